@@ -212,19 +212,45 @@ def f20on_surface(h, w, t):
     return f8on_surface(h, w, t) * r20(h, w)
 
 
-def excess(off_line, on_line, w_top):
+def excess(off_line, on_line, weight_factor):
     def add(h, w, t):
         e = line_value(off_line, t) - line_value(on_line, t)
-        return e * (1 + 0.027 * h / 1000) * max(0.0, (w_top - w) / (w_top - 15000))
+        return e * (1 + 0.027 * h / 1000) * weight_factor(w)
     return add
 
 
-EXCESS8 = excess(F8OFF_0_15000, F8ON_0_15000, 20000)
-EXCESS20 = excess(F20OFF_0_15000, F20ON_0_15000, 21000)
+def linear_factor(w_top):
+    return lambda w: max(0.0, (w_top - w) / (w_top - 15000))
+
+
+def f20_weight_factor_17000():
+    """The boost-off excess share at 17000 lb that the given 0-ft 17000-lb piece (-20..40 F) shows: the
+    mean over its knots of (given - rudder-boost-on surface) / E."""
+    coef = F20OFF_PIECES[(0, 17000)][0][1]
+    shares = []
+    for t in (-20, 0, 20, 40):
+        e = line_value(F20OFF_0_15000, t) - line_value(F20ON_0_15000, t)
+        shares.append((piece_value(tuple(str(c) for c in coef), t) - f20on_surface(0, 17000, t)) / e)
+    return sum(shares) / len(shares)
+
+
+def f20_weight_factor(w):
+    # Straight from 1 at 15000 lb through the 17000-lb share to 0 at 21000 lb and above.
+    share = F20_SHARE_17000
+    if w <= 17000:
+        return 1 + (share - 1) * (w - 15000) / 2000
+    return max(0.0, share * (21000 - w) / 4000)
+
+
+EXCESS8 = excess(F8OFF_0_15000, F8ON_0_15000, linear_factor(20000))
 
 
 def f8off_surface(h, w, t):
     return f8on_surface(h, w, t) + EXCESS8(h, w, t)
+
+
+F20_SHARE_17000 = None
+EXCESS20 = excess(F20OFF_0_15000, F20ON_0_15000, f20_weight_factor)
 
 
 def f20off_surface(h, w, t):
@@ -268,6 +294,11 @@ def poly_through(points):
     return tuple(coef)
 
 
+def rises(va, vm, vb):
+    """True when the quadratic through the three knots rises over its whole range (slopes at both ends)."""
+    return -3 * va + 4 * vm - vb >= 0 and va - 4 * vm + 3 * vb >= 0
+
+
 def knots_to_line(k):
     br = k["breaks"]
     v = k["values"]
@@ -278,6 +309,8 @@ def knots_to_line(k):
         if kind[0] == "given":
             pieces.append(kind[1])
         elif kind[0] == "lin":
+            pieces.append(linear_from(a, v[i], b, v[i + 1]))
+        elif kind[0] == "quad" and not rises(v[i], kind[1], v[i + 1]):
             pieces.append(linear_from(a, v[i], b, v[i + 1]))
         elif kind[0] == "quad":
             pieces.append(quad_from(a, v[i], (a + b) / 2, kind[1], b, v[i + 1]))
@@ -445,6 +478,10 @@ def build_chart(chart, f8on_lines=None):
                 target = F20_AT59.get((h, w)) if chart in ("f20on", "f20off") else None
             if target is not None:
                 solve_at59(chart, k, target)
+            if chart in GRID8:
+                for kind in k["kinds"]:
+                    if kind[0] == "quad":
+                        kind[1] = rnd(kind[1], 10)
             lines[(h, w)] = knots_to_line(k)
     full = {"f8on": {(0, 15000): F8ON_0_15000, (14000, 22000): F8ON_14000_22000, (14000, 23500): F8_14000_23500},
             "f8off": {(0, 15000): F8OFF_0_15000},
@@ -577,6 +614,8 @@ def render(chart, lines):
 
 
 def build_all():
+    global F20_SHARE_17000
+    F20_SHARE_17000 = f20_weight_factor_17000()
     f8on = build_chart("f8on")
     return {"f8on": f8on, "f8off": build_chart("f8off", f8on), "f20on": build_chart("f20on"),
             "f20off": build_chart("f20off")}
