@@ -203,8 +203,8 @@ breaks, at least to -70 and 55 deg C) of this target:
 - NAC HT = anti-ice off - n(T), n = 0 below 5 deg C, rising linearly to 1 at 10 deg C, 1 above;
 - full = NAC HT - f(T), f = 0 below 10 deg C, rising linearly to 1 at 15 deg C, 1 above.
 Anti-ice-off lines keep the stated breaks and degrees. A NAC HT or full line takes the breaks of the
-anti-ice-off line plus the ramps' corners (5 and 10; full also 15), the warmest dropped until the stated
-piece count is met; a piece keeps the highest degree of the anti-ice-off pieces it covers, the outer
+anti-ice-off line plus the ramps' corners (5 and 10; full also 15), the coldest dropped until the stated
+piece count is met (so the lines are exact where anti-ice changes them); a piece keeps the highest degree of the anti-ice-off pieces it covers, the outer
 pieces are straight."""
 
 
@@ -240,7 +240,7 @@ def derived_structure(off_line, corners, pieces):
     """Breaks and degrees of a line derived from an anti-ice-off line (see the rule)."""
     values = sorted(set(off_line.values) | {Fr(c) for c in corners})
     while len(values) + 1 > pieces:
-        values.pop()
+        values.pop(0)
     assert len(values) + 1 == pieces, "piece count not reachable"
     ends = [Fr(-10**6)] + values + [Fr(10**6)]
     off_ends = [Fr(-10**6)] + off_line.values + [Fr(10**6)]

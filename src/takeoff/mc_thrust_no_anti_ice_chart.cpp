@@ -8,8 +8,8 @@
 // - NAC HT = anti-ice off - n(T), n = 0 below 5 deg C, rising linearly to 1 at 10 deg C, 1 above;
 // - full = NAC HT - f(T), f = 0 below 10 deg C, rising linearly to 1 at 15 deg C, 1 above.
 // Anti-ice-off lines keep the stated breaks and degrees. A NAC HT or full line takes the breaks of the
-// anti-ice-off line plus the ramps' corners (5 and 10; full also 15), the warmest dropped until the stated
-// piece count is met; a piece keeps the highest degree of the anti-ice-off pieces it covers, the outer
+// anti-ice-off line plus the ramps' corners (5 and 10; full also 15), the coldest dropped until the stated
+// piece count is met (so the lines are exact where anti-ice changes them); a piece keeps the highest degree of the anti-ice-off pieces it covers, the outer
 // pieces are straight.
 // Written by tools/limit_charts.py from the rule above; do not edit by hand.
 // clang-format off
