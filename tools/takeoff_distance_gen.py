@@ -373,7 +373,9 @@ def resample(chart, h, w, threshold, bends):
         else:
             kinds.append(["lin"])
     low = (surf(h, w, br[0]) - surf(h, w, br[0] - 20)) / 20
-    high = (surf(h, w, br[-1] + 20) - surf(h, w, br[-1])) / 20
+    # The last piece reaches at least 60 F on the surface, so that a line ending early keeps its 59 F value.
+    reach = max(20, 60 - br[-1])
+    high = (surf(h, w, br[-1] + reach) - surf(h, w, br[-1])) / reach
     return {"breaks": br, "values": values, "kinds": kinds, "slope_low": rnd(low, sq), "slope_high": rnd(high, sq),
             "exact": exact}
 
@@ -517,7 +519,8 @@ RULE_COMMON = """\
 //   band 12000 takes half of that residual, M * (1 + (G22/M(14000, 22000) - 1)/2).
 // Resampling: the knots are the surface's values at the line's breaks; a piece is quadratic (through
 // the surface at its middle) where the chart allows it and the surface bends more than 5 ft against
-// the chord; the open ends take the surface's secant slope over -40..-20 F and over bm..bm+20 F.
+// the chord; the open ends take the surface's secant slope over -40..-20 F and over bm..bm+20 F, or
+// bm..60 F when the last break bm lies below 40 F.
 // Given lines and pieces replace the supplied ones; a neighbouring piece of a given piece ends on the
 // given piece's value and keeps the surface's bend. A stated 59 F value is met exactly by solving one
 // knot (or the open slope when 59 F lies in the last piece).

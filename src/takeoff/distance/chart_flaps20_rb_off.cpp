@@ -16,7 +16,8 @@
 //   band 12000 takes half of that residual, M * (1 + (G22/M(14000, 22000) - 1)/2).
 // Resampling: the knots are the surface's values at the line's breaks; a piece is quadratic (through
 // the surface at its middle) where the chart allows it and the surface bends more than 5 ft against
-// the chord; the open ends take the surface's secant slope over -40..-20 F and over bm..bm+20 F.
+// the chord; the open ends take the surface's secant slope over -40..-20 F and over bm..bm+20 F, or
+// bm..60 F when the last break bm lies below 40 F.
 // Given lines and pieces replace the supplied ones; a neighbouring piece of a given piece ends on the
 // given piece's value and keeps the surface's bend. A stated 59 F value is met exactly by solving one
 // knot (or the open slope when 59 F lies in the last piece).
@@ -910,19 +911,19 @@ constexpr PolyPiece Pieces[] = {
     // 12000 ft, 22000 lb
     {8439.7, 25.61},
     {8503.2, 35.305, 0.326},
-    {8064.7, 63.75},
+    {7910.7, 71.45},
     // 12000 ft, 22750 lb
     {9136.6, 27.72},
     {9205.5, 38.22, 0.35275},
-    {8730.6, 69.02},
+    {8564, 77.35},
     // 12000 ft, 23000 lb
     {9379.5, 28.46},
     {9450.1, 39.235, 0.36225},
-    {8962.7, 70.85},
+    {8791.5, 79.41},
     // 12000 ft, 23500 lb
     {9886.8, 30},
     {9961.2, 41.3575, 0.381875},
-    {9447.5, 74.68},
+    {9267.1, 83.7},
     // 14000 ft, 15000 lb
     {6072.6, 21.99},
     {6144.2, 31, 0.2715},
