@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    ui::ApplySystemLocale();
+    ui::InitApplication();
     AppState.AppFolder = ui::ExecutableFolder();
     SetStartupConstants();
 
