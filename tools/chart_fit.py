@@ -68,9 +68,18 @@ def poly_through(nodes):
     return [rows[i][n] / rows[i][i] for i in range(n)]
 
 
-def as_double(c):
-    """The exact value of the double nearest c, so the generator works on what the build holds."""
-    return Fr(float(c))
+def short_piece(coeffs, span):
+    """The fitted coefficients as 12-digit decimals, and those exactly; a coefficient whose term stays
+    below 1e-8 over the span (rounding noise of an exact lower-degree fit) is dropped."""
+    texts = []
+    for j, c in enumerate(coeffs):
+        if j > 0 and abs(c) * span**j < Fr(1, 10**8):
+            c = Fr(0)
+        text = "%.12g" % float(c)
+        texts.append("0" if text == "-0" else text)
+    while len(texts) > 1 and Fr(texts[-1]) == 0:
+        texts.pop()
+    return Piece([Fr(t) for t in texts], texts)
 
 
 def node_fit(target, breaks, degrees, lo, hi, keep=None):
@@ -94,7 +103,7 @@ def node_fit(target, breaks, degrees, lo, hi, keep=None):
         else:
             nodes = [a + (b - a) * j / d for j in range(d + 1)]
             coeffs = poly_through([(x, target(x)) for x in nodes])
-        pieces.append(Piece([as_double(c) for c in coeffs]))
+        pieces.append(short_piece(coeffs, max(abs(a), abs(b), Fr(1))))
     return Line(breaks, pieces)
 
 
@@ -102,15 +111,8 @@ def node_fit(target, breaks, degrees, lo, hi, keep=None):
 # C++ output
 
 
-def number(c):
-    text = repr(float(c))
-    if text.endswith(".0"):
-        text = text[:-2]
-    return text
-
-
 def piece_source(p):
-    texts = p.text if p.text is not None else [number(c) for c in p.coeffs]
+    texts = p.text
     while len(texts) > 1 and Fr(texts[-1]) == 0:
         texts = texts[:-1]
     return "{" + ", ".join(texts) + "}"

@@ -2,7 +2,7 @@
 
 from fractions import Fraction as Fr
 
-from chart_fit import Line, Piece, given, mc_chart_source, node_fit, single, thrust_chart_source
+from chart_fit import Line, given, mc_chart_source, node_fit, short_piece, single, thrust_chart_source
 
 # ------------------------------------------------------------------------------------------------
 # Takeoff and APR thrust (%, T in deg F)
@@ -71,14 +71,14 @@ takeoff full low + (APR NAC HT - takeoff NAC HT low)."""
 
 
 def combine(pieces, weights, offset):
-    """sum of weight * piece, plus offset, as one exact piece."""
+    """sum of weight * piece, plus offset, as one piece."""
     n = max(len(p.coeffs) for p in pieces)
     coeffs = [Fr(0)] * n
     for p, w in zip(pieces, weights):
         for i, c in enumerate(p.coeffs):
             coeffs[i] += w * c
     coeffs[0] += offset
-    return Piece([Fr(float(c)) for c in coeffs])
+    return short_piece(coeffs, Fr(130))
 
 
 def altitude_lines(offset):
@@ -203,9 +203,9 @@ breaks, at least to -70 and 55 deg C) of this target:
 - NAC HT = anti-ice off - n(T), n = 0 below 5 deg C, rising linearly to 1 at 10 deg C, 1 above;
 - full = NAC HT - f(T), f = 0 below 10 deg C, rising linearly to 1 at 15 deg C, 1 above.
 Anti-ice-off lines keep the stated breaks and degrees. A NAC HT or full line takes the breaks of the
-anti-ice-off line plus the ramps' corners (5 and 10; full also 15), the warmest dropped until the stated
-piece count is met; a piece keeps the highest degree of the anti-ice-off pieces it covers, the outer
-pieces are straight."""
+anti-ice-off line plus the ramps' corners (5 and 10; full also 15), the coldest dropped until the stated
+piece count is met, so the lines are exact where anti-ice changes them; a piece keeps the highest degree
+of the anti-ice-off pieces it covers, the outer pieces are straight."""
 
 
 def ramp(lo, hi):
@@ -240,7 +240,7 @@ def derived_structure(off_line, corners, pieces):
     """Breaks and degrees of a line derived from an anti-ice-off line (see the rule)."""
     values = sorted(set(off_line.values) | {Fr(c) for c in corners})
     while len(values) + 1 > pieces:
-        values.pop()
+        values.pop(0)
     assert len(values) + 1 == pieces, "piece count not reachable"
     ends = [Fr(-10**6)] + values + [Fr(10**6)]
     off_ends = [Fr(-10**6)] + off_line.values + [Fr(10**6)]

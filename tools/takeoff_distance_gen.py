@@ -350,7 +350,7 @@ def quad_allowed(chart, a, b):
     return "bend" if b <= 110 else "never"
 
 
-def resample(chart, h, w):
+def resample(chart, h, w, threshold, bends):
     surf = SURFACE[chart]
     br = breaks_of(chart, h, w)
     vq, sq = knot_q(chart)
@@ -366,12 +366,16 @@ def resample(chart, h, w):
         vm = surf(h, w, m)
         bend = abs(vm - (exact[i] + exact[i + 1]) / 2)
         rule = quad_allowed(chart, a, b)
-        if rule == "always" or (rule == "bend" and bend > 5):
+        if rule == "bend":
+            bends.append(bend)
+        if rule == "always" or (rule == "bend" and bend > threshold):
             kinds.append(["quad", rnd(vm, vq)])
         else:
             kinds.append(["lin"])
     low = (surf(h, w, br[0]) - surf(h, w, br[0] - 20)) / 20
-    high = (surf(h, w, br[-1] + 20) - surf(h, w, br[-1])) / 20
+    # The last piece reaches at least 60 F on the surface, so that a line ending early keeps its 59 F value.
+    reach = max(20, 60 - br[-1])
+    high = (surf(h, w, br[-1] + reach) - surf(h, w, br[-1])) / reach
     return {"breaks": br, "values": values, "kinds": kinds, "slope_low": rnd(low, sq), "slope_high": rnd(high, sq),
             "exact": exact}
 
@@ -457,11 +461,12 @@ def solve_at59(chart, k, target):
     kind[1] = v40
 
 
-def build_chart(chart, f8on_lines=None):
+def build_chart(chart, f8on_lines=None, threshold=5, bends=None):
     lines = {}
+    bends = [] if bends is None else bends
     for h in BANDS:
         for w in WEIGHTS:
-            k = resample(chart, h, w)
+            k = resample(chart, h, w, threshold, bends)
             if chart == "f8on":
                 for index, coef in F8ON_PIECES.get((h, w), []):
                     apply_given_pieces(k, [(index, coef)])
@@ -514,7 +519,8 @@ RULE_COMMON = """\
 //   band 12000 takes half of that residual, M * (1 + (G22/M(14000, 22000) - 1)/2).
 // Resampling: the knots are the surface's values at the line's breaks; a piece is quadratic (through
 // the surface at its middle) where the chart allows it and the surface bends more than 5 ft against
-// the chord; the open ends take the surface's secant slope over -40..-20 F and over bm..bm+20 F.
+// the chord; the open ends take the surface's secant slope over -40..-20 F and over bm..bm+20 F, or
+// bm..60 F when the last break bm lies below 40 F.
 // Given lines and pieces replace the supplied ones; a neighbouring piece of a given piece ends on the
 // given piece's value and keeps the surface's bend. A stated 59 F value is met exactly by solving one
 // knot (or the open slope when 59 F lies in the last piece).
@@ -539,16 +545,20 @@ RULE = {
     "f20on": """\
 // Flaps 20, rudder boost on: the flaps-8 rudder-boost-on surface times
 //   r20 = 0.9359 + 0.00045 h/1000 + 0.000529 (W - 15000)/1000.
-// Knots to 0.1 ft, open slopes to 0.01 ft/F; every piece within -20..110 F may be quadratic; the
-// listed 1000 and 2000-ft lines take a cubic piece over -20..40 F through the surface at -20, 0, 20
-// and 40 F.
+// Knots to 0.1 ft, open slopes to 0.01 ft/F; every piece within -20..110 F may be quadratic, the bend
+// threshold taken (from 5 ft) so that the chart has its 391 quadratic pieces; the listed 1000 and
+// 2000-ft lines take a cubic piece over -20..40 F through the surface at -20, 0, 20 and 40 F. A
+// supplied quadratic piece that would fall within its range is made straight.
 """,
     "f20off": """\
 // Flaps 20, rudder boost off: the flaps-20 rudder-boost-on surface plus the boost-off excess
-//   E(T) (1 + 0.027 h/1000) max(0, (21000 - W)/6000),
-// E(T) the given band-0 15000-lb boost-off line minus the given boost-on line. Knots to 0.1 ft, open
-// slopes to 0.01 ft/F; cubic pieces over -20..40 F in the lines of the boost-on chart that have them
-// and in the 16000 to 20000-lb lines of band 0.
+//   E(T) (1 + 0.027 h/1000) q(W),
+// E(T) the given band-0 15000-lb boost-off line minus the given boost-on line; q(W) straight from 1 at
+// 15000 lb through q17 at 17000 lb to 0 at 21000 lb and above, q17 the mean share of E that the given
+// 0-ft 17000-lb piece shows over the boost-on surface at -20, 0, 20 and 40 F. Knots to 0.1 ft, open
+// slopes to 0.01 ft/F; bend threshold taken so that the chart has its 384 quadratic pieces; cubic
+// pieces over -20..40 F in the lines of the boost-on chart that have them and in the 16000 to
+// 20000-lb lines of band 0.
 """,
 }
 
@@ -613,12 +623,39 @@ def render(chart, lines):
     return "".join(out)
 
 
+# Stated numbers of quadratic pieces of the flaps-20 charts: their bend threshold is lowered or raised from
+# 5 ft until they hold. (The flaps-8 charts keep 5 ft: on their 10-ft grid a smaller bend rounds away.)
+QUADRATIC_PIECES = {"f20on": 391, "f20off": 384}
+
+
+def quadratic_count(lines):
+    return sum(1 for br, pieces in lines.values() for p in pieces
+               if len(p) > 2 and num(p[2]) != 0 and (len(p) < 4 or num(p[3]) == 0))
+
+
+def build_counted(chart, f8on_lines=None):
+    bends = []
+    lines = build_chart(chart, f8on_lines, 5, bends)
+    if chart not in QUADRATIC_PIECES:
+        return lines
+    ranked = sorted(set(bends), reverse=True)
+    optional = sum(1 for b in ranked if b > 5)
+    for _ in range(20):
+        missing = QUADRATIC_PIECES[chart] - quadratic_count(lines)
+        if missing == 0:
+            return lines
+        optional = max(0, min(len(ranked) - 1, optional + missing))
+        threshold = (ranked[optional] + ranked[optional - 1]) / 2 if optional > 0 else ranked[0] + 1
+        lines = build_chart(chart, f8on_lines, threshold)
+    raise RuntimeError("quadratic piece count not reached for " + chart)
+
+
 def build_all():
     global F20_SHARE_17000
     F20_SHARE_17000 = f20_weight_factor_17000()
-    f8on = build_chart("f8on")
-    return {"f8on": f8on, "f8off": build_chart("f8off", f8on), "f20on": build_chart("f20on"),
-            "f20off": build_chart("f20off")}
+    f8on = build_counted("f8on")
+    return {"f8on": f8on, "f8off": build_counted("f8off", f8on), "f20on": build_counted("f20on"),
+            "f20off": build_counted("f20off")}
 
 
 FILES = {"f8on": "chart_flaps8_rb_on.cpp", "f8off": "chart_flaps8_rb_off.cpp",

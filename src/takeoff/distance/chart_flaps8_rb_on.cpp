@@ -16,7 +16,8 @@
 //   band 12000 takes half of that residual, M * (1 + (G22/M(14000, 22000) - 1)/2).
 // Resampling: the knots are the surface's values at the line's breaks; a piece is quadratic (through
 // the surface at its middle) where the chart allows it and the surface bends more than 5 ft against
-// the chord; the open ends take the surface's secant slope over -40..-20 F and over bm..bm+20 F.
+// the chord; the open ends take the surface's secant slope over -40..-20 F and over bm..bm+20 F, or
+// bm..60 F when the last break bm lies below 40 F.
 // Given lines and pieces replace the supplied ones; a neighbouring piece of a given piece ends on the
 // given piece's value and keeps the surface's bend. A stated 59 F value is met exactly by solving one
 // knot (or the open slope when 59 F lies in the last piece).
@@ -940,19 +941,19 @@ constexpr PolyPiece Pieces[] = {
     // 12000 ft, 22000 lb
     {8930, 27},
     {9000, 37.25, 0.3375},
-    {8530, 67.5},
+    {8370, 75.5},
     // 12000 ft, 22750 lb
     {9670, 29.5},
     {9740, 40.25, 0.3625},
-    {9230, 73},
+    {9050, 82},
     // 12000 ft, 23000 lb
     {9920, 30},
     {9990, 41.5, 0.4},
-    {9480, 75},
+    {9300, 84},
     // 12000 ft, 23500 lb
     {10450, 31.5},
     {10530, 43.75, 0.4125},
-    {9990, 79},
+    {9800, 88.5},
     // 14000 ft, 15000 lb
     {5240, 22.5},
     {5340, 32.75, 0.2625},

@@ -21,20 +21,13 @@ std::array<PiecewiseLine, 143> Repeat(PiecewiseLine line) {
 }
 const std::array<PiecewiseLine, 143> OnLines = Repeat(MakeLine(OnBreaks, OnPieces));
 const std::array<PiecewiseLine, 143> OffLines = Repeat(MakeLine(OffBreaks, OffPieces));
-const BandChartTable OnTable{ThirteenBands, 13, OnLines.data(), 11, InterpWeightTakeoff};
-const BandChartTable OffTable{ThirteenBands, 13, OffLines.data(), 11, InterpWeightTakeoff};
-
 } // namespace
+const BandChartTable V1ChartFlaps20RbOnTable{ThirteenBands, 13, OnLines.data(), 11, InterpWeightTakeoff};
+const BandChartTable V1ChartFlaps20RbOffTable{ThirteenBands, 13, OffLines.data(), 11, InterpWeightTakeoff};
 
-void V1ChartFlaps8RbOn(double band) {
-    EvaluateBandChart(OnTable, band);
-}
-void V1ChartFlaps8RbOff(double band) {
-    EvaluateBandChart(OffTable, band);
-}
 void V1ChartFlaps20RbOn(double band) {
-    EvaluateBandChart(OnTable, band);
+    EvaluateBandChart(V1ChartFlaps20RbOnTable, band);
 }
 void V1ChartFlaps20RbOff(double band) {
-    EvaluateBandChart(OffTable, band);
+    EvaluateBandChart(V1ChartFlaps20RbOffTable, band);
 }

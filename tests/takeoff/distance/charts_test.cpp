@@ -193,16 +193,17 @@ TEST_F(TakeoffDistCharts, StatedStructure) {
         int Pieces;
         int MaxDegree;
         int CubicPieces;
+        int QuadraticPieces; // -1: not stated
         double MaxStep;
     };
     const Structure structures[] = {
-        {TakeoffDistTableFlaps8RbOn, 815, 2, 0, 1e-9},
-        {TakeoffDistTableFlaps8RbOff, 827, 2, 0, 1e-9},
-        {TakeoffDistTableFlaps20RbOn, 794, 3, 13, 3.3},
-        {TakeoffDistTableFlaps20RbOff, 782, 3, 18, 1.7},
+        {TakeoffDistTableFlaps8RbOn, 815, 2, 0, -1, 1e-9},
+        {TakeoffDistTableFlaps8RbOff, 827, 2, 0, -1, 1e-9},
+        {TakeoffDistTableFlaps20RbOn, 794, 3, 13, 391, 3.3},
+        {TakeoffDistTableFlaps20RbOff, 782, 3, 18, 384, 1.7},
     };
     for (const Structure& s : structures) {
-        int pieces = 0, cubic = 0;
+        int pieces = 0, cubic = 0, quadratic = 0;
         for (int line = 0; line < 143; ++line) {
             const PiecewiseLine& l = s.Chart.Lines[line];
             ASSERT_GE(l.BreakCount, 2);
@@ -218,6 +219,7 @@ TEST_F(TakeoffDistCharts, StatedStructure) {
                 const PolyPiece& p = l.Pieces[i];
                 EXPECT_EQ(p.c4, 0);
                 EXPECT_TRUE(p.c1 != 0 || p.c2 != 0 || p.c3 != 0) << "line " << line << " piece " << i;
+                if (p.c3 == 0 && p.c2 != 0) ++quadratic;
                 if (p.c3 != 0) {
                     ++cubic;
                     EXPECT_EQ(l.Breaks[i - 1], -20);
@@ -235,6 +237,9 @@ TEST_F(TakeoffDistCharts, StatedStructure) {
         }
         EXPECT_EQ(pieces, s.Pieces);
         EXPECT_EQ(cubic, s.CubicPieces);
+        if (s.QuadraticPieces >= 0) {
+            EXPECT_EQ(quadratic, s.QuadraticPieces);
+        }
     }
 }
 

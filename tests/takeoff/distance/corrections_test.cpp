@@ -109,3 +109,25 @@ TEST(TakeoffDistCorrRbOff, WorkedExamples) {
     for (const Case& c : cases)
         EXPECT_NEAR(Correct(TakeoffDistCorrRbOff, c), c.Expected, c.Tolerance) << c.Name;
 }
+
+// The boost-off uphill guide lines lose their order from about 1.69 % slope; the step orders them and
+// never returns less than it received, so a longer distance never comes out shorter.
+TEST(TakeoffDistCorrRbOff, UphillStepKeepsLongerDistancesLonger) {
+    const Case cases[] = {
+        {"8500 at 2.2 takes the 7500-ft line's value", 8500, 0, 2.2, 1, 0, 1, 0, 12882.81},
+        {"8500 at 2.4", 8500, 0, 2.4, 1, 0, 1, 0, 12882.81 * 1.02, 0.01},
+        {"7500 at 2.2", 7500, 0, 2.2, 1, 0, 1, 0, 12882.81},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(Correct(TakeoffDistCorrRbOff, c), c.Expected, c.Tolerance) << c.Name;
+    for (double slope = 0.1; slope <= 2.45; slope += 0.1) {
+        double previous = 0;
+        for (double d = 1000; d <= 16000; d += 50) {
+            Case c{"sweep", d, 0, slope};
+            double corrected = Correct(TakeoffDistCorrRbOff, c);
+            ASSERT_GE(corrected, d) << slope << " % at " << d;
+            ASSERT_GE(corrected, previous) << slope << " % at " << d;
+            previous = corrected;
+        }
+    }
+}
