@@ -24,6 +24,11 @@ void FormHelp1Form::Build() {
     Command7.Create(client, "Airport Database", 6065, 0, 1350, 330);
     CommandClose.Create(client, "Close", 7500, 0, 750, 400);
     CommandClose.SetBackColor(ui::Colors::White);
+    // A small face so that every caption fits its button.
+    for (ui::CommandButton* button :
+         {&Command1, &Command2, &Command3, &Command4, &Command5, &Command6, &Command7, &CommandClose}) {
+        button->SetFont("Arial", 8);
+    }
     RTBox1.Create(client, 30, 500, 8000, 7000);
     // Nothing shown here is ever saved: the user reads, selects and copies.
     RTBox1.SetLocked(true);
