@@ -1,7 +1,5 @@
 """Exact node fitting of chart lines and the C++ table writer shared by the chart generators."""
 
-import os
-import sys
 from fractions import Fraction as Fr
 
 

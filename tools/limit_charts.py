@@ -2,7 +2,7 @@
 """Writes the constant tables of the takeoff limit-weight and thrust charts (src/takeoff/*_chart.cpp).
 
 The lines that the aircraft's chart readings give are copied digit for digit. Every other line is
-derived from them by the rule written at the top of its chart file (and in the RULES texts below):
+derived from them by the rule written at the top of its chart file (the RULE texts of the modules):
 a target function built from the given lines, projected onto the line's fixed breaks and piece
 degrees by a node fit:
   - an interior piece [b_i, b_i+1) of degree d passes through d + 1 equally spaced nodes from b_i to
