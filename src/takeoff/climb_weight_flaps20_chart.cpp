@@ -9,7 +9,8 @@
 // - flaps 20, APR armed: B20(T, A) = L3 + (A - 6000) / 8000 (L7 - L3), linear in altitude; the 12000-ft
 //   line below 66.7038 deg F is B20 + s, s = G6(66.7038) - B20(66.7038, 12000), so it meets G6;
 // - APR off: the APR-armed target + (O6 - the APR-armed 12000-ft line), at every altitude and both flaps;
-// - flaps 8: E3 + B20(T, A) - B20(T, 10000);
+// - flaps 8: E3 + F20(T, A) - F20(T, 10000), F20 the flaps 20 APR-armed target above (B20, or its
+//   12000-ft line);
 // - NAC HT: the anti-ice-off target - 369 lb; full anti-ice: - 1460 lb; the flaps 8 APR armed NAC HT
 //   12000-ft line is the straight line through (30 deg F, 24879.79608) with the target's chord slope over
 //   -49 to 50 deg F (rounded to 6 decimals).
