@@ -53,8 +53,10 @@ RULE = """Lines copied from the chart readings: flaps 20 APR armed anti-ice off 
 14000 ft (L7), the warm piece of its 12000-ft line (T >= 66.7038, G6), flaps 20 APR off anti-ice off at
 12000 ft (O6), flaps 8 APR armed anti-ice off at 10000 ft (E3); the non-limiting lines 25000 - 10 T,
 24863.636 - 4.545455 T (flaps 20) and 25000 (flaps 8).
-Every other line is the node fit (pieces through equally spaced nodes; end pieces to -49 deg F and to the
-page's hottest temperature at the line's altitude, 9/5 (54 - 0.0023571 A) + 32) of this target:
+Every other line is the node fit (pieces through equally spaced nodes; the coldest piece from
+min(b1 - 20, -49 deg F), the hottest to the page's hottest temperature at the line's altitude,
+9/5 (54 - 0.0023571 A) + 32, or to bm + 20 when that lies less than 5 above the last break bm) of this
+target:
 - flaps 20, APR armed: B20(T, A) = L3 + (A - 6000) / 8000 (L7 - L3), linear in altitude; the 12000-ft
   line below 66.7038 deg F is B20 + s, s = G6(66.7038) - B20(66.7038, 12000), so it meets G6;
 - APR off: the APR-armed target + (O6 - the APR-armed 12000-ft line), at every altitude and both flaps;

@@ -9,7 +9,9 @@ degrees by a node fit:
     b_i+1 inclusive;
   - the coldest piece passes through nodes from lo to b1, lo = min(b1 - 20, operating minimum), and a
     degree-0 coldest piece takes the target at b1;
-  - the hottest piece passes through nodes from bm to hi, hi = max(bm + 20, operating maximum);
+  - the hottest piece passes through nodes from bm to hi, the operating maximum, or bm + 20 when the
+    operating maximum lies less than 5 above bm (so a line meets its target at the hottest accepted
+    temperature, where the limits are lowest);
   - a line without breaks passes through nodes over [operating minimum, operating maximum].
 Adjacent pieces share the node value at each break, so the lines are continuous. All arithmetic is
 exact (fractions); a fitted coefficient is written as the shortest decimal that reads back as the

@@ -4,8 +4,10 @@
 // 14000 ft (L7), the warm piece of its 12000-ft line (T >= 66.7038, G6), flaps 20 APR off anti-ice off at
 // 12000 ft (O6), flaps 8 APR armed anti-ice off at 10000 ft (E3); the non-limiting lines 25000 - 10 T,
 // 24863.636 - 4.545455 T (flaps 20) and 25000 (flaps 8).
-// Every other line is the node fit (pieces through equally spaced nodes; end pieces to -49 deg F and to the
-// page's hottest temperature at the line's altitude, 9/5 (54 - 0.0023571 A) + 32) of this target:
+// Every other line is the node fit (pieces through equally spaced nodes; the coldest piece from
+// min(b1 - 20, -49 deg F), the hottest to the page's hottest temperature at the line's altitude,
+// 9/5 (54 - 0.0023571 A) + 32, or to bm + 20 when that lies less than 5 above the last break bm) of this
+// target:
 // - flaps 20, APR armed: B20(T, A) = L3 + (A - 6000) / 8000 (L7 - L3), linear in altitude; the 12000-ft
 //   line below 66.7038 deg F is B20 + s, s = G6(66.7038) - B20(66.7038, 12000), so it meets G6;
 // - APR off: the APR-armed target + (O6 - the APR-armed 12000-ft line), at every altitude and both flaps;
@@ -27,7 +29,7 @@ constexpr PolyPiece L0P[] = {{37532.0128486, -138.853738135}};
 constexpr double L1B[] = {96};
 constexpr PolyPiece L1P[] = {{35251.5293672, -131.877394659}, {35538.435, -134.865995}};
 constexpr double L2B[] = {83.7027};
-constexpr PolyPiece L2P[] = {{32990.5767107, -124.50246292}, {33458.2965241, -130.090333006}};
+constexpr PolyPiece L2P[] = {{32990.5767107, -124.50246292}, {33444.9038864, -129.930330549}};
 constexpr double L3B[] = {66.6757, 78.2162};
 constexpr PolyPiece L3P[] = {{30783.559, -116.026818}, {29809.087, -80.037162, -0.3205748}, {31423.565, -125.752528}};
 constexpr double L4B[] = {53.4324, 73.4865};
@@ -46,11 +48,11 @@ constexpr PiecewiseLine Case0Lines[] = {
 constexpr PolyPiece L6P[] = {{37498.662197, -148.948145567}};
 constexpr PolyPiece L7P[] = {{35181.3031157, -142.724365352}};
 constexpr double L8B[] = {84.4601};
-constexpr PolyPiece L8P[] = {{32845.5209824, -136.876565792}, {32213.6136867, -129.394840152}};
+constexpr PolyPiece L8P[] = {{32845.5209824, -136.876565792}, {32199.9669262, -129.233263733}};
 constexpr double L9B[] = {71.5023};
-constexpr PolyPiece L9P[] = {{30554.7311616, -130.110555773}, {30246.0364943, -125.793286715}};
+constexpr PolyPiece L9P[] = {{30554.7311616, -130.110555773}, {30262.993608, -126.030441516}};
 constexpr double L10B[] = {61.1737};
-constexpr PolyPiece L10P[] = {{28137.9150863, -123.484802454}, {27600.0003299, -114.691566858}};
+constexpr PolyPiece L10P[] = {{28137.9150863, -123.484802454}, {27577.5795071, -114.325056041}};
 constexpr double L11B[] = {31.8779, 50.6573, 64.9296};
 constexpr PolyPiece L11P[] = {{25891.1013692, -118.253028608}, {26283.6999285, -142.897313412, 0.386744037248}, {25280.0421786, -103.505028656, 0.000233357128125}, {26147.7233542, -116.853291641}};
 constexpr PiecewiseLine Case1Lines[] = {
