@@ -1,7 +1,5 @@
 """Exact node fitting of chart lines and the C++ table writer shared by the chart generators."""
 
-import os
-import sys
 from fractions import Fraction as Fr
 
 
@@ -82,6 +80,12 @@ def short_piece(coeffs, span):
     return Piece([Fr(t) for t in texts], texts)
 
 
+def hot_end(last_break, hi):
+    """The hottest node: the operating maximum where it lies at least 5 past the last break, so the line
+    meets its target where the limits are lowest; else 20 past the break."""
+    return hi if hi >= last_break + 5 else last_break + 20
+
+
 def node_fit(target, breaks, degrees, lo, hi, keep=None):
     """Projects target onto the breaks and degrees; keep maps piece index -> given piece to copy."""
     keep = keep or {}
@@ -91,7 +95,7 @@ def node_fit(target, breaks, degrees, lo, hi, keep=None):
         degrees = [1] * (m + 1)
     assert len(degrees) == m + 1, (breaks, degrees)
     ends = [min(values[0] - 20, Fr(lo)) if m else Fr(lo)] + values
-    ends += [max(values[-1] + 20, Fr(hi)) if m else Fr(hi)]
+    ends += [hot_end(values[-1], Fr(hi)) if m else Fr(hi)]
     pieces = []
     for i, d in enumerate(degrees):
         if i in keep:

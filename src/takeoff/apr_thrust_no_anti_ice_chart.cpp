@@ -6,8 +6,8 @@
 // Altitude lines (all six charts): Line_A = L0 + phi(A / 12000) (L12 - L0) + offset, phi(x) = 0.3977 x +
 // 0.6023 x^2, offset 0 (anti-ice off), -0.14 (NAC HT), -0.28 (full); they keep L0's breaks and degrees
 // (exact), the 12000-ft line is the straight line L12 + offset.
-// Limit lines (straight pieces, node fit on their breaks over -49 to 130 deg F, end pieces 20 deg F past the
-// outer breaks at least): takeoff NAC HT / full high = its low line + (anti-ice-off high - anti-ice-off low);
+// Limit lines (straight pieces, node fit on their breaks; the coldest piece from min(b1 - 20, -49 deg F), the
+// hottest to 130 deg F, or to bm + 20 when 130 lies less than 5 above the last break bm): takeoff NAC HT / full high = its low line + (anti-ice-off high - anti-ice-off low);
 // APR anti-ice off low / high = takeoff anti-ice-off low / high + (APR NAC HT - takeoff NAC HT low); APR full =
 // takeoff full low + (APR NAC HT - takeoff NAC HT low).
 // Written by tools/limit_charts.py from the rule above; do not edit by hand.

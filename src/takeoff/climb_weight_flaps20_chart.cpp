@@ -4,12 +4,15 @@
 // 14000 ft (L7), the warm piece of its 12000-ft line (T >= 66.7038, G6), flaps 20 APR off anti-ice off at
 // 12000 ft (O6), flaps 8 APR armed anti-ice off at 10000 ft (E3); the non-limiting lines 25000 - 10 T,
 // 24863.636 - 4.545455 T (flaps 20) and 25000 (flaps 8).
-// Every other line is the node fit (pieces through equally spaced nodes; end pieces to -49 deg F and to the
-// page's hottest temperature at the line's altitude, 9/5 (54 - 0.0023571 A) + 32) of this target:
+// Every other line is the node fit (pieces through equally spaced nodes; the coldest piece from
+// min(b1 - 20, -49 deg F), the hottest to the page's hottest temperature at the line's altitude,
+// 9/5 (54 - 0.0023571 A) + 32, or to bm + 20 when that lies less than 5 above the last break bm) of this
+// target:
 // - flaps 20, APR armed: B20(T, A) = L3 + (A - 6000) / 8000 (L7 - L3), linear in altitude; the 12000-ft
 //   line below 66.7038 deg F is B20 + s, s = G6(66.7038) - B20(66.7038, 12000), so it meets G6;
 // - APR off: the APR-armed target + (O6 - the APR-armed 12000-ft line), at every altitude and both flaps;
-// - flaps 8: E3 + B20(T, A) - B20(T, 10000);
+// - flaps 8: E3 + F20(T, A) - F20(T, 10000), F20 the flaps 20 APR-armed target above (B20, or its
+//   12000-ft line);
 // - NAC HT: the anti-ice-off target - 369 lb; full anti-ice: - 1460 lb; the flaps 8 APR armed NAC HT
 //   12000-ft line is the straight line through (30 deg F, 24879.79608) with the target's chord slope over
 //   -49 to 50 deg F (rounded to 6 decimals).
@@ -28,9 +31,9 @@ constexpr PolyPiece L2P[] = {{35639.7205568, -129.242819488}};
 constexpr double L3B[] = {89.3541};
 constexpr PolyPiece L3P[] = {{33366.042, -122.1276}, {33642.963, -125.226744}};
 constexpr double L4B[] = {78.1292};
-constexpr PolyPiece L4P[] = {{31102.0177847, -114.815353133}, {31457.5159124, -119.365484553}};
+constexpr PolyPiece L4P[] = {{31102.0177847, -114.815353133}, {31440.4297318, -119.146793198}};
 constexpr double L5B[] = {58.8864, 79.9332};
-constexpr PolyPiece L5P[] = {{28895.3243375, -106.333090592}, {29353.0326807, -114.105824929}, {29455.1505011, -115.38336443}};
+constexpr PolyPiece L5P[] = {{28895.3243375, -106.333090592}, {29353.0326807, -114.105824929}, {29389.6325, -114.563705}};
 constexpr double L6B[] = {39.6437, 57.2829, 66.7038};
 constexpr PolyPiece L6P[] = {{26643.6779082, -96.3365281698}, {26441.0919171, -79.4288630093, -0.297588180627}, {27128.752103, -108.480209901}, {26989.998, -106.400057}};
 constexpr double L7B[] = {24.2094, 37.2383, 55.4788, 62.0935};
@@ -53,13 +56,13 @@ constexpr PolyPiece L10P[] = {{35545.4409766, -140.580674442}, {34452.816, -129.
 constexpr double L11B[] = {81.5034, 93.8041};
 constexpr PolyPiece L11P[] = {{33207.8754974, -134.769269696}, {32209.8407431, -122.523955338}, {32395.381, -124.50191}};
 constexpr double L12B[] = {63.6674, 83.9636};
-constexpr PolyPiece L12P[] = {{30859.6240257, -129.175946429}, {30104.1257828, -117.309618562}, {30272.8165232, -119.318712268}};
+constexpr PolyPiece L12P[] = {{30859.6240257, -129.175946429}, {30104.1257828, -117.309618562}, {30232.2708911, -118.835816917}};
 constexpr double L13B[] = {46.8565, 71.4579};
-constexpr PolyPiece L13P[] = {{28520.8176211, -123.389866691}, {27942.330911, -111.043944351}, {28153.6984986, -114.001876051}};
+constexpr PolyPiece L13P[] = {{28520.8176211, -123.389866691}, {27942.330911, -111.043944351}, {28142.0505, -113.838871}};
 constexpr double L14B[] = {33.3257, 62.4374};
 constexpr PolyPiece L14P[] = {{26143.043, -115.967349}, {26082.863, -117.63437, 0.10420895}, {25742.416, -105.675223}};
 constexpr double L15B[] = {15.8998, 51.3667};
-constexpr PolyPiece L15P[] = {{24071.7010918, -107.15451783}, {24087.2750059, -108.985120249, 0.0535288899991}, {23893.237313, -102.458018133}};
+constexpr PolyPiece L15P[] = {{24071.7010918, -107.15451783}, {24087.2750059, -108.985120249, 0.0535288899991}, {23876.585679, -102.133846364}};
 constexpr PiecewiseLine Case1Lines[] = {
     MakeLine(L8P),
     MakeLine(L9P),

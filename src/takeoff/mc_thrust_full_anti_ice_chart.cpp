@@ -1,8 +1,9 @@
 // Maximum continuous thrust chart, full anti-ice. 12 altitude lines at 0 to 50000 ft by 5000 and 51000 ft, over the climb-out temperature.
 //
 // Lines copied from the chart readings: anti-ice off, 0 ft and 10000 ft.
-// Every other line is the node fit (pieces through equally spaced nodes; end pieces 20 deg C past the outer
-// breaks, at least to -70 and 55 deg C) of this target:
+// Every other line is the node fit (pieces through equally spaced nodes; the coldest piece from
+// min(b1 - 20, -70 deg C), the hottest to 55 deg C, or to bm + 20 when 55 lies less than 5 above the last
+// break bm) of this target:
 // - anti-ice off: 5000 ft = (0 ft + 10000 ft) / 2; 15000 ft = 10000 ft + 2.125; the line of altitude A above
 //   15000 ft = the 15000-ft line at T + 5 n, - 0.7 n, with n = (A - 15000) / 5000 (7.2 at 51000 ft);
 // - NAC HT = anti-ice off - n(T), n = 0 below 5 deg C, rising linearly to 1 at 10 deg C, 1 above;
@@ -20,7 +21,7 @@ namespace {
 constexpr double L0B[] = {-55, -45, -35, -25, -15, -5, 5, 10, 15, 25, 35, 45, 50};
 constexpr PolyPiece L0P[] = {{91.07, 0.186}, {90.41, 0.163, -0.0002}, {90.41, 0.163, -0.0002}, {90.27, 0.152, -0.0004}, {90.52, 0.172}, {90.46, 0.165, -0.0002}, {90.46, 0.165, -0.0002}, {91.45, -0.033, -0.0002}, {91.45, -0.033, -0.0002}, {86.38, 0.53, -0.0152}, {93.88, -0.145, -0.0002}, {94.37, -0.173, 0.0002}, {93.74, -0.15}, {92.24, -0.12}};
 constexpr double L1B[] = {-45, -35, -25, -15, -5, 5, 10, 15, 25, 35, 40};
-constexpr PolyPiece L1P[] = {{97.61255, 0.19839}, {97.352, 0.1926}, {97.205, 0.1884}, {92.145, -0.099, -0.0034}, {93.0375, 0.0115}, {93.025, 0.0085, -0.0001}, {94.01, -0.1875, -0.0003}, {94.01, -0.1875, -0.0003}, {89.87, 0.204, -0.008}, {94.345, -0.19, 0.0006}, {93.715, -0.151}, {93.285, -0.14025}};
+constexpr PolyPiece L1P[] = {{97.61255, 0.19839}, {97.352, 0.1926}, {97.205, 0.1884}, {92.145, -0.099, -0.0034}, {93.0375, 0.0115}, {93.025, 0.0085, -0.0001}, {94.01, -0.1875, -0.0003}, {94.01, -0.1875, -0.0003}, {89.87, 0.204, -0.008}, {94.345, -0.19, 0.0006}, {93.715, -0.151}, {93.395, -0.143}};
 constexpr double L2B[] = {-55, -45, -35, -25, -15, -5, 5, 10, 15, 25, 30};
 constexpr PolyPiece L2P[] = {{104.3875, 0.2141}, {104.096, 0.2088}, {103.412, 0.1774, -0.00036}, {103.79, 0.2008}, {93.77, -0.37, -0.0068}, {95.54, -0.162, -0.0008}, {95.59, -0.148}, {96.57, -0.342, -0.0004}, {96.57, -0.342, -0.0004}, {93.36, -0.122, -0.0008}, {93.76, -0.158}, {93.34, -0.144}};
 constexpr double L3B[] = {-55, -45, -35, -25, -15, -5, 5, 10, 15};

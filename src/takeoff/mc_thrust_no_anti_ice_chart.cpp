@@ -1,8 +1,9 @@
 // Maximum continuous thrust chart, anti-ice off. 12 altitude lines at 0 to 50000 ft by 5000 and 51000 ft, over the climb-out temperature.
 //
 // Lines copied from the chart readings: anti-ice off, 0 ft and 10000 ft.
-// Every other line is the node fit (pieces through equally spaced nodes; end pieces 20 deg C past the outer
-// breaks, at least to -70 and 55 deg C) of this target:
+// Every other line is the node fit (pieces through equally spaced nodes; the coldest piece from
+// min(b1 - 20, -70 deg C), the hottest to 55 deg C, or to bm + 20 when 55 lies less than 5 above the last
+// break bm) of this target:
 // - anti-ice off: 5000 ft = (0 ft + 10000 ft) / 2; 15000 ft = 10000 ft + 2.125; the line of altitude A above
 //   15000 ft = the 15000-ft line at T + 5 n, - 0.7 n, with n = (A - 15000) / 5000 (7.2 at 51000 ft);
 // - NAC HT = anti-ice off - n(T), n = 0 below 5 deg C, rising linearly to 1 at 10 deg C, 1 above;
@@ -20,7 +21,7 @@ namespace {
 constexpr double L0B[] = {-55, -45, -35, -25, -15, -5, 5, 15, 25, 35, 45, 50};
 constexpr PolyPiece L0P[] = {{91.07, 0.186}, {90.41, 0.163, -0.0002}, {90.41, 0.163, -0.0002}, {90.27, 0.152, -0.0004}, {90.52, 0.172}, {90.46, 0.165, -0.0002}, {90.46, 0.165, -0.0002}, {90.45, 0.167, -0.0002}, {88.38, 0.53, -0.0152}, {95.88, -0.145, -0.0002}, {96.37, -0.173, 0.0002}, {95.74, -0.15}, {94.24, -0.12}};
 constexpr double L1B[] = {-55, -45, -35, -25, -15, -5, 5, 15, 25, 35, 40};
-constexpr PolyPiece L1P[] = {{97.72875, 0.20005}, {97.5005, 0.1959}, {97.352, 0.1926}, {97.205, 0.1884}, {92.145, -0.099, -0.0034}, {93.0375, 0.0115}, {93.025, 0.0085, -0.0001}, {93.01, 0.0125, -0.0003}, {91.87, 0.204, -0.008}, {96.345, -0.19, 0.0006}, {95.715, -0.151}, {95.285, -0.14025}};
+constexpr PolyPiece L1P[] = {{97.72875, 0.20005}, {97.5005, 0.1959}, {97.352, 0.1926}, {97.205, 0.1884}, {92.145, -0.099, -0.0034}, {93.0375, 0.0115}, {93.025, 0.0085, -0.0001}, {93.01, 0.0125, -0.0003}, {91.87, 0.204, -0.008}, {96.345, -0.19, 0.0006}, {95.715, -0.151}, {95.395, -0.143}};
 constexpr double L2B[] = {-55, -45, -35, -25, -15, -5, 5, 15, 25, 30};
 constexpr PolyPiece L2P[] = {{104.38, 0.214}, {104.107, 0.209}, {103.34, 0.174, -0.0004}, {103.797, 0.201}, {93.77, -0.37, -0.0068}, {95.54, -0.162, -0.0008}, {95.59, -0.148}, {95.57, -0.142, -0.0004}, {95.36, -0.122, -0.0008}, {95.76, -0.158}, {95.34, -0.144}};
 constexpr double L3B[] = {-55, -45, -35, -25, -15, -5, 5, 15};
