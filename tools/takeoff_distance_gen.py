@@ -369,7 +369,7 @@ def resample(chart, h, w, threshold, bends):
         if rule == "bend":
             bends.append(bend)
         if rule == "always" or (rule == "bend" and bend > threshold):
-            kinds.append(["quad", rnd(vm, vq)])
+            kinds.append(["quad", rnd(vm, vq), 1 if vm >= (exact[i] + exact[i + 1]) / 2 else -1])
         else:
             kinds.append(["lin"])
     low = (surf(h, w, br[0]) - surf(h, w, br[0] - 20)) / 20
@@ -484,9 +484,13 @@ def build_chart(chart, f8on_lines=None, threshold=5, bends=None):
             if target is not None:
                 solve_at59(chart, k, target)
             if chart in GRID8:
-                for kind in k["kinds"]:
+                for i, kind in enumerate(k["kinds"]):
                     if kind[0] == "quad":
                         kind[1] = rnd(kind[1], 10)
+                        chord = (k["values"][i] + k["values"][i + 1]) / 2
+                        if kind[1] == chord and len(kind) > 2 and chart in QUADRATIC_PIECES:
+                            # A piece chosen to bend keeps the smallest bend of the grid, on the surface's side.
+                            kind[1] = chord + 10 * kind[2]
             lines[(h, w)] = knots_to_line(k)
     full = {"f8on": {(0, 15000): F8ON_0_15000, (14000, 22000): F8ON_14000_22000, (14000, 23500): F8_14000_23500},
             "f8off": {(0, 15000): F8OFF_0_15000},
@@ -529,8 +533,10 @@ RULE_COMMON = """\
 RULE = {
     "f8on": """\
 // Flaps 8, rudder boost on: the surface M itself. Knots and quadratic midpoints rounded to 10 ft, open
-// slopes to 0.5 ft/F; quadratic pieces only over -20..20 and 20..60 F (bend over 5 ft) and always over
-// 60..80 and 80..100 F. The 6000-ft 23500-lb piece over 20..60 F is 1.2 T^2 - 52.5 T + 7430, fixed by
+// slopes to 0.5 ft/F; quadratic pieces always over 60..80 and 80..100 F, and over -20..20 and 20..60 F
+// where the surface bends most, the threshold taken (from 5 ft) so that the chart has its 393 quadratic
+// pieces; a piece so chosen whose rounded midpoint falls on the chord bends by 10 ft to the surface's
+// side. The 6000-ft 23500-lb piece over 20..60 F is 1.2 T^2 - 52.5 T + 7430, fixed by
 // the stated dip (6860 ft at 20 F, minimum 6855.78125 ft at 21.875 F). Stated 59 F values are met
 // with grid knots nearest to the surface.
 """,
@@ -623,9 +629,8 @@ def render(chart, lines):
     return "".join(out)
 
 
-# Stated numbers of quadratic pieces of the flaps-20 charts: their bend threshold is lowered or raised from
-# 5 ft until they hold. (The flaps-8 charts keep 5 ft: on their 10-ft grid a smaller bend rounds away.)
-QUADRATIC_PIECES = {"f20on": 391, "f20off": 384}
+# Stated numbers of quadratic pieces: the bend threshold is lowered or raised from 5 ft until they hold.
+QUADRATIC_PIECES = {"f8on": 393, "f20on": 391, "f20off": 384}
 
 
 def quadratic_count(lines):

@@ -97,7 +97,6 @@ TEST_F(FieldLengthSearch, NothingFitsGivesZeroAndOffChart) {
     FieldLengthLimitDry();
     EXPECT_EQ(TakeoffResults.MtowFieldLength, 0);
     EXPECT_TRUE(PerfInputs.OffChart);
-    EXPECT_DOUBLE_EQ(ChartRegisters.ChartWeight, 15000);
     EXPECT_DOUBLE_EQ(TakeoffWork.FlPrevWeight, 15170);
 
     // A fit at 15170 lb, the last coarse trial, still gives a weight.

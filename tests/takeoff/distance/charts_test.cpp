@@ -197,7 +197,7 @@ TEST_F(TakeoffDistCharts, StatedStructure) {
         double MaxStep;
     };
     const Structure structures[] = {
-        {TakeoffDistTableFlaps8RbOn, 815, 2, 0, -1, 1e-9},
+        {TakeoffDistTableFlaps8RbOn, 815, 2, 0, 393, 1e-9},
         {TakeoffDistTableFlaps8RbOff, 827, 2, 0, -1, 1e-9},
         {TakeoffDistTableFlaps20RbOn, 794, 3, 13, 391, 3.3},
         {TakeoffDistTableFlaps20RbOff, 782, 3, 18, 384, 1.7},
