@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/shared_state.h"
@@ -53,6 +54,8 @@ struct ChartCase {
 };
 const ChartCase Flaps8On{"8 on", V1ChartFlaps8RbOn, &V1ChartFlaps8RbOnTable};
 const ChartCase Flaps8Off{"8 off", V1ChartFlaps8RbOff, &V1ChartFlaps8RbOffTable};
+const ChartCase Flaps20On{"20 on", V1ChartFlaps20RbOn, &V1ChartFlaps20RbOnTable};
+const ChartCase Flaps20Off{"20 off", V1ChartFlaps20RbOff, &V1ChartFlaps20RbOffTable};
 
 // The temperatures of the sweeps: -20 to 110 F by 0.5 F.
 std::vector<double> Sweep() {
@@ -236,7 +239,8 @@ struct Structure {
     double low, high;         // values over -20..110 F
     int minPieces, maxPieces; // per line
     int maxDegree;
-    double topBreakAt14000; // the highest break of the 14000 ft band
+    double topBreakAt14000;                      // the highest break of the 14000 ft band
+    std::set<std::pair<double, double>> aboveVR; // lines a stated value takes above VR
 };
 
 double HighestBreak(double band, double at14000) {
@@ -265,8 +269,11 @@ double VRAt(int16_t flaps, int16_t boost, double band, double weight) {
 }
 
 const Structure Structures[] = {
-    {Flaps8On, 1, 1, 109, 151, 2, 8, 3, 70},
-    {Flaps8Off, 1, 0, 119, 153, 2, 9, 2, 70},
+    {Flaps8On, 1, 1, 109, 151, 2, 8, 3, 70, {}},
+    {Flaps8Off, 1, 0, 119, 153, 2, 9, 2, 70, {{8000, 23500}}},
+    // 152 kt, the top of the range, lies above every VR; the given 14000 ft, 22000 lb line reaches 153 kt.
+    {Flaps20On, 2, 1, 106, 152, 2, 8, 3, 60, {{14000, 23500}}},
+    {Flaps20Off, 2, 0, 118, 153, 3, 8, 3, 70, {{14000, 23500}, {14000, 22000}}},
 };
 
 } // namespace
@@ -330,7 +337,7 @@ TEST_F(V1Charts, RangesAndTheVRCeiling) {
         for (double band : Bands)
             for (double w : Weights) {
                 double vr = VRAt(s.flaps, s.boost, band, w);
-                bool stated = s.boost == 0 && band == 8000 && w == 23500;
+                bool stated = s.aboveVR.count({band, w}) > 0;
                 for (double t : Sweep()) {
                     double v = Line(*s.chart.Table, band, w, t);
                     low = std::min(low, v);
@@ -354,6 +361,7 @@ TEST_F(V1Charts, RudderBoostOnRisesWithWeightAndTemperature) {
         std::set<std::pair<double, double>> steps; // band and lighter weight of a stated step down
     } charts[] = {
         {Flaps8On, {{9000, 16000}, {14000, 15000}}},
+        {Flaps20On, {{14000, 16000}, {14000, 21000}}},
     };
     for (const auto& c : charts)
         for (double band : Bands)
@@ -386,7 +394,26 @@ TEST_F(V1Charts, RudderBoostOffAgainstOn) {
                     EXPECT_GE(off, 120 - 1e-9) << band << " " << w << " " << t;
                     EXPECT_LE(off, 123 + 1e-9) << band << " " << w << " " << t;
                 }
+                off = Line(V1ChartFlaps20RbOffTable, band, w, t);
+                EXPECT_GE(off, Line(V1ChartFlaps20RbOnTable, band, w, t) - 2 - 1e-6)
+                    << band << " " << w << " " << t;
+                if (w <= 18000 && band <= 2000) {
+                    EXPECT_GE(off, 119 - 1e-9) << band << " " << w << " " << t;
+                    EXPECT_LE(off, 123 + 1e-9) << band << " " << w << " " << t;
+                    // Level or falling with temperature, but inside the cubic of 0 ft, 16000 lb.
+                    if (!(band == 0 && w == 16000 && t >= 79.5 && t < 110))
+                        EXPECT_LE(Line(V1ChartFlaps20RbOffTable, band, w, t + 0.5), off + 1e-9)
+                            << band << " " << w << " " << t;
+                }
             }
+    // From 21000 lb up the flaps-20 charts agree within 1 kt from -40 to 130 F, but for two 22000 lb lines.
+    for (double band : Bands)
+        for (double w : {21000.0, 22000.0, 22750.0, 23000.0, 23500.0})
+            for (double t = -40; t <= 130; t += 0.5)
+                if (!(w == 22000 && (band == 7000 || band == 14000)))
+                    EXPECT_NEAR(Line(V1ChartFlaps20RbOffTable, band, w, t),
+                                Line(V1ChartFlaps20RbOnTable, band, w, t), 1 + 1e-9)
+                        << band << " " << w << " " << t;
 }
 
 // The committed tables are what the generator prints.
@@ -394,4 +421,167 @@ TEST(V1ChartTables, GeneratorReproducesTheCommittedTables) {
     if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not available";
     std::string command = std::string("python3 ") + VARKEL_SOURCE_DIR + "/tools/v1_charts_gen.py --check";
     EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+TEST_F(V1Charts, GivenFlaps20LinesAndPiecesAsStated) {
+    struct Case {
+        const ChartCase& chart;
+        double band, weight, t, value, tolerance;
+    } cases[] = {
+        // Rudder boost on, 0 ft, 15000 lb: level stretches joined by ramps.
+        {Flaps20On, 0, 15000, -40, 105, 1e-9},
+        {Flaps20On, 0, 15000, -20, 106, 1e-9},
+        {Flaps20On, 0, 15000, 19.5, 106, 1e-9},
+        {Flaps20On, 0, 15000, 30, 106.5, 1e-9},
+        {Flaps20On, 0, 15000, 59, 107, 1e-9},
+        {Flaps20On, 0, 15000, 75, 107.5, 1e-9},
+        {Flaps20On, 0, 15000, 85, 108, 1e-9},
+        {Flaps20On, 0, 15000, 100, 110, 1e-9},
+        {Flaps20On, 0, 15000, 110, 112, 1e-9},
+        {Flaps20On, 0, 15000, 120, 115, 1e-9},
+        // Rudder boost on, 0 ft, 20000 lb: one break at 90 F.
+        {Flaps20On, 0, 20000, -40, 120, 1e-9},
+        {Flaps20On, 0, 20000, 89.5, 120, 1e-9},
+        {Flaps20On, 0, 20000, 100, 122, 1e-9},
+        // Rudder boost on, 14000 ft, 22000 lb.
+        {Flaps20On, 14000, 22000, -40, 131, 1e-9},
+        {Flaps20On, 14000, 22000, -10, 133, 1e-9},
+        {Flaps20On, 14000, 22000, 59, 136.95, 1e-9},
+        {Flaps20On, 14000, 22000, 100, 139, 1e-9},
+        // Rudder boost on, 3000 ft, 19000 lb from 100 F: 0.01 T² - 1.9 T + 211.
+        {Flaps20On, 3000, 19000, 105, 121.75, 1e-9},
+        // Rudder boost off, 0 ft, 16000 lb, with the largest cubic.
+        {Flaps20Off, 0, 16000, -40, 123, 1e-9},
+        {Flaps20Off, 0, 16000, -10, 122.5, 1e-9},
+        {Flaps20Off, 0, 16000, 40, 122, 1e-9},
+        {Flaps20Off, 0, 16000, 80, 121.999904, 1e-6},
+        {Flaps20Off, 0, 16000, 92, 120.984, 0.001},
+        {Flaps20Off, 0, 16000, 98, 121.016, 0.001},
+        {Flaps20Off, 0, 16000, 110, 120, 1e-9},
+        // Rudder boost off, 14000 ft, 22000 and 22750 lb; 7000 ft, 22000 lb from 90 F.
+        {Flaps20Off, 14000, 22000, -40, 131, 1e-9},
+        {Flaps20Off, 14000, 22000, 10, 134.625, 1e-9},
+        {Flaps20Off, 14000, 22000, 59, 142.8, 1e-9},
+        {Flaps20Off, 14000, 22000, 110, 153, 1e-9},
+        {Flaps20Off, 14000, 22750, 30, 138, 1e-9},
+        {Flaps20Off, 14000, 22750, 110, 146, 1e-9},
+        {Flaps20Off, 7000, 22000, 95, 137, 1e-9},
+        {Flaps20Off, 7000, 22000, 130, 137, 1e-9},
+        // Stated values at 59 F.
+        {Flaps20On, 10000, 23500, 59, 139.80, 0.005},
+        {Flaps20Off, 10000, 23500, 59, 139.80, 0.005},
+        {Flaps20Off, 0, 15000, 59, 122.05, 0.005},
+        {Flaps20On, 14000, 16000, 59, 121.85, 0.005},
+        {Flaps20On, 14000, 17000, 59, 121.77625, 1e-6},
+        {Flaps20On, 14000, 21000, 59, 137.85, 0.005},
+        {Flaps20On, 14000, 21500, 59, 137.4, 0.005},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(ChartAt(c.chart.Procedure, c.band, c.weight, c.t), c.value, c.tolerance)
+            << c.chart.Name << " " << c.band << " " << c.weight << " " << c.t;
+}
+
+// The stated cubic pieces, coefficients as stored, are the only cubic pieces of the flaps-20 charts.
+TEST_F(V1Charts, Flaps20CubicPieces) {
+    struct Cubic {
+        const ChartCase& chart;
+        double band, weight, from, to;
+        PolyPiece piece;
+    } cubics[] = {
+        {Flaps20On, 1000, 15000, 0, 60, {106, 0.10833, -0.00375, 0.000041667}},
+        {Flaps20On, 2000, 15000, 0, 60, {106, 0.10833, -0.00375, 0.000041667}},
+        {Flaps20On, 3000, 16000, 0, 60, {108, 0.10833, -0.00375, 0.000041667}},
+        {Flaps20On, 5000, 15000, -20, 40, {107, 0.00833, -0.00125, 0.000041667}},
+        {Flaps20On, 7000, 16000, -20, 40, {109, 0.00833, -0.00125, 0.000041667}},
+        {Flaps20On, 12000, 19000, 0, 60, {117, 0.01667, 0.005, -0.000041667}},
+        {Flaps20Off, 0, 16000, 80, 110, {406, -9.01667, 0.095, -0.000333333}},
+        {Flaps20Off, 7000, 16000, 0, 60, {122, -0.10833, 0.00375, -0.000041667}},
+        {Flaps20Off, 8000, 16000, 0, 60, {122, -0.10833, 0.00375, -0.000041667}},
+        {Flaps20Off, 9000, 15000, 0, 60, {122, -0.10833, 0.00375, -0.000041667}},
+        {Flaps20Off, 9000, 18000, 0, 60, {121, -0.10833, 0.00375, -0.000041667}},
+        {Flaps20Off, 10000, 17000, 0, 60, {121, -0.10833, 0.00375, -0.000041667}},
+        {Flaps20Off, 10000, 18000, 0, 60, {121, -0.10833, 0.00375, -0.000041667}},
+        {Flaps20Off, 12000, 16000, 0, 60, {121, -0.10833, 0.00375, -0.000041667}},
+        {Flaps20Off, 10000, 16000, -20, 40, {121, -0.00833, 0.00125, -0.000041667}},
+        {Flaps20Off, 12000, 17000, -20, 40, {120, -0.00833, 0.00125, -0.000041667}},
+        {Flaps20Off, 12000, 18000, -20, 40, {120, -0.00833, 0.00125, -0.000041667}},
+        {Flaps20Off, 14000, 15000, -20, 40, {120, -0.00833, 0.00125, -0.000041667}},
+        {Flaps20Off, 14000, 16000, -20, 40, {120, -0.00833, 0.00125, -0.000041667}},
+    };
+    std::set<std::tuple<const BandChartTable*, double, double>> listed;
+    for (const auto& c : cubics) {
+        listed.insert({c.chart.Table, c.band, c.weight});
+        const PiecewiseLine& line = c.chart.Table->Lines[BandIndex(c.band) * 11 + Slot(c.weight)];
+        bool found = false;
+        for (int i = 1; i < line.BreakCount; ++i)
+            if (line.Breaks[i - 1] == c.from && line.Breaks[i] == c.to) {
+                const PolyPiece& p = line.Pieces[i];
+                EXPECT_EQ(p.c0, c.piece.c0);
+                EXPECT_EQ(p.c1, c.piece.c1);
+                EXPECT_EQ(p.c2, c.piece.c2);
+                EXPECT_EQ(p.c3, c.piece.c3);
+                found = true;
+            }
+        EXPECT_TRUE(found) << c.chart.Name << " " << c.band << " " << c.weight;
+    }
+    for (const ChartCase* chart : {&Flaps20On, &Flaps20Off})
+        for (int b = 0; b < 13; ++b)
+            for (int slot = 0; slot < 11; ++slot) {
+                const PiecewiseLine& line = chart->Table->Lines[b * 11 + slot];
+                int count = 0;
+                for (int i = 0; i <= line.BreakCount; ++i)
+                    count += Degree(line.Pieces[i]) == 3;
+                EXPECT_EQ(count, int(listed.count({chart->Table, Bands[b], Weights[slot]})))
+                    << chart->Name << " " << Bands[b] << " " << Weights[slot];
+            }
+}
+
+TEST_F(V1Charts, Flaps20LightRudderBoostOffLinesEndFalling) {
+    struct Falling {
+        double band, weight, from;
+    } falling[] = {{0, 15000, 110},    {0, 18000, 110},    {1000, 17000, 110}, {1000, 18000, 110},
+                   {2000, 16000, 110}, {3000, 15000, 110}, {3000, 16000, 110}, {4000, 15000, 100},
+                   {4000, 16000, 100}, {5000, 15000, 100}, {6000, 15000, 90}};
+    int endingFalling = 0;
+    for (int b = 0; b < 13; ++b)
+        for (int slot = 0; slot < 11; ++slot) {
+            const PiecewiseLine& line = V1ChartFlaps20RbOffTable.Lines[b * 11 + slot];
+            endingFalling += line.Pieces[line.BreakCount].c1 < 0;
+        }
+    EXPECT_EQ(endingFalling, 11);
+    for (const auto& f : falling) {
+        const PiecewiseLine& line = V1ChartFlaps20RbOffTable.Lines[BandIndex(f.band) * 11 + Slot(f.weight)];
+        EXPECT_EQ(line.Breaks[line.BreakCount - 1], f.from) << f.band << " " << f.weight;
+        EXPECT_NEAR(line.Pieces[line.BreakCount].c1, -0.1, 1e-12) << f.band << " " << f.weight;
+    }
+}
+
+TEST_F(V1Charts, Flaps20LinesTheSameWithRudderBoostOnAndOff) {
+    int same = 0;
+    for (double band : Bands)
+        for (double w : Weights) {
+            bool differs = false;
+            for (double t : Sweep())
+                differs |=
+                    Line(V1ChartFlaps20RbOnTable, band, w, t) != Line(V1ChartFlaps20RbOffTable, band, w, t);
+            same += !differs;
+        }
+    EXPECT_EQ(same, 31);
+}
+
+// At 59 F flaps 20 gives 1 to 6 kt less than flaps 8 with the same rudder boost; the light-weight floor
+// of the rudder-boost-off charts agrees within 1 kt; the 14000 ft, 22000 lb lines are stated apart.
+TEST_F(V1Charts, FlapsGapAt59F) {
+    for (double band : Bands)
+        for (double w : Weights) {
+            if (band == 14000 && w == 22000) continue;
+            double on =
+                Line(V1ChartFlaps8RbOnTable, band, w, 59) - Line(V1ChartFlaps20RbOnTable, band, w, 59);
+            EXPECT_GE(on, 1 - 1e-9) << band << " " << w;
+            EXPECT_LE(on, 6 + 1e-9) << band << " " << w;
+            double off =
+                Line(V1ChartFlaps8RbOffTable, band, w, 59) - Line(V1ChartFlaps20RbOffTable, band, w, 59);
+            EXPECT_GE(off, -1 - 1e-9) << band << " " << w;
+            EXPECT_LE(off, 6 + 1e-9) << band << " " << w;
+        }
 }
