@@ -67,6 +67,7 @@ void LicenceLookForm::BuildLook(int shiftLeft, int shiftTop) {
         0, 0, 0, 0);
     at(Label3, 780, 5460, 4020, 555);
     Label3.SetWordWrap(true);
+    Label3.SetFont("Liberation Sans", 7.5);
 
     Command1.Create(Client(), "Yes, I Agree", 0, 0, 0, 0);
     at(Command1, 705, 6120, 1900, 375);
@@ -74,6 +75,7 @@ void LicenceLookForm::BuildLook(int shiftLeft, int shiftTop) {
     at(Command2, 3045, 6120, 1900, 375);
     Check1.Create(Client(), "Do not show this form again", 0, 0, 0, 0);
     at(Check1, 1718, 6630, 2355, 495);
+    Check1.SetFont("Liberation Sans", 8);
 }
 
 void LicenceLookForm::FillTexts() {
