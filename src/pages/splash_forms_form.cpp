@@ -62,6 +62,14 @@ void FormSplashForm::Timer1_Timer() {
     Unload();
 }
 
+void FormSplashForm::Form_QueryUnload(int& Cancel, int UnloadMode) {
+    // Closed by the window manager before it handed over: open the page now, or no window would be left.
+    if (UnloadMode != ui::UnloadMode::FormCode) {
+        Timer1.SetEnabled(false);
+        OpenStartPage(AppState.CurrentPage);
+    }
+}
+
 FormSplashForm& FormSplash() {
     return ui::FormSlot<FormSplashForm>::Get();
 }

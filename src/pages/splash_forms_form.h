@@ -30,6 +30,7 @@ class FormSplashForm : public SplashLookForm {
   protected:
     void Build() override;
     void Form_Load() override;
+    void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
   private:
     int ticks_ = 0;

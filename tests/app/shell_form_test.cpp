@@ -190,6 +190,14 @@ TEST_F(ShellTest, FirstStartShowsTheAgreementThenTheSplashThenTheTakeoffPage) {
     EXPECT_EQ(services.ProgramEnd.EndCalls, 0);
 }
 
+TEST_F(ShellTest, ASplashClosedEarlyStillOpensThePage) {
+    StartFresh();
+    FormLicence().Command1.Press();
+    FormSplash().Window()->close();
+    EXPECT_FALSE(ui::FormSlot<FormSplashForm>::IsLoaded());
+    EXPECT_TRUE(Form1T().Visible());
+}
+
 TEST_F(ShellTest, DecliningEndsTheProgramAndWritesNothing) {
     StartFresh();
     FormLicence().Command2.Press();
