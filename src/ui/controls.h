@@ -102,8 +102,6 @@ class Control {
     Color BackColor() const { return backColor_; }
     void SetBackColor(Color color);
     void SetFont(const std::string& name, double points, bool bold = false);
-    int TabIndex() const { return tabIndex_; }
-    void SetTabIndex(int index) { tabIndex_ = index; }
     std::string ToolTipText() const;
     void SetToolTipText(const std::string& text);
 
@@ -140,7 +138,6 @@ class Control {
     bool foreSet_ = false;
     bool backSet_ = false;
     bool visible_ = true;
-    int tabIndex_ = 0;
 };
 
 // A text box, single- or multi-line. Multi-line texts use CR LF line ends, as the forms write them.

@@ -2,11 +2,11 @@
 #include "ui/form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTimer>
-#include <memory>
 #include <vector>
 
 #include "ui/controls.h"
@@ -39,21 +39,32 @@ class FormWindow : public QMainWindow {
 };
 
 namespace {
-std::vector<std::unique_ptr<Form>>& Retired() {
-    static std::vector<std::unique_ptr<Form>> forms;
-    return forms;
+// Forms waiting for deletion. Whatever is left when the program ends is not deleted: its widgets
+// cannot outlive the application object.
+struct RetiredForms {
+    std::vector<Form*> forms;
+    ~RetiredForms() {
+        if (QCoreApplication::instance())
+            for (Form* form : forms)
+                delete form;
+    }
+};
+RetiredForms& Retired() {
+    static RetiredForms retired;
+    return retired;
 }
 } // namespace
 
 void RetireForm(Form* form) {
-    Retired().emplace_back(form);
+    Retired().forms.push_back(form);
     QTimer::singleShot(0, [] { DestroyUnloadedForms(); });
 }
 
 void DestroyUnloadedForms() {
-    auto forms = std::move(Retired());
-    Retired().clear();
-    forms.clear();
+    std::vector<Form*> forms;
+    forms.swap(Retired().forms);
+    for (Form* form : forms)
+        delete form;
 }
 
 Form::Form() {
