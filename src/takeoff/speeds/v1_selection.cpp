@@ -1,0 +1,54 @@
+// V1: the chart of the flaps and rudder boost interpolated between the two altitude bands around the
+// pressure altitude, then corrected for runway slope, full anti-ice and (rudder boost on) anti-skid off.
+#include "app/shared_state.h"
+#include "charts/band_chart.h"
+#include "takeoff/speeds/takeoff_speeds.h"
+#include "takeoff/speeds/v1_charts.h"
+#include "takeoff/speeds/v1_corrections.h"
+
+namespace {
+
+void V1RudderBoostOn(void (*chart)(double band)) {
+    InterpBetweenBands(chart, PerfInputs.PressureAlt, BandStep::Step1000Below10000);
+    V1SlopeCorrectionRbOn();
+    V1AntiIceCorrectionRbOn();
+    V1AntiSkidCorrection();
+    TakeoffResults.V1 = ChartRegisters.ChartResult;
+}
+
+void V1RudderBoostOff(void (*chart)(double band)) {
+    InterpBetweenBands(chart, PerfInputs.PressureAlt, BandStep::Step1000Below10000);
+    V1SlopeCorrectionRbOff();
+    V1AntiIceCorrectionRbOff();
+    TakeoffResults.V1 = ChartRegisters.ChartResult;
+}
+
+} // namespace
+
+void V1Flaps8RbOn() {
+    V1RudderBoostOn(V1ChartFlaps8RbOn);
+}
+void V1Flaps8RbOff() {
+    V1RudderBoostOff(V1ChartFlaps8RbOff);
+}
+void V1Flaps20RbOn() {
+    V1RudderBoostOn(V1ChartFlaps20RbOn);
+}
+void V1Flaps20RbOff() {
+    V1RudderBoostOff(V1ChartFlaps20RbOff);
+}
+
+void V1Calc() {
+    bool boost = PerfInputs.RudderBoost == RudderBoostSetting::On;
+    if (PerfInputs.FlapsTO == TakeoffFlapsSetting::Flaps8) {
+        if (boost)
+            V1Flaps8RbOn();
+        else
+            V1Flaps8RbOff();
+    } else {
+        if (boost)
+            V1Flaps20RbOn();
+        else
+            V1Flaps20RbOff();
+    }
+}
