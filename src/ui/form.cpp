@@ -84,7 +84,10 @@ Form::~Form() {
 void Form::Load() {
     if (loaded_) return;
     loaded_ = true;
-    Build();
+    if (!built_) {
+        built_ = true;
+        Build();
+    }
     Form_Load();
 }
 

@@ -89,6 +89,7 @@ class Form {
 
     FormWindow* window_ = nullptr;
     bool loaded_ = false;
+    bool built_ = false;
     bool unloading_ = false;
     std::function<void()> release_;
 };
