@@ -458,7 +458,7 @@ def solve_at59(chart, k, target):
     _, v20, v40, v60 = best
     fix_knot(k, i - 1, v20)
     fix_knot(k, i, v60)
-    kind[1] = v40
+    kind[:] = ["quad", v40]  # solved: kept as it is, even straight
 
 
 def build_chart(chart, f8on_lines=None, threshold=5, bends=None):
