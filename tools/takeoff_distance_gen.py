@@ -242,7 +242,7 @@ def f20_weight_factor(w):
     return max(0.0, share * (21000 - w) / 4000)
 
 
-EXCESS8 = excess(F8OFF_0_15000, F8ON_0_15000, linear_factor(20000))
+EXCESS8 = excess(F8OFF_0_15000, F8ON_0_15000, linear_factor(24000))
 
 
 def f8off_surface(h, w, t):
@@ -542,8 +542,10 @@ RULE = {
 """,
     "f8off": """\
 // Flaps 8, rudder boost off: the flaps-8 rudder-boost-on surface plus the boost-off excess
-//   E(T) (1 + 0.027 h/1000) max(0, (20000 - W)/5000),
-// E(T) the given band-0 15000-lb boost-off line minus the given boost-on line. Knots rounded to 10 ft,
+//   E(T) (1 + 0.027 h/1000) (24000 - W)/9000,
+// E(T) the given band-0 15000-lb boost-off line minus the given boost-on line; the excess shrinks with
+// weight but stays above 0 at 23500 lb, so that only the five shared lines below agree with the
+// rudder-boost-on chart. Knots rounded to 10 ft,
 // open slopes to 0.5 ft/F; quadratic pieces allowed between -20 and 100 F. The lines at 9000 ft
 // 20000 and 21000 lb, 10000 ft 23500 lb, 12000 ft 23000 lb and 14000 ft 23500 lb are those of the
 // rudder-boost-on chart.

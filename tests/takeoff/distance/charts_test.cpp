@@ -273,13 +273,20 @@ TEST_F(TakeoffDistCharts, Flaps8RbOnGridAndRange) {
     EXPECT_EQ(highest, 23675);
 }
 
+// Only five lines give the same values with and without rudder boost.
 TEST_F(TakeoffDistCharts, Flaps8LinesSharedByBothRudderBoostSettings) {
     const double shared[][2] = {{9000, 20000}, {9000, 21000}, {10000, 23500}, {12000, 23000}, {14000, 23500}};
-    for (const auto& line : shared)
-        for (double t = -40; t <= 140; t += 0.5)
-            EXPECT_EQ(LineValue(TakeoffDistTableFlaps8RbOn, line[0], line[1], t),
-                      LineValue(TakeoffDistTableFlaps8RbOff, line[0], line[1], t))
-                << line[0] << " ft " << line[1] << " lb " << t << " F";
+    for (double band : ThirteenBands)
+        for (double weight : Weights) {
+            bool same = true;
+            for (double t = -40; t <= 140; t += 0.5)
+                same &= LineValue(TakeoffDistTableFlaps8RbOn, band, weight, t) ==
+                        LineValue(TakeoffDistTableFlaps8RbOff, band, weight, t);
+            bool listed = false;
+            for (const auto& line : shared)
+                listed |= line[0] == band && line[1] == weight;
+            EXPECT_EQ(same, listed) << band << " ft " << weight << " lb";
+        }
 }
 
 TEST_F(TakeoffDistCharts, RudderBoostOffExcessFlaps20) {
