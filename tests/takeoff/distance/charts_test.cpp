@@ -372,3 +372,16 @@ TEST(TakeoffDistChartSources, GeneratorReproducesTheCommittedTables) {
         std::string("python3 ") + VARKEL_SOURCE_DIR + "/tools/takeoff_distance_gen.py --check";
     EXPECT_EQ(std::system(command.c_str()), 0);
 }
+
+TEST(TakeoffDistChartBreaks, Flaps20ChartsShareTheBreaksOf128Lines) {
+    int same = 0;
+    for (int line = 0; line < 143; ++line) {
+        const PiecewiseLine& on = TakeoffDistTableFlaps20RbOn.Lines[line];
+        const PiecewiseLine& off = TakeoffDistTableFlaps20RbOff.Lines[line];
+        bool equal = on.BreakCount == off.BreakCount;
+        for (int i = 0; equal && i < on.BreakCount; ++i)
+            equal = on.Breaks[i] == off.Breaks[i];
+        same += equal;
+    }
+    EXPECT_EQ(same, 128);
+}
