@@ -545,11 +545,10 @@ RULE = {
 // Flaps 8, rudder boost off: the flaps-8 rudder-boost-on surface plus the boost-off excess
 //   E(T) (1 + 0.027 h/1000) (24000 - W)/9000,
 // E(T) the given band-0 15000-lb boost-off line minus the given boost-on line; the excess shrinks with
-// weight but stays above 0 at 23500 lb, so that only the five shared lines below agree with the
-// rudder-boost-on chart. Knots rounded to 10 ft,
-// open slopes to 0.5 ft/F; quadratic pieces allowed between -20 and 100 F. The lines at 9000 ft
-// 20000 and 21000 lb, 10000 ft 23500 lb, 12000 ft 23000 lb and 14000 ft 23500 lb are those of the
-// rudder-boost-on chart.
+// weight but stays above 0 at 23500 lb, so that only the five shared lines agree with the rudder-boost-on
+// chart. Knots rounded to 10 ft, open slopes to 0.5 ft/F; quadratic pieces allowed between -20 and
+// 100 F. The shared lines (9000 ft 20000 and 21000 lb, 10000 ft 23500 lb, 12000 ft 23000 lb, 14000 ft
+// 23500 lb) are copied from the rudder-boost-on chart.
 """,
     "f20on": """\
 // Flaps 20, rudder boost on: the flaps-8 rudder-boost-on surface times
