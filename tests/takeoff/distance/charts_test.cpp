@@ -273,6 +273,22 @@ TEST_F(TakeoffDistCharts, Flaps8RbOnGridAndRange) {
     EXPECT_EQ(highest, 23675);
 }
 
+TEST_F(TakeoffDistCharts, Flaps8RbOffCoefficientGrid) {
+    auto onGrid = [](double c, double step) { return std::abs(c / step - std::round(c / step)) < 1e-9; };
+    for (int line = 0; line < 143; ++line) {
+        const PiecewiseLine& l = TakeoffDistTableFlaps8RbOff.Lines[line];
+        for (int i = 0; i <= l.BreakCount; ++i) {
+            const PolyPiece& p = l.Pieces[i];
+            EXPECT_TRUE(onGrid(p.c2, 0.0125) && onGrid(p.c1, 0.25) && onGrid(p.c0, 10))
+                << "line " << line << " piece " << i;
+            if (p.c2 != 0) {
+                EXPECT_GE(l.Breaks[i - 1], -20);
+                EXPECT_LE(l.Breaks[i], 100);
+            }
+        }
+    }
+}
+
 // Only five lines give the same values with and without rudder boost.
 TEST_F(TakeoffDistCharts, Flaps8LinesSharedByBothRudderBoostSettings) {
     const double shared[][2] = {{9000, 20000}, {9000, 21000}, {10000, 23500}, {12000, 23000}, {14000, 23500}};
