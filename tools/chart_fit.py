@@ -1,7 +1,5 @@
 """Exact node fitting of chart lines and the C++ table writer shared by the chart generators."""
 
-import os
-import sys
 from fractions import Fraction as Fr
 
 
@@ -68,9 +66,24 @@ def poly_through(nodes):
     return [rows[i][n] / rows[i][i] for i in range(n)]
 
 
-def as_double(c):
-    """The exact value of the double nearest c, so the generator works on what the build holds."""
-    return Fr(float(c))
+def short_piece(coeffs, span):
+    """The fitted coefficients as 12-digit decimals, and those exactly; a coefficient whose term stays
+    below 1e-8 over the span (rounding noise of an exact lower-degree fit) is dropped."""
+    texts = []
+    for j, c in enumerate(coeffs):
+        if j > 0 and abs(c) * span**j < Fr(1, 10**8):
+            c = Fr(0)
+        text = "%.12g" % float(c)
+        texts.append("0" if text == "-0" else text)
+    while len(texts) > 1 and Fr(texts[-1]) == 0:
+        texts.pop()
+    return Piece([Fr(t) for t in texts], texts)
+
+
+def hot_end(last_break, hi):
+    """The hottest node: the operating maximum where it lies at least 5 past the last break, so the line
+    meets its target where the limits are lowest; else 20 past the break."""
+    return hi if hi >= last_break + 5 else last_break + 20
 
 
 def node_fit(target, breaks, degrees, lo, hi, keep=None):
@@ -82,7 +95,7 @@ def node_fit(target, breaks, degrees, lo, hi, keep=None):
         degrees = [1] * (m + 1)
     assert len(degrees) == m + 1, (breaks, degrees)
     ends = [min(values[0] - 20, Fr(lo)) if m else Fr(lo)] + values
-    ends += [max(values[-1] + 20, Fr(hi)) if m else Fr(hi)]
+    ends += [hot_end(values[-1], Fr(hi)) if m else Fr(hi)]
     pieces = []
     for i, d in enumerate(degrees):
         if i in keep:
@@ -94,7 +107,7 @@ def node_fit(target, breaks, degrees, lo, hi, keep=None):
         else:
             nodes = [a + (b - a) * j / d for j in range(d + 1)]
             coeffs = poly_through([(x, target(x)) for x in nodes])
-        pieces.append(Piece([as_double(c) for c in coeffs]))
+        pieces.append(short_piece(coeffs, max(abs(a), abs(b), Fr(1))))
     return Line(breaks, pieces)
 
 
@@ -102,15 +115,8 @@ def node_fit(target, breaks, degrees, lo, hi, keep=None):
 # C++ output
 
 
-def number(c):
-    text = repr(float(c))
-    if text.endswith(".0"):
-        text = text[:-2]
-    return text
-
-
 def piece_source(p):
-    texts = p.text if p.text is not None else [number(c) for c in p.coeffs]
+    texts = p.text
     while len(texts) > 1 and Fr(texts[-1]) == 0:
         texts = texts[:-1]
     return "{" + ", ".join(texts) + "}"

@@ -53,8 +53,9 @@ RULE = """Lines copied from the chart readings: flaps 20 APR armed anti-ice off 
 (L4b) with its tailwind factor and the light and heavy pieces of its headwind factor; flaps 8 APR off
 anti-ice off at 0 ft (E0) and 2000 ft (E1) with both factors (and the 4 lb term); the flaps 8 APR armed
 anti-ice off tailwind factor; the non-limiting constant 25000.
-Every other line is the node fit (pieces through equally spaced nodes; end pieces to -49 deg F and to the
-page's hottest temperature at the line's altitude) of this target:
+Every other line is the node fit (pieces through equally spaced nodes; the coldest piece from
+min(b1 - 20, -49 deg F), the hottest to the page's hottest temperature at the line's altitude, or to
+bm + 20 when that lies less than 5 above the last break bm) of this target:
 - the weight falls by d_j(T) from the line of 2000 (j - 1) ft to that of 2000 j ft, with
   d_j = d_ref (1 + 0.23 (j - 1)) / (1 + 0.23 (j_ref - 1)): flaps 20 d_ref = L3b - L4b (j_ref 4), flaps 8
   d_ref = E0 - E1 (j_ref 1); flaps 20 4000 ft = L3b + d_3, 10000 ft = L4b - d_5, and so on up;

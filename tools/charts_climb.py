@@ -53,12 +53,15 @@ RULE = """Lines copied from the chart readings: flaps 20 APR armed anti-ice off 
 14000 ft (L7), the warm piece of its 12000-ft line (T >= 66.7038, G6), flaps 20 APR off anti-ice off at
 12000 ft (O6), flaps 8 APR armed anti-ice off at 10000 ft (E3); the non-limiting lines 25000 - 10 T,
 24863.636 - 4.545455 T (flaps 20) and 25000 (flaps 8).
-Every other line is the node fit (pieces through equally spaced nodes; end pieces to -49 deg F and to the
-page's hottest temperature at the line's altitude, 9/5 (54 - 0.0023571 A) + 32) of this target:
+Every other line is the node fit (pieces through equally spaced nodes; the coldest piece from
+min(b1 - 20, -49 deg F), the hottest to the page's hottest temperature at the line's altitude,
+9/5 (54 - 0.0023571 A) + 32, or to bm + 20 when that lies less than 5 above the last break bm) of this
+target:
 - flaps 20, APR armed: B20(T, A) = L3 + (A - 6000) / 8000 (L7 - L3), linear in altitude; the 12000-ft
   line below 66.7038 deg F is B20 + s, s = G6(66.7038) - B20(66.7038, 12000), so it meets G6;
 - APR off: the APR-armed target + (O6 - the APR-armed 12000-ft line), at every altitude and both flaps;
-- flaps 8: E3 + B20(T, A) - B20(T, 10000);
+- flaps 8: E3 + F20(T, A) - F20(T, 10000), F20 the flaps 20 APR-armed target above (B20, or its
+  12000-ft line);
 - NAC HT: the anti-ice-off target - 369 lb; full anti-ice: - 1460 lb; the flaps 8 APR armed NAC HT
   12000-ft line is the straight line through (30 deg F, 24879.79608) with the target's chord slope over
   -49 to 50 deg F (rounded to 6 decimals).
@@ -95,11 +98,12 @@ def build():
         return lambda t: aa20(k)(t) + delta_apr(t)
 
     # Flaps 8 at 4000 to 14000 ft (slot j is 4000 + 2000 j).
+    # The flaps 20 altitude structure, its 12000-ft line included, hung on the flaps 8 10000-ft line.
     def aa8(j):
         if j == 3:
             return E3
-        a = 4000 + 2000 * j
-        return lambda t: E3(t) + b20(t, a) - b20(t, 10000)
+        k = 2 + j
+        return lambda t: E3(t) + aa20(k)(t) - aa20(5)(t)
 
     def off8(j):
         return lambda t: aa8(j)(t) + delta_apr(t)

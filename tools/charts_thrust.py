@@ -2,7 +2,7 @@
 
 from fractions import Fraction as Fr
 
-from chart_fit import Line, Piece, given, mc_chart_source, node_fit, single, thrust_chart_source
+from chart_fit import Line, given, mc_chart_source, node_fit, short_piece, single, thrust_chart_source
 
 # ------------------------------------------------------------------------------------------------
 # Takeoff and APR thrust (%, T in deg F)
@@ -64,21 +64,21 @@ limit lines and the APR NAC HT limit line.
 Altitude lines (all six charts): Line_A = L0 + phi(A / 12000) (L12 - L0) + offset, phi(x) = 0.3977 x +
 0.6023 x^2, offset 0 (anti-ice off), -0.14 (NAC HT), -0.28 (full); they keep L0's breaks and degrees
 (exact), the 12000-ft line is the straight line L12 + offset.
-Limit lines (straight pieces, node fit on their breaks over -49 to 130 deg F, end pieces 20 deg F past the
-outer breaks at least): takeoff NAC HT / full high = its low line + (anti-ice-off high - anti-ice-off low);
+Limit lines (straight pieces, node fit on their breaks; the coldest piece from min(b1 - 20, -49 deg F), the
+hottest to 130 deg F, or to bm + 20 when 130 lies less than 5 above the last break bm): takeoff NAC HT / full high = its low line + (anti-ice-off high - anti-ice-off low);
 APR anti-ice off low / high = takeoff anti-ice-off low / high + (APR NAC HT - takeoff NAC HT low); APR full =
 takeoff full low + (APR NAC HT - takeoff NAC HT low)."""
 
 
 def combine(pieces, weights, offset):
-    """sum of weight * piece, plus offset, as one exact piece."""
+    """sum of weight * piece, plus offset, as one piece."""
     n = max(len(p.coeffs) for p in pieces)
     coeffs = [Fr(0)] * n
     for p, w in zip(pieces, weights):
         for i, c in enumerate(p.coeffs):
             coeffs[i] += w * c
     coeffs[0] += offset
-    return Piece([Fr(float(c)) for c in coeffs])
+    return short_piece(coeffs, Fr(130))
 
 
 def altitude_lines(offset):
@@ -196,16 +196,17 @@ MC_FULL_PIECES = [14, 12, 12, 10, 8, 8, 7, 7, 6, 5, 5, 5]
 MC_T_MIN, MC_T_MAX = Fr(-70), Fr(55)
 
 MC_RULE = """Lines copied from the chart readings: anti-ice off, 0 ft and 10000 ft.
-Every other line is the node fit (pieces through equally spaced nodes; end pieces 20 deg C past the outer
-breaks, at least to -70 and 55 deg C) of this target:
+Every other line is the node fit (pieces through equally spaced nodes; the coldest piece from
+min(b1 - 20, -70 deg C), the hottest to 55 deg C, or to bm + 20 when 55 lies less than 5 above the last
+break bm) of this target:
 - anti-ice off: 5000 ft = (0 ft + 10000 ft) / 2; 15000 ft = 10000 ft + 2.125; the line of altitude A above
   15000 ft = the 15000-ft line at T + 5 n, - 0.7 n, with n = (A - 15000) / 5000 (7.2 at 51000 ft);
 - NAC HT = anti-ice off - n(T), n = 0 below 5 deg C, rising linearly to 1 at 10 deg C, 1 above;
 - full = NAC HT - f(T), f = 0 below 10 deg C, rising linearly to 1 at 15 deg C, 1 above.
 Anti-ice-off lines keep the stated breaks and degrees. A NAC HT or full line takes the breaks of the
-anti-ice-off line plus the ramps' corners (5 and 10; full also 15), the warmest dropped until the stated
-piece count is met; a piece keeps the highest degree of the anti-ice-off pieces it covers, the outer
-pieces are straight."""
+anti-ice-off line plus the ramps' corners (5 and 10; full also 15), the coldest dropped until the stated
+piece count is met, so the lines are exact where anti-ice changes them; a piece keeps the highest degree
+of the anti-ice-off pieces it covers, the outer pieces are straight."""
 
 
 def ramp(lo, hi):
@@ -240,7 +241,7 @@ def derived_structure(off_line, corners, pieces):
     """Breaks and degrees of a line derived from an anti-ice-off line (see the rule)."""
     values = sorted(set(off_line.values) | {Fr(c) for c in corners})
     while len(values) + 1 > pieces:
-        values.pop()
+        values.pop(0)
     assert len(values) + 1 == pieces, "piece count not reachable"
     ends = [Fr(-10**6)] + values + [Fr(10**6)]
     off_ends = [Fr(-10**6)] + off_line.values + [Fr(10**6)]

@@ -519,7 +519,7 @@ def main(argv):
         print("\n".join(REPORT), file=sys.stderr)
     status = 0
     for name, path in FILES.items():
-        text = emit(name, RULES.get(name, "Supplied lines: see tools/gradient_charts.py."), charts[name])
+        text = emit(name, RULES[name], charts[name])
         full = os.path.join(ROOT, path)
         if "--check" in argv:
             try:

@@ -2,14 +2,16 @@
 """Writes the constant tables of the takeoff limit-weight and thrust charts (src/takeoff/*_chart.cpp).
 
 The lines that the aircraft's chart readings give are copied digit for digit. Every other line is
-derived from them by the rule written at the top of its chart file (and in the RULES texts below):
+derived from them by the rule written at the top of its chart file (the RULE texts of the modules):
 a target function built from the given lines, projected onto the line's fixed breaks and piece
 degrees by a node fit:
   - an interior piece [b_i, b_i+1) of degree d passes through d + 1 equally spaced nodes from b_i to
     b_i+1 inclusive;
   - the coldest piece passes through nodes from lo to b1, lo = min(b1 - 20, operating minimum), and a
     degree-0 coldest piece takes the target at b1;
-  - the hottest piece passes through nodes from bm to hi, hi = max(bm + 20, operating maximum);
+  - the hottest piece passes through nodes from bm to hi, the operating maximum, or bm + 20 when the
+    operating maximum lies less than 5 above bm (so a line meets its target at the hottest accepted
+    temperature, where the limits are lowest);
   - a line without breaks passes through nodes over [operating minimum, operating maximum].
 Adjacent pieces share the node value at each break, so the lines are continuous. All arithmetic is
 exact (fractions); a fitted coefficient is written as the shortest decimal that reads back as the

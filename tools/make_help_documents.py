@@ -345,7 +345,9 @@ def paragraph(kind, text):
     if kind == "p":
         return "\\pard\\sa100{\\fs20 " + inline(text) + "}\\par"
     if kind == "li":
-        return "\\pard\\li360\\fi-240\\sa60{\\fs20 \\bullet  " + inline(text) + "}\\par"
+        # Numbered steps carry their number in place of the bullet.
+        mark = "" if re.match(r"\d+\. ", text) else "\\bullet  "
+        return "\\pard\\li360\\fi-240\\sa60{\\fs20 " + mark + inline(text) + "}\\par"
     if kind == "note":
         return ("\\pard\\sb200\\sa100\\li120\\ri120{\\fs20{\\b\\cf2 Important: }" + inline(text) + "}\\par")
     raise ValueError(kind)

@@ -4,8 +4,9 @@
 // (L4b) with its tailwind factor and the light and heavy pieces of its headwind factor; flaps 8 APR off
 // anti-ice off at 0 ft (E0) and 2000 ft (E1) with both factors (and the 4 lb term); the flaps 8 APR armed
 // anti-ice off tailwind factor; the non-limiting constant 25000.
-// Every other line is the node fit (pieces through equally spaced nodes; end pieces to -49 deg F and to the
-// page's hottest temperature at the line's altitude) of this target:
+// Every other line is the node fit (pieces through equally spaced nodes; the coldest piece from
+// min(b1 - 20, -49 deg F), the hottest to the page's hottest temperature at the line's altitude, or to
+// bm + 20 when that lies less than 5 above the last break bm) of this target:
 // - the weight falls by d_j(T) from the line of 2000 (j - 1) ft to that of 2000 j ft, with
 //   d_j = d_ref (1 + 0.23 (j - 1)) / (1 + 0.23 (j_ref - 1)): flaps 20 d_ref = L3b - L4b (j_ref 4), flaps 8
 //   d_ref = E0 - E1 (j_ref 1); flaps 20 4000 ft = L3b + d_3, 10000 ft = L4b - d_5, and so on up;
@@ -50,7 +51,7 @@ constexpr PiecewiseLine Case0Lines[] = {
 };
 constexpr PolyPiece L8P[] = {{4431.09222, -0.602972520635754, 2.83702381322248e-05, -4.43027778349667e-10}};
 constexpr double L9B[] = {17500, 21500};
-constexpr PolyPiece L9P[] = {{38.04356362824984, 0.0001705967351028439}, {32.20558, 0.000921194630163538, -2.38285046051014e-08}, {45.013401225242, -0.0001868308339736771}};
+constexpr PolyPiece L9P[] = {{38.0435636282, 0.000170596735103}, {32.20558, 0.000921194630164, -2.38285046051e-08}, {45.0134012252, -0.000186830833974}};
 // APR off, anti-ice off
 constexpr PolyPiece L10P[] = {{27764.128, -37.626568}};
 constexpr PolyPiece L11P[] = {{27539.707, -44.095411}};
@@ -103,7 +104,7 @@ constexpr PiecewiseLine Case2Lines[] = {
 };
 constexpr PolyPiece L28P[] = {{190.83224, 0.000743610714426559, -1.60892857175561e-08}};
 constexpr double L29B[] = {18000};
-constexpr PolyPiece L29P[] = {{32.20558, 0.000921194630163538, -2.38285046051014e-08}, {42.92840707229563, -0.0001034310678558222}};
+constexpr PolyPiece L29P[] = {{32.20558, 0.000921194630164, -2.38285046051e-08}, {42.9284070723, -0.000103431067856}};
 // APR off, anti-ice on
 constexpr PolyPiece L30P[] = {{25000}};
 constexpr PolyPiece L31P[] = {{25000}};
@@ -129,7 +130,7 @@ constexpr PiecewiseLine Case3Lines[] = {
 };
 constexpr PolyPiece L38P[] = {{190.83224, 0.000743610714426559, -1.60892857175561e-08}};
 constexpr double L39B[] = {17500, 18500, 19500, 20500, 21500};
-constexpr PolyPiece L39P[] = {{38.04356362824984, 0.0001705967351028439}, {39.920058365901575, 6.33684643798876e-05}, {32.20558, 0.000921194630163538, -2.38285046051014e-08}, {41.73102471588928, -3.1945554040518e-05}, {42.70799340469844, -7.96025632507208e-05}, {45.013401225242, -0.0001868308339736771}};
+constexpr PolyPiece L39P[] = {{38.0435636282, 0.000170596735103}, {39.9200583659, 6.33684643799e-05}, {32.20558, 0.000921194630164, -2.38285046051e-08}, {41.7310247159, -3.19455540405e-05}, {42.7079934047, -7.96025632507e-05}, {45.0134012252, -0.000186830833974}};
 
 constexpr LimitWeightCase Cases[] = {
     {1, 0, 4000, Case0Lines, 8, MakeLine(L8P), MakeLine(L9B, L9P), 0},

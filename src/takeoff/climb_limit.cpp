@@ -6,17 +6,19 @@
 
 namespace {
 
-void RunClimbWeightChart(const LimitWeightChart& chart) {
+// False when the option codes match no case: the answer then stays as it was.
+bool RunClimbWeightChart(const LimitWeightChart& chart) {
     const LimitWeightCase* chosen = SelectLimitWeightCase(chart);
-    if (chosen == nullptr) return; // codes outside their sets: the answer stays as it was
+    if (chosen == nullptr) return false;
     double maxWeight = AircraftLimits.MaxTakeoffWeight;
     if (!InterpolateLimitWeightCase(chart, *chosen)) {
         TakeoffResults.MtowClimb = maxWeight;
-        return;
+        return true;
     }
     double& result = ChartRegisters.ChartResult;
     if (result > maxWeight) result = maxWeight;
     TakeoffResults.MtowClimb = result;
+    return true;
 }
 
 } // namespace
@@ -29,12 +31,12 @@ void ClimbWeightFlaps8() {
 }
 
 void ClimbLimitTO() {
-    if (PerfInputs.FlapsTO == TakeoffFlapsSetting::Flaps8)
-        ClimbWeightFlaps8();
-    else
-        ClimbWeightFlaps20();
-    // A steep uphill runway lowers the answer, after the chart's cap and also after a cut-off.
-    if (PerfInputs.RunwaySlope > 2.0) {
+    bool ran = PerfInputs.FlapsTO == TakeoffFlapsSetting::Flaps8
+                   ? RunClimbWeightChart(ClimbWeightFlaps8Table())
+                   : RunClimbWeightChart(ClimbWeightFlaps20Table());
+    // A steep uphill runway lowers the answer, after the chart's cap and also after a cut-off; an answer
+    // left from an earlier computation is not lowered again.
+    if (ran && PerfInputs.RunwaySlope > 2.0) {
         double penalty = 1250 * PerfInputs.RunwaySlope - 2500;
         ChartRegisters.BandValue[0] = penalty;
         TakeoffResults.MtowClimb = TakeoffResults.MtowClimb - penalty;

@@ -25,12 +25,31 @@ namespace ui {
 
 // Geometry is given in twips, 15 to a pixel.
 constexpr int TwipsPerPixel = 15;
+// A size in twips goes to the nearest pixel.
 inline int TwipsToPixels(int twips) {
-    return twips / TwipsPerPixel;
+    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
+                      : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
 }
 inline int PixelsToTwips(int pixels) {
     return pixels * TwipsPerPixel;
 }
+
+// Remembers the twips last set for each side, so that a value reads back as it was set while the
+// widget still has the pixel size it gave; otherwise the pixels are read in twips.
+class TwipsGeometry {
+  public:
+    int Read(int index, int pixels) const {
+        return set_[index] && TwipsToPixels(twips_[index]) == pixels ? twips_[index] : PixelsToTwips(pixels);
+    }
+    void Remember(int index, int twips) {
+        twips_[index] = twips;
+        set_[index] = true;
+    }
+
+  private:
+    int twips_[4] = {0, 0, 0, 0};
+    bool set_[4] = {false, false, false, false};
+};
 
 // Colours as 0x00BBGGRR, the way the forms write them.
 using Color = uint32_t;
@@ -115,6 +134,7 @@ class Control {
   private:
     QPointer<QWidget> widget_;
     std::function<void()> detach_;
+    TwipsGeometry twips_;
     Color foreColor_ = Colors::Black;
     Color backColor_ = Colors::White;
     bool foreSet_ = false;

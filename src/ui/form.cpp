@@ -159,32 +159,38 @@ void Form::SetEnabled(bool enabled) {
 }
 
 int Form::Left() const {
-    return PixelsToTwips(window_->x());
+    return twips_.Read(0, window_->x());
 }
 int Form::Top() const {
-    return PixelsToTwips(window_->y());
+    return twips_.Read(1, window_->y());
 }
 int Form::Width() const {
-    return PixelsToTwips(window_->width());
+    return twips_.Read(2, window_->width());
 }
 int Form::Height() const {
-    return PixelsToTwips(window_->height());
+    return twips_.Read(3, window_->height());
 }
 void Form::SetLeft(int twips) {
+    twips_.Remember(0, twips);
     window_->move(TwipsToPixels(twips), window_->y());
 }
 void Form::SetTop(int twips) {
+    twips_.Remember(1, twips);
     window_->move(window_->x(), TwipsToPixels(twips));
 }
 void Form::SetWidth(int twips) {
+    twips_.Remember(2, twips);
     window_->resize(TwipsToPixels(twips), window_->height());
 }
 void Form::SetHeight(int twips) {
+    twips_.Remember(3, twips);
     window_->resize(window_->width(), TwipsToPixels(twips));
 }
 void Form::Move(int left, int top, int width, int height) {
-    window_->move(TwipsToPixels(left), TwipsToPixels(top));
-    window_->resize(TwipsToPixels(width), TwipsToPixels(height));
+    SetLeft(left);
+    SetTop(top);
+    SetWidth(width);
+    SetHeight(height);
 }
 int Form::ScaleWidth() const {
     return PixelsToTwips(Client()->width());

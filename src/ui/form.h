@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "ui/controls.h"
+
 class QMainWindow;
 class QMenuBar;
 class QWidget;
@@ -88,6 +90,7 @@ class Form {
     void Activated();
 
     FormWindow* window_ = nullptr;
+    TwipsGeometry twips_;
     bool loaded_ = false;
     bool unloading_ = false;
     std::function<void()> release_;

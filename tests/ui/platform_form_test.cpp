@@ -169,10 +169,14 @@ TEST_F(PlatformTest, OptionGroupComboAndCheckEvents) {
 
 TEST_F(PlatformTest, GeometryIsInTwipsAtFifteenAPixel) {
     SampleForm& form = Sample();
-    EXPECT_EQ(form.Command1.Left(), 2490); // 2500 twips is pixel 166
+    EXPECT_EQ(form.Command1.Widget()->x(), 167); // the nearest pixel
+    EXPECT_EQ(form.Command1.Left(), 2500);      // reads back as set
     EXPECT_EQ(form.Command1.Width(), 900);
     form.Frame1.SetHeight(800);
     EXPECT_EQ(form.Frame1.Widget()->height(), 53);
+    EXPECT_EQ(form.Frame1.Height(), 800);
+    form.Frame1.Widget()->resize(100, 60); // moved by other means: read from the pixels
+    EXPECT_EQ(form.Frame1.Height(), 900);
     form.Move(1500, 1200, 9885, 9660);
     EXPECT_EQ(form.Window()->width(), 659);
 }

@@ -149,3 +149,22 @@ TEST_F(V1Selection, AntiSkidCountsOnlyWithRudderBoostOn) {
         EXPECT_EQ(V1At(flaps, 1, 0), Corrected(V1AntiSkidCorrection, withOn));
     }
 }
+
+// The stated corners of each chart through the whole V1 computation, with no correction in play.
+TEST_F(V1Selection, StatedCornersThroughV1Calc) {
+    struct Corner {
+        int16_t flaps, boost;
+        double altitude, weight, v1, tolerance;
+    } corners[] = {
+        {1, 1, 0, 15000, 110.895246793, 1e-6}, {1, 1, 10000, 23500, 141.90, 0.005},
+        {1, 0, 0, 15000, 122.05, 1e-9},        {1, 0, 10000, 23500, 141.90, 0.005},
+        {2, 1, 0, 15000, 107.00, 1e-9},        {2, 1, 10000, 23500, 139.80, 0.005},
+        {2, 0, 0, 15000, 122.05, 0.005},       {2, 0, 10000, 23500, 139.80, 0.005},
+    };
+    PerfInputs.ChartTemp = 59;
+    for (const auto& c : corners) {
+        ChartRegisters.ChartWeight = c.weight;
+        EXPECT_NEAR(V1At(c.flaps, c.boost, c.altitude), c.v1, c.tolerance)
+            << c.flaps << " " << c.boost << " " << c.altitude << " " << c.weight;
+    }
+}
