@@ -4,6 +4,7 @@
 #include "app/shared_state.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
+#include "ui/form.h"
 #include "ui/platform.h"
 
 int main(int argc, char** argv) {
@@ -20,5 +21,7 @@ int main(int argc, char** argv) {
     Form1L().LabelIdent1.SetCaption(ident);
     AppState.CurrentPage = PageName::Takeoff;
     Form1T().Show();
-    return app.exec();
+    const int status = app.exec();
+    ui::DestroyUnloadedForms();
+    return status;
 }
