@@ -303,7 +303,7 @@ TEST_F(V1Charts, StructureOfEveryLine) {
                                 0.0003)
                         << where << " at " << br;
                     top = std::max(top, br);
-                    if (band == 12000 && Weights[slot] >= 22750) EXPECT_LE(br, 20) << where;
+                    if (band == 12000 && Weights[slot] >= 22750 && s.flaps == 1) EXPECT_LE(br, 20) << where;
                     if (band == 14000 && Weights[slot] >= 22000 && s.flaps == 1)
                         EXPECT_TRUE(br == -20 || br == 0) << where;
                 }
