@@ -380,7 +380,23 @@ def chart_on8():
                                       round_grid(blend_hot_slope(w), 0.05), cap, cubic=(h, w) in CUBIC_ON8)
                 # The stated hot end: 145 kt at 8000 ft, 23500 lb, 110 F.
                 lines[h, w] = with_hot_end(line, 145.0 if (h, w) == (8000, 23500) else None)
-    return lines
+    supplied = [k for k in lines if k not in ((0, 15000), (0, 23500))]
+    return with_cold_slopes(lines, supplied, 143 - 111, 0.05)
+
+
+def with_cold_slopes(lines, keys, count, slope):
+    """Turns the constant first piece of lines into one of the given slope through the -20 F value until
+    count lines begin with a sloped piece: the lowest lines at -20 F for a rising slope (they follow the
+    given sea-level 15000 lb line), the highest for a falling one."""
+    have = sum(1 for line in lines.values() if degree(line.pieces[0]) != 0)
+    cands = sorted((line(-20) * (1 if slope > 0 else -1), i, k) for i, k in enumerate(keys)
+                   for line in [lines[k]] if line.breaks and line.breaks[0] == -20 and degree(line.pieces[0]) == 0)
+    out = dict(lines)
+    for _, _, k in cands[:max(0, count - have)]:
+        line = lines[k]
+        v = line(-20)
+        out[k] = Line(line.breaks, [P(v + 20 * slope, slope)] + line.pieces[1:])
+    return out
 
 
 # ---------------------------------------------------------------------------------------------------
@@ -459,7 +475,9 @@ def chart_off8(on8):
                 ceiling = 123.0 if h == 0 and w <= 19000 else None
                 lines[h, w] = off_line(h, w, on, OFF8_0_15000, target, vr(8, 'off', h, w), hot=hot,
                                        ceiling=ceiling)
-    return lines
+    supplied = [(h, w) for h in BANDS for w in WEIGHTS if (h, w) != (0, 15000) and w not in SAME8[h]
+                and (h, w) not in SAME8_FROM_MINUS20]
+    return with_cold_slopes(lines, supplied, 143 - 118, -0.05)
 
 
 
@@ -976,7 +994,8 @@ grid) or less where VR would be passed by 110 F (8000/23500: to the stated 145 k
 through the values at 0, 20, 40 and 60 F. At 12000 ft from 22750 lb the breaks are -20, 20 and at
 14000 ft from 22000 lb -20, 0; their last piece holds 59 F. The knot that ends the piece holding 59 F
 (or starts the last piece) is solved so that the line gives V59 at 59 F. Neighbouring pieces with the
-same polynomial are merged."""
+same polynomial are merged. The 31 supplied lines lowest at -20 F (among those with a -20 F break) begin
+rising 0.05 kt/F below -20 F like the given sea-level 15000 lb line; the others begin level."""
 
 RULES['V1ChartFlaps8RbOff'] = """\
 Given lines: band 0 ft 15000 lb (F0) and band 0 ft 23500 lb. The lines the chart states as the same with
@@ -989,7 +1008,9 @@ Line form as in the rudder-boost-on chart without cubic pieces; the last piece k
 rudder-boost-on line, or follows the floor (falling 0.1 kt/F) where the floor is higher at 110 F. The knot
 that ends the piece holding 59 F is solved for the stated 59 F values at 0, 5000, 10000 and 12000 ft, and
 for max(rudder boost on, floor) at 59 F elsewhere. The hot end of 8000/23500 rises to the stated 153 kt at
-110 F and that of 10000/17000 to 2 kt below the rudder-boost-on line at 110 F."""
+110 F and that of 10000/17000 to 2 kt below the rudder-boost-on line at 110 F. The 23 supplied lines
+highest at -20 F (among those with a -20 F break) begin falling 0.05 kt/F below -20 F (V1 still rising as
+the air cools); the others begin level."""
 
 
 RULES['V1ChartFlaps20RbOn'] = """\
@@ -1006,7 +1027,14 @@ flaps-8 charts, none above 60 F at 14000 ft; a given cubic takes its own range (
 40, 60) and the pieces next to it meet its end values. The last piece keeps the flaps-8 line's slope, less
 where VR would be passed by 110 F; 14000/23500 rises to the chart's stated top of 152 kt at 110 F. The
 knot that ends the piece holding 59 F is solved for df below the flaps-8 value there, or for the stated
-59 F values (10000/23500 139.80; 14000 ft: 16000 lb 121.85, 17000 lb 121.77625, 21000 lb 137.85)."""
+59 F values (10000/23500 139.80; 14000 ft: 16000 lb 121.85, 17000 lb 121.77625, 21000 lb 137.85).
+Form: 26 lines end level (the supplied lines at most 139.5 kt at 110 F with the least final slope whose
+lighter neighbour stays below), the seven supplied lines from 22000 lb highest at -20 F begin rising
+0.05 kt/F below -20 F, and the supplied lines are then simplified step by step where that moves the
+values least until the chart holds 193 constant, 396 linear, 99 quadratic and 6 cubic pieces: a
+quadratic piece turns linear (least bend first), a linear piece from 60 F up turns level (least rise
+first, the lighter neighbour kept below), a break between two linear pieces is dropped (20 F, or a hot
+break under the band's highest; least kink first)."""
 
 RULES['V1ChartFlaps20RbOff'] = """\
 Given lines: band 0 ft 16000 lb and band 14000 ft 22000 lb; given pieces: the 13 cubic pieces (over 0..60
@@ -1022,7 +1050,12 @@ are made level or falling (each value at least every later one up to 110 F). The
 kt/F in the eleven light lines 0/15000 and 18000, 1000/17000 and 18000, 2000/16000, 3000/15000 and 16000, 4000/15000 and 16000,
 5000/15000, 6000/15000 (below 110 F these hold the floor's 90 F value up to their top break); it is level where the floor is higher at 110 F, and keeps the rudder-boost-on
 slope elsewhere. The knot that ends the piece holding 59 F is solved for the stated 59 F values (0/15000
-122.05, 10000/23500 139.80) and for the rule's 59 F value elsewhere."""
+122.05, 10000/23500 139.80) and for the rule's 59 F value elsewhere. Form: the lines from 21000 lb up
+take the form of their rudder-boost-on line; the other supplied lines are simplified as in the
+rudder-boost-on chart until the chart holds 259 constant, 422 linear, 56 quadratic and 13 cubic pieces
+(a level stretch may start from -20 F and may end a line; it never takes the line 1.95 kt below the
+rudder-boost-on line, 0.95 kt from 21000 lb up); where pieces run short a linear stretch is split at
+0, 40 or 70 F (the heavy and cubic lines too)."""
 
 
 def fmt(x):

@@ -14,7 +14,12 @@
 // kt/F in the eleven light lines 0/15000 and 18000, 1000/17000 and 18000, 2000/16000, 3000/15000 and 16000, 4000/15000 and 16000,
 // 5000/15000, 6000/15000 (below 110 F these hold the floor's 90 F value up to their top break); it is level where the floor is higher at 110 F, and keeps the rudder-boost-on
 // slope elsewhere. The knot that ends the piece holding 59 F is solved for the stated 59 F values (0/15000
-// 122.05, 10000/23500 139.80) and for the rule's 59 F value elsewhere.
+// 122.05, 10000/23500 139.80) and for the rule's 59 F value elsewhere. Form: the lines from 21000 lb up
+// take the form of their rudder-boost-on line; the other supplied lines are simplified as in the
+// rudder-boost-on chart until the chart holds 259 constant, 422 linear, 56 quadratic and 13 cubic pieces
+// (a level stretch may start from -20 F and may end a line; it never takes the line 1.95 kt below the
+// rudder-boost-on line, 0.95 kt from 21000 lb up); where pieces run short a linear stretch is split at
+// 0, 40 or 70 F (the heavy and cubic lines too).
 #include "app/shared_state.h"
 #include "charts/band_chart.h"
 #include "charts/band_helpers.h"

@@ -15,6 +15,13 @@
 // where VR would be passed by 110 F; 14000/23500 rises to the chart's stated top of 152 kt at 110 F. The
 // knot that ends the piece holding 59 F is solved for df below the flaps-8 value there, or for the stated
 // 59 F values (10000/23500 139.80; 14000 ft: 16000 lb 121.85, 17000 lb 121.77625, 21000 lb 137.85).
+// Form: 26 lines end level (the supplied lines at most 139.5 kt at 110 F with the least final slope whose
+// lighter neighbour stays below), the seven supplied lines from 22000 lb highest at -20 F begin rising
+// 0.05 kt/F below -20 F, and the supplied lines are then simplified step by step where that moves the
+// values least until the chart holds 193 constant, 396 linear, 99 quadratic and 6 cubic pieces: a
+// quadratic piece turns linear (least bend first), a linear piece from 60 F up turns level (least rise
+// first, the lighter neighbour kept below), a break between two linear pieces is dropped (20 F, or a hot
+// break under the band's highest; least kink first).
 #include "app/shared_state.h"
 #include "charts/band_chart.h"
 #include "charts/band_helpers.h"
