@@ -46,22 +46,23 @@ std::optional<int16_t> InRange(std::optional<int16_t> value, int low, int high) 
 }
 
 SettingsRead Defaults() {
-    SettingsRead read;
-    read.Values = DefaultSettings();
-    read.Applies.set();
-    read.Applies.reset(0);
-    read.FromFile = false;
-    return read;
+    return WholeSettings(DefaultSettings());
 }
 
 } // namespace
+
+SettingsRead WholeSettings(const SettingsImage& image) {
+    SettingsRead read;
+    read.Values = image;
+    read.Applies.set();
+    read.Applies.reset(0);
+    return read;
+}
 
 SettingsImage DefaultSettings() {
     SettingsImage image;
     for (int i = 1; i <= SettingsTakeoffBoxCount; ++i)
         image.TakeoffBoxes[i] = "0";
-    for (int i = 1; i <= SettingsLandingBoxCount; ++i)
-        image.LandingBoxes[i] = "0";
     image.TakeoffAirportText = DesignAirportText;
     image.LandingAirportText = DesignAirportText;
     return image;

@@ -77,6 +77,9 @@ struct SettingsRead {
     bool Has(int line) const { return line >= 1 && line <= SettingsLineCount && Applies.test(line); }
 };
 
+// Every value of the image, to be applied whole (as a file just written would read back).
+SettingsRead WholeSettings(const SettingsImage& image);
+
 SettingsRead ParseSettings(const RecordReader& reader);
 SettingsRead ReadSettingsFile(const std::string& path);
 // Replaces the file whole; on failure the old file stays as it was. True when it was written.

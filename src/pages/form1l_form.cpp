@@ -6,7 +6,9 @@
 
 #include "app/shared_state.h"
 #include "landing/landing_driver.h"
+#include "pages/airport_data_form.h"
 #include "pages/form1t_form.h"
+#include "pages/help_viewer_form.h"
 #include "pages/landing_entry_checks.h"
 #include "pages/page_keys.h"
 #include "ui/services.h"
@@ -174,6 +176,8 @@ void Form1LForm::BuildMenus() {
     mnuFilePrintSave.Click = [] { AppState.CurrentPage = PageName::Landing; };
     mnuFilePrint.Click = [] { AppState.CurrentPage = PageName::Landing; };
     mnuFileExit.Click = [] { ui::EndProgram(); };
+    mnuFileOpen.Click = [this] { OpenLandingAirportData(TextInfo(1), Text1); };
+    mnuHelpMain.Click = [] { FormHelp1().Show(); };
     mnuTakeoff.Click = [this] { SwitchToTakeoff(); };
 }
 

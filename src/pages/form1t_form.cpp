@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "app/shared_state.h"
+#include "pages/airport_data_form.h"
 #include "pages/form1l_form.h"
+#include "pages/help_viewer_form.h"
 #include "pages/page_keys.h"
 #include "pages/takeoff_entry_checks.h"
 #include "takeoff/takeoff_driver.h"
@@ -196,6 +198,9 @@ void Form1TForm::BuildMenus() {
     mnuFilePrintSave.Click = [] { AppState.CurrentPage = PageName::Takeoff; };
     mnuFilePrint.Click = [] { AppState.CurrentPage = PageName::Takeoff; };
     mnuFileExit.Click = [] { ui::EndProgram(); };
+    mnuFileOpen.Click = [this] { OpenTakeoffAirportData(TextInfo(1), Text1); };
+    mnuFileSave.Click = [this] { SaveTakeoffAirportData(TextInfo(1), Text1); };
+    mnuHelpMain.Click = [] { FormHelp1().Show(); };
     mnuLanding.Click = [this] { SwitchToLanding(); };
 }
 
