@@ -75,6 +75,9 @@ TEST_F(Form1TPage, TypedKeysAreFilteredPerBox) {
 TEST_F(Form1TPage, EnterAndArrowsMoveInThePageOrder) {
     Form1TForm& page = Form1T();
     ShowActive(page);
+    EXPECT_TRUE(page.Text1(1).HasFocus()); // box 1 leads the tab order
+    QTest::keyClick(page.Text1(1).Widget(), Qt::Key_Tab);
+    EXPECT_TRUE(page.Text1(2).HasFocus());
     struct Move {
         int from;
         Qt::Key key;
