@@ -196,7 +196,9 @@ TEST_F(Form1TPage, GoWithGoodEntriesStoresThemAndReadsTheOptions) {
     page.Combo1.SetListIndex(RunwayConditionKind::Wet);
     page.CommandGo1.Press();
 
-    EXPECT_EQ(page.TextOutputA.Text(), "");
+    // The computation ran and its answer fills the result boxes.
+    EXPECT_EQ(page.TextOutputA.Text().rfind("TAKEOFF,", 0), 0u);
+    EXPECT_EQ(page.TextOutputB.Text(), OutputTexts.TakeoffOutput2);
     EXPECT_EQ(page.Text1(5).Text(), "29.92");
     EXPECT_EQ(PageEntries.AltimeterSetting, 29.92);
     EXPECT_EQ(PerfInputs.PressureAlt, 1000);
