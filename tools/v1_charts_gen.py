@@ -743,6 +743,10 @@ def chart_off20(on20, shapes=None):
             lines[h, w] = on
             continue
         f = lambda t, on=on, h=h, w=w: max(on(t) + cold_margin(t), floor_off(OFF8_0_15000, h, w, t))
+        if (h, w) in CUBIC_OFF20:
+            # the light lines with a falling cubic stay down near the floor: at most 1.5 kt under the
+            # rudder-boost-on line
+            f = lambda t, on=on, h=h, w=w: max(on(t) - 1.5, floor_off(OFF8_0_15000, h, w, t))
         hb = highest_break20(h, 'off')
         if (h, w) in FALLING_OFF20 and hb < 110:
             # the floor holds its 90 F value up to the top break, from which the line falls
@@ -1044,7 +1048,8 @@ F in 7000/16000, 8000/16000, 9000/15000 and 18000, 10000/17000 and 18000, 12000/
 and 22750 lb), 2000/22000, 7000/21000, 8000/22750, 9000/23000 and 23500, 10000/23000. Every other line:
   V(h, W, T) = max(V1 rudder boost on (h, W, T) + M(T), F0(T) - 0.2 kt per 1000 ft - 0.25 kt per 1000 lb
   above 15000), at most VR (flaps 20, rudder boost off, h, W),
-with F0 and the cold-air margin M of the flaps-8, rudder-boost-off chart. Line form as in the
+with F0 and the cold-air margin M of the flaps-8, rudder-boost-off chart; the lines with a given cubic
+take max(V1 rudder boost on - 1.5 kt, floor) instead, staying down near the floor. Line form as in the
 rudder-boost-on chart (no break above 70 F at 14000 ft). The light lines up to 18000 lb of the bands up to 2000 ft
 are made level or falling (each value at least every later one up to 110 F). The last piece falls 0.1
 kt/F in the eleven light lines 0/15000 and 18000, 1000/17000 and 18000, 2000/16000, 3000/15000 and 16000, 4000/15000 and 16000,
