@@ -10,10 +10,13 @@
 //   above 15000), at most VR (flaps 20, rudder boost off, h, W),
 // with F0 and the cold-air margin M of the flaps-8, rudder-boost-off chart; the lines with a given cubic
 // take max(V1 rudder boost on - 1.5 kt, floor) instead, staying down near the floor. Line form as in the
-// rudder-boost-on chart (no break above 70 F at 14000 ft). The light lines up to 18000 lb of the bands up to 2000 ft
+// rudder-boost-on chart (no break above 70 F at 14000 ft). The light lines up to 18000 lb of the bands up to
+// 2000 ft
 // are made level or falling (each value at least every later one up to 110 F). The last piece falls 0.1
-// kt/F in the eleven light lines 0/15000 and 18000, 1000/17000 and 18000, 2000/16000, 3000/15000 and 16000, 4000/15000 and 16000,
-// 5000/15000, 6000/15000 (below 110 F these hold the floor's 90 F value up to their top break); it is level where the floor is higher at 110 F, and keeps the rudder-boost-on
+// kt/F in the eleven light lines 0/15000 and 18000, 1000/17000 and 18000, 2000/16000, 3000/15000 and 16000,
+// 4000/15000 and 16000,
+// 5000/15000, 6000/15000 (below 110 F these hold the floor's 90 F value up to their top break); it is level
+// where the floor is higher at 110 F, and keeps the rudder-boost-on
 // slope elsewhere. The knot that ends the piece holding 59 F is solved for the stated 59 F values (0/15000
 // 122.05, 10000/23500 139.80) and for the rule's 59 F value elsewhere. Form: the lines from 21000 lb up
 // take the form of their rudder-boost-on line; the other supplied lines are simplified as in the
