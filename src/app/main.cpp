@@ -1,19 +1,27 @@
 // The program's entry: the application object, start-up, then the event loop.
 #include <QApplication>
-#include <QMainWindow>
 
 #include "app/shared_state.h"
+#include "pages/form1l_form.h"
+#include "pages/form1t_form.h"
+#include "ui/form.h"
 #include "ui/platform.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    ui::ApplySystemLocale();
+    ui::InitApplication();
     AppState.AppFolder = ui::ExecutableFolder();
     SetStartupConstants();
 
-    QMainWindow window;
-    window.setWindowTitle(QString::fromStdString("Takeoff" + AppState.TitleSuffix[1]));
-    window.resize(640, 480);
-    window.show();
-    return app.exec();
+    // Both pages are loaded hidden; the takeoff page is the one shown.
+    const std::string ident = AppState.TailNumber + ", " + AppState.AircraftName;
+    Form1T().SetCaption("Takeoff" + AppState.TitleSuffix[1]);
+    Form1T().LabelIdent1.SetCaption(ident);
+    Form1L().SetCaption("Landing" + AppState.TitleSuffix[1]);
+    Form1L().LabelIdent1.SetCaption(ident);
+    AppState.CurrentPage = PageName::Takeoff;
+    Form1T().Show();
+    const int status = app.exec();
+    ui::DestroyUnloadedForms();
+    return status;
 }

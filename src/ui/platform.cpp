@@ -2,11 +2,17 @@
 #include "ui/platform.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
 
 #include "app/numbers.h"
 
 namespace ui {
+
+void InitApplication() {
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    ApplySystemLocale();
+}
 
 void ApplySystemLocale() {
     QString point = QLocale::system().decimalPoint();
@@ -15,7 +21,8 @@ void ApplySystemLocale() {
 
 std::string ExecutableFolder() {
     QString folder = QCoreApplication::applicationDirPath();
-    while (folder.size() > 1 && folder.endsWith('/')) folder.chop(1);
+    while (folder.size() > 1 && folder.endsWith('/'))
+        folder.chop(1);
     return folder.toStdString();
 }
 

@@ -4,6 +4,9 @@
 #include <string>
 
 namespace ui {
+// Settings of the application object the program relies on: it ends only through the program-end
+// service, never because its last window closed; then the locale as below.
+void InitApplication();
 // Tells the core the regional decimal separator of the system.
 void ApplySystemLocale();
 // The folder that holds the executable, without a trailing separator.

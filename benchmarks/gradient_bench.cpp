@@ -1,0 +1,39 @@
+// The gradient procedures and the obstacle requirement run at every trial weight of the SID and obstacle
+// searches: each call should stay a handful of comparisons and two chart evaluations.
+#include <benchmark/benchmark.h>
+
+#include "app/shared_state.h"
+#include "takeoff/climb_gradients.h"
+#include "takeoff/obstacle_gradient.h"
+
+static void BM_NetSecondSegGradient(benchmark::State& state) {
+    ResetSharedState();
+    SetStartupConstants();
+    PerfInputs.FlapsTO = static_cast<int16_t>(state.range(0));
+    PerfInputs.PressureAlt = 5300;
+    PerfInputs.ChartTemp = 77;
+    PerfInputs.WindComponent = -4;
+    PerfInputs.AntiIceMode = AntiIceSetting::Full;
+    double weight = 15000;
+    for (auto _ : state) {
+        ChartRegisters.ChartWeight = weight;
+        NetSecondSegGradientCalc();
+        benchmark::DoNotOptimize(ChartRegisters.ChartResult);
+        weight = weight < 23500 ? weight + 10 : 15000;
+    }
+}
+BENCHMARK(BM_NetSecondSegGradient)->Arg(1)->Arg(2);
+
+static void BM_ObstacleGradientCalc(benchmark::State& state) {
+    ResetSharedState();
+    SetStartupConstants();
+    PerfInputs.ObstacleHeight = 400;
+    double distance = 0;
+    for (auto _ : state) {
+        TakeoffWork.ObstacleDistFromTO = distance;
+        ObstacleGradientCalc();
+        benchmark::DoNotOptimize(TakeoffWork.ObstacleGradReq);
+        distance = distance < 20000 ? distance + 7 : 1;
+    }
+}
+BENCHMARK(BM_ObstacleGradientCalc);

@@ -1,0 +1,66 @@
+// Measures the takeoff computation for its three kinds of request and counts the takeoff-distance
+// computations each makes, the field-length and SID/obstacle searches' included.
+#include <benchmark/benchmark.h>
+
+#include "app/shared_state.h"
+#include "takeoff/takeoff_driver.h"
+
+// The build links this program with every call of TakeoffDistanceCalc routed through the counter below
+// (the linker's symbol wrapping), so the searches inside the charts' own files are counted too.
+extern "C" void __real__Z19TakeoffDistanceCalcv();
+
+namespace {
+long DistanceEvaluations = 0;
+}
+
+extern "C" void __wrap__Z19TakeoffDistanceCalcv() {
+    ++DistanceEvaluations;
+    __real__Z19TakeoffDistanceCalcv();
+}
+
+namespace {
+
+// A field-length-limited request at 2000 ft, 25 degrees C, on a dry 5500-ft runway, flaps 8.
+void SetRequest(double obstacleMode, double obstacleHeight, double obstacleDistance) {
+    ResetSharedState();
+    SetStartupConstants();
+    auto& in = PerfInputs;
+    in.PressureAlt = 2000;
+    in.ChartTemp = 25;
+    in.OatC = 25;
+    in.WindComponent = 0;
+    in.RunwayLength = 5500;
+    in.RunwaySlope = 0;
+    in.RwyCondition = RunwayConditionKind::Dry;
+    in.RwyCondFactorTO = 1;
+    in.FlapsTO = TakeoffFlapsSetting::Flaps8;
+    in.AntiIceMode = AntiIceSetting::Off;
+    in.RudderBoost = RudderBoostSetting::On;
+    in.AprArmed = AprSetting::Armed;
+    in.AntiSkid = AntiSkidSetting::On;
+    in.ObstacleMode = obstacleMode;
+    in.ObstacleHeight = obstacleHeight;
+    in.ObstacleDistDER = obstacleDistance;
+}
+
+void CalcTakeoffRequest(benchmark::State& state, double obstacleMode, double obstacleHeight,
+                        double obstacleDistance) {
+    SetRequest(obstacleMode, obstacleHeight, obstacleDistance);
+    const PerfInputsRecord request = PerfInputs;
+    DistanceEvaluations = 0;
+    long requests = 0;
+    for (auto _ : state) {
+        PerfInputs = request;
+        CalcTakeoff(); // writes the shared records, so it cannot be optimised away
+        ++requests;
+    }
+    state.counters["distance_evaluations"] = static_cast<double>(DistanceEvaluations) / requests;
+    state.counters["mtow_lb"] = ChartRegisters.ChartWeight;
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(CalcTakeoffRequest, NoObstacle, ObstacleSidChoice::Neither, 0, 0);
+// SID: 600 ft/NM up to 1200 ft above the field.
+BENCHMARK_CAPTURE(CalcTakeoffRequest, Sid, ObstacleSidChoice::SidGradient, 1200, 1200 * 6076.115 / 600);
+BENCHMARK_CAPTURE(CalcTakeoffRequest, HighObstacle, ObstacleSidChoice::Obstacle, 2500, 40000);

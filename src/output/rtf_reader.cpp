@@ -1,0 +1,500 @@
+// RTF reader: a single pass over the bytes with a stack of group states.
+#include "output/rtf_reader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "output/rtf_encoding.h"
+
+namespace {
+
+// Deeper groups than this are read as part of their parent, so that a hostile file cannot
+// exhaust memory through nesting alone.
+constexpr size_t kMaxDepth = 200;
+constexpr long kParamLimit = 1000000;
+
+enum class Destination : uint8_t { Text, FontTable, ColorTable, Skip };
+
+struct ParagraphFormat {
+    int LeftIndent = 0;
+    int RightIndent = 0;
+    int FirstLineIndent = 0;
+    int SpaceBefore = 0;
+    int SpaceAfter = 0;
+    RtfAlignment Alignment = RtfAlignment::Left;
+};
+
+struct GroupState {
+    Destination Dest = Destination::Text;
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    int FontNumber = -1; // -1: the default font
+    int HalfPoints = 24;
+    int ColorNumber = 0;
+    int UnicodeSkip = 1;
+    ParagraphFormat Paragraph;
+};
+
+// Destinations whose content is not document text.
+bool IsSkippedDestination(std::string_view word) {
+    static const char* const kSkipped[] = {"annotation", "atnauthor",    "atndate",
+                                           "atnid",      "author",       "bkmkend",
+                                           "bkmkstart",  "buptim",       "colorschememapping",
+                                           "comment",    "company",      "creatim",
+                                           "datastore",  "doccomm",      "fldinst",
+                                           "filetbl",    "footer",       "footerf",
+                                           "footerl",    "footerr",      "footnote",
+                                           "generator",  "header",       "headerf",
+                                           "headerl",    "headerr",      "info",
+                                           "keywords",   "latentstyles", "listoverridetable",
+                                           "listtable",  "mmathPr",      "nonshppict",
+                                           "object",     "objdata",      "operator",
+                                           "pgdsctbl",   "pict",         "printim",
+                                           "private",    "revtbl",       "revtim",
+                                           "rsidtbl",    "shp",          "shpinst",
+                                           "stylesheet", "subject",      "tc",
+                                           "themedata",  "title",        "txe",
+                                           "xe",         "xmlnstbl"};
+    return std::any_of(std::begin(kSkipped), std::end(kSkipped),
+                       [&](const char* name) { return word == name; });
+}
+
+class Reader {
+  public:
+    explicit Reader(std::string_view text) : text_(text) {}
+
+    RtfDocument Run() {
+        // Skip the mark and blanks before the first brace; LooksLikeRtf has checked them.
+        while (position_ < text_.size() && text_[position_] != '{')
+            ++position_;
+        while (position_ < text_.size() && !finished_)
+            Step();
+        FlushFontName();
+        if (!paragraph_.Runs.empty()) EndParagraph();
+        return std::move(document_);
+    }
+
+  private:
+    GroupState& State() { return stack_.back(); }
+
+    void Step() {
+        char c = text_[position_++];
+        switch (c) {
+        case '{':
+            OpenGroup();
+            break;
+        case '}':
+            CloseGroup();
+            break;
+        case '\\':
+            ControlSequence();
+            break;
+        case '\r':
+        case '\n':
+            break;
+        case '\t':
+            Character(U'\t');
+            break;
+        default:
+            if (static_cast<uint8_t>(c) < 0x20) break;
+            if (State().Dest == Destination::ColorTable && c == ';') {
+                EndColor();
+                break;
+            }
+            if (State().Dest == Destination::FontTable && c == ';') {
+                FlushFontName();
+                break;
+            }
+            Byte(static_cast<uint8_t>(c));
+            break;
+        }
+    }
+
+    void OpenGroup() {
+        pendingSkip_ = 0;
+        if (stack_.empty()) {
+            stack_.emplace_back();
+            return;
+        }
+        if (stack_.size() >= kMaxDepth) {
+            ++overflowDepth_;
+            return;
+        }
+        stack_.push_back(State());
+        groupStart_ = true;
+    }
+
+    void CloseGroup() {
+        pendingSkip_ = 0;
+        groupStart_ = false;
+        if (overflowDepth_ > 0) {
+            --overflowDepth_;
+            return;
+        }
+        if (stack_.empty()) return;
+        // Text after the last paragraph mark still forms a paragraph, in the format it was written in.
+        if (stack_.size() == 1 && !paragraph_.Runs.empty()) EndParagraph();
+        Destination leaving = State().Dest;
+        stack_.pop_back();
+        if (leaving == Destination::FontTable && (stack_.empty() || State().Dest != Destination::FontTable)) {
+            FlushFontName();
+        }
+        if (stack_.empty()) finished_ = true;
+    }
+
+    void ControlSequence() {
+        if (position_ >= text_.size()) return;
+        char c = text_[position_];
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            ControlWord();
+            return;
+        }
+        ++position_;
+        bool wasGroupStart = groupStart_;
+        groupStart_ = false;
+        switch (c) {
+        case '\'': {
+            int high = position_ < text_.size() ? HexValue(text_[position_]) : -1;
+            int low = position_ + 1 < text_.size() ? HexValue(text_[position_ + 1]) : -1;
+            if (high < 0 || low < 0) {
+                position_ += high < 0 ? 0 : 1; // a broken escape shows nothing
+                return;
+            }
+            position_ += 2;
+            Byte(static_cast<uint8_t>(high * 16 + low));
+            return;
+        }
+        case '*':
+            // An ignorable destination: nothing this reader knows is marked so.
+            if (wasGroupStart && !stack_.empty()) State().Dest = Destination::Skip;
+            return;
+        case '\\':
+        case '{':
+        case '}':
+            Byte(static_cast<uint8_t>(c));
+            return;
+        case '~':
+            Character(0x00A0);
+            return;
+        case '_':
+            Character(0x2011);
+            return;
+        case '\r':
+        case '\n':
+            Paragraph();
+            return;
+        default: // "\-" optional hyphen and other symbols show nothing
+            return;
+        }
+    }
+
+    void ControlWord() {
+        size_t start = position_;
+        while (position_ < text_.size() && position_ - start < 32 &&
+               std::isalpha(static_cast<unsigned char>(text_[position_]))) {
+            ++position_;
+        }
+        std::string_view word = text_.substr(start, position_ - start);
+        bool hasParam = false;
+        long param = 0;
+        bool negative = false;
+        if (position_ < text_.size() && text_[position_] == '-' && position_ + 1 < text_.size() &&
+            std::isdigit(static_cast<unsigned char>(text_[position_ + 1]))) {
+            negative = true;
+            ++position_;
+        }
+        while (position_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[position_]))) {
+            hasParam = true;
+            param = std::min(param * 10 + (text_[position_] - '0'), kParamLimit);
+            ++position_;
+        }
+        if (negative) param = -param;
+        if (position_ < text_.size() && text_[position_] == ' ') ++position_;
+        groupStart_ = false;
+        if (word == "bin" && hasParam && param > 0) {
+            // Raw bytes follow, which may hold braces: skip them whole, in any destination.
+            position_ += std::min(static_cast<size_t>(param), text_.size() - position_);
+            return;
+        }
+        if (stack_.empty()) return;
+        Word(word, hasParam, static_cast<int>(param));
+    }
+
+    void Word(std::string_view word, bool hasParam, int param) {
+        GroupState& state = State();
+        if (state.Dest == Destination::Skip) return;
+        if (word != "u") pendingSkip_ = 0;
+        bool on = !hasParam || param != 0;
+
+        // Destinations.
+        if (word == "fonttbl") {
+            state.Dest = Destination::FontTable;
+            return;
+        }
+        if (word == "colortbl") {
+            state.Dest = Destination::ColorTable;
+            colors_.clear();
+            ResetPendingColor();
+            return;
+        }
+        if (IsSkippedDestination(word)) {
+            state.Dest = Destination::Skip;
+            return;
+        }
+
+        // Font table entries.
+        if (state.Dest == Destination::FontTable) {
+            if (word == "f") {
+                FlushFontName();
+                fontNumber_ = param;
+            } else if (word == "u") {
+                Unicode(param);
+                pendingSkip_ = state.UnicodeSkip;
+            }
+            return;
+        }
+        if (state.Dest == Destination::ColorTable) {
+            int value = std::clamp(param, 0, 255);
+            if (word == "red") pendingColor_.Red = value, colorGiven_ = true;
+            if (word == "green") pendingColor_.Green = value, colorGiven_ = true;
+            if (word == "blue") pendingColor_.Blue = value, colorGiven_ = true;
+            return;
+        }
+
+        // Document settings.
+        if (word == "deff") {
+            defaultFont_ = param;
+        } else if (word == "uc") {
+            state.UnicodeSkip = std::clamp(param, 0, 10);
+        } else if (word == "u") {
+            Unicode(param);
+            pendingSkip_ = state.UnicodeSkip;
+        }
+        // Character formatting.
+        else if (word == "b") {
+            state.Bold = on;
+        } else if (word == "i") {
+            state.Italic = on;
+        } else if (word == "ulnone") {
+            state.Underline = false;
+        } else if (word == "ul" || word == "uld" || word == "uldb" || word == "ulw" || word == "uldash" ||
+                   word == "ulth" || word == "ulwave") {
+            state.Underline = on;
+        } else if (word == "plain") {
+            state.Bold = state.Italic = state.Underline = false;
+            state.FontNumber = -1;
+            state.HalfPoints = 24;
+            state.ColorNumber = 0;
+        } else if (word == "f") {
+            state.FontNumber = param;
+        } else if (word == "fs") {
+            if (hasParam && param > 0 && param <= 3276) state.HalfPoints = param;
+        } else if (word == "cf") {
+            state.ColorNumber = std::max(param, 0);
+        }
+        // Paragraph formatting.
+        else if (word == "pard") {
+            state.Paragraph = ParagraphFormat{};
+        } else if (word == "li") {
+            state.Paragraph.LeftIndent = Twips(param);
+        } else if (word == "ri") {
+            state.Paragraph.RightIndent = Twips(param);
+        } else if (word == "fi") {
+            state.Paragraph.FirstLineIndent = Twips(param);
+        } else if (word == "sb") {
+            state.Paragraph.SpaceBefore = std::max(Twips(param), 0);
+        } else if (word == "sa") {
+            state.Paragraph.SpaceAfter = std::max(Twips(param), 0);
+        } else if (word == "ql") {
+            state.Paragraph.Alignment = RtfAlignment::Left;
+        } else if (word == "qc") {
+            state.Paragraph.Alignment = RtfAlignment::Center;
+        } else if (word == "qr") {
+            state.Paragraph.Alignment = RtfAlignment::Right;
+        } else if (word == "qj") {
+            state.Paragraph.Alignment = RtfAlignment::Justify;
+        }
+        // Breaks and special characters.
+        else if (word == "par" || word == "sect" || word == "page" || word == "row") {
+            Paragraph();
+        } else if (word == "line") {
+            Character(U'\n');
+        } else if (word == "tab" || word == "cell" || word == "nestcell") {
+            Character(U'\t');
+        } else if (word == "emdash") {
+            Character(0x2014);
+        } else if (word == "endash") {
+            Character(0x2013);
+        } else if (word == "bullet") {
+            Character(0x2022);
+        } else if (word == "lquote") {
+            Character(0x2018);
+        } else if (word == "rquote") {
+            Character(0x2019);
+        } else if (word == "ldblquote") {
+            Character(0x201C);
+        } else if (word == "rdblquote") {
+            Character(0x201D);
+        } else if (word == "emspace" || word == "enspace" || word == "qmspace") {
+            Character(U' ');
+        }
+        // Anything else is a word this reader does not know: ignored, the group's text is kept.
+    }
+
+    static int Twips(int value) { return std::clamp(value, -31680, 31680); }
+
+    static int HexValue(char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    }
+
+    // A byte of the file's code page: a fallback byte after "\u" is dropped.
+    void Byte(uint8_t byte) {
+        if (pendingSkip_ > 0) {
+            --pendingSkip_;
+            return;
+        }
+        Character(Cp1252ToUnicode(byte));
+    }
+
+    void Unicode(int param) {
+        if (param < -32768 || param > 65535) {
+            Character(0xFFFD);
+            return;
+        }
+        char32_t code = static_cast<char32_t>(param < 0 ? param + 65536 : param) & 0xFFFF;
+        if (code >= 0xD800 && code <= 0xDBFF) {
+            FlushSurrogate();
+            highSurrogate_ = code;
+            return;
+        }
+        if (code >= 0xDC00 && code <= 0xDFFF && highSurrogate_ != 0) {
+            char32_t combined = 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (code - 0xDC00);
+            highSurrogate_ = 0;
+            Emit(combined);
+            return;
+        }
+        Character(code);
+    }
+
+    void FlushSurrogate() {
+        if (highSurrogate_ != 0) {
+            highSurrogate_ = 0;
+            Emit(0xFFFD);
+        }
+    }
+
+    void Character(char32_t code) {
+        FlushSurrogate();
+        Emit(code);
+    }
+
+    void Emit(char32_t code) {
+        if (stack_.empty()) return;
+        GroupState& state = State();
+        if (state.Dest == Destination::FontTable) {
+            AppendUtf8(fontName_, code);
+            return;
+        }
+        if (state.Dest != Destination::Text) return;
+        std::string text;
+        AppendUtf8(text, code);
+        paragraph_.Append(text, CurrentFormat());
+    }
+
+    RtfCharFormat CurrentFormat() const {
+        const GroupState& state = stack_.back();
+        RtfCharFormat format;
+        format.Bold = state.Bold;
+        format.Italic = state.Italic;
+        format.Underline = state.Underline;
+        format.HalfPoints = state.HalfPoints;
+        auto font = fonts_.find(state.FontNumber);
+        if (font == fonts_.end()) font = fonts_.find(defaultFont_);
+        if (font != fonts_.end()) format.FontName = font->second;
+        if (state.ColorNumber > 0 && state.ColorNumber < static_cast<int>(colors_.size())) {
+            format.Color = colors_[state.ColorNumber];
+        }
+        return format;
+    }
+
+    void Paragraph() {
+        if (stack_.empty() || State().Dest != Destination::Text) return;
+        FlushSurrogate();
+        EndParagraph();
+    }
+
+    void EndParagraph() {
+        if (stack_.empty()) return;
+        const ParagraphFormat& format = State().Paragraph;
+        paragraph_.LeftIndent = format.LeftIndent;
+        paragraph_.RightIndent = format.RightIndent;
+        paragraph_.FirstLineIndent = format.FirstLineIndent;
+        paragraph_.SpaceBefore = format.SpaceBefore;
+        paragraph_.SpaceAfter = format.SpaceAfter;
+        paragraph_.Alignment = format.Alignment;
+        document_.Paragraphs.push_back(std::move(paragraph_));
+        paragraph_ = RtfParagraph{};
+    }
+
+    void FlushFontName() {
+        size_t first = fontName_.find_first_not_of(' ');
+        size_t last = fontName_.find_last_not_of(' ');
+        if (fontNumber_ >= 0 && first != std::string::npos) {
+            fonts_[fontNumber_] = fontName_.substr(first, last - first + 1);
+        }
+        fontName_.clear();
+    }
+
+    void ResetPendingColor() {
+        pendingColor_ = RtfColor{};
+        colorGiven_ = false;
+    }
+
+    void EndColor() {
+        colors_.push_back(colorGiven_ ? std::optional<RtfColor>(pendingColor_) : std::nullopt);
+        ResetPendingColor();
+    }
+
+    std::string_view text_;
+    size_t position_ = 0;
+    bool finished_ = false;
+    bool groupStart_ = false;
+    size_t overflowDepth_ = 0;
+    std::vector<GroupState> stack_;
+    int pendingSkip_ = 0;
+    char32_t highSurrogate_ = 0;
+
+    std::map<int, std::string> fonts_;
+    int defaultFont_ = 0;
+    int fontNumber_ = -1;
+    std::string fontName_;
+
+    std::vector<std::optional<RtfColor>> colors_;
+    RtfColor pendingColor_;
+    bool colorGiven_ = false;
+
+    RtfDocument document_;
+    RtfParagraph paragraph_;
+};
+
+} // namespace
+
+bool LooksLikeRtf(std::string_view text) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return false;
+    return text.substr(first, 5) == "{\\rtf";
+}
+
+std::optional<RtfDocument> ReadRtf(std::string_view text) {
+    if (!LooksLikeRtf(text)) return std::nullopt;
+    return Reader(text).Run();
+}

@@ -1,0 +1,11 @@
+// Writes the program's rich-text model as RTF.
+#pragma once
+
+#include <string>
+
+#include "output/rtf_document.h"
+
+// An RTF document of the paragraphs: ASCII only (other characters as "\'hh" in Windows-1252 or as
+// "\uN"), lines ended by CR LF. The font table starts with the default font, which runs without a
+// font name use.
+std::string WriteRtf(const RtfDocument& document);

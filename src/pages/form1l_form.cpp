@@ -1,0 +1,322 @@
+// The landing page Form1L. The page's logic (checks, key filters, navigation) lives in the core; this
+// file builds the window, wires the events and moves texts between the controls and the core.
+#include "pages/form1l_form.h"
+
+#include <algorithm>
+
+#include "app/shared_state.h"
+#include "landing/landing_driver.h"
+#include "pages/airport_data_form.h"
+#include "pages/form1t_form.h"
+#include "pages/help_viewer_form.h"
+#include "pages/landing_entry_checks.h"
+#include "pages/page_keys.h"
+#include "ui/services.h"
+
+namespace {
+
+constexpr ui::Color Red = 0x0000FF;       // RGB 255, 0, 0
+constexpr ui::Color IdentBack = 0x800000; // navy bar
+constexpr const char* DegreeC = "\xC2\xB0 C";
+// The window never gets smaller than this.
+constexpr int MinWidth = 10185, MinHeight = 9000;
+
+void PlaceRow(QWidget* frame, int top, ui::Label& caption, const char* text, ui::TextBox& box,
+              ui::Label& unit, const char* unitText) {
+    caption.Create(frame, text, 120, top + 15, 2200, 285);
+    box.Create(frame, 2400, top, 1250, 315);
+    unit.Create(frame, unitText, 3720, top + 15, 900, 285);
+}
+
+int16_t TwipsAsInt16(int twips) {
+    return static_cast<int16_t>(std::clamp(twips, -32768, 32767));
+}
+
+} // namespace
+
+Form1LForm& Form1L() {
+    return ui::FormSlot<Form1LForm>::Get();
+}
+
+bool Form1LIsVisible() {
+    return ui::FormSlot<Form1LForm>::IsLoaded() && ui::FormSlot<Form1LForm>::Peek()->Visible();
+}
+
+void Form1LForm::Build() {
+    SetCaption("Landing");
+    Move(0, 0, 10065, 9015);
+    Frame0.Create(Client(), "", 0, 0, 10065, 8700, false);
+    QWidget* page = Frame0.Widget();
+
+    LabelIdent1.Create(page, "", 0, 0, 10185, 285);
+    LabelIdent1.SetAlignment(ui::Align::Center);
+    LabelIdent1.SetFont("", 9, true);
+    LabelIdent1.SetForeColor(ui::Colors::White);
+    LabelIdent1.SetBackColor(IdentBack);
+
+    TextInfo(1).Create(page, 1600, 345, 6885, 315);
+    TextInfo(1).SetAlignment(ui::Align::Center);
+    TextInfo(1).SetText("Airport Name, Location");
+
+    FrameAirportInfo.Create(page, "Airport Information:", 120, 720, 4850, 1660);
+    QWidget* airport = FrameAirportInfo.Widget();
+    PlaceRow(airport, 270, Label1(1), "Field Elevation", Text1(1), LabelUnit(1), "ft");
+    PlaceRow(airport, 615, Label1(2), "Runway Heading", Text1(2), LabelUnit(2), "deg");
+    PlaceRow(airport, 960, Label1(3), "Runway Length", Text1(3), LabelUnit(3), "ft");
+    PlaceRow(airport, 1305, Label1(4), "Runway Slope", Text1(4), LabelUnit(4), "%");
+
+    Frame0WX.Create(page, "Weather Info.", 5100, 720, 4850, 1660);
+    QWidget* weather = Frame0WX.Widget();
+    PlaceRow(weather, 270, Label1(5), "Altimeter Setting", Text1(5), LabelUnit(5), "in-Hg");
+    PlaceRow(weather, 615, Label1(6), "Temperature", Text1(6), Label8, DegreeC);
+    PlaceRow(weather, 960, Label1(7), "Wind Direction", Text1(7), LabelUnit(7), "deg");
+    PlaceRow(weather, 1305, Label1(8), "Wind Speed", Text1(8), LabelUnit(8), "Kts");
+
+    Label1(9).Create(page, "Landing Weight", 120, 2535, 1500, 285);
+    Text1(9).Create(page, 1650, 2520, 1250, 315);
+    LabelUnit(9).Create(page, "lb", 2970, 2535, 500, 285);
+    for (int i = 1; i <= 9; ++i)
+        Text1(i).SetText("0");
+
+    CommandGo1.Create(page, "Go", 120, 2940, 900, 480);
+    CommandGo1.SetFont("", 11, true);
+    CommandClear1.Create(page, "Clear Form", 1120, 2940, 1300, 480);
+    CommandCopyT.Create(page, "Copy Data From Takeoff", 2520, 2940, 2450, 480);
+
+    FrameRWYcondition.Create(page, "Runway Condition", 120, 3540, 4850, 660);
+    Combo1.Create(FrameRWYcondition.Widget(), 120, 255, 4610, 330);
+
+    FrameACconfig.Create(page, "Aircraft Configuration", 5100, 2460, 4850, 1740);
+    QWidget* config = FrameACconfig.Widget();
+    Frame1EAI.Create(config, "Anti-Ice", 120, 240, 1500, 1380);
+    OptionEAI1.Create(Frame1EAI.Widget(), "OFF", 120, 270, 1300, 270);
+    OptionEAI2.Create(Frame1EAI.Widget(), "NAC HT", 120, 600, 1300, 270);
+    OptionEAI3.Create(Frame1EAI.Widget(), "ON-FULL", 120, 930, 1300, 270);
+    FrameSDI.Create(config, "Spoilers", 1700, 240, 1500, 1380);
+    OptionSPL1.Create(FrameSDI.Widget(), "AUTO", 120, 270, 1300, 270);
+    OptionSPL2.Create(FrameSDI.Widget(), "Manual", 120, 600, 1300, 270);
+    FrameASK.Create(config, "Anti-Skid", 3280, 240, 1450, 1380);
+    OptionASK1.Create(FrameASK.Widget(), "ON", 120, 270, 1250, 270);
+    OptionASK2.Create(FrameASK.Widget(), "OFF", 120, 600, 1250, 270);
+    OptionEAI1.SetValue(true);
+    OptionSPL1.SetValue(true);
+    OptionASK1.SetValue(true);
+
+    LabelWarning.Create(page, "", 120, 4290, 9830, 420);
+    LabelWarning.SetAlignment(ui::Align::Center);
+    LabelWarning.SetWordWrap(true);
+    LabelWarning.SetBorder(true);
+    LabelWarning.SetFont("", 10, true);
+    LabelWarning.SetForeColor(Red);
+
+    TextOutputA.Create(page, 120, 4800, 4850, 3780, true);
+    TextOutputB.Create(page, 5100, 4800, 4850, 3780, true);
+    for (ui::TextBox* box : {&TextOutputA, &TextOutputB}) {
+        box->SetLocked(true);
+        box->SetFont("Courier New", 9);
+    }
+
+    // Events.
+    for (int i = 1; i <= Text1.Count(); ++i) {
+        Text1(i).KeyPress = [this, i](int& KeyAscii) { Text1_KeyPress(i, KeyAscii); };
+        Text1(i).KeyDown = [this, i](int& KeyCode, int Shift) { Text1_KeyDown(i, KeyCode, Shift); };
+        Text1(i).GotFocus = [this, i] { Text1_GotFocus(i); };
+    }
+    Combo1.Click = [this] { Combo1_Click(); };
+    // Each option click sets the shared code and this page's saved copy alike.
+    struct Choice {
+        ui::OptionButton* button;
+        int16_t* code;
+        int16_t* saved;
+        int16_t value;
+    };
+    const Choice choices[] = {
+        {&OptionEAI1, &PerfInputs.AntiIceMode, &AppState.LDAntiIceSaved, AntiIceSetting::Off},
+        {&OptionEAI2, &PerfInputs.AntiIceMode, &AppState.LDAntiIceSaved, AntiIceSetting::NacHt},
+        {&OptionEAI3, &PerfInputs.AntiIceMode, &AppState.LDAntiIceSaved, AntiIceSetting::Full},
+        {&OptionSPL1, &PerfInputs.SpoilerMode, &AppState.LDSpoilerSaved, SpoilerSetting::Auto},
+        {&OptionSPL2, &PerfInputs.SpoilerMode, &AppState.LDSpoilerSaved, SpoilerSetting::Manual},
+        {&OptionASK1, &PerfInputs.AntiSkid, &AppState.LDAntiSkidSaved, AntiSkidSetting::On},
+        {&OptionASK2, &PerfInputs.AntiSkid, &AppState.LDAntiSkidSaved, AntiSkidSetting::Off},
+    };
+    for (const Choice& choice : choices)
+        choice.button->Click = [choice] { *choice.code = *choice.saved = choice.value; };
+    CommandGo1.Click = [this] { CommandGo1_Click(); };
+    CommandClear1.Click = [this] { CommandClear1_Click(); };
+    CommandCopyT.Click = [this] { CommandCopyT_Click(); };
+
+    BuildMenus();
+    SetTabOrder();
+}
+
+void Form1LForm::BuildMenus() {
+    QMenuBar* bar = MenuBar();
+    mnuFile.CreateMenu(bar, "&File");
+    mnuFileOpen.CreateItem(mnuFile, "&Open");
+    mnuFileSave.CreateItem(mnuFile, "&Save Airport Data");
+    mnuFileSave.SetVisible(false);
+    mnuFilePrintSave.CreateItem(mnuFile, "Print/Save Output");
+    mnuFileData.CreateItem(mnuFile, "Database");
+    mnuFileUpdates.CreateItem(mnuFile, "Updates");
+    mnuFilePrint.CreateItem(mnuFile, "&Print");
+    mnuFileExit.CreateItem(mnuFile, "E&xit");
+    mnuTakeoff.CreateAction(bar, "&Takeoff");
+    mnuLanding.CreateAction(bar, "&Landing");
+    mnuWB.CreateAction(bar, "&Weight && Bal.");
+    mnuAirports.CreateMenu(bar, "Airports");
+    mnuAirportsData.CreateItem(mnuAirports, "Database");
+    mnuAirportsUpdates.CreateItem(mnuAirports, "Updates");
+    mnuHelp.CreateMenu(bar, "&Help");
+    mnuHelpMain.CreateItem(mnuHelp, "&Main Help");
+    mnuHelpLicense.CreateItem(mnuHelp, "View License");
+    mnuHelpAbout.CreateItem(mnuHelp, "&About This Software");
+
+    // The airport data files, the database, printing, the worksheet editor and help come with their own
+    // forms; until then their items do nothing beyond naming this page as the one in front.
+    mnuFilePrintSave.Click = [] { AppState.CurrentPage = PageName::Landing; };
+    mnuFilePrint.Click = [] { AppState.CurrentPage = PageName::Landing; };
+    mnuFileExit.Click = [] { ui::EndProgram(); };
+    mnuFileOpen.Click = [this] { OpenLandingAirportData(TextInfo(1), Text1); };
+    mnuHelpMain.Click = [] { FormHelp1().Show(); };
+    mnuTakeoff.Click = [this] { SwitchToTakeoff(); };
+}
+
+void Form1LForm::SetTabOrder() {
+    std::vector<QWidget*> order;
+    for (int i = 1; i <= 9; ++i)
+        order.push_back(Text1(i).Widget());
+    for (ui::Control* control : std::initializer_list<ui::Control*>{
+             &CommandGo1, &CommandClear1, &CommandCopyT, &Combo1, &OptionEAI1, &OptionEAI2, &OptionEAI3,
+             &OptionSPL1, &OptionSPL2, &OptionASK1, &OptionASK2, &TextInfo(1), &TextOutputA, &TextOutputB})
+        order.push_back(control->Widget());
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void Form1LForm::Form_Load() {
+    SetTop(AppState.FormTop);
+    SetLeft(AppState.FormLeft);
+    UpdateCombo1();
+    TextOutputA.SetText(LandingLoadedOutputA());
+    TextOutputB.SetText("\r\n");
+    SetCaption("LANDING" + AppState.TitleSuffix[1]);
+    Text1(1).SetFocus();
+    Label8.SetCaption(DegreeC);
+    SetWindowState(ui::WindowState::Normal);
+    const int boxCount = std::clamp<int>(AppState.LDTextCount, 0, Text1.Count());
+    for (int i = 1; i <= boxCount; ++i)
+        Text1(i).SetAlignment(ui::Align::Right);
+}
+
+void Form1LForm::Form_Resize() {
+    if (GetWindowState() == ui::WindowState::Minimized) return;
+    Frame0.Move(0, 0, ScaleWidth(), ScaleHeight());
+    if (Width() < MinWidth) SetWidth(MinWidth);
+    if (Height() < MinHeight) SetHeight(MinHeight);
+}
+
+void Form1LForm::Form_Unload(int&) {
+    // Closing the page in front ends the program.
+    if (!Form1TIsVisible()) ui::EndProgram();
+}
+
+void Form1LForm::UpdateCombo1() {
+    Combo1.Clear();
+    Combo1.SetText(RunwayConditionKind::ListText[0]);
+    for (const char* entry : RunwayConditionKind::ListText)
+        Combo1.AddItem(entry);
+}
+
+void Form1LForm::Combo1_Click() {
+    PerfInputs.RwyCondition = static_cast<int16_t>(Combo1.ListIndex());
+    AppState.LDRwyCondSaved = PerfInputs.RwyCondition;
+}
+
+void Form1LForm::Text1_KeyPress(int index, int& KeyAscii) {
+    if (KeyAscii == ui::KeyCodes::Return) {
+        KeyAscii = 0;
+        MoveFocusTo(index, LandingEnterTarget(index));
+        return;
+    }
+    KeyAscii = LandingKeyFilter(index, KeyAscii);
+}
+
+void Form1LForm::Text1_KeyDown(int index, int& KeyCode, int) {
+    if (KeyCode == ui::KeyCodes::Up) {
+        KeyCode = 0;
+        MoveFocusTo(index, LandingUpTarget(index));
+    } else if (KeyCode == ui::KeyCodes::Down) {
+        KeyCode = 0;
+        MoveFocusTo(index, LandingDownTarget(index));
+    }
+}
+
+void Form1LForm::Text1_GotFocus(int index) {
+    Text1(index).SelectAll();
+}
+
+void Form1LForm::MoveFocusTo(int index, int target) {
+    if (target == GoButton)
+        CommandGo1.SetFocus();
+    else if (target != index && target >= 1 && target <= Text1.Count())
+        Text1(target).SetFocus();
+}
+
+void Form1LForm::CommandGo1_Click() {
+    TextOutputA.SetText("");
+    TextOutputB.SetText("");
+    LandingBoxTexts boxes;
+    for (int i = 1; i <= 9; ++i)
+        boxes[static_cast<size_t>(i)] = Text1(i).Text();
+    LandingOptionStates options;
+    options.EAI1 = OptionEAI1.Value();
+    options.EAI2 = OptionEAI2.Value();
+    options.EAI3 = OptionEAI3.Value();
+    options.SPL1 = OptionSPL1.Value();
+    options.SPL2 = OptionSPL2.Value();
+    options.ASK1 = OptionASK1.Value();
+    options.ASK2 = OptionASK2.Value();
+
+    const std::string messages = LandingEntryChecks(boxes, options);
+    for (int i = 1; i <= 9; ++i)
+        if (Text1(i).Text() != boxes[static_cast<size_t>(i)]) Text1(i).SetText(boxes[static_cast<size_t>(i)]);
+
+    if (!messages.empty()) {
+        TextOutputA.SetForeColor(Red);
+        TextOutputA.SetText(messages);
+        TextOutputB.SetText("");
+        LabelWarning.SetCaption("");
+        Text1(1).SetFocus();
+        return;
+    }
+
+    CalcLanding();
+    PerfInputs.ChartTemp = PerfInputs.OatC;
+    // The result texts and the limit message follow here once the computation gives them.
+}
+
+void Form1LForm::CommandClear1_Click() {
+    const int boxCount = std::clamp<int>(AppState.LDTextCount, 0, Text1.Count());
+    for (int i = 1; i <= boxCount; ++i)
+        Text1(i).SetText("0");
+    TextInfo(1).SetText("");
+    OptionEAI1.SetValue(true);
+    TextOutputA.SetText(LandingClearedOutputA());
+    TextOutputB.SetText("");
+    LabelWarning.SetCaption("");
+    Text1(1).SetFocus();
+}
+
+void Form1LForm::CommandCopyT_Click() {
+    for (int i = 1; i <= 8; ++i)
+        Text1(i).SetText(Form1T().Text1(i).Text());
+}
+
+void Form1LForm::SwitchToTakeoff() {
+    // The settings file carries the entries across a switch once it exists; the page order stands here.
+    AppState.FormTop = TwipsAsInt16(Top());
+    AppState.FormLeft = TwipsAsInt16(Left());
+    Form1T().Show();
+    Hide();
+    AppState.CurrentPage = PageName::Takeoff;
+}

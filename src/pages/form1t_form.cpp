@@ -1,0 +1,389 @@
+// The takeoff page Form1T. The page's logic (checks, key filters, navigation) lives in the core; this
+// file builds the window, wires the events and moves texts between the controls and the core.
+#include "pages/form1t_form.h"
+
+#include <algorithm>
+
+#include "app/shared_state.h"
+#include "pages/airport_data_form.h"
+#include "pages/form1l_form.h"
+#include "pages/help_viewer_form.h"
+#include "pages/page_keys.h"
+#include "pages/takeoff_entry_checks.h"
+#include "takeoff/takeoff_driver.h"
+#include "ui/services.h"
+
+namespace {
+
+constexpr ui::Color Red = 0x0000FF;       // RGB 255, 0, 0
+constexpr ui::Color Green = 0x008000;     // RGB 0, 128, 0
+constexpr ui::Color DarkRed = 0x0000C0;   // RGB 192, 0, 0
+constexpr ui::Color IdentBack = 0x800000; // navy bar
+constexpr const char* DegreeC = "\xC2\xB0 C";
+
+// Heights of the Obstacle/SID frame: closed shows only its buttons, open shows boxes 9 and 10.
+constexpr int SidFrameClosed = 800, SidFrameOpen = 1700;
+
+// One entry row of a frame: caption, box, unit.
+void PlaceRow(QWidget* frame, int top, ui::Label& caption, const char* text, ui::TextBox& box,
+              ui::Label& unit, const char* unitText) {
+    caption.Create(frame, text, 120, top + 15, 2200, 285);
+    box.Create(frame, 2400, top, 1250, 315);
+    unit.Create(frame, unitText, 3720, top + 15, 800, 285);
+}
+
+int16_t TwipsAsInt16(int twips) {
+    return static_cast<int16_t>(std::clamp(twips, -32768, 32767));
+}
+
+} // namespace
+
+Form1TForm& Form1T() {
+    return ui::FormSlot<Form1TForm>::Get();
+}
+
+bool Form1TIsVisible() {
+    return ui::FormSlot<Form1TForm>::IsLoaded() && ui::FormSlot<Form1TForm>::Peek()->Visible();
+}
+
+void Form1TForm::Build() {
+    SetCaption("Takeoff");
+    Move(0, 0, 9885, 9660);
+    QWidget* client = Client();
+    Frame0.Create(client, "", 0, 0, 9885, 9300, false);
+    QWidget* page = Frame0.Widget();
+
+    LabelIdent1.Create(page, "", 0, 0, 9885, 285);
+    LabelIdent1.SetAlignment(ui::Align::Center);
+    LabelIdent1.SetFont("", 9, true);
+    LabelIdent1.SetForeColor(ui::Colors::White);
+    LabelIdent1.SetBackColor(IdentBack);
+
+    TextInfo(1).Create(page, 1500, 345, 6885, 315);
+    TextInfo(1).SetAlignment(ui::Align::Center);
+
+    FrameAirportInfo.Create(page, "Airport Information:", 120, 720, 4700, 1660);
+    QWidget* airport = FrameAirportInfo.Widget();
+    PlaceRow(airport, 270, Label1(1), "Airport Elevation", Text1(1), LabelUnit(1), "ft");
+    PlaceRow(airport, 615, Label1(2), "Runway Heading", Text1(2), LabelUnit(2), "deg");
+    PlaceRow(airport, 960, Label1(3), "Runway Length", Text1(3), LabelUnit(3), "ft");
+    PlaceRow(airport, 1305, Label1(4), "Runway Slope", Text1(4), LabelUnit(4), "%");
+
+    Frame0WX.Create(page, "Weather Info.", 5000, 720, 4765, 1660);
+    QWidget* weather = Frame0WX.Widget();
+    PlaceRow(weather, 270, Label1(5), "Altimeter Setting", Text1(5), LabelUnit(5), "in-Hg");
+    PlaceRow(weather, 615, Label1(6), "Temperature", Text1(6), Label8, DegreeC);
+    PlaceRow(weather, 960, Label1(7), "Wind Direction", Text1(7), LabelUnit(7), "deg");
+    PlaceRow(weather, 1305, Label1(8), "Wind Speed", Text1(8), LabelUnit(8), "Kts");
+
+    FrameSID.Create(page, "Obstacle/SID", 120, 2460, 4700, SidFrameClosed);
+    QWidget* sid = FrameSID.Widget();
+    CommandObs.Create(sid, "Obstacle", 120, 270, 1400, 375);
+    CommandSid.Create(sid, "SID Gradient", 1620, 270, 1500, 375);
+    CommandNone.Create(sid, "Neither", 3220, 270, 1360, 375);
+    Label1(9).Create(sid, "", 120, 855, 3000, 285);
+    Text1(9).Create(sid, 3250, 840, 1300, 315);
+    Label1(10).Create(sid, "", 120, 1260, 3000, 285);
+    Text1(10).Create(sid, 3250, 1245, 1300, 315);
+    // Boxes 11 and 12 are never shown; their texts travel with the settings and airport data files.
+    Text1(11).Create(sid, 120, 1800, 600, 315);
+    Text1(12).Create(sid, 800, 1800, 600, 315);
+    Text1(11).SetVisible(false);
+    Text1(12).SetVisible(false);
+
+    LabelWeight.Create(page, "Proposed Weight", 120, 4245, 1500, 285);
+    Text1(13).Create(page, 1650, 4230, 1250, 315);
+    CheckWeight(1).Create(page, "Use Proposed Weight", 1650, 4590, 3000, 315);
+    CheckWeight(1).SetValue(1);
+
+    CommandGo1.Create(page, "Go", 120, 4980, 900, 480);
+    CommandGo1.SetFont("", 11, true);
+    CommandClear1.Create(page, "Clear Form", 1120, 4980, 1300, 480);
+    CommandCopyL.Create(page, "Copy Data From Landing", 2520, 4980, 2300, 480);
+
+    FrameACconfig.Create(page, "Aircraft Configuration", 5000, 2460, 4765, 2280);
+    QWidget* config = FrameACconfig.Widget();
+    Frame1Flaps.Create(config, "Flaps", 120, 240, 1450, 1020);
+    OptionFlaps1.Create(Frame1Flaps.Widget(), "8 Deg.", 120, 270, 1250, 270);
+    OptionFlaps2.Create(Frame1Flaps.Widget(), "20 Deg.", 120, 570, 1250, 270);
+    Frame1EAI.Create(config, "Anti-Ice", 1640, 240, 1450, 1020);
+    OptionEAI1.Create(Frame1EAI.Widget(), "OFF", 120, 240, 1250, 255);
+    OptionEAI2.Create(Frame1EAI.Widget(), "NAC HT", 120, 495, 1250, 255);
+    OptionEAI3.Create(Frame1EAI.Widget(), "FULL", 120, 750, 1250, 255);
+    FrameTR.Create(config, "Rudder Boost", 3160, 240, 1480, 1020);
+    OptionRB1.Create(FrameTR.Widget(), "ON", 120, 270, 1250, 270);
+    OptionRB2.Create(FrameTR.Widget(), "OFF", 120, 570, 1250, 270);
+    Frame1.Create(config, "APR/Autospoilers", 120, 1320, 2200, 870);
+    OptionAPR1.Create(Frame1.Widget(), "ARMED", 120, 270, 1900, 255);
+    OptionAPR2.Create(Frame1.Widget(), "OFF", 120, 540, 1900, 255);
+    FrameASK.Create(config, "Anti-Skid", 2440, 1320, 2200, 870);
+    OptionASK1.Create(FrameASK.Widget(), "ON", 120, 270, 1900, 255);
+    OptionASK2.Create(FrameASK.Widget(), "OFF", 120, 540, 1900, 255);
+    OptionFlaps1.SetValue(true);
+    OptionEAI1.SetValue(true);
+    OptionRB1.SetValue(true);
+    OptionAPR1.SetValue(true);
+    OptionASK1.SetValue(true);
+
+    FrameRWYcondition.Create(page, "Runway Condition", 5000, 4800, 4765, 660);
+    Combo1.Create(FrameRWYcondition.Widget(), 120, 255, 4525, 330);
+
+    Label2.Create(page, "Obstacle Height Is Greater Than 1500 ft", 5000, 5520, 4765, 285);
+    Label2.SetAlignment(ui::Align::Center);
+    Label2.SetForeColor(DarkRed);
+
+    LabelWarning.Create(page, "", 120, 5850, 9645, 420);
+    LabelWarning.SetAlignment(ui::Align::Center);
+    LabelWarning.SetWordWrap(true);
+    LabelWarning.SetBorder(true);
+    LabelWarning.SetFont("", 10, true);
+
+    TextOutputA.Create(page, 120, 6330, 4760, 2880, true);
+    TextOutputB.Create(page, 5000, 6330, 4765, 2880, true);
+    for (ui::TextBox* box : {&TextOutputA, &TextOutputB}) {
+        box->SetLocked(true);
+        box->SetFont("Courier New", 9);
+    }
+
+    // Events.
+    for (int i = 1; i <= Text1.Count(); ++i) {
+        Text1(i).KeyPress = [this, i](int& KeyAscii) { Text1_KeyPress(i, KeyAscii); };
+        Text1(i).KeyDown = [this, i](int& KeyCode, int Shift) { Text1_KeyDown(i, KeyCode, Shift); };
+        Text1(i).GotFocus = [this, i] { Text1_GotFocus(i); };
+    }
+    Combo1.Click = [this] { Combo1_Click(); };
+    const std::pair<ui::OptionButton*, int16_t> antiIce[] = {{&OptionEAI1, AntiIceSetting::Off},
+                                                             {&OptionEAI2, AntiIceSetting::NacHt},
+                                                             {&OptionEAI3, AntiIceSetting::Full}};
+    for (const auto& [button, code] : antiIce) {
+        button->Click = [this, code = code] { OptionEAI_Click(code); };
+        // A character key typed on an anti-ice button chooses that button's setting too.
+        button->KeyPress = [this, code = code](int&) { OptionEAI_Click(code); };
+    }
+    CheckWeight(1).Click = [this] { CheckWeight_Click(); };
+    CommandNone.Click = [this] { ObstacleButton_Click(ObstacleSidChoice::Neither); };
+    CommandSid.Click = [this] { ObstacleButton_Click(ObstacleSidChoice::SidGradient); };
+    CommandObs.Click = [this] { ObstacleButton_Click(ObstacleSidChoice::Obstacle); };
+    CommandGo1.Click = [this] { CommandGo1_Click(); };
+    CommandClear1.Click = [this] { CommandClear1_Click(); };
+    CommandCopyL.Click = [this] { CommandCopyL_Click(); };
+
+    BuildMenus();
+    SetTabOrder();
+}
+
+void Form1TForm::BuildMenus() {
+    QMenuBar* bar = MenuBar();
+    mnuFile.CreateMenu(bar, "&File");
+    mnuFileOpen.CreateItem(mnuFile, "&Open");
+    mnuFileSave.CreateItem(mnuFile, "&Save Airport Data");
+    mnuFilePrintSave.CreateItem(mnuFile, "Print/Save Output");
+    mnuFileData.CreateItem(mnuFile, "Database");
+    mnuFileUpdate.CreateItem(mnuFile, "Update");
+    mnuFilePrint.CreateItem(mnuFile, "&Print");
+    mnuFileExit.CreateItem(mnuFile, "E&xit");
+    mnuTakeoff.CreateAction(bar, "&Takeoff");
+    mnuLanding.CreateAction(bar, "&Landing");
+    mnuWB.CreateAction(bar, "&Weight && Bal.");
+    mnuAirports.CreateMenu(bar, "Airports");
+    mnuAirportsData.CreateItem(mnuAirports, "Database");
+    mnuAirportsUpdate.CreateItem(mnuAirports, "Update");
+    mnuHelp.CreateMenu(bar, "&Help");
+    mnuHelpMain.CreateItem(mnuHelp, "&Main Help");
+    mnuHelpLicense.CreateItem(mnuHelp, "View License");
+    mnuHelpAbout.CreateItem(mnuHelp, "&About This Software");
+
+    // The airport data files, the database, printing, the worksheet editor and help come with their own
+    // forms; until then their items do nothing beyond naming this page as the one in front.
+    mnuFilePrintSave.Click = [] { AppState.CurrentPage = PageName::Takeoff; };
+    mnuFilePrint.Click = [] { AppState.CurrentPage = PageName::Takeoff; };
+    mnuFileExit.Click = [] { ui::EndProgram(); };
+    mnuFileOpen.Click = [this] { OpenTakeoffAirportData(TextInfo(1), Text1); };
+    mnuFileSave.Click = [this] { SaveTakeoffAirportData(TextInfo(1), Text1); };
+    mnuHelpMain.Click = [] { FormHelp1().Show(); };
+    mnuLanding.Click = [this] { SwitchToLanding(); };
+}
+
+void Form1TForm::SetTabOrder() {
+    std::vector<QWidget*> order;
+    for (int i = 1; i <= 8; ++i)
+        order.push_back(Text1(i).Widget());
+    for (ui::Control* control : std::initializer_list<ui::Control*>{
+             &Text1(13),  &CheckWeight(1), &CommandGo1,   &CommandClear1, &CommandCopyL,
+             &Combo1,     &OptionFlaps1,   &OptionFlaps2, &OptionEAI1,    &OptionEAI2,
+             &OptionEAI3, &OptionRB1,      &OptionRB2,    &OptionAPR1,    &OptionAPR2,
+             &OptionASK1, &OptionASK2,     &CommandObs,   &CommandSid,    &CommandNone,
+             &Text1(9),   &Text1(10),      &TextInfo(1),  &TextOutputA,   &TextOutputB})
+        order.push_back(control->Widget());
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void Form1TForm::Form_Load() {
+    SetTop(AppState.FormTop);
+    SetLeft(AppState.FormLeft);
+    UpdateCombo1();
+    Label2.SetCaption("");
+    Label8.SetCaption(DegreeC);
+    TextOutputA.SetText(TakeoffLoadedOutputA());
+    TextOutputB.SetText("\r\n");
+    LabelWarning.SetCaption("");
+    LabelWarning.SetForeColor(LabelWarning.Caption() == "Weight Not Limited!" ? Green : Red);
+    TextInfo(1).SetText("Airport Name, Location");
+    Text1(1).SetFocus();
+    for (int i = 1; i <= 13; ++i)
+        Text1(i).SetText("0");
+    SetWindowState(ui::WindowState::Normal);
+    ShowObstacleMode();
+}
+
+void Form1TForm::Form_Resize() {
+    if (GetWindowState() == ui::WindowState::Minimized) return;
+    Frame0.Move(0, 0, ScaleWidth(), ScaleHeight());
+    if (Width() < AppState.MinFormWidth) SetWidth(AppState.MinFormWidth);
+    if (Height() < AppState.MinFormHeight) SetHeight(AppState.MinFormHeight);
+}
+
+void Form1TForm::Form_Unload(int&) {
+    // Closing the page in front ends the program.
+    if (!Form1LIsVisible()) ui::EndProgram();
+}
+
+void Form1TForm::UpdateCombo1() {
+    Combo1.Clear();
+    Combo1.SetText(RunwayConditionKind::ListText[0]);
+    for (const char* entry : RunwayConditionKind::ListText)
+        Combo1.AddItem(entry);
+}
+
+void Form1TForm::ShowObstacleMode() {
+    const double mode = PerfInputs.ObstacleMode;
+    if (mode == ObstacleSidChoice::SidGradient) {
+        Label1(9).SetCaption("Required SID Gradient (ft/nm)");
+        Label1(10).SetCaption("To Altitude (ft-msl)");
+        FrameSID.SetHeight(SidFrameOpen);
+    } else if (mode == ObstacleSidChoice::Obstacle) {
+        Label1(9).SetCaption("Obstacle True Height (ft)");
+        Label1(10).SetCaption("Obstacle Distance from DER (ft)");
+        FrameSID.SetHeight(SidFrameOpen);
+    } else if (mode == ObstacleSidChoice::Neither) {
+        Label1(9).SetCaption("");
+        Label1(10).SetCaption("");
+        FrameSID.SetHeight(SidFrameClosed);
+    }
+}
+
+void Form1TForm::Combo1_Click() {
+    PerfInputs.RwyCondition = static_cast<int16_t>(Combo1.ListIndex());
+    AppState.TORwyCondSaved = PerfInputs.RwyCondition;
+}
+
+void Form1TForm::OptionEAI_Click(int16_t code) {
+    PerfInputs.AntiIceMode = code;
+    AppState.TOAntiIceSaved = code;
+}
+
+void Form1TForm::CheckWeight_Click() {
+    PageEntries.UseProposedWeight = CheckWeight(1).Value() == 1 ? 1 : 0;
+}
+
+void Form1TForm::ObstacleButton_Click(double mode) {
+    PerfInputs.ObstacleMode = mode;
+    ShowObstacleMode();
+}
+
+void Form1TForm::Text1_KeyPress(int index, int& KeyAscii) {
+    if (KeyAscii == ui::KeyCodes::Return) {
+        KeyAscii = 0;
+        MoveFocusTo(index, TakeoffEnterTarget(index));
+        return;
+    }
+    KeyAscii = TakeoffKeyFilter(index, KeyAscii);
+}
+
+void Form1TForm::Text1_KeyDown(int index, int& KeyCode, int) {
+    if (KeyCode == ui::KeyCodes::Up) {
+        KeyCode = 0;
+        MoveFocusTo(index, TakeoffUpTarget(index));
+    } else if (KeyCode == ui::KeyCodes::Down) {
+        KeyCode = 0;
+        MoveFocusTo(index, TakeoffDownTarget(index));
+    }
+}
+
+void Form1TForm::Text1_GotFocus(int index) {
+    Text1(index).SelectAll();
+}
+
+void Form1TForm::MoveFocusTo(int index, int target) {
+    if (target == GoButton)
+        CommandGo1.SetFocus();
+    else if (target != index && target >= 1 && target <= Text1.Count())
+        Text1(target).SetFocus();
+}
+
+void Form1TForm::CommandGo1_Click() {
+    TextOutputA.SetText("");
+    TextOutputB.SetText("");
+    TakeoffBoxTexts boxes;
+    for (int i = 1; i <= 13; ++i)
+        boxes[static_cast<size_t>(i)] = Text1(i).Text();
+    TakeoffOptionStates options;
+    options.Flaps1 = OptionFlaps1.Value();
+    options.Flaps2 = OptionFlaps2.Value();
+    options.EAI1 = OptionEAI1.Value();
+    options.EAI2 = OptionEAI2.Value();
+    options.EAI3 = OptionEAI3.Value();
+    options.RB1 = OptionRB1.Value();
+    options.RB2 = OptionRB2.Value();
+    options.APR1 = OptionAPR1.Value();
+    options.APR2 = OptionAPR2.Value();
+    options.ASK1 = OptionASK1.Value();
+    options.ASK2 = OptionASK2.Value();
+    options.UseProposedWeight = CheckWeight(1).Value() == 1;
+
+    const std::string messages = TakeoffEntryChecks(boxes, options);
+    for (int i = 1; i <= 13; ++i)
+        if (Text1(i).Text() != boxes[static_cast<size_t>(i)]) Text1(i).SetText(boxes[static_cast<size_t>(i)]);
+
+    if (!messages.empty()) {
+        TextOutputA.SetForeColor(Red);
+        TextOutputA.SetText(messages);
+        TextOutputB.SetText("");
+        LabelWarning.SetCaption("");
+        Text1(1).SetFocus();
+        return;
+    }
+
+    CalcTakeoff();
+    PerfInputs.ChartTemp = PerfInputs.OatC;
+    // The result texts and the limit message follow here once the computation gives them.
+}
+
+void Form1TForm::CommandClear1_Click() {
+    for (int i = 1; i <= 13; ++i)
+        Text1(i).SetText("0");
+    TextInfo(1).SetText("");
+    OptionFlaps1.SetValue(true);
+    OptionEAI1.SetValue(true);
+    TextOutputA.SetText(TakeoffClearedOutputA());
+    TextOutputB.SetText("");
+    LabelWarning.SetCaption("");
+    Combo1.SetListIndex(0);
+    AppState.TORwyCondSaved = 0;
+    Text1(1).SetFocus();
+}
+
+void Form1TForm::CommandCopyL_Click() {
+    for (int i = 1; i <= 8; ++i)
+        Text1(i).SetText(Form1L().Text1(i).Text());
+}
+
+void Form1TForm::SwitchToLanding() {
+    // The settings file carries the entries across a switch once it exists; the page order stands here.
+    AppState.FormTop = TwipsAsInt16(Top());
+    AppState.FormLeft = TwipsAsInt16(Left());
+    Form1L().Show();
+    Hide();
+    AppState.CurrentPage = PageName::Landing;
+}

@@ -1,0 +1,127 @@
+// The takeoff page's entry checks.
+#include "pages/takeoff_entry_checks.h"
+
+#include "app/numbers.h"
+#include "app/shared_state.h"
+#include "pages/entry_messages.h"
+#include "pages/pressure_wind.h"
+
+namespace {
+constexpr double FeetPerNauticalMile = 6076.115;
+}
+
+std::string TakeoffEntryChecks(TakeoffBoxTexts& boxes, const TakeoffOptionStates& options) {
+    auto value = [&boxes](int index) { return LenientNumber(boxes[static_cast<size_t>(index)]); };
+    EntryMessageList messages;
+
+    for (int i = 1; i <= 11; ++i)
+        if (boxes[static_cast<size_t>(i)].empty()) boxes[static_cast<size_t>(i)].assign(1, '0');
+
+    if (value(1) < 0) messages.Add("Field Elevation");
+    PageEntries.FieldElevation = value(1);
+    PageEntries.AltimeterSetting = value(5);
+    boxes[5] = AltimeterShorthand(boxes[5]);
+    PageEntries.AltimeterSetting = value(5);
+    if (value(5) < 18 || value(5) > 1700) messages.Add("Barometric Pressure");
+
+    PerfInputs.PressureAlt =
+        PressureAltFromAltimeter(PageEntries.FieldElevation, PageEntries.AltimeterSetting);
+    if (PerfInputs.PressureAlt > 14000) {
+        messages.Add("Pressure Altitude");
+        messages.Add("Above 14,000 ft!");
+    }
+    if (PerfInputs.PressureAlt < 0) PerfInputs.PressureAlt = 0;
+
+    if (value(2) < 0 || value(2) > 360) messages.Add("Runway Heading");
+    if (value(7) < 0 || value(7) > 360) messages.Add("Wind Direction");
+
+    PageEntries.WindSpeedIn[1] = value(8);
+    PageEntries.RunwayHeadingIn[1] = value(2);
+    PageEntries.WindDirectionIn[1] = value(7);
+    PerfInputs.WindComponent = HeadwindComponent(PageEntries.WindDirectionIn[1], PageEntries.WindSpeedIn[1],
+                                                 PageEntries.RunwayHeadingIn[1]);
+    if (PerfInputs.WindComponent < -10) messages.Add("10 Kts of Tailwind Exceeded!");
+    if (PerfInputs.WindComponent > 30) PerfInputs.WindComponent = 30;
+
+    PageEntries.RunwayLengthIn[1] = value(3);
+    if (value(3) < 1800 || value(3) > 18000) messages.Add("Runway Length");
+
+    if (value(4) < -2.4 || value(4) > 2.4) messages.Add("Runway Slope");
+    PageEntries.RunwaySlopeIn[1] = value(4);
+
+    if (value(6) < -45 || value(6) > 55) messages.Add("Temperature");
+    if (value(6) > 10 && options.EAI2) messages.Add("Temp > 10 Deg. With Anti-Ice On!");
+
+    PageEntries.TemperatureIn[1] = value(6);
+    PerfInputs.ChartTemp = value(6);
+    PageEntries.IsaTemp = 15 - 0.00198 * PerfInputs.PressureAlt;
+    if (PerfInputs.ChartTemp > 54 - 0.0023571 * PerfInputs.PressureAlt) messages.Add("Temperature Too High");
+    if (PageEntries.IsaTemp - 15 > PerfInputs.ChartTemp) PerfInputs.ChartTemp = PageEntries.IsaTemp - 15;
+
+    const double mode = PerfInputs.ObstacleMode;
+    if (mode == ObstacleSidChoice::SidGradient) {
+        PageEntries.SidGradientRequired = value(9);
+        PageEntries.SidAltitude = value(10);
+    } else if (mode == ObstacleSidChoice::Obstacle) {
+        PerfInputs.ObstacleHeight = value(9);
+        PerfInputs.ObstacleDistDER = value(10);
+    }
+    boxes[11] = "txt11";
+    boxes[12] = "txt12";
+    if (mode == ObstacleSidChoice::SidGradient) {
+        // A gradient of 0 or less is no climb at all; it is listed and never divided by.
+        const double gradient = PageEntries.SidGradientRequired;
+        if (gradient > 1094 || gradient <= 0) messages.Add("SID Gradient");
+        if (PageEntries.SidAltitude < PageEntries.FieldElevation) messages.Add("SID Altitude");
+        if (PageEntries.SidAltitude > 18000) messages.Add("SID Altitude");
+        if (gradient > 0) {
+            PerfInputs.ObstacleHeight = PageEntries.SidAltitude - PageEntries.FieldElevation;
+            PerfInputs.ObstacleDistDER = PerfInputs.ObstacleHeight * FeetPerNauticalMile / gradient;
+        }
+    } else if (mode == ObstacleSidChoice::Obstacle) {
+        if (PerfInputs.ObstacleHeight <= 0 || PerfInputs.ObstacleHeight > 18000)
+            messages.Add("Obstacle Height");
+        if (PerfInputs.ObstacleDistDER <= 0) messages.Add("Obstacle Distance");
+    }
+
+    if (options.Flaps1) PerfInputs.FlapsTO = TakeoffFlapsSetting::Flaps8;
+    if (options.Flaps2) PerfInputs.FlapsTO = TakeoffFlapsSetting::Flaps20;
+    if (options.EAI1) PerfInputs.AntiIceMode = AntiIceSetting::Off;
+    if (options.EAI2) PerfInputs.AntiIceMode = AntiIceSetting::NacHt;
+    if (options.EAI3) PerfInputs.AntiIceMode = AntiIceSetting::Full;
+    if (options.RB1) PerfInputs.RudderBoost = RudderBoostSetting::On;
+    if (options.RB2) PerfInputs.RudderBoost = RudderBoostSetting::Off;
+    if (options.APR1) PerfInputs.AprArmed = AprSetting::Armed;
+    if (options.APR2) PerfInputs.AprArmed = AprSetting::Off;
+    if (options.ASK1) PerfInputs.AntiSkid = AntiSkidSetting::On;
+    if (options.ASK2) PerfInputs.AntiSkid = AntiSkidSetting::Off;
+    AppState.TOAntiIceSaved = PerfInputs.AntiIceMode;
+
+    PageEntries.UseProposedWeight = options.UseProposedWeight ? 1 : 0;
+    if (PageEntries.UseProposedWeight == 1) {
+        if (value(13) < AircraftLimits.MinChartWeightTO) messages.Add("Weight");
+        if (value(13) > AircraftLimits.MaxTakeoffWeight) messages.Add("Weight");
+    }
+    PerfInputs.EnteredWeight = PageEntries.UseProposedWeight == 1 ? value(13) : 0;
+
+    if (!messages.Empty()) {
+        OutputTexts.TakeoffOutput1 = messages.Text();
+        OutputTexts.TakeoffOutput2.clear();
+        return messages.Text();
+    }
+
+    PerfInputs.RunwayLength = PageEntries.RunwayLengthIn[1];
+    PerfInputs.RunwaySlope = PageEntries.RunwaySlopeIn[1];
+    PerfInputs.RwyCondition = AppState.TORwyCondSaved;
+    ApplyRunwayConditionFactor(PerfInputs.RwyCondition, PerfInputs.RwyCondFactorTO);
+    PerfInputs.OffChart = false;
+    PerfInputs.OatC = PerfInputs.ChartTemp;
+    return {};
+}
+
+std::string TakeoffLoadedOutputA() {
+    return "TAKEOFF, For  " + AppState.TailNumber + "\r\n\r\n";
+}
+std::string TakeoffClearedOutputA() {
+    return "TAKEOFF - 1, For  " + AppState.TailNumber + "\r\n\r\n";
+}

@@ -1,0 +1,72 @@
+// clang-format off
+// APR thrust chart, anti-ice off. 14 altitude lines at -1000 to 12000 ft, limit lines below and above 4000 ft.
+//
+// Lines copied from the chart readings: the takeoff anti-ice-off 0-ft line L0 and 12000-ft line
+// L12, the takeoff anti-ice-off limit lines (low and high altitude), the takeoff NAC HT and full low-altitude
+// limit lines and the APR NAC HT limit line.
+// Altitude lines (all six charts): Line_A = L0 + phi(A / 12000) (L12 - L0) + offset, phi(x) = 0.3977 x +
+// 0.6023 x^2, offset 0 (anti-ice off), -0.14 (NAC HT), -0.28 (full); they keep L0's breaks and degrees
+// (exact), the 12000-ft line is the straight line L12 + offset.
+// Limit lines (straight pieces, node fit on their breaks; the coldest piece from min(b1 - 20, -49 deg F), the
+// hottest to 130 deg F, or to bm + 20 when 130 lies less than 5 above the last break bm): takeoff NAC HT / full high = its low line + (anti-ice-off high - anti-ice-off low);
+// APR anti-ice off low / high = takeoff anti-ice-off low / high + (APR NAC HT - takeoff NAC HT low); APR full =
+// takeoff full low + (APR NAC HT - takeoff NAC HT low).
+// Written by tools/limit_charts.py from the rule above; do not edit by hand.
+#include "takeoff/limit_chart_tables.h"
+
+namespace {
+
+constexpr double L0B[] = {-38.952, 12.2853, 53.5953, 69.7671};
+constexpr PolyPiece L0P[] = {{86.8797427535, 0.0973945431042}, {86.8097735396, 0.0942912026764, -3.32868245486e-05}, {86.7572966292, 0.0996232683583, -0.000117280749986}, {86.9157563194, 0.0903739556576}, {87.3684982917, 0.0838843110694}};
+constexpr double L1B[] = {-38.952, 12.2853, 53.5953, 69.7671};
+constexpr PolyPiece L1P[] = {{87.486, 0.098464}, {87.418, 0.095448, -0.00003235}, {87.367, 0.10063, -0.00011398}, {87.521, 0.091641}, {87.961, 0.085334}};
+constexpr double L2B[] = {-38.952, 12.2853, 53.5953, 69.7671};
+constexpr PolyPiece L2P[] = {{88.2673843368, 0.0998423866042}, {88.2019223896, 0.0969389567097, -3.11425587153e-05}, {88.1528259292, 0.101927542158, -0.000109725775653}, {88.3010779861, 0.093274050341}, {88.7246552917, 0.0872024547361}};
+constexpr double L3B[] = {-38.952, 12.2853, 53.5953, 69.7671};
+constexpr PolyPiece L3P[] = {{89.2238957639, 0.101529702917}, {89.1615407083, 0.0987640728056, -2.96645006944e-05}, {89.1147744167, 0.103515894833, -0.000104518076944}, {89.2559902778, 0.0952731066806}, {89.6594641667, 0.0894896752778}};
+constexpr double L4B[] = {-38.952, 12.2853, 53.5953, 69.7671};
+constexpr PolyPiece L4P[] = {{90.3555342813, 0.103525948938}, {90.2968549563, 0.100923348288, -2.79158259375e-05}, {90.2528454625, 0.105395058025, -9.8356903875e-05}, {90.385736875, 0.0976381690187}, {90.765426625, 0.092195661625}};
+constexpr double L5B[] = {-38.952, 12.2853, 53.5953, 69.7671};
+constexpr PolyPiece L5P[] = {{91.6622998889, 0.105831124667}, {91.6078651333, 0.103416783156, -2.58965344444e-05}, {91.5670390667, 0.107565031733, -9.12422564444e-05}, {91.6903177778, 0.100369237356}, {92.0425426667, 0.0953204137778}};
+constexpr double L6B[] = {-38.952, 12.2853, 53.5953, 69.7671};
+constexpr PolyPiece L6P[] = {{93.1441925868, 0.108445230104}, {93.0945712396, 0.10624437741, -2.36066262153e-05}, {93.0573552292, 0.110025815958, -8.31741346528e-05}, {93.1697329861, 0.103466311691}, {93.4908122917, 0.0988639317361}};
+constexpr double L7B[] = {-38.952, 12.2853, 53.5953, 69.7671};
+constexpr PolyPiece L7P[] = {{94.801212375, 0.11136826525}, {94.756973275, 0.10940613105, -2.104610125e-05}, {94.72379395, 0.1127774107, -7.41525385e-05}, {94.8239825, 0.106929392025}, {95.1102355, 0.1028262155}};
+constexpr double L8B[] = {-38.952, 12.2853, 53.5953, 69.7671};
+constexpr PolyPiece L8P[] = {{96.6333592535, 0.114600230104}, {96.5950712396, 0.112902044076, -1.82149595486e-05}, {96.5663552292, 0.115819815958, -6.41774679861e-05}, {96.6530663194, 0.110758478358}, {96.9008122917, 0.107207265069}};
+constexpr double L9B[] = {-38.952, 12.2853, 53.5953, 69.7671};
+constexpr PolyPiece L9P[] = {{98.6406332222, 0.118141124667}, {98.6088651333, 0.116732116489, -1.51132011111e-05}, {98.5850390667, 0.119153031733, -5.32489231111e-05}, {98.6569844444, 0.114953570689}, {98.8625426667, 0.112007080444}};
+constexpr double L10B[] = {-38.952, 12.2853, 53.5953, 69.7671};
+constexpr PolyPiece L10P[] = {{100.823034281, 0.121990948937}, {100.798354956, 0.120896348287, -1.17408259375e-05}, {100.779845463, 0.122777058025, -4.1366903875e-05}, {100.835736875, 0.119514669019}, {100.995426625, 0.117225661625}};
+constexpr double L11B[] = {-38.952, 12.2853, 53.5953, 69.7671};
+constexpr PolyPiece L11P[] = {{103.180562431, 0.126149702917}, {103.163540708, 0.125394739472, -8.09783402778e-06}, {103.150774417, 0.126691894833, -2.85314102778e-05}, {103.189323611, 0.124441773347}, {103.299464167, 0.122863008611}};
+constexpr double L12B[] = {-38.952, 12.2853, 53.5953, 69.7671};
+constexpr PolyPiece L12P[] = {{105.71321767, 0.130617386604}, {105.70442239, 0.130227290043, -4.18422538194e-06}, {105.697825929, 0.130897542158, -1.47424423194e-05}, {105.717744653, 0.129734883674}, {105.774655292, 0.128919121403}};
+constexpr PolyPiece L13P[] = {{108.421, 0.135394}};
+constexpr PiecewiseLine AltitudeLines[] = {
+    MakeLine(L0B, L0P),
+    MakeLine(L1B, L1P),
+    MakeLine(L2B, L2P),
+    MakeLine(L3B, L3P),
+    MakeLine(L4B, L4P),
+    MakeLine(L5B, L5P),
+    MakeLine(L6B, L6P),
+    MakeLine(L7B, L7P),
+    MakeLine(L8B, L8P),
+    MakeLine(L9B, L9P),
+    MakeLine(L10B, L10P),
+    MakeLine(L11B, L11P),
+    MakeLine(L12B, L12P),
+    MakeLine(L13P),
+};
+constexpr double L14B[] = {70, 81.6, 94.72, 110.88, 116.48};
+constexpr PolyPiece L14P[] = {{102.684161353, -0.0878497478992}, {103.848373688, -0.10448135269}, {104.301993993, -0.110040425054}, {104.596710017, -0.11315186956}, {104.850265856, -0.115438628571}, {104.752, -0.114595}};
+constexpr double L15B[] = {37.12, 58.72, 73.6, 95.2, 112.96};
+constexpr PolyPiece L15P[] = {{103.800985977, -0.108389531075}, {103.829937502, -0.109169475176}, {103.592053014, -0.105118308817}, {103.624379895, -0.105557532741}, {104.047805674, -0.110005282523}, {103.824, -0.108024}};
+
+constexpr ThrustChartTable Chart{AltitudeLines, 14, MakeLine(L14B, L14P), MakeLine(L15B, L15P)};
+
+} // namespace
+
+const ThrustChartTable& AprThrustNoAntiIceTable() { return Chart; }
+// clang-format on

@@ -1,0 +1,102 @@
+// Field-length weight search: step the weight down three times over with finer steps, then
+// interpolate inside the last bracket for the weight whose distance equals the runway.
+#include "takeoff/field_length_search.h"
+
+#include <cmath>
+
+#include "app/shared_state.h"
+#include "takeoff/distance/takeoff_distance.h"
+
+namespace {
+
+// The distance one search compares with the runway, read right after TakeoffDistanceCalc.
+using ComparedDistance = double (*)();
+
+double DryDistance() {
+    TakeoffWork.TakeoffDistanceDry = TakeoffResults.TakeoffDistance;
+    return TakeoffWork.TakeoffDistanceDry;
+}
+double CondDistance() {
+    return TakeoffWork.TakeoffDistanceCond;
+}
+
+double Trial(ComparedDistance compared) {
+    TakeoffDistanceCalc();
+    return compared();
+}
+
+// The failure test after a trial: too long, and the next weight would be at or below the chart floor.
+bool SearchFails(double d) {
+    return d > PerfInputs.RunwayLength &&
+           std::floor(TakeoffWork.FlNextWeight) <= std::floor(AircraftLimits.MinChartWeightTO);
+}
+
+void Fail() {
+    PerfInputs.OffChart = true;
+    TakeoffResults.MtowFieldLength = 0;
+}
+
+void StepDown(double step) {
+    TakeoffWork.FlPrevWeight = ChartRegisters.ChartWeight;
+    TakeoffWork.FlNextWeight = TakeoffWork.FlPrevWeight - step;
+    ChartRegisters.ChartWeight = TakeoffWork.FlNextWeight;
+}
+
+void FieldLengthSearch(ComparedDistance compared, double& firstRounded) {
+    const double runway = PerfInputs.RunwayLength;
+    ChartRegisters.ChartWeight = AircraftLimits.MaxTakeoffWeight;
+    TakeoffDistanceCalc();
+    // Only the test at the maximum weight compares the rounded distance.
+    double first = compared();
+    firstRounded = std::floor(first + 0.5);
+    if (firstRounded <= runway) {
+        TakeoffResults.MtowFieldLength = ChartRegisters.ChartWeight;
+        return;
+    }
+
+    double step = (ChartRegisters.ChartWeight - AircraftLimits.MinChartWeightTO) / 50;
+    StepDown(step);
+    for (bool done = false; !done;) {
+        double d = Trial(compared);
+        if (runway >= d)
+            done = true;
+        else
+            StepDown(step);
+        if (SearchFails(d)) return Fail();
+    }
+
+    double dPrev = 0, dNext = 0;
+    for (int level = 0; level < 2; ++level) {
+        step = step / 30;
+        ChartRegisters.ChartWeight = TakeoffWork.FlPrevWeight;
+        dPrev = Trial(compared);
+        TakeoffWork.FlNextWeight = ChartRegisters.ChartWeight - step;
+        ChartRegisters.ChartWeight = TakeoffWork.FlNextWeight;
+        for (bool done = false; !done;) {
+            double d = Trial(compared);
+            dNext = d;
+            if (runway >= d) {
+                done = true;
+            } else {
+                StepDown(step);
+                dPrev = d;
+            }
+            if (SearchFails(d)) return Fail();
+        }
+    }
+
+    double weight = TakeoffWork.FlPrevWeight - (TakeoffWork.FlPrevWeight - TakeoffWork.FlNextWeight) *
+                                                   (dPrev - runway) / (dPrev - dNext);
+    if (weight > AircraftLimits.MaxTakeoffWeight) weight = AircraftLimits.MaxTakeoffWeight;
+    TakeoffResults.MtowFieldLength = weight;
+    ChartRegisters.ChartWeight = weight;
+}
+
+} // namespace
+
+void FieldLengthLimitDry() {
+    FieldLengthSearch(DryDistance, TakeoffWork.TakeoffDistanceDry);
+}
+void FieldLengthLimitCond() {
+    FieldLengthSearch(CondDistance, TakeoffWork.TakeoffDistanceCond);
+}

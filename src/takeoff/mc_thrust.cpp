@@ -1,0 +1,41 @@
+// Maximum continuous thrust setting.
+#include "takeoff/mc_thrust.h"
+
+#include "app/shared_state.h"
+#include "takeoff/limit_chart_tables.h"
+
+namespace {
+
+void RunMcThrustChart(const McThrustChartTable& chart) {
+    EvaluateMcThrustChart(chart);
+    TakeoffResults.McThrustPct = ChartRegisters.ChartResult;
+}
+
+} // namespace
+
+void McThrustNoAntiIce() {
+    RunMcThrustChart(McThrustNoAntiIceTable());
+}
+void McThrustNacHeat() {
+    RunMcThrustChart(McThrustNacHeatTable());
+}
+void McThrustFullAntiIce() {
+    RunMcThrustChart(McThrustFullAntiIceTable());
+}
+
+// Any other anti-ice code runs no chart and the setting keeps its value.
+void McThrustCalc() {
+    switch (PerfInputs.AntiIceMode) {
+    case AntiIceSetting::Off:
+        McThrustNoAntiIce();
+        break;
+    case AntiIceSetting::NacHt:
+        McThrustNacHeat();
+        break;
+    case AntiIceSetting::Full:
+        McThrustFullAntiIce();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,66 @@
+// Takeoff and APR thrust settings.
+#include "takeoff/thrust.h"
+
+#include "app/shared_state.h"
+#include "takeoff/limit_chart_tables.h"
+
+namespace {
+
+void RunThrustChart(const ThrustChartTable& chart, double& member) {
+    EvaluateThrustChart(chart);
+    member = ChartRegisters.ChartResult;
+}
+
+} // namespace
+
+void TakeoffThrustNoAntiIce() {
+    RunThrustChart(TakeoffThrustNoAntiIceTable(), TakeoffResults.TakeoffThrustPct);
+}
+void TakeoffThrustNacHeat() {
+    RunThrustChart(TakeoffThrustNacHeatTable(), TakeoffResults.TakeoffThrustPct);
+}
+void TakeoffThrustFullAntiIce() {
+    RunThrustChart(TakeoffThrustFullAntiIceTable(), TakeoffResults.TakeoffThrustPct);
+}
+void AprThrustNoAntiIce() {
+    RunThrustChart(AprThrustNoAntiIceTable(), TakeoffResults.AprThrustPct);
+}
+void AprThrustNacHeat() {
+    RunThrustChart(AprThrustNacHeatTable(), TakeoffResults.AprThrustPct);
+}
+void AprThrustFullAntiIce() {
+    RunThrustChart(AprThrustFullAntiIceTable(), TakeoffResults.AprThrustPct);
+}
+
+// Any other anti-ice code runs no chart and the setting keeps its value.
+void TakeoffThrustCalc() {
+    switch (PerfInputs.AntiIceMode) {
+    case AntiIceSetting::Off:
+        TakeoffThrustNoAntiIce();
+        break;
+    case AntiIceSetting::NacHt:
+        TakeoffThrustNacHeat();
+        break;
+    case AntiIceSetting::Full:
+        TakeoffThrustFullAntiIce();
+        break;
+    default:
+        break;
+    }
+}
+
+void AprThrustCalc() {
+    switch (PerfInputs.AntiIceMode) {
+    case AntiIceSetting::Off:
+        AprThrustNoAntiIce();
+        break;
+    case AntiIceSetting::NacHt:
+        AprThrustNacHeat();
+        break;
+    case AntiIceSetting::Full:
+        AprThrustFullAntiIce();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,120 @@
+// The form base class: one top-level window with its controls, loaded on first use, destroyed by Unload.
+#pragma once
+
+#include <QPointer>
+#include <functional>
+#include <string>
+
+class QMainWindow;
+class QMenuBar;
+class QWidget;
+
+namespace ui {
+
+// Why a form is being unloaded, as QueryUnload reports it.
+namespace UnloadMode {
+constexpr int FormControlMenu = 0; // the window's close button or the window manager
+constexpr int FormCode = 1;        // the program's own Unload
+} // namespace UnloadMode
+
+namespace WindowState {
+constexpr int Normal = 0, Minimized = 1, Maximized = 2;
+}
+
+class FormWindow;
+
+// A form. Derived forms create their controls in Build (on Client()) and wire their events there;
+// Load builds the window hidden and then runs Form_Load. A form is reached through FormSlot<T>.
+class Form {
+  public:
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    // Builds the window hidden and runs the load handler; nothing when loaded already.
+    void Load();
+    // Loads first when needed, then shows the window. Modal: returns once the form is hidden or unloaded.
+    void Show(bool modal = false);
+    void Hide();
+    // Runs QueryUnload and Unload (either may cancel: then False and nothing happens), then hides the
+    // window and destroys the form; the next use of its accessor creates a fresh one.
+    bool Unload();
+    bool IsLoaded() const { return loaded_; }
+
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+    bool Visible() const;
+    void SetVisible(bool visible);
+    // A disabled form takes no input, and its window ignores close requests.
+    bool Enabled() const;
+    void SetEnabled(bool enabled);
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetLeft(int twips);
+    void SetTop(int twips);
+    void SetWidth(int twips);
+    void SetHeight(int twips);
+    void Move(int left, int top, int width, int height);
+    // The client area in twips, below the menu bar.
+    int ScaleWidth() const;
+    int ScaleHeight() const;
+    int GetWindowState() const;
+    void SetWindowState(int state);
+
+    QMainWindow* Window() const;
+    // Where the controls stand.
+    QWidget* Client() const;
+    QMenuBar* MenuBar() const;
+
+    // What a close request from the window manager does: QueryUnload with FormControlMenu, then Unload.
+    void RequestClose();
+
+  protected:
+    Form();
+    virtual void Build() {}
+    virtual void Form_Load() {}
+    virtual void Form_QueryUnload(int& Cancel, int UnloadMode) {}
+    virtual void Form_Unload(int& Cancel) {}
+    virtual void Form_Resize() {}
+    virtual void Form_Activate() {}
+
+  private:
+    friend class FormWindow;
+    template <class T> friend class FormSlot;
+    bool UnloadWith(int unloadMode);
+    void Resized();
+    void Activated();
+
+    FormWindow* window_ = nullptr;
+    bool loaded_ = false;
+    bool unloading_ = false;
+    std::function<void()> release_;
+};
+
+// Forms unloaded but not yet deleted are deleted on the next turn of the event loop, so that a handler
+// may unload its own form; tests may delete them at once.
+void DestroyUnloadedForms();
+// Hands the unloaded form over for deletion.
+void RetireForm(Form* form);
+
+// The one instance of form T: created and loaded on first use, released by its Unload.
+template <class T> class FormSlot {
+  public:
+    static T& Get() {
+        if (!instance_) {
+            instance_ = new T();
+            instance_->release_ = [] { instance_ = nullptr; };
+            instance_->Load();
+        }
+        return *instance_;
+    }
+    static bool IsLoaded() { return instance_ != nullptr; }
+    static T* Peek() { return instance_; }
+
+  private:
+    static inline T* instance_ = nullptr;
+};
+
+} // namespace ui

@@ -1,0 +1,42 @@
+// Qt widgets that hand their key, focus and mouse events to the control that wraps them.
+#pragma once
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "ui/controls.h"
+
+namespace ui {
+
+// The wrapped widget keeps a pointer to its control; the control clears it when it goes first.
+template <class W> class Hooked : public W {
+  public:
+    template <class... Args>
+    explicit Hooked(Control* owner, Args&&... args) : W(std::forward<Args>(args)...), owner_(owner) {}
+    void Detach() { owner_ = nullptr; }
+    bool clickOnRelease = false;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!owner_) return W::keyPressEvent(event);
+        owner_->HandleKey(event, [this](QKeyEvent* e) { W::keyPressEvent(e); });
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        W::focusInEvent(event);
+        if (owner_) owner_->HandleFocus(true);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        W::focusOutEvent(event);
+        if (owner_) owner_->HandleFocus(false);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        W::mouseReleaseEvent(event);
+        if (owner_ && clickOnRelease && event->button() == Qt::LeftButton) owner_->FireClick();
+    }
+
+  private:
+    Control* owner_;
+};
+
+} // namespace ui

@@ -1,0 +1,200 @@
+// The rich-text box control over QTextEdit.
+#include "ui/rich_text_box.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <algorithm>
+
+#include "app/file_io.h"
+#include "output/rtf_encoding.h"
+#include "output/rtf_reader.h"
+#include "output/rtf_writer.h"
+#include "ui/hooked_widget.h"
+#include "ui/rtf_text_document.h"
+
+namespace ui {
+
+namespace {
+
+QString PlainToQt(std::string_view text) {
+    QString plain = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    plain.replace(QChar('\r'), QChar('\n'));
+    return plain;
+}
+
+std::string QtToPlain(QString text) {
+    text.replace(QChar(QChar::ParagraphSeparator), QChar('\n'));
+    text.replace(QChar(QChar::LineSeparator), QChar('\n'));
+    text.replace(QChar('\n'), QStringLiteral("\r\n"));
+    return text.toStdString();
+}
+
+bool IsUtf8(std::string_view bytes) {
+    size_t position = 0;
+    while (position < bytes.size()) {
+        size_t before = position;
+        char32_t code = NextUtf8(bytes, position);
+        // A replacement character that was not in the file marks a malformed sequence.
+        if (code == 0xFFFD && bytes.substr(before, 3) != "\xEF\xBF\xBD") return false;
+    }
+    return true;
+}
+
+// Plain-text files come in UTF-8 or, from older systems, in Windows-1252.
+std::string PlainFileToUtf8(std::string_view bytes) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    if (IsUtf8(bytes)) return std::string(bytes);
+    std::string text;
+    for (char c : bytes)
+        AppendUtf8(text, Cp1252ToUnicode(static_cast<uint8_t>(c)));
+    return text;
+}
+
+} // namespace
+
+void RichTextBox::Create(QWidget* parent, int left, int top, int width, int height) {
+    auto* edit = new Hooked<QTextEdit>(this, parent);
+    QPointer<Hooked<QTextEdit>> guard(edit);
+    AttachWidget(edit, [guard] {
+        if (guard) guard->Detach();
+    });
+    edit->setAcceptRichText(false); // pasted text comes in plain, as typed text does
+    edit->setTabChangesFocus(false);
+    QObject::connect(edit, &QTextEdit::textChanged, edit, [this] {
+        if (Change) Change();
+    });
+    edit_ = edit;
+    Move(left, top, width, height);
+}
+
+std::string RichTextBox::Text() const {
+    return edit_ ? QtToPlain(edit_->toPlainText()) : std::string();
+}
+
+void RichTextBox::SetText(const std::string& text) {
+    if (!edit_) return;
+    edit_->setPlainText(PlainToQt(text));
+}
+
+std::string RichTextBox::TextRTF() const {
+    return WriteRtf(Document());
+}
+
+bool RichTextBox::SetTextRTF(std::string_view rtf) {
+    std::optional<RtfDocument> document = ReadRtf(rtf);
+    if (!document) return false;
+    SetDocument(*document);
+    return true;
+}
+
+RtfDocument RichTextBox::Document() const {
+    if (!edit_) return {};
+    return RtfFromTextDocument(*edit_->document());
+}
+
+void RichTextBox::SetDocument(const RtfDocument& document) {
+    if (!edit_) return;
+    RtfToTextDocument(document, *edit_->document());
+    edit_->moveCursor(QTextCursor::Start);
+}
+
+bool RichTextBox::LoadFile(const std::string& path, RichTextFileKind kind) {
+    if (!edit_) return false;
+    std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) return false;
+    bool rich =
+        kind == RichTextFileKind::RichText || (kind == RichTextFileKind::Auto && LooksLikeRtf(*bytes));
+    if (rich) return SetTextRTF(*bytes);
+    SetText(PlainFileToUtf8(*bytes));
+    return true;
+}
+
+bool RichTextBox::SaveFile(const std::string& path, RichTextFileKind kind) const {
+    if (!edit_ || path.empty()) return false;
+    if (kind == RichTextFileKind::PlainText) return WriteFileAtomic(path, Text());
+    return WriteFileAtomic(path, TextRTF());
+}
+
+bool RichTextBox::Locked() const {
+    return edit_ && edit_->isReadOnly();
+}
+
+void RichTextBox::SetLocked(bool locked) {
+    if (!edit_) return;
+    edit_->setReadOnly(locked);
+    edit_->setTextInteractionFlags(locked ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                                          : Qt::TextEditorInteraction);
+}
+
+void RichTextBox::SetRightMargin(int twips) {
+    rightMargin_ = twips > 0 ? twips : 0;
+    if (!edit_) return;
+    if (rightMargin_ > 0) {
+        edit_->setLineWrapMode(QTextEdit::FixedPixelWidth);
+        edit_->setLineWrapColumnOrWidth(TwipsToPixels(rightMargin_));
+    } else {
+        edit_->setLineWrapMode(QTextEdit::WidgetWidth);
+    }
+}
+
+int RichTextBox::SelStart() const {
+    return edit_ ? edit_->textCursor().selectionStart() : 0;
+}
+
+int RichTextBox::SelLength() const {
+    if (!edit_) return 0;
+    QTextCursor cursor = edit_->textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+std::string RichTextBox::SelText() const {
+    return edit_ ? QtToPlain(edit_->textCursor().selectedText()) : std::string();
+}
+
+void RichTextBox::SetSelStart(int start) {
+    if (!edit_) return;
+    QTextCursor cursor = edit_->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    cursor.setPosition(std::clamp(start, 0, cursor.position()));
+    edit_->setTextCursor(cursor);
+}
+
+void RichTextBox::SetSelLength(int length) {
+    if (!edit_) return;
+    QTextCursor cursor = edit_->textCursor();
+    int start = cursor.selectionStart();
+    QTextCursor end(cursor);
+    end.movePosition(QTextCursor::End);
+    cursor.setPosition(start);
+    cursor.setPosition(std::clamp(start + length, 0, end.position()), QTextCursor::KeepAnchor);
+    edit_->setTextCursor(cursor);
+}
+
+void RichTextBox::SetSelText(const std::string& text) {
+    if (!edit_) return;
+    edit_->textCursor().insertText(PlainToQt(text));
+}
+
+void RichTextBox::SelectAll() {
+    if (edit_) edit_->selectAll();
+}
+
+void RichTextBox::SetFontName(const std::string& name, double points) {
+    if (!edit_) return;
+    QFont font(QString::fromStdString(name));
+    if (name == "Courier New") font.setStyleHint(QFont::Monospace);
+    font.setPointSizeF(points > 0 ? points : edit_->font().pointSizeF());
+    edit_->setFont(font);
+    edit_->document()->setDefaultFont(font);
+    QTextCharFormat format;
+    format.setFontFamilies(QStringList{font.family()});
+    format.setFontPointSize(font.pointSizeF());
+    QTextCursor all(edit_->document());
+    all.select(QTextCursor::Document);
+    all.mergeCharFormat(format);
+    edit_->mergeCurrentCharFormat(format);
+}
+
+} // namespace ui

@@ -1,0 +1,72 @@
+// The rich-text box control: formatted text shown and edited in a Qt text editor, read from and written
+// to RTF through the program's own reader and writer.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "output/rtf_document.h"
+#include "ui/controls.h"
+
+class QTextEdit;
+
+namespace ui {
+
+// How LoadFile and SaveFile treat a file: Auto loads rich text when the file holds RTF, else plain text.
+enum class RichTextFileKind { Auto, RichText, PlainText };
+
+class RichTextBox : public Control {
+  public:
+    void Create(QWidget* parent, int left, int top, int width, int height);
+
+    // The content as plain text, paragraphs separated by CR LF.
+    std::string Text() const;
+    // Replaces the content by plain text (CR LF or LF line ends), which then carries no formatting.
+    void SetText(const std::string& text);
+
+    // The content as RTF.
+    std::string TextRTF() const;
+    // Replaces the content by the RTF document; False, and the content unchanged, when it is not RTF.
+    bool SetTextRTF(std::string_view rtf);
+
+    RtfDocument Document() const;
+    void SetDocument(const RtfDocument& document);
+
+    // Loads a file; False, and the content unchanged, when it cannot be read or, for RichText, holds no RTF.
+    bool LoadFile(const std::string& path, RichTextFileKind kind = RichTextFileKind::Auto);
+    // Writes the content whole (temporary file, then rename) as RTF or as plain text in UTF-8;
+    // False when it could not be written.
+    bool SaveFile(const std::string& path, RichTextFileKind kind = RichTextFileKind::RichText) const;
+
+    bool Locked() const;
+    // A locked box shows its text and lets the user select and copy it, but not change it.
+    void SetLocked(bool locked);
+
+    // The text wraps at this distance from the left edge (twips) whatever the box's width;
+    // 0 wraps at the box's width.
+    int RightMargin() const { return rightMargin_; }
+    void SetRightMargin(int twips);
+
+    int SelStart() const;
+    int SelLength() const;
+    std::string SelText() const;
+    void SetSelStart(int start);
+    void SetSelLength(int length);
+    // Replaces the selection by plain text.
+    void SetSelText(const std::string& text);
+    void SelectAll();
+
+    // The font of the whole content and of text typed later.
+    void SetFontName(const std::string& name, double points = 0);
+
+    QTextEdit* Editor() const { return edit_; }
+
+    std::function<void()> Change;
+
+  private:
+    QTextEdit* edit_ = nullptr;
+    int rightMargin_ = 0;
+};
+
+} // namespace ui

@@ -1,0 +1,108 @@
+// Test doubles of the services.
+#include "ui/service_doubles.h"
+
+#include <QImage>
+#include <QPrinter>
+#include <QTextDocument>
+
+#include "ui/services_qt.h"
+
+namespace ui {
+
+int MessageBoxDouble::Show(const std::string& text, int style, const std::string& title) {
+    Calls.push_back({text, style, title});
+    if (!Answers.empty()) {
+        const int answer = Answers.front();
+        Answers.pop_front();
+        return answer;
+    }
+    switch (style & 0x7) {
+    case MsgBoxStyle::AbortRetryIgnore:
+        return MsgBoxResult::Abort;
+    case MsgBoxStyle::YesNoCancel:
+    case MsgBoxStyle::YesNo:
+        return MsgBoxResult::Yes;
+    case MsgBoxStyle::RetryCancel:
+        return MsgBoxResult::Retry;
+    default:
+        return MsgBoxResult::OK;
+    }
+}
+
+std::string FileDialogDouble::Open(const FileDialogRequest& request) {
+    Calls.push_back({false, request});
+    if (Answers.empty()) return "";
+    std::string answer = Answers.front();
+    Answers.pop_front();
+    return answer;
+}
+
+std::string FileDialogDouble::Save(const FileDialogRequest& request) {
+    Calls.push_back({true, request});
+    if (Answers.empty()) return "";
+    std::string answer = Answers.front();
+    Answers.pop_front();
+    return answer;
+}
+
+bool PrinterDouble::PrintImage(const QImage& image, const std::string& jobName) {
+    if (!Available) return false;
+    ImageJobs.push_back(jobName);
+    if (PdfPath.empty()) return !image.isNull();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(PdfPath));
+    return PrintImageOn(printer, image);
+}
+
+bool PrinterDouble::PrintDocument(const QTextDocument& document, const std::string& jobName) {
+    if (!Available) return false;
+    DocumentJobs.push_back(jobName);
+    DocumentTexts.push_back(document.toPlainText().toStdString());
+    if (PdfPath.empty()) return true;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(PdfPath));
+    document.print(&printer);
+    return true;
+}
+
+HttpResponse HttpDouble::Get(const std::string& url, int) {
+    Urls.push_back(url);
+    auto found = Responses.find(url);
+    if (found != Responses.end()) return found->second;
+    HttpResponse missing;
+    missing.Status = 404;
+    missing.Error = "not found";
+    return missing;
+}
+
+bool FileSystemDouble::FileExists(const std::string& path) {
+    return QtFileSystem().FileExists(path);
+}
+bool FileSystemDouble::FolderExists(const std::string& path) {
+    return QtFileSystem().FolderExists(path);
+}
+std::vector<std::string> FileSystemDouble::ListFiles(const std::string& folder, const std::string& pattern) {
+    return QtFileSystem().ListFiles(folder, pattern);
+}
+bool FileSystemDouble::CopyFile(const std::string& from, const std::string& to) {
+    return !FailCopies && QtFileSystem().CopyFile(from, to);
+}
+bool FileSystemDouble::RemoveFile(const std::string& path) {
+    Removed.push_back(path);
+    return QtFileSystem().RemoveFile(path);
+}
+bool FileSystemDouble::MakeFolder(const std::string& path) {
+    return QtFileSystem().MakeFolder(path);
+}
+
+TestServices::TestServices() : previous_(Services()) {
+    Services() = {&MessageBox, &FileDialog, &ProgramEnd, &Screen, &Printer, &Http, &Clipboard, &FileSystem};
+}
+
+TestServices::~TestServices() {
+    Services() = previous_;
+}
+
+} // namespace ui

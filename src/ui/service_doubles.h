@@ -1,0 +1,124 @@
+// Test doubles of the services: each records its calls and answers from a script.
+// TestServices installs a full set for the life of a test and puts the previous set back after.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/services.h"
+
+namespace ui {
+
+struct MsgBoxCall {
+    std::string Text;
+    int Style = 0;
+    std::string Title;
+};
+
+class MessageBoxDouble : public MessageBoxService {
+  public:
+    int Show(const std::string& text, int style, const std::string& title) override;
+    std::vector<MsgBoxCall> Calls;
+    // Answers in order; when they run out, the first button of the box (OK, Abort, Yes or Retry).
+    std::deque<int> Answers;
+};
+
+struct FileDialogCall {
+    bool Save = false;
+    FileDialogRequest Request;
+};
+
+class FileDialogDouble : public FileDialogService {
+  public:
+    std::string Open(const FileDialogRequest& request) override;
+    std::string Save(const FileDialogRequest& request) override;
+    std::vector<FileDialogCall> Calls;
+    // Chosen paths in order; when they run out, "" as for Cancel.
+    std::deque<std::string> Answers;
+};
+
+class ProgramEndDouble : public ProgramEndService {
+  public:
+    void End() override { ++EndCalls; }
+    int EndCalls = 0;
+};
+
+class ScreenDouble : public ScreenService {
+  public:
+    int WidthTwips() override { return Width; }
+    int HeightTwips() override { return Height; }
+    int Width = 1024 * 15;
+    int Height = 768 * 15;
+};
+
+// Prints into a PDF file when PdfPath is set and a printer is "available".
+class PrinterDouble : public PrinterService {
+  public:
+    bool PrinterAvailable() override { return Available; }
+    bool PrintImage(const QImage& image, const std::string& jobName) override;
+    bool PrintDocument(const QTextDocument& document, const std::string& jobName) override;
+    bool Available = true;
+    std::string PdfPath;
+    std::vector<std::string> ImageJobs;
+    std::vector<std::string> DocumentJobs;
+    std::vector<std::string> DocumentTexts;
+};
+
+class HttpDouble : public HttpService {
+  public:
+    HttpResponse Get(const std::string& url, int timeoutMilliseconds) override;
+    std::vector<std::string> Urls;
+    // Answers by address; an unknown address answers a failure with status 404.
+    std::map<std::string, HttpResponse> Responses;
+};
+
+class ClipboardDouble : public ClipboardService {
+  public:
+    std::string GetText() override { return Text; }
+    void SetText(const std::string& text) override {
+        Text = text;
+        ++SetCalls;
+    }
+    void Clear() override { Text.clear(); }
+    std::string Text;
+    int SetCalls = 0;
+};
+
+// Passes file questions to the real file system, apart from the scripted drive list; records removals.
+class FileSystemDouble : public FileSystemService {
+  public:
+    std::vector<std::string> Drives() override { return DriveList; }
+    bool FileExists(const std::string& path) override;
+    bool FolderExists(const std::string& path) override;
+    std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern) override;
+    bool CopyFile(const std::string& from, const std::string& to) override;
+    bool RemoveFile(const std::string& path) override;
+    bool MakeFolder(const std::string& path) override;
+    std::vector<std::string> DriveList;
+    std::vector<std::string> Removed;
+    bool FailCopies = false;
+};
+
+class TestServices {
+  public:
+    TestServices();
+    ~TestServices();
+    TestServices(const TestServices&) = delete;
+    TestServices& operator=(const TestServices&) = delete;
+
+    MessageBoxDouble MessageBox;
+    FileDialogDouble FileDialog;
+    ProgramEndDouble ProgramEnd;
+    ScreenDouble Screen;
+    PrinterDouble Printer;
+    HttpDouble Http;
+    ClipboardDouble Clipboard;
+    FileSystemDouble FileSystem;
+
+  private:
+    ServiceSet previous_;
+};
+
+} // namespace ui

@@ -1,0 +1,129 @@
+// The outside services behind small interfaces: message boxes, file dialogs, program end, screen metrics,
+// printer, HTTP get, clipboard, drives and files. Forms call them through Services(); tests install doubles.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QImage;
+class QTextDocument;
+
+namespace ui {
+
+// Buttons and icon of a message box, added together: MsgBoxStyle::YesNo + MsgBoxStyle::Question.
+namespace MsgBoxStyle {
+constexpr int OKOnly = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5;
+constexpr int Critical = 16, Question = 32, Exclamation = 48, Information = 64;
+constexpr int DefaultButton2 = 256, DefaultButton3 = 512;
+} // namespace MsgBoxStyle
+// The button the user chose.
+namespace MsgBoxResult {
+constexpr int OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7;
+}
+
+class MessageBoxService {
+  public:
+    virtual ~MessageBoxService() = default;
+    // Shows the text and waits for a button; an empty title shows the program's name.
+    virtual int Show(const std::string& text, int style, const std::string& title) = 0;
+};
+
+struct FileDialogRequest {
+    std::string Title;
+    std::string Filter; // "Airport data (*.apt)|*.apt|All files (*.*)|*.*"
+    std::string InitialFolder;
+    std::string FileName;
+};
+
+class FileDialogService {
+  public:
+    virtual ~FileDialogService() = default;
+    // The chosen file's full path; "" when the user cancels.
+    virtual std::string Open(const FileDialogRequest& request) = 0;
+    virtual std::string Save(const FileDialogRequest& request) = 0;
+};
+
+class ProgramEndService {
+  public:
+    virtual ~ProgramEndService() = default;
+    // Ends the program: leaves the event loop at once.
+    virtual void End() = 0;
+};
+
+class ScreenService {
+  public:
+    virtual ~ScreenService() = default;
+    virtual int WidthTwips() = 0;
+    virtual int HeightTwips() = 0;
+};
+
+class PrinterService {
+  public:
+    virtual ~PrinterService() = default;
+    virtual bool PrinterAvailable() = 0;
+    // Prints a window's image on one page, scaled to fit; False when it could not be printed.
+    virtual bool PrintImage(const QImage& image, const std::string& jobName) = 0;
+    // Prints a document; False when it could not be printed.
+    virtual bool PrintDocument(const QTextDocument& document, const std::string& jobName) = 0;
+};
+
+struct HttpResponse {
+    bool Ok = false;  // status 200 and the whole body received
+    int Status = 0;   // 0 when no answer came (no connection, timeout)
+    std::string Body; // bytes as received
+    std::string Error;
+};
+
+class HttpService {
+  public:
+    virtual ~HttpService() = default;
+    // Fetches the whole body; the user's input is ignored meanwhile.
+    virtual HttpResponse Get(const std::string& url, int timeoutMilliseconds) = 0;
+};
+
+class ClipboardService {
+  public:
+    virtual ~ClipboardService() = default;
+    virtual std::string GetText() = 0;
+    virtual void SetText(const std::string& text) = 0;
+    virtual void Clear() = 0;
+};
+
+class FileSystemService {
+  public:
+    virtual ~FileSystemService() = default;
+    // The roots of the mounted drives, as "/media/cdrom".
+    virtual std::vector<std::string> Drives() = 0;
+    virtual bool FileExists(const std::string& path) = 0;
+    virtual bool FolderExists(const std::string& path) = 0;
+    // The names (not paths) of the files in the folder matching the pattern ("*.apt"), sorted.
+    virtual std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern) = 0;
+    virtual bool CopyFile(const std::string& from, const std::string& to) = 0;
+    virtual bool RemoveFile(const std::string& path) = 0;
+    virtual bool MakeFolder(const std::string& path) = 0;
+};
+
+// The services in use. Each starts as the Qt implementation.
+struct ServiceSet {
+    MessageBoxService* MessageBox = nullptr;
+    FileDialogService* FileDialog = nullptr;
+    ProgramEndService* ProgramEnd = nullptr;
+    ScreenService* Screen = nullptr;
+    PrinterService* Printer = nullptr;
+    HttpService* Http = nullptr;
+    ClipboardService* Clipboard = nullptr;
+    FileSystemService* FileSystem = nullptr;
+};
+
+ServiceSet& Services();
+// Puts back the Qt implementations.
+void UseQtServices();
+
+// Short forms of the calls the forms make most.
+int MsgBox(const std::string& text, int style = MsgBoxStyle::OKOnly, const std::string& title = "");
+std::string ShowOpenDialog(const FileDialogRequest& request);
+std::string ShowSaveDialog(const FileDialogRequest& request);
+void EndProgram();
+
+} // namespace ui

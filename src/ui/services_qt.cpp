@@ -1,0 +1,295 @@
+// The Qt implementations of the services.
+#include "ui/services_qt.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QScreen>
+#include <QStorageInfo>
+#include <QTextDocument>
+#include <QThread>
+#include <QTimer>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "ui/controls.h"
+
+namespace ui {
+
+namespace {
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+constexpr const char* ProgramName = "Varkel";
+
+QString StartPath(const FileDialogRequest& request) {
+    if (request.InitialFolder.empty()) return Q(request.FileName);
+    if (request.FileName.empty()) return Q(request.InitialFolder);
+    return QDir(Q(request.InitialFolder)).filePath(Q(request.FileName));
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+int QtMessageBox::Show(const std::string& text, int style, const std::string& title) {
+    QMessageBox box;
+    box.setWindowTitle(Q(title.empty() ? ProgramName : title));
+    box.setText(Q(text));
+    switch (style & 0x70) {
+    case MsgBoxStyle::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MsgBoxStyle::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MsgBoxStyle::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MsgBoxStyle::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        break;
+    }
+    struct Choice {
+        QMessageBox::StandardButton button;
+        int result;
+    };
+    std::vector<Choice> choices;
+    switch (style & 0x7) {
+    case MsgBoxStyle::OKCancel:
+        choices = {{QMessageBox::Ok, MsgBoxResult::OK}, {QMessageBox::Cancel, MsgBoxResult::Cancel}};
+        break;
+    case MsgBoxStyle::AbortRetryIgnore:
+        choices = {{QMessageBox::Abort, MsgBoxResult::Abort},
+                   {QMessageBox::Retry, MsgBoxResult::Retry},
+                   {QMessageBox::Ignore, MsgBoxResult::Ignore}};
+        break;
+    case MsgBoxStyle::YesNoCancel:
+        choices = {{QMessageBox::Yes, MsgBoxResult::Yes},
+                   {QMessageBox::No, MsgBoxResult::No},
+                   {QMessageBox::Cancel, MsgBoxResult::Cancel}};
+        break;
+    case MsgBoxStyle::YesNo:
+        choices = {{QMessageBox::Yes, MsgBoxResult::Yes}, {QMessageBox::No, MsgBoxResult::No}};
+        break;
+    case MsgBoxStyle::RetryCancel:
+        choices = {{QMessageBox::Retry, MsgBoxResult::Retry}, {QMessageBox::Cancel, MsgBoxResult::Cancel}};
+        break;
+    default:
+        choices = {{QMessageBox::Ok, MsgBoxResult::OK}};
+        break;
+    }
+    QMessageBox::StandardButtons buttons;
+    for (const Choice& choice : choices)
+        buttons |= choice.button;
+    box.setStandardButtons(buttons);
+    size_t defaultIndex = (style & MsgBoxStyle::DefaultButton3)   ? 2
+                          : (style & MsgBoxStyle::DefaultButton2) ? 1
+                                                                  : 0;
+    if (defaultIndex < choices.size()) box.setDefaultButton(choices[defaultIndex].button);
+    const int pressed = box.exec();
+    for (const Choice& choice : choices)
+        if (pressed == choice.button) return choice.result;
+    // Closed without a button: the answer of Cancel where there is one, else the first button's.
+    for (const Choice& choice : choices)
+        if (choice.result == MsgBoxResult::Cancel) return choice.result;
+    return choices.front().result;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+std::string QtFilter(const std::string& filter) {
+    QStringList parts = Q(filter).split('|');
+    QStringList entries;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString text = parts[i].trimmed();
+        QString patterns = parts[i + 1].trimmed();
+        patterns.replace(';', ' ');
+        if (text.endsWith("(" + patterns + ")"))
+            entries << text;
+        else
+            entries << text + " (" + patterns + ")";
+    }
+    return entries.join(";;").toStdString();
+}
+
+std::string QtFileDialog::Open(const FileDialogRequest& request) {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), Q(request.Title), StartPath(request),
+                                        Q(QtFilter(request.Filter)))
+        .toStdString();
+}
+
+std::string QtFileDialog::Save(const FileDialogRequest& request) {
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), Q(request.Title), StartPath(request),
+                                        Q(QtFilter(request.Filter)))
+        .toStdString();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void QtProgramEnd::End() {
+    // Before the event loop runs there is nothing to leave: end at once.
+    if (!QCoreApplication::instance() || QThread::currentThread()->loopLevel() == 0) std::exit(0);
+    QCoreApplication::exit(0);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+int QtScreen::WidthTwips() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? PixelsToTwips(screen->geometry().width()) : 0;
+}
+
+int QtScreen::HeightTwips() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? PixelsToTwips(screen->geometry().height()) : 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+bool PrintImageOn(QPrinter& printer, const QImage& image) {
+    if (image.isNull()) return false;
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    const QRect page = painter.viewport();
+    QSize size = image.size();
+    size.scale(page.size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRect(QPoint(0, 0), size), image);
+    return painter.end();
+}
+
+bool QtPrinter::PrinterAvailable() {
+    return !QPrinterInfo::availablePrinters().isEmpty();
+}
+
+bool QtPrinter::PrintImage(const QImage& image, const std::string& jobName) {
+    if (!PrinterAvailable()) return false;
+    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    printer.setDocName(Q(jobName));
+    return PrintImageOn(printer, image);
+}
+
+bool QtPrinter::PrintDocument(const QTextDocument& document, const std::string& jobName) {
+    if (!PrinterAvailable()) return false;
+    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    printer.setDocName(Q(jobName));
+    if (!printer.isValid()) return false;
+    document.print(&printer);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+HttpResponse QtHttp::Get(const std::string& url, int timeoutMilliseconds) {
+    HttpResponse response;
+    QNetworkAccessManager manager;
+    QNetworkRequest request{QUrl(Q(url))};
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply* reply = manager.get(request);
+    QEventLoop loop;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    bool timedOut = false;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        loop.quit();
+    });
+    timeout.start(timeoutMilliseconds > 0 ? timeoutMilliseconds : 30000);
+    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (timedOut) {
+        reply->abort();
+        response.Error = "timeout";
+    } else {
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        response.Status = status.isValid() ? status.toInt() : 0;
+        const QByteArray body = reply->readAll();
+        response.Body.assign(body.constData(), static_cast<size_t>(body.size()));
+        if (reply->error() != QNetworkReply::NoError) response.Error = reply->errorString().toStdString();
+        response.Ok = reply->error() == QNetworkReply::NoError && response.Status == 200;
+    }
+    delete reply;
+    return response;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+std::string QtClipboard::GetText() {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+void QtClipboard::SetText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(Q(text));
+}
+void QtClipboard::Clear() {
+    QGuiApplication::clipboard()->clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+std::vector<std::string> QtFileSystem::Drives() {
+    std::vector<std::string> drives;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && volume.isReady()) drives.push_back(volume.rootPath().toStdString());
+    return drives;
+}
+
+bool QtFileSystem::FileExists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+bool QtFileSystem::FolderExists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+std::vector<std::string> QtFileSystem::ListFiles(const std::string& folder, const std::string& pattern) {
+    std::vector<std::string> names;
+    const QStringList entries =
+        QDir(Q(folder)).entryList(QStringList{Q(pattern.empty() ? "*" : pattern)}, QDir::Files, QDir::Name);
+    for (const QString& entry : entries)
+        names.push_back(entry.toStdString());
+    return names;
+}
+
+bool QtFileSystem::CopyFile(const std::string& from, const std::string& to) {
+    // Copy beside the target, then rename over it, so a failed copy leaves the old file whole.
+    std::error_code error;
+    const std::string temporary = to + ".tmp";
+    std::filesystem::copy_file(from, temporary, std::filesystem::copy_options::overwrite_existing, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    std::filesystem::rename(temporary, to, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+bool QtFileSystem::RemoveFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::remove(path, error) && !error;
+}
+
+bool QtFileSystem::MakeFolder(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    return !error && std::filesystem::is_directory(path, error);
+}
+
+} // namespace ui

@@ -1,0 +1,67 @@
+// The Qt implementations of the services.
+#pragma once
+
+#include "ui/services.h"
+
+class QPrinter;
+
+namespace ui {
+
+class QtMessageBox : public MessageBoxService {
+  public:
+    int Show(const std::string& text, int style, const std::string& title) override;
+};
+
+class QtFileDialog : public FileDialogService {
+  public:
+    std::string Open(const FileDialogRequest& request) override;
+    std::string Save(const FileDialogRequest& request) override;
+};
+
+class QtProgramEnd : public ProgramEndService {
+  public:
+    void End() override;
+};
+
+class QtScreen : public ScreenService {
+  public:
+    int WidthTwips() override;
+    int HeightTwips() override;
+};
+
+class QtPrinter : public PrinterService {
+  public:
+    bool PrinterAvailable() override;
+    bool PrintImage(const QImage& image, const std::string& jobName) override;
+    bool PrintDocument(const QTextDocument& document, const std::string& jobName) override;
+};
+
+class QtHttp : public HttpService {
+  public:
+    HttpResponse Get(const std::string& url, int timeoutMilliseconds) override;
+};
+
+class QtClipboard : public ClipboardService {
+  public:
+    std::string GetText() override;
+    void SetText(const std::string& text) override;
+    void Clear() override;
+};
+
+class QtFileSystem : public FileSystemService {
+  public:
+    std::vector<std::string> Drives() override;
+    bool FileExists(const std::string& path) override;
+    bool FolderExists(const std::string& path) override;
+    std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern) override;
+    bool CopyFile(const std::string& from, const std::string& to) override;
+    bool RemoveFile(const std::string& path) override;
+    bool MakeFolder(const std::string& path) override;
+};
+
+// Printing onto a printer already set up (a real one, or a PDF file for tests).
+bool PrintImageOn(QPrinter& printer, const QImage& image);
+// The file dialog's filter in Qt's form, from "Text|*.ext|Text|*.ext".
+std::string QtFilter(const std::string& filter);
+
+} // namespace ui

@@ -1,0 +1,41 @@
+// Shared set-up of the page form tests: fresh shared state, service doubles, and both pages unloaded
+// after each test.
+#pragma once
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "app/shared_state.h"
+#include "pages/form1l_form.h"
+#include "pages/form1t_form.h"
+#include "ui/service_doubles.h"
+
+class PageFormTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetSharedState();
+        SetStartupConstants();
+    }
+    void TearDown() override {
+        if (ui::FormSlot<Form1TForm>::IsLoaded()) Form1T().Unload();
+        if (ui::FormSlot<Form1LForm>::IsLoaded()) Form1L().Unload();
+        ui::DestroyUnloadedForms();
+    }
+    // Shows the form and makes its window the active one, so that focus moves as for a user.
+    static void ShowActive(ui::Form& form) {
+        form.Show();
+        QApplication::setActiveWindow(form.Window());
+        QApplication::processEvents();
+    }
+    static void Type(ui::TextBox& box, const char* keys) {
+        box.SetText("");
+        QTest::keyClicks(box.Widget(), keys);
+    }
+    // A click on an option button's indicator.
+    static void ClickOption(ui::OptionButton& button) {
+        QTest::mouseClick(button.Widget(), Qt::LeftButton, {}, QPoint(6, button.Widget()->height() / 2));
+    }
+    ui::TestServices services;
+};

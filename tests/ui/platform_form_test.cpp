@@ -1,0 +1,218 @@
+// The platform layer on the offscreen platform: form life cycle, key events, option groups, services.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/menu.h"
+#include "ui/service_doubles.h"
+#include "ui/timer.h"
+
+namespace {
+
+int loads = 0;
+int unloads = 0;
+
+// A small form with one of each control the pages use.
+class SampleForm : public ui::Form {
+  public:
+    ui::ControlArray<ui::TextBox> Text1{2};
+    ui::OptionButton Option1, Option2;
+    ui::CheckBox Check1;
+    ui::ComboBox Combo1;
+    ui::CommandButton Command1;
+    ui::Frame Frame1;
+    ui::MenuItem mnuFile, mnuFileExit;
+    int cancelQuery = 0;
+    int optionClicks = 0;
+    int comboClicks = 0;
+    std::string lastKeyDown;
+
+  protected:
+    void Build() override {
+        Frame1.Create(Client(), "Frame", 0, 0, 4000, 3000);
+        for (int i = 1; i <= 2; ++i) {
+            Text1(i).Create(Frame1.Widget(), 100, 300 * i, 1200, 285);
+            Text1(i).KeyPress = [this, i](int& KeyAscii) { Text1_KeyPress(i, KeyAscii); };
+            Text1(i).KeyDown = [this, i](int& KeyCode, int Shift) {
+                lastKeyDown = std::to_string(i) + ":" + std::to_string(KeyCode);
+                if (KeyCode == ui::KeyCodes::Down) Text1(i == 2 ? 1 : 2).SetFocus();
+            };
+        }
+        Option1.Create(Frame1.Widget(), "A", 100, 1000, 1000, 285);
+        Option2.Create(Frame1.Widget(), "B", 100, 1300, 1000, 285);
+        Option1.Click = [this] { ++optionClicks; };
+        Check1.Create(Client(), "Check", 100, 3200, 1500, 285);
+        Combo1.Create(Client(), 100, 3600, 2000, 315);
+        Combo1.Click = [this] { ++comboClicks; };
+        Command1.Create(Client(), "Go", 2500, 3200, 900, 400);
+        mnuFile.CreateMenu(MenuBar(), "&File");
+        mnuFileExit.CreateItem(mnuFile, "E&xit");
+        mnuFileExit.Click = [this] { Unload(); };
+    }
+    void Form_Load() override {
+        ++loads;
+        Combo1.AddItem("First");
+        Combo1.AddItem("Second");
+        Combo1.SetText("Shown");
+    }
+    void Form_QueryUnload(int& Cancel, int) override { Cancel = cancelQuery; }
+    void Form_Unload(int&) override { ++unloads; }
+
+  private:
+    // Box 1 takes digits only; box 2 turns "a" into "b".
+    void Text1_KeyPress(int index, int& KeyAscii) {
+        if (index == 1 && !(KeyAscii >= '0' && KeyAscii <= '9') && KeyAscii != 8) KeyAscii = 0;
+        if (index == 2 && KeyAscii == 'a') KeyAscii = 'b';
+    }
+};
+
+SampleForm& Sample() {
+    return ui::FormSlot<SampleForm>::Get();
+}
+
+class PlatformTest : public ::testing::Test {
+  protected:
+    void SetUp() override { loads = unloads = 0; }
+    void TearDown() override {
+        if (ui::FormSlot<SampleForm>::IsLoaded()) {
+            Sample().cancelQuery = 0;
+            Sample().Unload();
+        }
+        ui::DestroyUnloadedForms();
+    }
+    ui::TestServices services;
+};
+
+TEST_F(PlatformTest, AccessorLoadsHiddenOnceAndUnloadGivesAFreshForm) {
+    SampleForm* first = &Sample();
+    EXPECT_EQ(loads, 1);
+    EXPECT_FALSE(first->Visible());
+    first->Text1(1).SetText("123");
+    EXPECT_EQ(&Sample(), first);
+    EXPECT_EQ(loads, 1);
+
+    first->Show();
+    EXPECT_TRUE(first->Visible());
+    EXPECT_TRUE(first->Unload());
+    EXPECT_EQ(unloads, 1);
+    EXPECT_FALSE(ui::FormSlot<SampleForm>::IsLoaded());
+    ui::DestroyUnloadedForms();
+
+    EXPECT_EQ(Sample().Text1(1).Text(), "");
+    EXPECT_EQ(loads, 2);
+}
+
+TEST_F(PlatformTest, CloseRequestsAskQueryUnloadAndAreIgnoredWhileDisabled) {
+    Sample().Show();
+    Sample().cancelQuery = 1;
+    Sample().Window()->close();
+    EXPECT_TRUE(ui::FormSlot<SampleForm>::IsLoaded());
+    EXPECT_TRUE(Sample().Visible());
+
+    Sample().cancelQuery = 0;
+    Sample().SetEnabled(false);
+    Sample().Window()->close();
+    EXPECT_TRUE(ui::FormSlot<SampleForm>::IsLoaded());
+    EXPECT_EQ(unloads, 0);
+
+    Sample().SetEnabled(true);
+    Sample().Window()->close();
+    EXPECT_FALSE(ui::FormSlot<SampleForm>::IsLoaded());
+    EXPECT_EQ(unloads, 1);
+}
+
+TEST_F(PlatformTest, KeyPressCanRefuseOrReplaceTypedKeys) {
+    Sample().Show();
+    QWidget* box1 = Sample().Text1(1).Widget();
+    QWidget* box2 = Sample().Text1(2).Widget();
+    QTest::keyClicks(box1, "1a2-3");
+    EXPECT_EQ(Sample().Text1(1).Text(), "123");
+    QTest::keyClick(box1, Qt::Key_Backspace);
+    EXPECT_EQ(Sample().Text1(1).Text(), "12");
+    QTest::keyClicks(box2, "cab");
+    EXPECT_EQ(Sample().Text1(2).Text(), "cbb");
+}
+
+TEST_F(PlatformTest, KeyDownSeesArrowCodesAndFocusMoves) {
+    Sample().Show();
+    QApplication::setActiveWindow(Sample().Window());
+    Sample().Text1(1).SetFocus();
+    EXPECT_TRUE(Sample().Text1(1).HasFocus());
+    QTest::keyClick(Sample().Text1(1).Widget(), Qt::Key_Down);
+    EXPECT_EQ(Sample().lastKeyDown, "1:40");
+    EXPECT_TRUE(Sample().Text1(2).HasFocus());
+}
+
+TEST_F(PlatformTest, OptionGroupComboAndCheckEvents) {
+    SampleForm& form = Sample();
+    form.Option1.SetValue(true);
+    form.Option1.SetValue(true); // choosing the chosen button again still runs Click
+    EXPECT_EQ(form.optionClicks, 2);
+    form.Option2.SetValue(true);
+    EXPECT_FALSE(form.Option1.Value());
+    EXPECT_TRUE(form.Option2.Value());
+
+    EXPECT_EQ(form.Combo1.ListIndex(), -1);
+    EXPECT_EQ(form.Combo1.Text(), "Shown");
+    EXPECT_EQ(form.comboClicks, 0);
+    form.Combo1.SetListIndex(1);
+    EXPECT_EQ(form.Combo1.Text(), "Second");
+    EXPECT_EQ(form.comboClicks, 1);
+
+    form.Check1.SetValue(1);
+    EXPECT_EQ(form.Check1.Value(), 1);
+}
+
+TEST_F(PlatformTest, GeometryIsInTwipsAtFifteenAPixel) {
+    SampleForm& form = Sample();
+    EXPECT_EQ(form.Command1.Widget()->x(), 166); // the whole pixels of 2500 twips
+    EXPECT_EQ(form.Command1.Left(), 2490);
+    EXPECT_EQ(form.Command1.Width(), 900);
+    form.Frame1.SetHeight(800);
+    EXPECT_EQ(form.Frame1.Widget()->height(), 53);
+    EXPECT_EQ(form.Frame1.Height(), 795);
+    form.Move(1500, 1200, 9885, 9660);
+    EXPECT_EQ(form.Window()->width(), 659);
+}
+
+TEST_F(PlatformTest, TimerTicksOnlyWhileEnabled) {
+    ui::Timer timer;
+    int ticks = 0;
+    timer.TimerEvent = [&] { ++ticks; };
+    timer.SetInterval(5);
+    QTest::qWait(30);
+    EXPECT_EQ(ticks, 0);
+    timer.SetEnabled(true);
+    QTest::qWait(60);
+    EXPECT_GT(ticks, 0);
+    timer.SetEnabled(false);
+    const int stopped = ticks;
+    QTest::qWait(30);
+    EXPECT_EQ(ticks, stopped);
+}
+
+TEST_F(PlatformTest, MenuItemsAndServiceDoubles) {
+    services.MessageBox.Answers = {ui::MsgBoxResult::No};
+    EXPECT_EQ(ui::MsgBox("Save?", ui::MsgBoxStyle::YesNo, "Title"), ui::MsgBoxResult::No);
+    EXPECT_EQ(ui::MsgBox("Again?", ui::MsgBoxStyle::YesNo), ui::MsgBoxResult::Yes);
+    ASSERT_EQ(services.MessageBox.Calls.size(), 2u);
+    EXPECT_EQ(services.MessageBox.Calls[0].Text, "Save?");
+    EXPECT_EQ(services.MessageBox.Calls[0].Title, "Title");
+
+    EXPECT_EQ(ui::ShowOpenDialog({"Open", "Data|*.apt", "/tmp", ""}), "");
+    ASSERT_EQ(services.FileDialog.Calls.size(), 1u);
+    EXPECT_EQ(services.FileDialog.Calls[0].Request.Filter, "Data|*.apt");
+
+    ui::EndProgram();
+    EXPECT_EQ(services.ProgramEnd.EndCalls, 1);
+
+    Sample().mnuFileExit.Press();
+    EXPECT_FALSE(ui::FormSlot<SampleForm>::IsLoaded());
+}
+
+} // namespace

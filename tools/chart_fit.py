@@ -1,0 +1,219 @@
+"""Exact node fitting of chart lines and the C++ table writer shared by the chart generators."""
+
+from fractions import Fraction as Fr
+
+
+
+# ------------------------------------------------------------------------------------------------
+# Lines
+
+
+class Piece:
+    """c0 + c1 x + ... ascending; text holds the given decimals when the piece is copied."""
+
+    def __init__(self, coeffs, text=None):
+        self.coeffs = list(coeffs)
+        self.text = text
+
+    def __call__(self, x):
+        value = Fr(0)
+        for c in reversed(self.coeffs):
+            value = value * x + c
+        return value
+
+    def degree(self):
+        d = len(self.coeffs) - 1
+        while d > 0 and self.coeffs[d] == 0:
+            d -= 1
+        return d
+
+
+def given(*decimals):
+    """A given piece: coefficients c0, c1, ... as the chart reading states them."""
+    return Piece([Fr(s) for s in decimals], list(decimals))
+
+
+class Line:
+    def __init__(self, breaks, pieces):
+        assert len(pieces) == len(breaks) + 1
+        self.breaks = [b if isinstance(b, str) else str(b) for b in breaks]
+        self.values = [Fr(b) for b in self.breaks]
+        self.pieces = pieces
+
+    def __call__(self, x):
+        x = Fr(x)
+        for i, b in enumerate(self.values):
+            if x < b:
+                return self.pieces[i](x)
+        return self.pieces[-1](x)
+
+
+def single(piece):
+    return Line([], [piece])
+
+
+def poly_through(nodes):
+    """Exact coefficients (ascending) of the polynomial through the (x, y) nodes."""
+    n = len(nodes)
+    rows = [[x ** j for j in range(n)] + [y] for x, y in nodes]
+    for col in range(n):
+        pivot = next(r for r in range(col, n) if rows[r][col] != 0)
+        rows[col], rows[pivot] = rows[pivot], rows[col]
+        for r in range(n):
+            if r != col and rows[r][col] != 0:
+                f = rows[r][col] / rows[col][col]
+                rows[r] = [a - f * b for a, b in zip(rows[r], rows[col])]
+    return [rows[i][n] / rows[i][i] for i in range(n)]
+
+
+def short_piece(coeffs, span):
+    """The fitted coefficients as 12-digit decimals, and those exactly; a coefficient whose term stays
+    below 1e-8 over the span (rounding noise of an exact lower-degree fit) is dropped."""
+    texts = []
+    for j, c in enumerate(coeffs):
+        if j > 0 and abs(c) * span**j < Fr(1, 10**8):
+            c = Fr(0)
+        text = "%.12g" % float(c)
+        texts.append("0" if text == "-0" else text)
+    while len(texts) > 1 and Fr(texts[-1]) == 0:
+        texts.pop()
+    return Piece([Fr(t) for t in texts], texts)
+
+
+def hot_end(last_break, hi):
+    """The hottest node: the operating maximum where it lies at least 5 past the last break, so the line
+    meets its target where the limits are lowest; else 20 past the break."""
+    return hi if hi >= last_break + 5 else last_break + 20
+
+
+def node_fit(target, breaks, degrees, lo, hi, keep=None):
+    """Projects target onto the breaks and degrees; keep maps piece index -> given piece to copy."""
+    keep = keep or {}
+    values = [Fr(b) for b in breaks]
+    m = len(values)
+    if degrees is None:
+        degrees = [1] * (m + 1)
+    assert len(degrees) == m + 1, (breaks, degrees)
+    ends = [min(values[0] - 20, Fr(lo)) if m else Fr(lo)] + values
+    ends += [hot_end(values[-1], Fr(hi)) if m else Fr(hi)]
+    pieces = []
+    for i, d in enumerate(degrees):
+        if i in keep:
+            pieces.append(keep[i])
+            continue
+        a, b = ends[i], ends[i + 1]
+        if d == 0:
+            coeffs = [target(b)]
+        else:
+            nodes = [a + (b - a) * j / d for j in range(d + 1)]
+            coeffs = poly_through([(x, target(x)) for x in nodes])
+        pieces.append(short_piece(coeffs, max(abs(a), abs(b), Fr(1))))
+    return Line(breaks, pieces)
+
+
+# ------------------------------------------------------------------------------------------------
+# C++ output
+
+
+def piece_source(p):
+    texts = p.text
+    while len(texts) > 1 and Fr(texts[-1]) == 0:
+        texts = texts[:-1]
+    return "{" + ", ".join(texts) + "}"
+
+
+class Emitter:
+    def __init__(self):
+        self.lines = []
+        self.count = 0
+
+    def line(self, line):
+        """Writes the arrays of one line and returns the expression that builds it."""
+        name = "L%d" % self.count
+        self.count += 1
+        if line.breaks:
+            self.lines.append("constexpr double %sB[] = {%s};" % (name, ", ".join(line.breaks)))
+        self.lines.append("constexpr PolyPiece %sP[] = {%s};" % (name, ", ".join(piece_source(p) for p in line.pieces)))
+        if line.breaks:
+            return "MakeLine(%sB, %sP)" % (name, name)
+        return "MakeLine(%sP)" % name
+
+    def line_array(self, name, lines):
+        exprs = [self.line(l) for l in lines]
+        self.lines.append("constexpr PiecewiseLine %s[] = {" % name)
+        for e in exprs:
+            self.lines.append("    %s," % e)
+        self.lines.append("};")
+
+
+def comment(text):
+    return "\n".join(("// " + t).rstrip() for t in text.strip("\n").split("\n"))
+
+
+def write_file(files, name, rule, body):
+    header = comment(rule) + "\n// Written by tools/limit_charts.py from the rule above; do not edit by hand.\n"
+    files[name] = "// clang-format off\n" + header + body + "// clang-format on\n"
+
+
+def limit_chart_source(files, name, title, rule, table, cases, on_off, helper):
+    e = Emitter()
+    case_rows = []
+    for i, c in enumerate(cases):
+        e.lines.append("// %s" % c["label"])
+        e.line_array("Case%dLines" % i, c["lines"])
+        tail = e.line(c["qT"]) if c.get("qT") else "PiecewiseLine{}"
+        head = e.line(c["qH"]) if c.get("qH") else "PiecewiseLine{}"
+        cut = c["cutoff"] if c["cutoff"] is not None else "NoCutOff"
+        case_rows.append(
+            "    {%d, %d, %s, Case%dLines, %d, %s, %s, %s},"
+            % (c["apr"], c["ai"], cut, i, len(c["lines"]), tail, head, c.get("add", "0"))
+        )
+    body = '#include "charts/band_helpers.h"\n#include "takeoff/limit_chart_tables.h"\n\nnamespace {\n\n'
+    body += "\n".join(e.lines) + "\n\n"
+    body += "constexpr LimitWeightCase Cases[] = {\n" + "\n".join(case_rows) + "\n};\n\n"
+    body += "constexpr LimitWeightChart Chart{Cases, %d, %s, %s};\n\n} // namespace\n\n" % (
+        len(cases),
+        "true" if on_off else "false",
+        helper,
+    )
+    body += "const LimitWeightChart& %s() { return Chart; }\n" % table
+    write_file(files, name, title + "\n\n" + rule, body)
+
+
+def thrust_chart_source(files, name, title, rule, table, altitude_lines, low, high):
+    e = Emitter()
+    e.line_array("AltitudeLines", altitude_lines)
+    low_expr = e.line(low)
+    high_expr = e.line(high) if high is not low else low_expr
+    body = '#include "takeoff/limit_chart_tables.h"\n\nnamespace {\n\n'
+    body += "\n".join(e.lines) + "\n\n"
+    body += "constexpr ThrustChartTable Chart{AltitudeLines, %d, %s, %s};\n\n} // namespace\n\n" % (
+        len(altitude_lines),
+        low_expr,
+        high_expr,
+    )
+    body += "const ThrustChartTable& %s() { return Chart; }\n" % table
+    write_file(files, name, title + "\n\n" + rule, body)
+
+
+def mc_chart_source(files, name, title, rule, table, lines):
+    e = Emitter()
+    e.line_array("AltitudeLines", lines)
+    body = '#include "takeoff/limit_chart_tables.h"\n\nnamespace {\n\n'
+    body += "\n".join(e.lines) + "\n\n"
+    body += "constexpr McThrustChartTable Chart{AltitudeLines, %d};\n\n} // namespace\n\n" % len(lines)
+    body += "const McThrustChartTable& %s() { return Chart; }\n" % table
+    write_file(files, name, title + "\n\n" + rule, body)
+
+
+# ------------------------------------------------------------------------------------------------
+# Operating ranges
+
+T_MIN_F = Fr(-49)  # -45 deg C, the page's coldest accepted temperature
+
+
+def t_max_f(altitude):
+    """The page's hottest accepted temperature at a pressure altitude, in deg F."""
+    return Fr(9, 5) * (54 - Fr("0.0023571") * altitude) + 32
+
+

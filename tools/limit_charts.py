@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Writes the constant tables of the takeoff limit-weight and thrust charts (src/takeoff/*_chart.cpp).
+
+The lines that the aircraft's chart readings give are copied digit for digit. Every other line is
+derived from them by the rule written at the top of its chart file (the RULE texts of the modules):
+a target function built from the given lines, projected onto the line's fixed breaks and piece
+degrees by a node fit:
+  - an interior piece [b_i, b_i+1) of degree d passes through d + 1 equally spaced nodes from b_i to
+    b_i+1 inclusive;
+  - the coldest piece passes through nodes from lo to b1, lo = min(b1 - 20, operating minimum), and a
+    degree-0 coldest piece takes the target at b1;
+  - the hottest piece passes through nodes from bm to hi, the operating maximum, or bm + 20 when the
+    operating maximum lies less than 5 above bm (so a line meets its target at the hottest accepted
+    temperature, where the limits are lowest);
+  - a line without breaks passes through nodes over [operating minimum, operating maximum].
+Adjacent pieces share the node value at each break, so the lines are continuous. All arithmetic is
+exact (fractions); a fitted coefficient is written as the shortest decimal that reads back as the
+same double.
+
+Usage: limit_charts.py            writes the files
+       limit_charts.py --check    compares the files with what the generator writes; exit 1 on a change
+Python 3 standard library only.
+"""
+
+import os
+import sys
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from charts_brake import brake_charts  # noqa: E402
+from charts_climb import climb_charts  # noqa: E402
+from charts_thrust import mc_charts, thrust_charts  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+OUT_DIR = os.path.join(ROOT, "src", "takeoff")
+
+
+def all_files():
+    files = {}
+    climb_charts(files)
+    brake_charts(files)
+    thrust_charts(files)
+    mc_charts(files)
+    return files
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    files = all_files()
+    changed = []
+    for name, text in sorted(files.items()):
+        path = os.path.join(OUT_DIR, name)
+        old = None
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as f:
+                old = f.read()
+        if old != text:
+            changed.append(name)
+            if not check:
+                with open(path, "w", encoding="utf-8", newline="\n") as f:
+                    f.write(text)
+    if check:
+        for name in changed:
+            print("differs from the generator: src/takeoff/" + name)
+        return 1 if changed else 0
+    for name in changed:
+        print("wrote src/takeoff/" + name)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

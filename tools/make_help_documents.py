@@ -1,0 +1,388 @@
+#!/usr/bin/env python3
+"""Writes the seven help documents data/dvbh01.hlp to data/dvbh07.hlp (rich text).
+
+The content lives here as short blocks; the script turns it into RTF of its own making (not through the
+program's writer, so that the program's reader is tested against a second producer).
+
+    python3 tools/make_help_documents.py           # write the documents into data/
+    python3 tools/make_help_documents.py --check   # exit 1 when a committed document differs
+"""
+
+import pathlib
+import re
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+DATA = ROOT / "data"
+
+# Block kinds: ("title", text), ("h", text), ("p", text), ("li", text), ("note", text).
+# Inline: **bold**, __underline__, //italic//.
+
+CERTIFIED_NOTE = (
+    "Many lines of the performance charts in this program are not given in the aircraft's documentation "
+    "and are supplied by documented derivation rules. **Those supplied lines are not the aircraft's "
+    "certified chart data.** The results are no substitute for the approved flight manual: check every "
+    "figure against it before flight."
+)
+
+RUNWAY_CONDITIONS = [
+    ("li", "**Dry Runway**: factor 1.0 (the chart distance)."),
+    ("li", "**Wet Runway**: factor 1.15."),
+    ("li", "**Standing Water  (19.1mm)**, **Slush**, **Loose Snow (wet)** and **Loose Snow (dry)**: factor 1.4."),
+    ("li", "**Compacted Snow**: factor 1.1."),
+    ("li", "**Wet Ice**: factor 2.4."),
+]
+
+DOCUMENTS = {}
+
+DOCUMENTS["dvbh01.hlp"] = ("Quick Start", [
+    ("title", "Varkel Performance Calculator \u2013 Quick Start"),
+    ("p", "This program computes takeoff and landing performance and the weight and balance of the "
+          "Varkel business jet. It has three pages; one page is shown at a time:"),
+    ("li", "**Takeoff**: the maximum takeoff weight and what limits it, the takeoff distance, V1, VR, V2, "
+           "the return Vref, the climb gradients and the thrust settings."),
+    ("li", "**Landing**: the landing weight limits, the landing and factored landing distances, the climb "
+           "gradients, Vref, the approach speeds and the go-around thrust."),
+    ("li", "**Weight && Bal.**: the ramp, takeoff, landing and zero-fuel weights and centres of gravity, "
+           "checked against the limits and drawn in the CG envelope."),
+    ("p", "Switch pages with the menus **Takeoff**, **Landing** and **Weight && Bal.** at the top of each page."),
+    ("h", "A takeoff in five steps"),
+    ("li", "1. Fill in the airport and runway: type the values, or use **Airports > Database** to look the "
+           "airport up and pick a runway end."),
+    ("li", "2. Enter the weather: altimeter setting, temperature, wind direction and wind speed."),
+    ("li", "3. Choose the aircraft configuration (flaps, anti-ice, rudder boost, APR, anti-skid) and the "
+           "runway condition."),
+    ("li", "4. Choose **Obstacle**, **SID Gradient** or **Neither** and fill in its two values; check "
+           "**Use Proposed Weight** and enter a weight if you want the results at that weight."),
+    ("li", "5. Press **Go**. A mistake in the entries is listed in red under \u201cPlease check the "
+           "following:\u201d; correct it and press Go again."),
+    ("h", "Moving between the boxes"),
+    ("p", "**Enter** and the **Down arrow** move to the next box, the **Up arrow** to the previous one; "
+          "Enter in the last box moves to Go. Each box selects its whole text when you enter it, so you "
+          "can type over it. Keys that cannot belong to a value (letters, for example) are refused."),
+    ("h", "What the program keeps"),
+    ("p", "The entries and options of the takeoff and landing pages are saved when you switch pages or "
+          "leave the program (**File > Exit**) and come back at the next start. Airport and weather "
+          "entries can also be saved in airport data files of your own (see **File Saving**)."),
+    ("h", "The help pages"),
+    ("p", "The buttons at the top of this window show the help on each subject: **TAKEOFF**, **LANDING**, "
+          "**W & B**, **PRINTING**, **File Saving** and **Airport Database**."),
+    ("note", CERTIFIED_NOTE),
+])
+
+DOCUMENTS["dvbh02.hlp"] = ("Takeoff", [
+    ("title", "The Takeoff Page"),
+    ("p", "Enter the airport, the weather and the aircraft configuration, then press **Go**. The entries "
+          "are checked in a fixed order; every entry out of its range is listed in red in the left result "
+          "box and nothing is computed until all are correct."),
+    ("h", "Airport information"),
+    ("li", "**Airport Name, Location**: free text, kept with the entries and in airport data files."),
+    ("li", "**Airport Elevation** (ft): 0 or more."),
+    ("li", "**Runway Heading** (deg): 0 to 360."),
+    ("li", "**Runway Length** (ft): 1800 to 18000, digits only."),
+    ("li", "**Runway Slope** (%): \u22122.4 to +2.4, positive uphill, negative downhill."),
+    ("h", "Weather"),
+    ("li", "**Altimeter Setting** (in-Hg, or hPa): 18 to 1700. A value above 100 is read as hPa (1013). "
+           "A value above 1700 typed without a point is read as inches with the point left out: 2992 "
+           "becomes 29.92."),
+    ("li", "**Temperature** (\u00b0C): \u221245 to +55, and not above the chart limit of 54 \u2212 "
+           "0.0023571 \u00d7 pressure altitude. A temperature colder than ISA \u2212 15 \u00b0C is computed "
+           "as ISA \u2212 15 \u00b0C."),
+    ("li", "**Wind Direction** (deg): 0 to 360, the direction the wind blows from."),
+    ("li", "**Wind Speed** (kt). The program takes the wind component along the runway: at most 10 kt of "
+           "tailwind are accepted, and a headwind is credited up to 30 kt."),
+    ("p", "The **pressure altitude** is derived from the elevation and the altimeter setting; above "
+          "14,000 ft the page refuses to compute (\u201cAbove 14,000 ft!\u201d)."),
+    ("h", "Aircraft configuration"),
+    ("li", "**Flaps**: 8 Deg. or 20 Deg."),
+    ("li", "**Anti-Ice**: OFF, NAC HT (nacelle heat) or FULL. NAC HT is refused above 10 \u00b0C "
+           "(\u201cTemp > 10 Deg. With Anti-Ice On!\u201d)."),
+    ("li", "**Rudder Boost**: ON or OFF."),
+    ("li", "**APR/Autospoilers**: ARMED or OFF."),
+    ("li", "**Anti-Skid**: ON or OFF."),
+    ("h", "Runway condition and its factors"),
+    ("p", "The takeoff distance on a runway that is not dry is the dry distance multiplied by the factor of "
+          "the chosen condition:"),
+] + RUNWAY_CONDITIONS + [
+    ("h", "Obstacle or SID"),
+    ("p", "Press **Neither**, **SID Gradient** or **Obstacle**. The two boxes keep their values when you "
+          "switch between the choices."),
+    ("li", "**Required SID Gradient** (ft/nm): up to 1094, and more than 0. **To Altitude** (ft-msl): not "
+           "below the field elevation and not above 18000. The program turns the SID into an obstacle at "
+           "the height and distance where the SID gradient reaches that altitude."),
+    ("li", "**Obstacle True Height** (ft above the field): more than 0, up to 18000. **Obstacle Distance "
+           "from DER** (ft from the departure end of the runway): more than 0."),
+    ("p", "An obstacle higher than 1500 ft is marked under the results (\u201cObstacle Height Is Greater "
+          "Than 1500 ft\u201d)."),
+    ("h", "Proposed weight"),
+    ("p", "With **Use Proposed Weight** checked, the results are computed at the **Proposed Weight** (lb, "
+          "15000 to 23500) unless a limit is lower. Unchecked, the program finds the maximum takeoff "
+          "weight, at most 23500 lb."),
+    ("h", "Results"),
+    ("li", "**Max TOW Allowed** (lb): the least of the field-length, climb, brake-energy and SID or "
+           "obstacle limit weights, the maximum takeoff weight and the proposed weight."),
+    ("li", "The message under the results names the limit: **Weight Not Limited!** (green), **Field "
+           "Length Limited!**, **Climb Limited!**, **Brake Energy Limited!**, **SID Limited!** or "
+           "**Obstacle Limited!**. **Off the Takeoff Chart!** means no weight on the charts meets the "
+           "conditions: no data are shown."),
+    ("li", "**Takeoff Distance** (ft), at the computed weight and with the runway-condition factor."),
+    ("li", "**Net 2nd. Seg. Gradient** and **Net Final Seg. Gradient** (%): the net climb gradients of "
+           "the second and final segments (the second segment is never shown below 1.6 %)."),
+    ("li", "**Takeoff Thrust**, **APR Thrust Setting** and **Max. Continuous Thrust** (%)."),
+    ("li", "**Pressure Altitude** (ft) and the wind component (kt headwind or tailwind)."),
+    ("li", "**V1**, **VR**, **V2** (kt) and the **Return Vref** (kt), the landing reference speed for a "
+           "return to the departure field."),
+    ("h", "Buttons and menus"),
+    ("li", "**Clear Form** sets every box to 0, flaps to 8 Deg., anti-ice to OFF and the runway to dry."),
+    ("li", "**Copy Data From Landing** copies the airport and weather boxes of the landing page."),
+    ("li", "**File > Open** and **File > Save Airport Data** read and write airport data files "
+           "(see **File Saving**)."),
+    ("li", "**File > Print/Save Output** opens the worksheet, **File > Print** prints the page (see "
+           "**PRINTING**)."),
+    ("note", CERTIFIED_NOTE),
+])
+
+DOCUMENTS["dvbh03.hlp"] = ("Landing", [
+    ("title", "The Landing Page"),
+    ("p", "Enter the airport, the weather, the configuration and the landing weight, then press **Go**. "
+          "As on the takeoff page, entries out of range are listed in red and nothing is computed."),
+    ("h", "Entries"),
+    ("li", "**Field Elevation** (ft): 0 or more. **Runway Heading** (deg): 0 to 360."),
+    ("li", "**Runway Length** (ft): 1500 to 17500. **Runway Slope** (%): \u22122.4 to +2.4, positive "
+           "uphill."),
+    ("li", "**Altimeter Setting** (in-Hg, or hPa above 100): 18 to 1700; 2992 is read as 29.92."),
+    ("li", "**Temperature** (\u00b0C): not above ISA + 40 \u00b0C; colder than ISA \u2212 15 \u00b0C is "
+           "computed as ISA \u2212 15 \u00b0C."),
+    ("li", "**Wind Direction** (deg) and **Wind Speed** (kt): at most 10 kt of tailwind; a headwind is "
+           "credited up to 20 kt."),
+    ("li", "**Landing Weight** (lb): 15000 to 23500, or 0 for the maximum landing weight of 19500 lb. A "
+           "weight above 19500 lb is computed and flagged \u201cWeight > 19500 lb!\u201d."),
+    ("h", "Configuration"),
+    ("li", "**Anti-Ice**: OFF, NAC HT or ON-FULL; NAC HT is refused above 10 \u00b0C."),
+    ("li", "**Spoilers**: AUTO or Manual. **Anti-Skid**: ON or OFF."),
+    ("h", "Runway condition and its factors"),
+    ("p", "The landing distance on a runway that is not dry is the dry distance multiplied by:"),
+] + RUNWAY_CONDITIONS + [
+    ("h", "Results"),
+    ("li", "**Landing Weight** (lb) and the weights the landing is limited to **By Landing Distance**, "
+           "**By Climb Requirements**, **By Brake Energy** and **By Turn-Around Limit**."),
+    ("li", "**Landing Distance** (ft), with the runway-condition factor, and the **Factored Land. Dist. "
+           "(60%)**: the landing distance divided by 0.6, the field length the landing needs."),
+    ("li", "**Appr. Climb Gradient** and **Land. Climb Gradient** (%)."),
+    ("li", "**Landing Speed Vref** and **Approach Climb Speed** (kt)."),
+    ("li", "**Abnormal Landings \u2013 Appr. Speeds**: Vapp with flaps up, 8 and 20 (kt)."),
+    ("li", "**Go-Around Thrust** (%)."),
+    ("li", "On a runway that is not dry: the **Dry Runway Landing** distance and field length."),
+    ("p", "Warnings under the results: **Landing Distance > Runway Length!**, **Lnding Field Length > "
+          "Runway Length!** (the factored distance is longer than the runway) and the weight warning. "
+          "**Off the Landing Chart!** means the charts hold no answer for these conditions."),
+    ("h", "Buttons and menus"),
+    ("li", "**Clear Form** sets the boxes to 0 and anti-ice to OFF; the runway condition, spoilers and "
+           "anti-skid stay as chosen."),
+    ("li", "**Copy Data From Takeoff** copies the airport and weather boxes of the takeoff page."),
+    ("li", "**File > Open** reads an airport data file saved on the takeoff page: the airport name, "
+           "elevation, runway heading, length and slope, altimeter setting and temperature. The wind and "
+           "the landing weight are not taken from the file."),
+    ("note", CERTIFIED_NOTE),
+])
+
+DOCUMENTS["dvbh04.hlp"] = ("Weight and balance", [
+    ("title", "Weight and Balance"),
+    ("p", "The weight-and-balance page adds the loads of the seat and baggage stations and the fuel to "
+          "the basic operating weight and gives the weights and centres of gravity (CG, in % of the mean "
+          "aerodynamic chord, %MAC) at ramp, takeoff, landing and zero fuel."),
+    ("h", "Entries (whole pounds)"),
+    ("li", "**Seat** and **baggage stations**: the weight at each station, lb."),
+    ("li", "**Wing fuel at ramp**: 0 to 2898 lb. **Fuselage fuel at ramp**: 0 to 5012 lb."),
+    ("li", "**Taxi fuel**: at most the ramp fuel."),
+    ("li", "**Wing fuel at landing**: at most the wing fuel at ramp. **Fuselage fuel at landing**: at most "
+           "the fuselage fuel at ramp."),
+    ("p", "The first fuel entry out of range is reported in a message and gets the cursor."),
+    ("h", "Buttons and menus"),
+    ("li", "**Go** computes the weights and CGs, draws them in the CG envelope and checks the limits."),
+    ("li", "**Clear All Data** clears the passenger seats, the baggage and the ramp and taxi fuel."),
+    ("li", "**Fill Seats 170 lb** puts 170 lb on the passenger seats."),
+    ("li", "**Total Weight** shows the four weights without computing the CGs."),
+    ("li", "**W&&B Configuration** edits the basic operating weight and arm, the number of stations and "
+           "each station's name and arm. **Select Configuration** chooses between **User Defined** and "
+           "the locked **Original Configuration**. The loading you enter is kept with the configuration."),
+    ("h", "Limits"),
+    ("li", "Maximum ramp weight 23750 lb (\u201cMAX RAMP WEIGHT EXCEEDED!\u201d)."),
+    ("li", "Maximum takeoff weight 23500 lb, maximum landing weight 19500 lb, maximum zero-fuel weight "
+           "17000 lb: a weight above its limit is shown in red."),
+    ("li", "A CG outside its forward or aft limit turns its line of the chart legend red; a ramp CG out "
+           "of limits is reported in a message. Any exceeded limit shows **Warning!**."),
+    ("h", "Back to the performance pages"),
+    ("p", "When you switch to the takeoff or landing page after Go, the takeoff weight goes to the "
+          "takeoff page's **Proposed Weight** and the landing weight to the landing page's **Landing "
+          "Weight**, rounded to whole pounds."),
+])
+
+DOCUMENTS["dvbh05.hlp"] = ("Printing", [
+    ("title", "Printing"),
+    ("h", "Printing a page as it looks"),
+    ("p", "**File > Print** on any page opens **Printing Options**. **Print Screen** prints the page's "
+          "window on the default printer; **Cancel** closes the dialog. The page cannot be used while the "
+          "dialog is open."),
+    ("h", "Printing a worksheet"),
+    ("p", "**File > Print/Save Output** (on the weight-and-balance page **Save Output / Print**) opens "
+          "the output editor with a worksheet of the page: the entries of the last computation, the "
+          "options, the runway condition, the limit message and the results. Compute first, then open the "
+          "worksheet."),
+    ("li", "Edit the worksheet as you like: it is ordinary text in a fixed-pitch font."),
+    ("li", "**Print** prints the whole worksheet, or only the selected text when you have selected some."),
+    ("li", "**Save As** keeps the worksheet as a file (see **File Saving**)."),
+    ("p", "When no printer is installed or the printer fails, a message says so; nothing is lost and you "
+          "can save the worksheet instead."),
+    ("h", "The weight-and-balance worksheet"),
+    ("p", "The loading sheet lists the weights and CGs with their limits, every station's load, the fuel "
+          "and the aircraft's weight limits, with lines for the date, route, leg, pilots and signature."),
+])
+
+DOCUMENTS["dvbh06.hlp"] = ("File saving", [
+    ("title", "File Saving"),
+    ("h", "Airport data files (*.a3c)"),
+    ("p", "An airport data file keeps a departure's entries so that you can load them again:"),
+    ("li", "the airport name and location, elevation, runway heading, length and slope;"),
+    ("li", "the altimeter setting, temperature, wind direction and wind speed;"),
+    ("li", "the two Obstacle/SID values and the proposed weight."),
+    ("p", "It does not keep the options, the runway condition, the Obstacle/SID choice or the **Use "
+          "Proposed Weight** check box: the values of the Obstacle/SID boxes are read into the boxes under "
+          "whatever choice the page shows."),
+    ("li", "**File > Save Airport Data** (takeoff page) writes the file under the name you give; an "
+           "existing file of that name is replaced. If the file cannot be written, a message says so and "
+           "the old file stays as it was."),
+    ("li", "**File > Open** (takeoff page) fills every box from the file."),
+    ("li", "**File > Open** (landing page) takes the airport name, elevation, runway, altimeter setting "
+           "and temperature."),
+    ("p", "A file that cannot be read or is not an airport data file is refused with a message; the page "
+          "stays as it was. Give the files the extension //.a3c// so that the dialog lists them."),
+    ("h", "Worksheets"),
+    ("p", "The output editor (**File > Print/Save Output**) saves its text as plain text or as rich text:"),
+    ("li", "**Save As**: a name ending in //.rtf// is saved as rich text (fonts, bold, colours); any other "
+           "name as plain text."),
+    ("li", "**Open** opens a text or rich-text file; **New** starts an empty document; **Delete** deletes "
+           "the file in use after asking."),
+    ("li", "**Select All**, **Copy** and **Paste** work with the clipboard."),
+    ("h", "Settings"),
+    ("p", "The program keeps the entries and options of both performance pages and the page you used "
+          "last in its settings file in the program folder, and restores them at the next start."),
+])
+
+DOCUMENTS["dvbh07.hlp"] = ("Airport database", [
+    ("title", "Airport Database"),
+    ("p", "**Airports > Database** (or **File > Database**) on the takeoff and landing pages opens the "
+          "airport lookup. The page waits until you close the lookup."),
+    ("h", "Looking up an airport"),
+    ("li", "Type the airport identifier in **Airport ID** and press **Search**."),
+    ("li", "The report shows the airport's location, elevation, magnetic variation, position, fuel, "
+           "oxygen, NOTAM and radio data, and for each runway its length, width and surface and, for both "
+           "ends, the magnetic and true heading, the slope and the declared distances."),
+    ("li", "Choose a runway end in **Select Runway**: the airport elevation, the runway heading, length "
+           "and slope and the airport's identifier and name go into the page at once."),
+    ("li", "**Done** keeps them; **Cancel** puts the page's boxes back as they were."),
+    ("p", "The database is a reference only. Always check the runway data against current aeronautical "
+          "publications and NOTAMs."),
+    ("h", "Updating the database"),
+    ("p", "**Airports > Update** opens **Database Update**:"),
+    ("li", "**Check for available updates online** asks the update server for its database version and "
+           "enables **Update** when it is newer than the installed one."),
+    ("li", "**Update** downloads the new airport and runway files and installs them."),
+    ("li", "**Import files from a CD** installs the database from a CD when it is newer than the "
+           "installed one."),
+    ("p", "While an update runs, \u201cUpdating, please wait...\u201d is shown; when it is done, "
+          "\u201cYour Database has been updated!\u201d. Without a connection the installed database "
+          "stays in use."),
+])
+
+
+def escape(text):
+    out = []
+    for ch in text:
+        code = ord(ch)
+        if ch in "\\{}":
+            out.append("\\" + ch)
+        elif ch == "\t":
+            out.append("\\tab ")
+        elif code < 0x80:
+            out.append(ch)
+        else:
+            try:
+                byte = ch.encode("cp1252")[0]
+                out.append("\\'%02x" % byte)
+            except UnicodeEncodeError:
+                value = code if code < 0x8000 else code - 0x10000
+                out.append("\\u%d?" % value)
+    return "".join(out)
+
+
+INLINE = re.compile(r"(\*\*.+?\*\*|__.+?__|//.+?//)")
+
+
+def inline(text):
+    """Body text with **bold**, __underline__ and //italic// spans; '&&' shows one ampersand."""
+    text = text.replace("&&", "&")
+    parts = []
+    for piece in INLINE.split(text):
+        if not piece:
+            continue
+        if piece.startswith("**"):
+            parts.append("{\\b " + escape(piece[2:-2]) + "}")
+        elif piece.startswith("__"):
+            parts.append("{\\ul " + escape(piece[2:-2]) + "}")
+        elif piece.startswith("//"):
+            parts.append("{\\i " + escape(piece[2:-2]) + "}")
+        else:
+            parts.append(escape(piece))
+    return "".join(parts)
+
+
+def paragraph(kind, text):
+    if kind == "title":
+        return "\\pard\\sa200{\\b\\fs32\\cf1 " + escape(text) + "}\\par"
+    if kind == "h":
+        return "\\pard\\sb200\\sa80{\\b\\fs24\\cf1 " + escape(text) + "}\\par"
+    if kind == "p":
+        return "\\pard\\sa100{\\fs20 " + inline(text) + "}\\par"
+    if kind == "li":
+        # Numbered steps carry their number in place of the bullet.
+        mark = "" if re.match(r"\d+\. ", text) else "\\bullet  "
+        return "\\pard\\li360\\fi-240\\sa60{\\fs20 " + mark + inline(text) + "}\\par"
+    if kind == "note":
+        return ("\\pard\\sb200\\sa100\\li120\\ri120{\\fs20{\\b\\cf2 Important: }" + inline(text) + "}\\par")
+    raise ValueError(kind)
+
+
+def document(title, blocks):
+    lines = [
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1",
+        "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fmodern\\fcharset0 Courier New;}}",
+        "{\\colortbl ;\\red0\\green0\\blue128;\\red192\\green0\\blue0;}",
+        "{\\*\\generator tools/make_help_documents.py;}",
+        "{\\info{\\title Varkel help: " + escape(title) + "}}",
+        "\\viewkind4\\f0\\fs20",
+    ]
+    lines += [paragraph(kind, text) for kind, text in blocks]
+    lines.append("}")
+    return ("\r\n".join(lines) + "\r\n").encode("ascii")
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    differs = []
+    for name, (title, blocks) in DOCUMENTS.items():
+        contents = document(title, blocks)
+        path = DATA / name
+        if check:
+            if not path.exists() or path.read_bytes() != contents:
+                differs.append(name)
+        else:
+            path.write_bytes(contents)
+    if differs:
+        print("help documents differ from the generator: " + ", ".join(differs), file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
