@@ -5,9 +5,11 @@
 // (1000/15000, 2000/15000 and 3000/16000 over 0..60 F; 5000/15000 and 7000/16000 over -20..40 F;
 // 12000/19000 over 0..60 F) and the last piece of 3000/19000 from 100 F. Every other line or piece is derived
 // from the flaps-8, rudder-boost-on line of the same band and weight:
-//   V(h, W, T) = max(V1 flaps 8 (h, W, T) - df, 106), df = max(1, 3.9 - 0.1 kt per 1000 ft - 0.1 kt per 1000 lb
+//   V(h, W, T) = max(V1 flaps 8 (h, W, T) - df, 106), df = max(1, 3.9 - 0.1 kt per 1000 ft - 0.1 kt per 1000
+//   lb
 //   above 15000), at most VR (flaps 20, rudder boost on, h, W),
-// held between the neighbouring lines of the band that carry given pieces or stated 59 F values, and below the start of a given
+// held between the neighbouring lines of the band that carry given pieces or stated 59 F values, and below
+// the start of a given
 // piece further up the line. The sea-level-to-6000 ft lines whose rudder-boost-off line ends falling stay
 // within 2 kt above that line at 110 F. Line form: breaks -20, 20, 60 and the band's hot breaks as in the
 // flaps-8 charts, none above 60 F at 14000 ft; a given cubic takes its own range (breaks -20, 0, 60 or -20,

@@ -4,7 +4,8 @@
 // Given lines: band 0 ft 15000 lb (F0) and band 0 ft 23500 lb. The lines the chart states as the same with
 // rudder boost on and off are the rudder-boost-on lines, and 2000/22000 and 7000/21000 are those lines from
 // -20 F up, rising 0.05 kt/F as the air cools below. Every other line is derived:
-//   V(h, W, T) = max(V1 rudder boost on (h, W, T) + M(T), F0(T) - 0.2 kt per 1000 ft - 0.25 kt per 1000 lb above 15000),
+//   V(h, W, T) = max(V1 rudder boost on (h, W, T) + M(T), F0(T) - 0.2 kt per 1000 ft - 0.25 kt per 1000 lb
+//   above 15000),
 // where M, the cold-air margin, falls linearly from 0.5 kt at -20 F to 0 at 20 F and stays 0 above,
 // at most VR (flaps 8, rudder boost off, h, W), and at most 123 kt for the sea-level lines up to 19000 lb.
 // Line form as in the rudder-boost-on chart without cubic pieces; the last piece keeps the slope of the

@@ -13,8 +13,9 @@
 // 70 at 12000 and 14000 ft); a constant below -20 F, quadratic pieces over -20..20 and 20..60 F through the
 // values at the ends and the middle (the middle held so the piece never turns back), linear pieces above,
 // and a last piece rising at the blend's hot slope (0.2 kt/F at 15000 lb to 0.1 at 23500 lb, on the 0.05
-// grid) or less where VR would be passed by 110 F (8000/23500: to the stated 145 kt at 110 F). The lines 2000/16000, 3000/15000 and 16000, 5000/16000,
-// 19000, 22750 and 23000, 7000/17000 take breaks -20, 0, 60 with a linear piece and a cubic over 0..60 F
+// grid) or less where VR would be passed by 110 F (8000/23500: to the stated 145 kt at 110 F). The lines
+// 2000/16000, 3000/15000 and 16000, 5000/16000, 19000, 22750 and 23000, 7000/17000 take breaks -20, 0, 60
+// with a linear piece and a cubic over 0..60 F
 // through the values at 0, 20, 40 and 60 F. At 12000 ft from 22750 lb the breaks are -20, 20 and at
 // 14000 ft from 22000 lb -20, 0; their last piece holds 59 F. The knot that ends the piece holding 59 F
 // (or starts the last piece) is solved so that the line gives V59 at 59 F. Neighbouring pieces with the
