@@ -152,7 +152,7 @@ def comment(text):
 
 def write_file(files, name, rule, body):
     header = comment(rule) + "\n// Written by tools/limit_charts.py from the rule above; do not edit by hand.\n"
-    files[name] = header + "// clang-format off\n" + body + "// clang-format on\n"
+    files[name] = "// clang-format off\n" + header + body + "// clang-format on\n"
 
 
 def limit_chart_source(files, name, title, rule, table, cases, on_off, helper):

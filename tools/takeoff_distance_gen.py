@@ -242,7 +242,7 @@ def f20_weight_factor(w):
     return max(0.0, share * (21000 - w) / 4000)
 
 
-EXCESS8 = excess(F8OFF_0_15000, F8ON_0_15000, linear_factor(20000))
+EXCESS8 = excess(F8OFF_0_15000, F8ON_0_15000, linear_factor(24000))
 
 
 def f8off_surface(h, w, t):
@@ -371,11 +371,13 @@ def resample(chart, h, w, threshold, bends):
         if rule == "always" or (rule == "bend" and bend > threshold):
             kinds.append(["quad", rnd(vm, vq), 1 if vm >= (exact[i] + exact[i + 1]) / 2 else -1])
         else:
-            kinds.append(["lin"])
+            kinds.append(["lin", 1 if vm >= (exact[i] + exact[i + 1]) / 2 else -1])
     low = (surf(h, w, br[0]) - surf(h, w, br[0] - 20)) / 20
     # The last piece reaches at least 60 F on the surface, so that a line ending early keeps its 59 F value.
     reach = max(20, 60 - br[-1])
     high = (surf(h, w, br[-1] + reach) - surf(h, w, br[-1])) / reach
+    if chart == "f8off" and br[-1] in (70, 90, 110):
+        sq = 1  # keeps the constant of the last piece on the 10-ft grid
     return {"breaks": br, "values": values, "kinds": kinds, "slope_low": rnd(low, sq), "slope_high": rnd(high, sq),
             "exact": exact}
 
@@ -458,7 +460,7 @@ def solve_at59(chart, k, target):
     _, v20, v40, v60 = best
     fix_knot(k, i - 1, v20)
     fix_knot(k, i, v60)
-    kind[1] = v40
+    kind[:] = ["quad", v40]  # solved: kept as it is, even straight
 
 
 def build_chart(chart, f8on_lines=None, threshold=5, bends=None):
@@ -491,6 +493,12 @@ def build_chart(chart, f8on_lines=None, threshold=5, bends=None):
                         if kind[1] == chord and len(kind) > 2 and chart in QUADRATIC_PIECES:
                             # A piece chosen to bend keeps the smallest bend of the grid, on the surface's side.
                             kind[1] = chord + 10 * kind[2]
+                    elif kind[0] == "lin" and chart == "f8off" and k["breaks"][i + 1] - k["breaks"][i] == 40 \
+                            and (k["values"][i + 1] - k["values"][i]) % 20 != 0:
+                        # A straight 40-deg piece rising by an odd multiple of 10 ft would leave its constant
+                        # off the 10-ft grid: it bends by the grid's smallest step instead.
+                        chord = (k["values"][i] + k["values"][i + 1]) / 2
+                        kind[:] = ["quad", chord + 5 * kind[1]]
             lines[(h, w)] = knots_to_line(k)
     full = {"f8on": {(0, 15000): F8ON_0_15000, (14000, 22000): F8ON_14000_22000, (14000, 23500): F8_14000_23500},
             "f8off": {(0, 15000): F8OFF_0_15000},
@@ -526,8 +534,9 @@ RULE_COMMON = """\
 // the chord; the open ends take the surface's secant slope over -40..-20 F and over bm..bm+20 F, or
 // bm..60 F when the last break bm lies below 40 F.
 // Given lines and pieces replace the supplied ones; a neighbouring piece of a given piece ends on the
-// given piece's value and keeps the surface's bend. A stated 59 F value is met exactly by solving one
-// knot (or the open slope when 59 F lies in the last piece).
+// given piece's value and keeps the surface's bend; a supplied quadratic piece that would fall within
+// its range is made straight. A stated 59 F value is met exactly by solving one knot (or the open slope
+// when 59 F lies in the last piece).
 """
 
 RULE = {
@@ -542,19 +551,21 @@ RULE = {
 """,
     "f8off": """\
 // Flaps 8, rudder boost off: the flaps-8 rudder-boost-on surface plus the boost-off excess
-//   E(T) (1 + 0.027 h/1000) max(0, (20000 - W)/5000),
-// E(T) the given band-0 15000-lb boost-off line minus the given boost-on line. Knots rounded to 10 ft,
-// open slopes to 0.5 ft/F; quadratic pieces allowed between -20 and 100 F. The lines at 9000 ft
-// 20000 and 21000 lb, 10000 ft 23500 lb, 12000 ft 23000 lb and 14000 ft 23500 lb are those of the
-// rudder-boost-on chart.
+//   E(T) (1 + 0.027 h/1000) (24000 - W)/9000,
+// E(T) the given band-0 15000-lb boost-off line minus the given boost-on line; the excess shrinks with
+// weight but stays above 0 at 23500 lb, so that only the five shared lines agree with the rudder-boost-on
+// chart. Knots rounded to 10 ft, open slopes to 0.5 ft/F (from 70, 90 and 110 F to 1 ft/F); quadratic
+// pieces allowed between -20 and 100 F; a straight piece over 40 F that rises by an odd multiple of
+// 10 ft bends by 5 ft at its middle, to the surface's side, so that every coefficient lies on the grid
+// (quadratic 0.0125, linear 0.25, constant 10). The shared lines (9000 ft 20000 and 21000 lb, 10000 ft 23500 lb, 12000 ft 23000 lb, 14000 ft
+// 23500 lb) are copied from the rudder-boost-on chart.
 """,
     "f20on": """\
 // Flaps 20, rudder boost on: the flaps-8 rudder-boost-on surface times
 //   r20 = 0.9359 + 0.00045 h/1000 + 0.000529 (W - 15000)/1000.
 // Knots to 0.1 ft, open slopes to 0.01 ft/F; every piece within -20..110 F may be quadratic, the bend
 // threshold taken (from 5 ft) so that the chart has its 391 quadratic pieces; the listed 1000 and
-// 2000-ft lines take a cubic piece over -20..40 F through the surface at -20, 0, 20 and 40 F. A
-// supplied quadratic piece that would fall within its range is made straight.
+// 2000-ft lines take a cubic piece over -20..40 F through the surface at -20, 0, 20 and 40 F.
 """,
     "f20off": """\
 // Flaps 20, rudder boost off: the flaps-20 rudder-boost-on surface plus the boost-off excess

@@ -13,6 +13,7 @@ Standard library only; the output is deterministic.
 """
 import os
 import sys
+import textwrap
 
 BANDS = [0, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 12000, 14000]
 WEIGHTS = [15000, 16000, 17000, 18000, 19000, 20000, 21000, 22000, 22750, 23000, 23500]
@@ -126,7 +127,7 @@ def merge_collinear(line, tol=1e-9):
     """Drops a break where both neighbouring pieces carry the same polynomial."""
     breaks, pieces = [], [line.pieces[0]]
     for b, p in zip(line.breaks, line.pieces[1:]):
-        if all(abs(x - y) <= tol for x, y in zip(p, pieces[-1])):
+        if degree(p) == degree(pieces[-1]) and all(abs(x - y) <= tol for x, y in zip(p, pieces[-1])):
             continue
         breaks.append(b)
         pieces.append(p)
@@ -380,7 +381,23 @@ def chart_on8():
                                       round_grid(blend_hot_slope(w), 0.05), cap, cubic=(h, w) in CUBIC_ON8)
                 # The stated hot end: 145 kt at 8000 ft, 23500 lb, 110 F.
                 lines[h, w] = with_hot_end(line, 145.0 if (h, w) == (8000, 23500) else None)
-    return lines
+    supplied = [k for k in lines if k not in ((0, 15000), (0, 23500))]
+    return with_cold_slopes(lines, supplied, 143 - 111, 0.05)
+
+
+def with_cold_slopes(lines, keys, count, slope):
+    """Turns the constant first piece of lines into one of the given slope through the -20 F value until
+    count lines begin with a sloped piece: the lowest lines at -20 F for a rising slope (they follow the
+    given sea-level 15000 lb line), the highest for a falling one."""
+    have = sum(1 for line in lines.values() if degree(line.pieces[0]) != 0)
+    cands = sorted((line(-20) * (1 if slope > 0 else -1), i, k) for i, k in enumerate(keys)
+                   for line in [lines[k]] if line.breaks and line.breaks[0] == -20 and degree(line.pieces[0]) == 0)
+    out = dict(lines)
+    for _, _, k in cands[:max(0, count - have)]:
+        line = lines[k]
+        v = line(-20)
+        out[k] = Line(line.breaks, [P(v + 20 * slope, slope)] + line.pieces[1:])
+    return out
 
 
 # ---------------------------------------------------------------------------------------------------
@@ -459,7 +476,9 @@ def chart_off8(on8):
                 ceiling = 123.0 if h == 0 and w <= 19000 else None
                 lines[h, w] = off_line(h, w, on, OFF8_0_15000, target, vr(8, 'off', h, w), hot=hot,
                                        ceiling=ceiling)
-    return lines
+    supplied = [(h, w) for h in BANDS for w in WEIGHTS if (h, w) != (0, 15000) and w not in SAME8[h]
+                and (h, w) not in SAME8_FROM_MINUS20]
+    return with_cold_slopes(lines, supplied, 143 - 118, -0.05)
 
 
 
@@ -483,7 +502,8 @@ def monotone_middle(va, vb, m):
     return min(max(m, lo), hi)
 
 
-def build_line(breaks, kinds, f, target, last_slope, cap, fixed=None, hot=None, rising=False):
+def build_line(breaks, kinds, f, target, last_slope, cap, fixed=None, hot=None, rising=False, level=(),
+               level_last=False, first_slope=0.05):
     """A line over breaks with piece kinds ('const' | 'slope' first; 'lin', 'quad', 'cubic' or 'fixed'
     inside; 'last' or 'fixed' at the end). Knot values are f (at most cap) at the breaks, or the value of
     a fixed neighbour piece where one begins or ends; quadratic middles are held monotone; the knot that
@@ -554,9 +574,16 @@ def build_line(breaks, kinds, f, target, last_slope, cap, fixed=None, hot=None, 
             else:
                 la, l1, l2, lb = lagrange_weights([a, a + (b - a) / 3, a + 2 * (b - a) / 3, b], 59)
                 values[i] = (target - la * va - l1 * inner[i][0] - l2 * inner[i][1]) / lb
+    for b in sorted(level):
+        # a level stretch: the piece ending at b keeps the value it starts from
+        i = breaks.index(b)
+        if i not in pinned:
+            values[i] = values[i - 1]
     for i in range(1, n):
         if kinds[i] == 'quad':
             inner[i] = [monotone_middle(values[i - 1], values[i], inner[i][0])]
+    if level_last:
+        s = 0.0
     if hot is not None:
         s = (hot - values[-1]) / (110 - breaks[-1])
     elif kinds[-1] != 'fixed' and values[-1] + s * (110 - breaks[-1]) > cap:
@@ -568,7 +595,7 @@ def build_line(breaks, kinds, f, target, last_slope, cap, fixed=None, hot=None, 
         elif kind in ('const', 'lin'):
             piece_kinds.append((kind,))
         elif kind == 'slope':
-            piece_kinds.append(('slope', 0.05))
+            piece_kinds.append(('slope', first_slope))
         elif kind == 'quad':
             piece_kinds.append(('quad', inner[i][0]))
         elif kind == 'cubic':
@@ -607,15 +634,24 @@ def highest_break20(h, boost):
     return 60 if (h == 14000 and boost == 'on') else highest_break(h)
 
 
-def layout20(h, w, boost, start=None):
-    """Breaks and kinds of a supplied flaps-20 line; start: the first break of a cubic piece."""
+def layout20(h, w, boost, start=None, opts=None):
+    """Breaks and kinds of a supplied flaps-20 line; start: the first break of a cubic piece; opts: the
+    line's form (see shape_chart)."""
+    opts = opts or {}
     hb = highest_break20(h, boost)
-    tail = [b for b in (70, 80, 90, 100, 110) if b <= hb and (b >= 80 or hb == 70)]
+    tail = [b for b in (70, 80, 90, 100, 110)
+            if b <= hb and (b >= 80 or hb == 70 or b in opts.get('split', ())) and b not in opts.get('drop', ())]
+    first = opts.get('first', 'const')
     if start == 0:
-        return [-20, 0, 60] + tail, ['const', 'lin', 'cubic'] + ['lin'] * len(tail) + ['last']
+        return [-20, 0, 60] + tail, [first, 'lin', 'cubic'] + ['lin'] * len(tail) + ['last']
     if start == -20:
-        return [-20, 40, 60] + tail, ['const', 'cubic', 'lin'] + ['lin'] * len(tail) + ['last']
-    return [-20, 20, 60] + tail, ['const', 'quad', 'quad'] + ['lin'] * len(tail) + ['last']
+        return [-20, 40, 60] + tail, [first, 'cubic', 'lin'] + ['lin'] * len(tail) + ['last']
+    if 20 in opts.get('drop', ()):
+        return [-20, 60] + tail, [first, 'lin'] + ['lin'] * len(tail) + ['last']
+    cold = ['lin', 'lin'] if 0 in opts.get('split', ()) else [opts.get('cold', 'quad')]
+    mid = ['lin', 'lin'] if 40 in opts.get('split', ()) else [opts.get('mid', 'quad')]
+    breaks = [-20] + ([0] if len(cold) == 2 else []) + [20] + ([40] if len(mid) == 2 else []) + [60] + tail
+    return breaks, [first] + cold + mid + ['lin'] * len(tail) + ['last']
 
 
 def between_stated(lines, stated, h, w, f):
@@ -634,7 +670,8 @@ def between_stated(lines, stated, h, w, f):
     return g
 
 
-def chart_on20(on8):
+def chart_on20(on8, shapes=None):
+    shapes = shapes or {}
     lines = {}
     given = {(0, 15000): ON20_0_15000, (0, 20000): ON20_0_20000, (14000, 22000): ON20_14000_22000}
     stated = set(given) | set(CUBIC_ON20) | {(3000, 19000)} | set(STATED59_ON20)
@@ -648,7 +685,8 @@ def chart_on20(on8):
             if (h, w) not in stated:
                 f = between_stated(lines, stated, h, w, f)
             cubic = CUBIC_ON20.get((h, w))
-            breaks, kinds = layout20(h, w, 'on', cubic[0] if cubic else None)
+            opts = shapes.get((h, w), {})
+            breaks, kinds = layout20(h, w, 'on', cubic[0] if cubic else None, opts)
             fixed = {}
             if cubic:
                 fixed[breaks.index(cubic[0]) + 1] = cubic[1]
@@ -662,8 +700,11 @@ def chart_on20(on8):
                 # at most 2 kt above the rudder-boost-off line, whose floor falls 0.1 kt/F from the top break
                 hb = highest_break20(h, 'off')
                 cap = min(cap, floor_off(OFF8_0_15000, h, w, hb) - 0.1 * (110 - hb) + 2)
-            lines[h, w] = build_line(breaks, kinds, f, target, last_slope_of(base), cap, fixed, hot=hot,
-                                     rising=True)
+            # the hot end keeps rising where the flaps-8 line turns level
+            slope = max(last_slope_of(base), 0.05)
+            lines[h, w] = build_line(breaks, kinds, f, target, slope, cap, fixed, hot=hot,
+                                     rising=True, level=opts.get('level', ()),
+                                     level_last=opts.get('level_last', False))
     return {k: lines[k] for k in order}
 
 
@@ -688,7 +729,8 @@ SAME20 = {(h, w) for h, ws in SAME8.items() for w in ws} - {(14000, 22000), (140
     | set(SAME8_FROM_MINUS20) | {(8000, 22750), (9000, 23000), (9000, 23500), (10000, 23000)}
 
 
-def chart_off20(on20):
+def chart_off20(on20, shapes=None):
+    shapes = shapes or {}
     lines = {}
     given = {(0, 16000): OFF20_0_16000, (14000, 22000): OFF20_14000_22000}
     stated = set(given) | set(CUBIC_OFF20)
@@ -702,6 +744,10 @@ def chart_off20(on20):
             lines[h, w] = on
             continue
         f = lambda t, on=on, h=h, w=w: max(on(t) + cold_margin(t), floor_off(OFF8_0_15000, h, w, t))
+        if (h, w) in CUBIC_OFF20:
+            # the light lines with a falling cubic stay down near the floor: at most 1.5 kt under the
+            # rudder-boost-on line
+            f = lambda t, on=on, h=h, w=w: max(on(t) - 1.5, floor_off(OFF8_0_15000, h, w, t))
         hb = highest_break20(h, 'off')
         if (h, w) in FALLING_OFF20 and hb < 110:
             # the floor holds its 90 F value up to the top break, from which the line falls
@@ -711,7 +757,8 @@ def chart_off20(on20):
             # the light low lines never rise with temperature: each value is at least every later one
             f = lambda t, f=f: max(f(t + 0.5 * k) for k in range(int(max(0, 110 - t) * 2) + 1))
         cubic = CUBIC_OFF20.get((h, w))
-        breaks, kinds = layout20(h, w, 'off', cubic[0] if cubic else None)
+        opts = shapes.get((h, w), {})
+        breaks, kinds = layout20(h, w, 'off', cubic[0] if cubic else None, opts)
         fixed = {}
         if cubic:
             fixed[breaks.index(cubic[0]) + 1] = cubic[1]
@@ -730,8 +777,203 @@ def chart_off20(on20):
         if light:
             s = min(s, 0.0)
         target = STATED59_OFF20.get((h, w), f(59))
-        lines[h, w] = build_line(breaks, kinds, f, target, s, vr(20, 'off', h, w), fixed)
+        lines[h, w] = build_line(breaks, kinds, f, target, s, vr(20, 'off', h, w), fixed,
+                                 level=opts.get('level', ()), level_last=opts.get('level_last', False))
     return lines
+
+
+# ---------------------------------------------------------------------------------------------------
+# Shaping: the flaps-20 charts state how many pieces of each degree they hold. Starting from the full
+# form, the supplied lines are simplified step by step, always where the change moves the values least,
+# until the counts are met: a quadratic piece becomes linear (least curvature first), a linear piece above
+# 60 F becomes level (least rise first), a break between two linear pieces (20 F, or a hot break below
+# the band's highest) is dropped (least kink first), or, where the pieces run short, a linear stretch is
+# split at 0 or 40 F. The loop is deterministic: ties go by band and weight.
+
+def degree_counts(lines):
+    c = [0, 0, 0, 0]
+    for line in lines.values():
+        for p in line.pieces:
+            c[degree(p)] += 1
+    return c
+
+
+def shape_chart(build, keys, target, top_break, split_only=(), start=None, allow_level=None, level_ends=False,
+                level_from=lambda k: 60):
+    """build(shapes) -> lines; keys: the lines that may be simplified, in band and weight order; target:
+    the counts of constant, linear, quadratic and cubic pieces; top_break(h): the band's highest break;
+    split_only: further lines that may only be split; start: their initial forms; allow_level(k, lines,
+    a, nxt): whether the line k may hold its value at a up to the break nxt; level_ends: whether a last
+    piece may turn level too; level_from(k): the lowest start of a piece of line k that may turn level."""
+    simplify = list(keys)
+    keys = list(keys) + list(split_only)
+    shapes = {k: dict((start or {}).get(k, {})) for k in keys}
+    order = {k: i for i, k in enumerate(keys)}
+    tried = set()
+    linearised = []
+    for _ in range(200):
+        lines = build(shapes)
+        c = degree_counts(lines)
+        if c == list(target):
+            return shapes, lines
+        if c[2] > target[2]:
+            cands = []
+            for k in simplify:
+                line = lines[k]
+                for name, (a, b) in (('cold', (-20, 20)), ('mid', (20, 60))):
+                    if shapes[k].get(name, 'quad') != 'quad':
+                        continue
+                    for i in range(1, len(line.breaks)):
+                        if (line.breaks[i - 1], line.breaks[i]) == (a, b) and degree(line.pieces[i]) == 2:
+                            p = line.pieces[i]
+                            bend = abs(ev(p, (a + b) / 2) - (ev(p, a) + ev(p, b)) / 2)
+                            cands.append((round(bend, 9), order[k], name, k))
+            cands.sort()
+            for bend, _, name, k in cands[:c[2] - target[2]]:
+                shapes[k][name] = 'lin'
+                linearised.append((bend, order[k], name, k))
+            continue
+        if c[2] < target[2] and linearised:
+            # a split took a quadratic piece: the most bent linearised piece turns back
+            linearised.sort()
+            _, _, name, k = linearised.pop()
+            shapes[k][name] = 'quad'
+            continue
+        if c[0] < target[0]:
+            cands = []
+            for k in (keys if allow_level is not None else simplify):
+                line = lines[k]
+                for i in range(1, len(line.breaks)):
+                    a, b = line.breaks[i - 1], line.breaks[i]
+                    # not next to a level piece, which it would merge with
+                    nxt = line.breaks[i + 1] if i + 1 < len(line.breaks) else 110
+                    if a >= level_from(k) and degree(line.pieces[i]) == 1 and b not in shapes[k].get('level', ()) and \
+                            degree(line.pieces[i - 1]) > 0 and degree(line.pieces[i + 1]) > 0 and \
+                            (allow_level is None or allow_level(k, lines, a, nxt)):
+                        cands.append((round(abs(line(b) - line(a)), 9), order[k], b, k))
+                end = line.breaks[-1] if line.breaks else None
+                if level_ends and end is not None and degree(line.pieces[-1]) == 1 and \
+                        degree(line.pieces[-2]) > 0 and not shapes[k].get('level_last') and \
+                        (allow_level is None or allow_level(k, lines, end, 110)):
+                    cands.append((round(abs(line(110) - line(end)), 9), order[k], 'last', k))
+            cands.sort()
+            for _, _, b, k in cands[:target[0] - c[0]]:
+                if b == 'last':
+                    shapes[k]['level_last'] = True
+                else:
+                    shapes[k]['level'] = tuple(sorted(shapes[k].get('level', ()) + (b,)))
+            if cands:
+                continue
+            # nothing left to level: split first, and level a half of the split later
+        if sum(c) > sum(target):
+            cands = []
+            for k in simplify:
+                line = lines[k]
+                h = k[0]
+                for i in range(1, len(line.breaks) - 1):
+                    b = line.breaks[i]
+                    cold = b == 20 and shapes[k].get('cold') == 'lin' and shapes[k].get('mid') == 'lin'
+                    if (cold or 70 <= b < top_break(h)) and degree(line.pieces[i]) == 1 and \
+                            degree(line.pieces[i + 1]) == 1:
+                        a, d = line.breaks[i - 1], line.breaks[i + 1]
+                        kink = abs(line(b) - (line(a) + (line(d) - line(a)) * (b - a) / (d - a)))
+                        if b not in shapes[k].get('level', ()):
+                            cands.append((round(kink, 9), order[k], b, k))
+            cands.sort()
+            if not cands:
+                break
+            for _, _, b, k in cands[:sum(c) - sum(target)]:
+                shapes[k]['drop'] = tuple(sorted(shapes[k].get('drop', ()) + (b,)))
+            continue
+        if sum(c) < sum(target) or c[0] < target[0]:
+            # one more linear piece: a linear stretch split at 0, 40 or 70 F; a split that brings no
+            # piece (its halves merge again) is undone and not tried again
+            cands = []
+            for k in keys:
+                line = lines[k]
+                for b, (a, d) in ((0, (-20, 20)), (40, (20, 60)), (70, (60, 80))):
+                    for i in range(1, len(line.breaks)):
+                        if (line.breaks[i - 1], line.breaks[i]) == (a, d) and degree(line.pieces[i]) == 1 and \
+                                (k, b) not in tried:
+                            cands.append((order[k], b, k))
+            if not cands:
+                # last resort: split a quadratic piece in two linear ones
+                for k in simplify:
+                    line = lines[k]
+                    for b, (a, d), name in ((0, (-20, 20), 'cold'), (40, (20, 60), 'mid')):
+                        for i in range(1, len(line.breaks)):
+                            if (line.breaks[i - 1], line.breaks[i]) == (a, d) and degree(line.pieces[i]) == 2 and \
+                                    (k, b) not in tried:
+                                cands.append((order[k], b, k))
+                cands = cands[:1]
+            if not cands:
+                break
+            chosen = cands[:max(1, sum(target) - sum(c))]
+            for _, b, k in chosen:
+                tried.add((k, b))
+                shapes[k]['split'] = tuple(sorted(shapes[k].get('split', ()) + (b,)))
+            after = build(shapes)
+            for _, b, k in chosen:
+                gained = degree_counts({k: after[k]})[0] - degree_counts({k: lines[k]})[0]
+                if len(after[k].pieces) <= len(lines[k].pieces) or (gained != 0 and c[0] + gained > target[0]) \
+                        or gained < 0:
+                    shapes[k]['split'] = tuple(x for x in shapes[k]['split'] if x != b)
+            continue
+        break
+    raise SystemExit(f'piece counts not met: {degree_counts(build(shapes))} against {list(target)}')
+
+
+def shaped_on20(on8):
+    """The flaps-20, rudder-boost-on chart in the stated form: 26 lines end level (the supplied lines of
+    119 to 140 kt at their top break with the least final slope), eight heavy lines begin rising 0.05
+    kt/F below -20 F (the given 14000/22000 and the seven supplied lines from 22000 lb with the highest
+    V1 at -20 F), and 193 constant, 396 linear, 99 quadratic and 6 cubic pieces in all."""
+    fixed_form = {(0, 15000), (0, 20000), (14000, 22000), (3000, 19000)} | set(CUBIC_ON20)
+    keys = [(h, w) for h in BANDS for w in WEIGHTS if (h, w) not in fixed_form]
+    full = chart_on20(on8)
+    ending = [k for k in keys if degree(full[k].pieces[-1]) == 0]
+    def lighter_stays_below(k):
+        # levelling must leave the lighter neighbour below by 110 F
+        i = WEIGHTS.index(k[1])
+        return i == 0 or full[k[0], WEIGHTS[i - 1]](110) <= full[k](full[k].breaks[-1]) - 0.5
+    level = sorted((round(last_slope_of(full[k]), 9), i, k) for i, k in enumerate(keys)
+                   if degree(full[k].pieces[-1]) == 1 and 119 <= full[k](full[k].breaks[-1])
+                   and full[k](110) <= 139.5 and lighter_stays_below(k))
+    preset = {k: {} for k in keys}
+    for _, _, k in level[:26 - len(ending)]:
+        preset[k]['level_last'] = True
+    heavy = sorted((-full[k](-20), i, k) for i, k in enumerate(keys) if k[1] >= 22000)
+    for _, _, k in heavy[:7]:
+        preset[k]['first'] = 'slope'
+    build = lambda shapes: chart_on20(on8, {k: dict(preset[k], **shapes.get(k, {})) for k in keys})
+    def allow_level(k, lines, a, nxt):
+        # the lighter neighbour stays below the held value
+        i = WEIGHTS.index(k[1])
+        return i == 0 or all(lines[k](a) >= lines[k[0], WEIGHTS[i - 1]](a + t) - 0.25 for t in range(int(nxt - a) + 1))
+    shapes, lines = shape_chart(build, keys, (193, 396, 99, 6), lambda h: highest_break20(h, 'on'),
+                                allow_level=allow_level)
+    return lines, {k: dict(preset[k], **shapes[k]) for k in keys}
+
+
+def shaped_off20(on20, on_shapes):
+    """The flaps-20, rudder-boost-off chart in the stated form: 259 constant, 422 linear, 56 quadratic
+    and 13 cubic pieces. The lines from 21000 lb up keep the form of their rudder-boost-on line (they may
+    take further breaks), so that the two stay within 1 kt."""
+    fixed_form = {(0, 16000), (14000, 22000), (14000, 22750), (7000, 22000)} | set(CUBIC_OFF20) | SAME20
+    heavy = {(h, w): dict(on_shapes.get((h, w), {}))
+             for h in BANDS for w in WEIGHTS if w >= 21000 and (h, w) not in fixed_form}
+    keys = [(h, w) for h in BANDS for w in WEIGHTS if (h, w) not in fixed_form and (h, w) not in heavy]
+    build = lambda shapes: chart_off20(on20, shapes)
+    def allow_level(k, lines, a, nxt):
+        # never 2 kt or more below the rudder-boost-on line, nor 1 kt from 21000 lb up
+        # (the heavy lines agree within 1 kt up to 130 F)
+        margin = 0.95 if k[1] >= 21000 else 1.95
+        if k[1] >= 21000 and nxt >= 110:
+            nxt = 130
+        return all(lines[k](a) >= on20[k](a + t) - margin for t in range(int(nxt - a) + 1))
+    return shape_chart(build, keys, (259, 422, 56, 13), lambda h: highest_break20(h, 'off'),
+                       split_only=list(heavy) + sorted(CUBIC_OFF20), start=heavy, allow_level=allow_level,
+                       level_ends=True, level_from=lambda k: 60 if k in STATED59_OFF20 else -20)[1]
 
 
 # ---------------------------------------------------------------------------------------------------
@@ -752,12 +994,13 @@ Line form: breaks -20, 20, 60 and the band's hot breaks (80, 90, 100, 110 up to 
 70 at 12000 and 14000 ft); a constant below -20 F, quadratic pieces over -20..20 and 20..60 F through the
 values at the ends and the middle (the middle held so the piece never turns back), linear pieces above,
 and a last piece rising at the blend's hot slope (0.2 kt/F at 15000 lb to 0.1 at 23500 lb, on the 0.05
-grid) or less where VR would be passed by 110 F (8000/23500: to the stated 145 kt at 110 F). The lines 2000/16000, 3000/15000 and 16000, 5000/16000,
-19000, 22750 and 23000, 7000/17000 take breaks -20, 0, 60 with a linear piece and a cubic over 0..60 F
+grid) or less where VR would be passed by 110 F (8000/23500: to the stated 145 kt at 110 F). The lines
+2000/16000, 3000/15000 and 16000, 5000/16000, 19000, 22750 and 23000, 7000/17000 take breaks -20, 0, 60 with a linear piece and a cubic over 0..60 F
 through the values at 0, 20, 40 and 60 F. At 12000 ft from 22750 lb the breaks are -20, 20 and at
 14000 ft from 22000 lb -20, 0; their last piece holds 59 F. The knot that ends the piece holding 59 F
 (or starts the last piece) is solved so that the line gives V59 at 59 F. Neighbouring pieces with the
-same polynomial are merged."""
+same polynomial are merged. The 31 supplied lines lowest at -20 F (among those with a -20 F break) begin
+rising 0.05 kt/F below -20 F like the given sea-level 15000 lb line; the others begin level."""
 
 RULES['V1ChartFlaps8RbOff'] = """\
 Given lines: band 0 ft 15000 lb (F0) and band 0 ft 23500 lb. The lines the chart states as the same with
@@ -770,7 +1013,9 @@ Line form as in the rudder-boost-on chart without cubic pieces; the last piece k
 rudder-boost-on line, or follows the floor (falling 0.1 kt/F) where the floor is higher at 110 F. The knot
 that ends the piece holding 59 F is solved for the stated 59 F values at 0, 5000, 10000 and 12000 ft, and
 for max(rudder boost on, floor) at 59 F elsewhere. The hot end of 8000/23500 rises to the stated 153 kt at
-110 F and that of 10000/17000 to 2 kt below the rudder-boost-on line at 110 F."""
+110 F and that of 10000/17000 to 2 kt below the rudder-boost-on line at 110 F. The 23 supplied lines
+highest at -20 F (among those with a -20 F break) begin falling 0.05 kt/F below -20 F (V1 still rising as
+the air cools); the others begin level."""
 
 
 RULES['V1ChartFlaps20RbOn'] = """\
@@ -787,7 +1032,14 @@ flaps-8 charts, none above 60 F at 14000 ft; a given cubic takes its own range (
 40, 60) and the pieces next to it meet its end values. The last piece keeps the flaps-8 line's slope, less
 where VR would be passed by 110 F; 14000/23500 rises to the chart's stated top of 152 kt at 110 F. The
 knot that ends the piece holding 59 F is solved for df below the flaps-8 value there, or for the stated
-59 F values (10000/23500 139.80; 14000 ft: 16000 lb 121.85, 17000 lb 121.77625, 21000 lb 137.85)."""
+59 F values (10000/23500 139.80; 14000 ft: 16000 lb 121.85, 17000 lb 121.77625, 21000 lb 137.85).
+Form: 26 lines end level (the supplied lines at most 139.5 kt at 110 F with the least final slope whose
+lighter neighbour stays below), the seven supplied lines from 22000 lb highest at -20 F begin rising
+0.05 kt/F below -20 F, and the supplied lines are then simplified step by step where that moves the
+values least until the chart holds 193 constant, 396 linear, 99 quadratic and 6 cubic pieces: a
+quadratic piece turns linear (least bend first), a linear piece from 60 F up turns level (least rise
+first, the lighter neighbour kept below), a break between two linear pieces is dropped (20 F, or a hot
+break under the band's highest; least kink first)."""
 
 RULES['V1ChartFlaps20RbOff'] = """\
 Given lines: band 0 ft 16000 lb and band 14000 ft 22000 lb; given pieces: the 13 cubic pieces (over 0..60
@@ -797,13 +1049,19 @@ F in 7000/16000, 8000/16000, 9000/15000 and 18000, 10000/17000 and 18000, 12000/
 and 22750 lb), 2000/22000, 7000/21000, 8000/22750, 9000/23000 and 23500, 10000/23000. Every other line:
   V(h, W, T) = max(V1 rudder boost on (h, W, T) + M(T), F0(T) - 0.2 kt per 1000 ft - 0.25 kt per 1000 lb
   above 15000), at most VR (flaps 20, rudder boost off, h, W),
-with F0 and the cold-air margin M of the flaps-8, rudder-boost-off chart. Line form as in the
+with F0 and the cold-air margin M of the flaps-8, rudder-boost-off chart; the lines with a given cubic
+take max(V1 rudder boost on - 1.5 kt, floor) instead, staying down near the floor. Line form as in the
 rudder-boost-on chart (no break above 70 F at 14000 ft). The light lines up to 18000 lb of the bands up to 2000 ft
 are made level or falling (each value at least every later one up to 110 F). The last piece falls 0.1
 kt/F in the eleven light lines 0/15000 and 18000, 1000/17000 and 18000, 2000/16000, 3000/15000 and 16000, 4000/15000 and 16000,
 5000/15000, 6000/15000 (below 110 F these hold the floor's 90 F value up to their top break); it is level where the floor is higher at 110 F, and keeps the rudder-boost-on
 slope elsewhere. The knot that ends the piece holding 59 F is solved for the stated 59 F values (0/15000
-122.05, 10000/23500 139.80) and for the rule's 59 F value elsewhere."""
+122.05, 10000/23500 139.80) and for the rule's 59 F value elsewhere. Form: the lines from 21000 lb up
+take the form of their rudder-boost-on line; the other supplied lines are simplified as in the
+rudder-boost-on chart until the chart holds 259 constant, 422 linear, 56 quadratic and 13 cubic pieces
+(a level stretch may start from -20 F and may end a line; it never takes the line 1.95 kt below the
+rudder-boost-on line, 0.95 kt from 21000 lb up); where pieces run short a linear stretch is split at
+0, 40 or 70 F (the heavy and cubic lines too)."""
 
 
 def fmt(x):
@@ -825,7 +1083,9 @@ def emit(name, title, lines):
     out.append('//')
     out.append('// Generated by tools/v1_charts_gen.py; do not edit by hand. Derivation of the lines:')
     for row in RULES[name].split('\n'):
-        out.append(('// ' + row).rstrip())
+        indent = ' ' * (len(row) - len(row.lstrip()))
+        for part in textwrap.wrap(row, 107, initial_indent='', subsequent_indent=indent) or ['']:
+            out.append(('// ' + part).rstrip())
     out.append('#include "app/shared_state.h"')
     out.append('#include "charts/band_chart.h"')
     out.append('#include "charts/band_helpers.h"')
@@ -864,8 +1124,8 @@ def emit(name, title, lines):
 def charts():
     on8 = chart_on8()
     off8 = chart_off8(on8)
-    on20 = chart_on20(on8)
-    off20 = chart_off20(on20)
+    on20, on20_shapes = shaped_on20(on8)
+    off20 = shaped_off20(on20, on20_shapes)
     return [
         ('v1_chart_flaps8_rb_on.cpp', 'V1ChartFlaps8RbOn', 'V1 chart, flaps 8, rudder boost on.', on8),
         ('v1_chart_flaps8_rb_off.cpp', 'V1ChartFlaps8RbOff', 'V1 chart, flaps 8, rudder boost off.', off8),

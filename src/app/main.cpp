@@ -2,11 +2,14 @@
 #include <QApplication>
 
 #include "app/startup_qt.h"
+#include "ui/form.h"
 #include "ui/platform.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ui::InitApplication();
     Main();
-    return app.exec();
+    const int status = app.exec();
+    ui::DestroyUnloadedForms();
+    return status;
 }

@@ -216,6 +216,11 @@ class Reader {
         if (negative) param = -param;
         if (position_ < text_.size() && text_[position_] == ' ') ++position_;
         groupStart_ = false;
+        if (word == "bin" && hasParam && param > 0) {
+            // Raw bytes follow, which may hold braces: skip them whole, in any destination.
+            position_ += std::min(static_cast<size_t>(param), text_.size() - position_);
+            return;
+        }
         if (stack_.empty()) return;
         Word(word, hasParam, static_cast<int>(param));
     }

@@ -8,7 +8,9 @@
 #include "app/shared_state.h"
 #include "app/startup_qt.h"
 #include "landing/landing_driver.h"
+#include "pages/airport_data_form.h"
 #include "pages/form1t_form.h"
+#include "pages/help_viewer_form.h"
 #include "pages/landing_entry_checks.h"
 #include "pages/licence_forms_form.h"
 #include "pages/page_keys.h"
@@ -176,6 +178,8 @@ void Form1LForm::BuildMenus() {
     mnuFileExit.Click = [] { SaveSettingsAndQuit(); };
     mnuHelpLicense.Click = [] { FormLicence2().Show(); };
     mnuHelpAbout.Click = [] { FormSplash2().Show(); };
+    mnuFileOpen.Click = [this] { OpenLandingAirportData(TextInfo(1), Text1); };
+    mnuHelpMain.Click = [] { FormHelp1().Show(); };
     mnuTakeoff.Click = [this] { SwitchToTakeoff(); };
 }
 

@@ -7,19 +7,28 @@
 #include "app/page_switch_qt.h"
 #include "app/shared_state.h"
 #include "app/startup_qt.h"
+#include "pages/airport_data_form.h"
 #include "pages/form1l_form.h"
+#include "pages/help_viewer_form.h"
 #include "pages/licence_forms_form.h"
 #include "pages/page_keys.h"
 #include "pages/splash_forms_form.h"
 #include "pages/takeoff_entry_checks.h"
+#include "pages/takeoff_results_text.h"
 #include "takeoff/takeoff_driver.h"
 #include "ui/services.h"
 
 namespace {
 
-constexpr ui::Color Red = 0x0000FF;       // RGB 255, 0, 0
-constexpr ui::Color Green = 0x008000;     // RGB 0, 128, 0
-constexpr ui::Color DarkRed = 0x0000C0;   // RGB 192, 0, 0
+constexpr ui::Color Red = 0x0000FF;     // RGB 255, 0, 0
+constexpr ui::Color Green = 0x008000;   // RGB 0, 128, 0
+constexpr ui::Color DarkRed = 0x0000C0; // RGB 192, 0, 0
+
+// The core's colours are RGB; the controls take 0x00BBGGRR.
+ui::Color ToPageColor(const TextColour& colour) {
+    return static_cast<ui::Color>(colour.Red) | static_cast<ui::Color>(colour.Green) << 8 |
+           static_cast<ui::Color>(colour.Blue) << 16;
+}
 constexpr ui::Color IdentBack = 0x800000; // navy bar
 constexpr const char* DegreeC = "\xC2\xB0 C";
 
@@ -198,6 +207,9 @@ void Form1TForm::BuildMenus() {
     mnuFileExit.Click = [] { SaveSettingsAndQuit(); };
     mnuHelpLicense.Click = [] { FormLicence2().Show(); };
     mnuHelpAbout.Click = [] { FormSplash2().Show(); };
+    mnuFileOpen.Click = [this] { OpenTakeoffAirportData(TextInfo(1), Text1); };
+    mnuFileSave.Click = [this] { SaveTakeoffAirportData(TextInfo(1), Text1); };
+    mnuHelpMain.Click = [] { FormHelp1().Show(); };
     mnuLanding.Click = [this] { SwitchToLanding(); };
 }
 
@@ -354,7 +366,15 @@ void Form1TForm::CommandGo1_Click() {
 
     CalcTakeoff();
     PerfInputs.ChartTemp = PerfInputs.OatC;
-    // The result texts and the limit message follow here once the computation gives them.
+
+    const TakeoffResultsView view = ShowTakeoffResults();
+    TextOutputA.SetForeColor(ToPageColor(view.TextOutputAColour));
+    TextOutputA.SetText(view.TextOutputA);
+    TextOutputB.SetText(view.TextOutputB);
+    LabelWarning.SetForeColor(ToPageColor(view.LabelWarningColour));
+    LabelWarning.SetCaption(view.LabelWarning);
+    Label2.SetCaption(view.Label2);
+    Text1(1).SetFocus();
 }
 
 void Form1TForm::CommandClear1_Click() {

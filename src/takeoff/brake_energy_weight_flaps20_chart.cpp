@@ -1,3 +1,4 @@
+// clang-format off
 // Brake-energy weight chart, flaps 20: four option cases, lines at 0 to 14000 ft, wind factors.
 //
 // Lines copied from the chart readings: flaps 20 APR armed anti-ice off at 6000 ft (L3b) and 8000 ft
@@ -17,7 +18,6 @@
 // flaps 20 APR armed anti-ice off factor (flaps 20) or of the flaps 8 APR off anti-ice off factor (flaps 8,
 // the tailwind factor without the 4 lb) onto its own breaks; a factor with the same structure is a copy.
 // Written by tools/limit_charts.py from the rule above; do not edit by hand.
-// clang-format off
 #include "charts/band_helpers.h"
 #include "takeoff/limit_chart_tables.h"
 

@@ -1,3 +1,4 @@
+// clang-format off
 // Climb-limit weight chart, flaps 8: six option cases, lines at 4000 to 14000 ft.
 //
 // Lines copied from the chart readings: flaps 20 APR armed anti-ice off at 6000 ft (L3) and
@@ -18,7 +19,6 @@
 //   -49 to 50 deg F (rounded to 6 decimals).
 // The weights fall with temperature and altitude since L3 and L7 fall and L7 < L3.
 // Written by tools/limit_charts.py from the rule above; do not edit by hand.
-// clang-format off
 #include "charts/band_helpers.h"
 #include "takeoff/limit_chart_tables.h"
 

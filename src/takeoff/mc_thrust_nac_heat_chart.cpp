@@ -1,3 +1,4 @@
+// clang-format off
 // Maximum continuous thrust chart, NAC HT. 12 altitude lines at 0 to 50000 ft by 5000 and 51000 ft, over the climb-out temperature.
 //
 // Lines copied from the chart readings: anti-ice off, 0 ft and 10000 ft.
@@ -13,7 +14,6 @@
 // piece count is met, so the lines are exact where anti-ice changes them; a piece keeps the highest degree
 // of the anti-ice-off pieces it covers, the outer pieces are straight.
 // Written by tools/limit_charts.py from the rule above; do not edit by hand.
-// clang-format off
 #include "takeoff/limit_chart_tables.h"
 
 namespace {

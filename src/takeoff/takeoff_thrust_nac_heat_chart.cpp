@@ -1,3 +1,4 @@
+// clang-format off
 // Takeoff thrust chart, NAC HT. 14 altitude lines at -1000 to 12000 ft, limit lines below and above 4000 ft.
 //
 // Lines copied from the chart readings: the takeoff anti-ice-off 0-ft line L0 and 12000-ft line
@@ -11,7 +12,6 @@
 // APR anti-ice off low / high = takeoff anti-ice-off low / high + (APR NAC HT - takeoff NAC HT low); APR full =
 // takeoff full low + (APR NAC HT - takeoff NAC HT low).
 // Written by tools/limit_charts.py from the rule above; do not edit by hand.
-// clang-format off
 #include "takeoff/limit_chart_tables.h"
 
 namespace {

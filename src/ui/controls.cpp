@@ -161,45 +161,33 @@ void Control::AttachWidget(QWidget* widget, std::function<void()> detach) {
 }
 
 int Control::Left() const {
-    return widget_ ? twips_.Read(0, widget_->x()) : 0;
+    return widget_ ? PixelsToTwips(widget_->x()) : 0;
 }
 int Control::Top() const {
-    return widget_ ? twips_.Read(1, widget_->y()) : 0;
+    return widget_ ? PixelsToTwips(widget_->y()) : 0;
 }
 int Control::Width() const {
-    return widget_ ? twips_.Read(2, widget_->width()) : 0;
+    return widget_ ? PixelsToTwips(widget_->width()) : 0;
 }
 int Control::Height() const {
-    return widget_ ? twips_.Read(3, widget_->height()) : 0;
+    return widget_ ? PixelsToTwips(widget_->height()) : 0;
 }
 void Control::SetLeft(int twips) {
-    if (!widget_) return;
-    twips_.Remember(0, twips);
-    widget_->move(TwipsToPixels(twips), widget_->y());
+    if (widget_) widget_->move(TwipsToPixels(twips), widget_->y());
 }
 void Control::SetTop(int twips) {
-    if (!widget_) return;
-    twips_.Remember(1, twips);
-    widget_->move(widget_->x(), TwipsToPixels(twips));
+    if (widget_) widget_->move(widget_->x(), TwipsToPixels(twips));
 }
 void Control::SetWidth(int twips) {
-    if (!widget_) return;
-    twips_.Remember(2, twips);
-    widget_->resize(TwipsToPixels(twips), widget_->height());
+    if (widget_) widget_->resize(TwipsToPixels(twips), widget_->height());
 }
 void Control::SetHeight(int twips) {
-    if (!widget_) return;
-    twips_.Remember(3, twips);
-    widget_->resize(widget_->width(), TwipsToPixels(twips));
+    if (widget_) widget_->resize(widget_->width(), TwipsToPixels(twips));
 }
 void Control::Move(int left, int top, int width, int height) {
-    if (!widget_) return;
-    twips_.Remember(0, left);
-    twips_.Remember(1, top);
-    twips_.Remember(2, width);
-    twips_.Remember(3, height);
-    widget_->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
-                         TwipsToPixels(height));
+    if (widget_)
+        widget_->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width),
+                             TwipsToPixels(height));
 }
 
 bool Control::Visible() const {

@@ -25,31 +25,13 @@ namespace ui {
 
 // Geometry is given in twips, 15 to a pixel.
 constexpr int TwipsPerPixel = 15;
-// A size in twips goes to the nearest pixel.
+// A length in twips covers the whole pixels it holds; read back, a length is those pixels in twips.
 inline int TwipsToPixels(int twips) {
-    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
-                      : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
+    return twips / TwipsPerPixel;
 }
 inline int PixelsToTwips(int pixels) {
     return pixels * TwipsPerPixel;
 }
-
-// Remembers the twips last set for each side, so that a value reads back as it was set while the
-// widget still has the pixel size it gave; otherwise the pixels are read in twips.
-class TwipsGeometry {
-  public:
-    int Read(int index, int pixels) const {
-        return set_[index] && TwipsToPixels(twips_[index]) == pixels ? twips_[index] : PixelsToTwips(pixels);
-    }
-    void Remember(int index, int twips) {
-        twips_[index] = twips;
-        set_[index] = true;
-    }
-
-  private:
-    int twips_[4] = {0, 0, 0, 0};
-    bool set_[4] = {false, false, false, false};
-};
 
 // Colours as 0x00BBGGRR, the way the forms write them.
 using Color = uint32_t;
@@ -102,8 +84,6 @@ class Control {
     Color BackColor() const { return backColor_; }
     void SetBackColor(Color color);
     void SetFont(const std::string& name, double points, bool bold = false);
-    int TabIndex() const { return tabIndex_; }
-    void SetTabIndex(int index) { tabIndex_ = index; }
     std::string ToolTipText() const;
     void SetToolTipText(const std::string& text);
 
@@ -134,13 +114,10 @@ class Control {
   private:
     QPointer<QWidget> widget_;
     std::function<void()> detach_;
-    TwipsGeometry twips_;
     Color foreColor_ = Colors::Black;
     Color backColor_ = Colors::White;
     bool foreSet_ = false;
     bool backSet_ = false;
-    bool visible_ = true;
-    int tabIndex_ = 0;
 };
 
 // A text box, single- or multi-line. Multi-line texts use CR LF line ends, as the forms write them.

@@ -2,11 +2,11 @@
 #include "ui/form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTimer>
-#include <memory>
 #include <vector>
 
 #include "ui/controls.h"
@@ -39,21 +39,32 @@ class FormWindow : public QMainWindow {
 };
 
 namespace {
-std::vector<std::unique_ptr<Form>>& Retired() {
-    static std::vector<std::unique_ptr<Form>> forms;
-    return forms;
+// Forms waiting for deletion. Whatever is left when the program ends is not deleted: its widgets
+// cannot outlive the application object.
+struct RetiredForms {
+    std::vector<Form*> forms;
+    ~RetiredForms() {
+        if (QCoreApplication::instance())
+            for (Form* form : forms)
+                delete form;
+    }
+};
+RetiredForms& Retired() {
+    static RetiredForms retired;
+    return retired;
 }
 } // namespace
 
 void RetireForm(Form* form) {
-    Retired().emplace_back(form);
+    Retired().forms.push_back(form);
     QTimer::singleShot(0, [] { DestroyUnloadedForms(); });
 }
 
 void DestroyUnloadedForms() {
-    auto forms = std::move(Retired());
-    Retired().clear();
-    forms.clear();
+    std::vector<Form*> forms;
+    forms.swap(Retired().forms);
+    for (Form* form : forms)
+        delete form;
 }
 
 Form::Form() {
@@ -73,7 +84,10 @@ Form::~Form() {
 void Form::Load() {
     if (loaded_) return;
     loaded_ = true;
-    Build();
+    if (!built_) {
+        built_ = true;
+        Build();
+    }
     Form_Load();
 }
 
@@ -159,38 +173,32 @@ void Form::SetEnabled(bool enabled) {
 }
 
 int Form::Left() const {
-    return twips_.Read(0, window_->x());
+    return PixelsToTwips(window_->x());
 }
 int Form::Top() const {
-    return twips_.Read(1, window_->y());
+    return PixelsToTwips(window_->y());
 }
 int Form::Width() const {
-    return twips_.Read(2, window_->width());
+    return PixelsToTwips(window_->width());
 }
 int Form::Height() const {
-    return twips_.Read(3, window_->height());
+    return PixelsToTwips(window_->height());
 }
 void Form::SetLeft(int twips) {
-    twips_.Remember(0, twips);
     window_->move(TwipsToPixels(twips), window_->y());
 }
 void Form::SetTop(int twips) {
-    twips_.Remember(1, twips);
     window_->move(window_->x(), TwipsToPixels(twips));
 }
 void Form::SetWidth(int twips) {
-    twips_.Remember(2, twips);
     window_->resize(TwipsToPixels(twips), window_->height());
 }
 void Form::SetHeight(int twips) {
-    twips_.Remember(3, twips);
     window_->resize(window_->width(), TwipsToPixels(twips));
 }
 void Form::Move(int left, int top, int width, int height) {
-    SetLeft(left);
-    SetTop(top);
-    SetWidth(width);
-    SetHeight(height);
+    window_->move(TwipsToPixels(left), TwipsToPixels(top));
+    window_->resize(TwipsToPixels(width), TwipsToPixels(height));
 }
 int Form::ScaleWidth() const {
     return PixelsToTwips(Client()->width());

@@ -5,8 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "ui/controls.h"
-
 class QMainWindow;
 class QMenuBar;
 class QWidget;
@@ -90,8 +88,8 @@ class Form {
     void Activated();
 
     FormWindow* window_ = nullptr;
-    TwipsGeometry twips_;
     bool loaded_ = false;
+    bool built_ = false;
     bool unloading_ = false;
     std::function<void()> release_;
 };

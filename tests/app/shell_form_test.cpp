@@ -109,7 +109,7 @@ class ShellTest : public ::testing::Test {
         EXPECT_EQ(takeoff.TextInfo(1).Text(), "KXYZ - \"Big\" Field, Somewhere");
         EXPECT_EQ(PerfInputs.ObstacleMode, ObstacleSidChoice::Obstacle);
         EXPECT_EQ(takeoff.Label1(9).Caption(), "Obstacle True Height (ft)");
-        EXPECT_EQ(takeoff.FrameSID.Height(), 1700);
+        EXPECT_EQ(takeoff.FrameSID.Height(), ui::PixelsToTwips(ui::TwipsToPixels(1700)));
         EXPECT_EQ(takeoff.CheckWeight(1).Value(), 0);
         EXPECT_EQ(PageEntries.UseProposedWeight, 0);
         EXPECT_TRUE(takeoff.OptionFlaps2.Value());

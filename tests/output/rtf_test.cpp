@@ -135,6 +135,7 @@ TEST(RtfReader, ReadsTextEscapesAndSkipsWhatHoldsNoText) {
          R"({\rtf1{\header H}{\pict\pngblip 89504e47}{\field{\*\fldinst HYPERLINK "x"}{\fldrslt link}}})",
          "link"},
         {"TableCellsBecomeTabsAndRowsParagraphs", R"({\rtf1 \trowd a\cell b\cell\row c})", "a\tb\t\nc"},
+        {"BinaryDataIsSkippedWhole", R"({\rtf1 a{\*\blob \bin2 {}}b\bin2 }{c})", "abc"},
         {"TextAfterTheDocumentIsIgnored", R"({\rtf1 in}out)", "in"},
         {"ExtraClosingBracesEndTheDocument", R"({\rtf1 a}}}b)", "a"},
         {"CutOffDocumentKeepsItsText", R"({\rtf1 {\b Hello )", "Hello "},

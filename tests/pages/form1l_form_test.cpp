@@ -56,6 +56,7 @@ TEST_F(Form1LPage, TypedKeysAreFilteredPerBox) {
 TEST_F(Form1LPage, EnterAndArrowsWrapAroundTheNineBoxes) {
     Form1LForm& page = Form1L();
     ShowActive(page);
+    EXPECT_TRUE(page.Text1(1).HasFocus()); // box 1 leads the tab order
     struct Move {
         int from;
         Qt::Key key;

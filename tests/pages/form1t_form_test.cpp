@@ -45,7 +45,7 @@ TEST_F(Form1TPage, LoadShowsTheDesignedStartWithoutTouchingTheOptionCodes) {
     EXPECT_TRUE(page.OptionAPR1.Value());
     EXPECT_TRUE(page.OptionASK1.Value());
     EXPECT_EQ(page.CheckWeight(1).Value(), 1);
-    EXPECT_EQ(page.FrameSID.Height(), 800);
+    EXPECT_EQ(page.FrameSID.Height(), 800 - 800 % 15); // whole pixels
     EXPECT_EQ(page.CommandGo1.Caption(), "Go");
     EXPECT_EQ(page.CommandObs.Caption(), "Obstacle");
     EXPECT_EQ(page.CommandSid.Caption(), "SID Gradient");
@@ -75,6 +75,9 @@ TEST_F(Form1TPage, TypedKeysAreFilteredPerBox) {
 TEST_F(Form1TPage, EnterAndArrowsMoveInThePageOrder) {
     Form1TForm& page = Form1T();
     ShowActive(page);
+    EXPECT_TRUE(page.Text1(1).HasFocus()); // box 1 leads the tab order
+    QTest::keyClick(page.Text1(1).Widget(), Qt::Key_Tab);
+    EXPECT_TRUE(page.Text1(2).HasFocus());
     struct Move {
         int from;
         Qt::Key key;
@@ -146,7 +149,7 @@ TEST_F(Form1TPage, ObstacleSidButtonsOpenTheFrameAndKeepTheValues) {
         EXPECT_EQ(PerfInputs.ObstacleMode, s.mode);
         EXPECT_EQ(page.Label1(9).Caption(), s.label9);
         EXPECT_EQ(page.Label1(10).Caption(), s.label10);
-        EXPECT_EQ(page.FrameSID.Height(), s.height);
+        EXPECT_EQ(page.FrameSID.Height(), s.height - s.height % 15); // whole pixels
         EXPECT_EQ(page.Text1(9).Text(), "300");
         EXPECT_EQ(page.Text1(10).Text(), "5000");
     }
@@ -193,7 +196,9 @@ TEST_F(Form1TPage, GoWithGoodEntriesStoresThemAndReadsTheOptions) {
     page.Combo1.SetListIndex(RunwayConditionKind::Wet);
     page.CommandGo1.Press();
 
-    EXPECT_EQ(page.TextOutputA.Text(), "");
+    // The computation ran and its answer fills the result boxes.
+    EXPECT_EQ(page.TextOutputA.Text().rfind("TAKEOFF,", 0), 0u);
+    EXPECT_EQ(page.TextOutputB.Text(), OutputTexts.TakeoffOutput2);
     EXPECT_EQ(page.Text1(5).Text(), "29.92");
     EXPECT_EQ(PageEntries.AltimeterSetting, 29.92);
     EXPECT_EQ(PerfInputs.PressureAlt, 1000);
@@ -263,8 +268,8 @@ TEST_F(Form1TPage, WindowKeepsTheLeastSizeOnceItIsSet) {
     AppState.MinFormWidth = 10000;
     AppState.MinFormHeight = 10000;
     page.Window()->resize(320, 220);
-    EXPECT_GE(page.Width(), 10000);
-    EXPECT_GE(page.Height(), 10000);
+    EXPECT_EQ(page.Width(), 10000 - 10000 % 15); // whole pixels
+    EXPECT_EQ(page.Height(), 10000 - 10000 % 15);
     EXPECT_EQ(page.Frame0.Width(), page.ScaleWidth());
 }
 

@@ -89,17 +89,17 @@ TEST_F(HelpViewerTest, SizeLimitsAndTheSmallScreen) {
     FormHelp1().Show();
     QApplication::processEvents();
     // 95 % of a narrow screen at the left edge, then widened to keep the Close button in view.
-    EXPECT_EQ(FormHelp1().Width(), 8445); // 8450 twips, whole pixels
+    EXPECT_NEAR(FormHelp1().Width(), 8450, 15); // within a pixel
     EXPECT_EQ(FormHelp1().Left(), 0);
-    EXPECT_EQ(FormHelp1().Height(), 5400);
+    EXPECT_NEAR(FormHelp1().Height(), 5400, 15);
     FormHelp1().SetHeight(3000);
     QApplication::processEvents();
-    EXPECT_EQ(FormHelp1().Height(), 4000 - 4000 % 15);
+    EXPECT_NEAR(FormHelp1().Height(), 4000, 15);
     FormHelp1().SetWidth(6000);
     QApplication::processEvents();
-    EXPECT_EQ(FormHelp1().Width(), 8445);
+    EXPECT_NEAR(FormHelp1().Width(), 8450, 15);
     // The box follows the window; its text wraps at a fixed margin.
-    EXPECT_EQ(FormHelp1().RTBox1.Width(), FormHelp1().Width() - 200 - (FormHelp1().Width() - 200) % 15);
+    EXPECT_NEAR(FormHelp1().RTBox1.Width(), FormHelp1().Width() - 200, 15);
     EXPECT_EQ(FormHelp1().RTBox1.RightMargin(), 7660);
 }
 

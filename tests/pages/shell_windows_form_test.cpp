@@ -162,10 +162,11 @@ TEST_F(ShellWindowsTest, LicenceViewShowsTheSameTextWithItsControlsDisabled) {
         EXPECT_FALSE(control->Enabled());
     }
     // Everything stands 100 twips left and 90 up of its place on the agreement.
-    EXPECT_EQ(view->Label1.Top(), 360);
-    EXPECT_EQ(view->Label1.Left(), 260);
-    EXPECT_EQ(view->Command2.Top(), 6030);
-    EXPECT_EQ(FormLicence().Command2.Top(), 6120);
+    auto onScreen = [](int twips) { return ui::PixelsToTwips(ui::TwipsToPixels(twips)); };
+    EXPECT_EQ(view->Label1.Top(), onScreen(360));
+    EXPECT_EQ(view->Label1.Left(), onScreen(260));
+    EXPECT_EQ(view->Command2.Top(), onScreen(6030));
+    EXPECT_EQ(FormLicence().Command2.Top(), onScreen(6120));
     view->Window()->close();
     EXPECT_FALSE(ui::FormSlot<FormLicence2Form>::IsLoaded());
     EXPECT_EQ(services.ProgramEnd.EndCalls, 0);

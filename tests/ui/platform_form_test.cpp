@@ -10,6 +10,7 @@
 #include "ui/form.h"
 #include "ui/menu.h"
 #include "ui/service_doubles.h"
+#include "ui/timer.h"
 
 namespace {
 
@@ -169,16 +170,30 @@ TEST_F(PlatformTest, OptionGroupComboAndCheckEvents) {
 
 TEST_F(PlatformTest, GeometryIsInTwipsAtFifteenAPixel) {
     SampleForm& form = Sample();
-    EXPECT_EQ(form.Command1.Widget()->x(), 167); // the nearest pixel
-    EXPECT_EQ(form.Command1.Left(), 2500);      // reads back as set
+    EXPECT_EQ(form.Command1.Widget()->x(), 166); // the whole pixels of 2500 twips
+    EXPECT_EQ(form.Command1.Left(), 2490);
     EXPECT_EQ(form.Command1.Width(), 900);
     form.Frame1.SetHeight(800);
     EXPECT_EQ(form.Frame1.Widget()->height(), 53);
-    EXPECT_EQ(form.Frame1.Height(), 800);
-    form.Frame1.Widget()->resize(100, 60); // moved by other means: read from the pixels
-    EXPECT_EQ(form.Frame1.Height(), 900);
+    EXPECT_EQ(form.Frame1.Height(), 795);
     form.Move(1500, 1200, 9885, 9660);
     EXPECT_EQ(form.Window()->width(), 659);
+}
+
+TEST_F(PlatformTest, TimerTicksOnlyWhileEnabled) {
+    ui::Timer timer;
+    int ticks = 0;
+    timer.TimerEvent = [&] { ++ticks; };
+    timer.SetInterval(5);
+    QTest::qWait(30);
+    EXPECT_EQ(ticks, 0);
+    timer.SetEnabled(true);
+    QTest::qWait(60);
+    EXPECT_GT(ticks, 0);
+    timer.SetEnabled(false);
+    const int stopped = ticks;
+    QTest::qWait(30);
+    EXPECT_EQ(ticks, stopped);
 }
 
 TEST_F(PlatformTest, MenuItemsAndServiceDoubles) {

@@ -77,8 +77,8 @@ TEST_F(RichTextBoxTest, LoadsFilesByKindAndKeepsTheContentOnFailure) {
 }
 
 TEST_F(RichTextBoxTest, SavesRichAndPlainTextThatReadsBack) {
-    ASSERT_TRUE(
-        box_.SetTextRTF(R"({\rtf1{\colortbl;\red255\green0\blue0;}\pard\li720{\b Bold} {\cf1 red} \'e9\par})"));
+    ASSERT_TRUE(box_.SetTextRTF(
+        R"({\rtf1{\colortbl;\red255\green0\blue0;}\pard\li720{\b Bold} {\cf1 red} \'e9\par})"));
     EXPECT_FALSE(box_.SetTextRTF("not rich text"));
     ASSERT_TRUE(box_.SaveFile(Path("out.rtf")));
     ASSERT_TRUE(box_.SaveFile(Path("out.txt"), ui::RichTextFileKind::PlainText));
@@ -104,7 +104,7 @@ TEST_F(RichTextBoxTest, LockedBoxRefusesTypingAndRightMarginFixesTheWrap) {
     EXPECT_TRUE(box_.Editor()->isReadOnly());
     box_.SetRightMargin(7660);
     EXPECT_EQ(box_.Editor()->lineWrapMode(), QTextEdit::FixedPixelWidth);
-    EXPECT_EQ(box_.Editor()->lineWrapColumnOrWidth(), 7660 / 15);
+    EXPECT_EQ(box_.Editor()->lineWrapColumnOrWidth(), ui::TwipsToPixels(7660));
     box_.SetRightMargin(0);
     EXPECT_EQ(box_.Editor()->lineWrapMode(), QTextEdit::WidgetWidth);
 }

@@ -19,8 +19,9 @@
 // the chord; the open ends take the surface's secant slope over -40..-20 F and over bm..bm+20 F, or
 // bm..60 F when the last break bm lies below 40 F.
 // Given lines and pieces replace the supplied ones; a neighbouring piece of a given piece ends on the
-// given piece's value and keeps the surface's bend. A stated 59 F value is met exactly by solving one
-// knot (or the open slope when 59 F lies in the last piece).
+// given piece's value and keeps the surface's bend; a supplied quadratic piece that would fall within
+// its range is made straight. A stated 59 F value is met exactly by solving one knot (or the open slope
+// when 59 F lies in the last piece).
 //
 // Flaps 20, rudder boost off: the flaps-20 rudder-boost-on surface plus the boost-off excess
 //   E(T) (1 + 0.027 h/1000) q(W),

@@ -19,15 +19,15 @@
 // the chord; the open ends take the surface's secant slope over -40..-20 F and over bm..bm+20 F, or
 // bm..60 F when the last break bm lies below 40 F.
 // Given lines and pieces replace the supplied ones; a neighbouring piece of a given piece ends on the
-// given piece's value and keeps the surface's bend. A stated 59 F value is met exactly by solving one
-// knot (or the open slope when 59 F lies in the last piece).
+// given piece's value and keeps the surface's bend; a supplied quadratic piece that would fall within
+// its range is made straight. A stated 59 F value is met exactly by solving one knot (or the open slope
+// when 59 F lies in the last piece).
 //
 // Flaps 20, rudder boost on: the flaps-8 rudder-boost-on surface times
 //   r20 = 0.9359 + 0.00045 h/1000 + 0.000529 (W - 15000)/1000.
 // Knots to 0.1 ft, open slopes to 0.01 ft/F; every piece within -20..110 F may be quadratic, the bend
 // threshold taken (from 5 ft) so that the chart has its 391 quadratic pieces; the listed 1000 and
-// 2000-ft lines take a cubic piece over -20..40 F through the surface at -20, 0, 20 and 40 F. A
-// supplied quadratic piece that would fall within its range is made straight.
+// 2000-ft lines take a cubic piece over -20..40 F through the surface at -20, 0, 20 and 40 F.
 #include "app/shared_state.h"
 #include "charts/band_helpers.h"
 #include "takeoff/distance/takeoff_distance.h"

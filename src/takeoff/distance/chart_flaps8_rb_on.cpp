@@ -19,8 +19,9 @@
 // the chord; the open ends take the surface's secant slope over -40..-20 F and over bm..bm+20 F, or
 // bm..60 F when the last break bm lies below 40 F.
 // Given lines and pieces replace the supplied ones; a neighbouring piece of a given piece ends on the
-// given piece's value and keeps the surface's bend. A stated 59 F value is met exactly by solving one
-// knot (or the open slope when 59 F lies in the last piece).
+// given piece's value and keeps the surface's bend; a supplied quadratic piece that would fall within
+// its range is made straight. A stated 59 F value is met exactly by solving one knot (or the open slope
+// when 59 F lies in the last piece).
 //
 // Flaps 8, rudder boost on: the surface M itself. Knots and quadratic midpoints rounded to 10 ft, open
 // slopes to 0.5 ft/F; quadratic pieces always over 60..80 and 80..100 F, and over -20..20 and 20..60 F
@@ -125,7 +126,7 @@ constexpr PolyPiece Pieces[] = {
     // 0 ft, 23000 lb
     {5030, 9.5},
     {4990, 7.5},
-    {4950, 9, 0.025},
+    {4920, 11},
     {6180, -28, 0.3},
     {8700, -95.5, 0.75},
     {1550, 51},
@@ -403,7 +404,7 @@ constexpr PolyPiece Pieces[] = {
     {1860, 69.5},
     // 4000 ft, 15000 lb
     {2910, 4.5},
-    {2925, 5.25},
+    {2920, 5.25, 0.0125},
     {3080, -7, 0.225},
     {2480, 7.5, 0.15},
     {800, 44.5, -0.05},

@@ -6,10 +6,18 @@
 #include "takeoff/speeds/v1_charts.h"
 #include "takeoff/speeds/v1_corrections.h"
 
+#include <algorithm>
+
 namespace {
 
+// The charts hold the bands 0 to 14000 ft; outside them the interpolation would meet a missing band (which
+// reads 0), so the altitude is held to the charted range. The takeoff page only passes 0 to 14000 ft.
+double ChartedAltitude() {
+    return std::clamp(PerfInputs.PressureAlt, 0.0, 14000.0);
+}
+
 void V1RudderBoostOn(void (*chart)(double band)) {
-    InterpBetweenBands(chart, PerfInputs.PressureAlt, BandStep::Step1000Below10000);
+    InterpBetweenBands(chart, ChartedAltitude(), BandStep::Step1000Below10000);
     V1SlopeCorrectionRbOn();
     V1AntiIceCorrectionRbOn();
     V1AntiSkidCorrection();
@@ -17,7 +25,7 @@ void V1RudderBoostOn(void (*chart)(double band)) {
 }
 
 void V1RudderBoostOff(void (*chart)(double band)) {
-    InterpBetweenBands(chart, PerfInputs.PressureAlt, BandStep::Step1000Below10000);
+    InterpBetweenBands(chart, ChartedAltitude(), BandStep::Step1000Below10000);
     V1SlopeCorrectionRbOff();
     V1AntiIceCorrectionRbOff();
     TakeoffResults.V1 = ChartRegisters.ChartResult;

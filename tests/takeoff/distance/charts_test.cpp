@@ -273,13 +273,36 @@ TEST_F(TakeoffDistCharts, Flaps8RbOnGridAndRange) {
     EXPECT_EQ(highest, 23675);
 }
 
+TEST_F(TakeoffDistCharts, Flaps8RbOffCoefficientGrid) {
+    auto onGrid = [](double c, double step) { return std::abs(c / step - std::round(c / step)) < 1e-9; };
+    for (int line = 0; line < 143; ++line) {
+        const PiecewiseLine& l = TakeoffDistTableFlaps8RbOff.Lines[line];
+        for (int i = 0; i <= l.BreakCount; ++i) {
+            const PolyPiece& p = l.Pieces[i];
+            EXPECT_TRUE(onGrid(p.c2, 0.0125) && onGrid(p.c1, 0.25) && onGrid(p.c0, 10))
+                << "line " << line << " piece " << i;
+            if (p.c2 != 0) {
+                EXPECT_GE(l.Breaks[i - 1], -20);
+                EXPECT_LE(l.Breaks[i], 100);
+            }
+        }
+    }
+}
+
+// Only five lines give the same values with and without rudder boost.
 TEST_F(TakeoffDistCharts, Flaps8LinesSharedByBothRudderBoostSettings) {
     const double shared[][2] = {{9000, 20000}, {9000, 21000}, {10000, 23500}, {12000, 23000}, {14000, 23500}};
-    for (const auto& line : shared)
-        for (double t = -40; t <= 140; t += 0.5)
-            EXPECT_EQ(LineValue(TakeoffDistTableFlaps8RbOn, line[0], line[1], t),
-                      LineValue(TakeoffDistTableFlaps8RbOff, line[0], line[1], t))
-                << line[0] << " ft " << line[1] << " lb " << t << " F";
+    for (double band : ThirteenBands)
+        for (double weight : Weights) {
+            bool same = true;
+            for (double t = -40; t <= 140; t += 0.5)
+                same &= LineValue(TakeoffDistTableFlaps8RbOn, band, weight, t) ==
+                        LineValue(TakeoffDistTableFlaps8RbOff, band, weight, t);
+            bool listed = false;
+            for (const auto& line : shared)
+                listed |= line[0] == band && line[1] == weight;
+            EXPECT_EQ(same, listed) << band << " ft " << weight << " lb";
+        }
 }
 
 TEST_F(TakeoffDistCharts, RudderBoostOffExcessFlaps20) {
@@ -364,4 +387,17 @@ TEST(TakeoffDistChartSources, GeneratorReproducesTheCommittedTables) {
     std::string command =
         std::string("python3 ") + VARKEL_SOURCE_DIR + "/tools/takeoff_distance_gen.py --check";
     EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+TEST(TakeoffDistChartBreaks, Flaps20ChartsShareTheBreaksOf128Lines) {
+    int same = 0;
+    for (int line = 0; line < 143; ++line) {
+        const PiecewiseLine& on = TakeoffDistTableFlaps20RbOn.Lines[line];
+        const PiecewiseLine& off = TakeoffDistTableFlaps20RbOff.Lines[line];
+        bool equal = on.BreakCount == off.BreakCount;
+        for (int i = 0; equal && i < on.BreakCount; ++i)
+            equal = on.Breaks[i] == off.Breaks[i];
+        same += equal;
+    }
+    EXPECT_EQ(same, 128);
 }

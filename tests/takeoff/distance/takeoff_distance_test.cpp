@@ -71,7 +71,8 @@ TEST_F(TakeoffDistanceCalcTest, InterpolatesBetweenTheBandsAroundThePressureAlti
     }
     // From 10000 ft the bands are 2000 ft apart; at 14000 ft the 14000-ft band alone. Above 9500 ft the
     // altitude step follows, so compare with the corrections applied to the band value.
-    const Pair high[] = {{10000, 10000, 12000, 0},
+    const Pair high[] = {{9999, 9000, 10000, 0.999},
+                         {10000, 10000, 12000, 0},
                          {11000, 10000, 12000, 0.5},
                          {13000, 12000, 14000, 0.5},
                          {14000, 14000, 14000, 0}};

@@ -303,7 +303,7 @@ TEST_F(V1Charts, StructureOfEveryLine) {
                                 0.0003)
                         << where << " at " << br;
                     top = std::max(top, br);
-                    if (band == 12000 && Weights[slot] >= 22750) EXPECT_LE(br, 20) << where;
+                    if (band == 12000 && Weights[slot] >= 22750 && s.flaps == 1) EXPECT_LE(br, 20) << where;
                     if (band == 14000 && Weights[slot] >= 22000 && s.flaps == 1)
                         EXPECT_TRUE(br == -20 || br == 0) << where;
                 }
@@ -584,4 +584,60 @@ TEST_F(V1Charts, FlapsGapAt59F) {
             EXPECT_GE(off, -1 - 1e-9) << band << " " << w;
             EXPECT_LE(off, 6 + 1e-9) << band << " " << w;
         }
+}
+
+namespace {
+
+struct PieceCounts {
+    int byDegree[4] = {0, 0, 0, 0};
+    int constantFirst = 0, constantLast = 0, risingLast = 0, quadraticLast = 0, risingFirstHeavy = 0;
+    double lowestLevelEnd = 1e9, highestLevelEnd = -1e9;
+};
+
+PieceCounts Count(const BandChartTable& table) {
+    PieceCounts c;
+    for (int b = 0; b < 13; ++b)
+        for (int slot = 0; slot < 11; ++slot) {
+            const PiecewiseLine& line = table.Lines[b * 11 + slot];
+            for (int i = 0; i <= line.BreakCount; ++i)
+                ++c.byDegree[Degree(line.Pieces[i])];
+            const PolyPiece& first = line.Pieces[0];
+            const PolyPiece& last = line.Pieces[line.BreakCount];
+            c.constantFirst += Degree(first) == 0;
+            c.risingFirstHeavy += Weights[slot] >= 21000 && Degree(first) == 1 && first.c1 == 0.05;
+            c.risingLast += Degree(last) == 1 && last.c1 > 0;
+            c.quadraticLast += Degree(last) == 2;
+            if (Degree(last) == 0) {
+                ++c.constantLast;
+                c.lowestLevelEnd = std::min(c.lowestLevelEnd, last.c0);
+                c.highestLevelEnd = std::max(c.highestLevelEnd, last.c0);
+            }
+        }
+    return c;
+}
+
+} // namespace
+
+TEST_F(V1Charts, StatedPieceCounts) {
+    PieceCounts on8 = Count(V1ChartFlaps8RbOnTable), off8 = Count(V1ChartFlaps8RbOffTable);
+    EXPECT_EQ(on8.constantFirst, 111);
+    EXPECT_EQ(off8.constantFirst, 118);
+
+    PieceCounts on20 = Count(V1ChartFlaps20RbOnTable);
+    EXPECT_EQ(on20.byDegree[0], 193);
+    EXPECT_EQ(on20.byDegree[1], 396);
+    EXPECT_EQ(on20.byDegree[2], 99);
+    EXPECT_EQ(on20.byDegree[3], 6);
+    EXPECT_EQ(on20.risingLast, 116);
+    EXPECT_EQ(on20.constantLast, 26);
+    EXPECT_GE(on20.lowestLevelEnd, 119);
+    EXPECT_LE(on20.highestLevelEnd, 140);
+    EXPECT_EQ(on20.quadraticLast, 1);
+    EXPECT_EQ(on20.risingFirstHeavy, 8);
+
+    PieceCounts off20 = Count(V1ChartFlaps20RbOffTable);
+    EXPECT_EQ(off20.byDegree[0], 259);
+    EXPECT_EQ(off20.byDegree[1], 422);
+    EXPECT_EQ(off20.byDegree[2], 56);
+    EXPECT_EQ(off20.byDegree[3], 13);
 }

@@ -168,3 +168,17 @@ TEST_F(V1Selection, StatedCornersThroughV1Calc) {
             << c.flaps << " " << c.boost << " " << c.altitude << " " << c.weight;
     }
 }
+
+// Outside 0 to 14000 ft (which the page never passes) V1 is that of the nearest charted altitude, not a
+// blend with a missing band.
+TEST_F(V1Selection, AltitudeOutsideTheChartsHeldToTheirRange) {
+    for (int16_t flaps : {int16_t{1}, int16_t{2}})
+        for (int16_t boost : {int16_t{1}, int16_t{0}}) {
+            double atZero = V1At(flaps, boost, 0);
+            double atTop = V1At(flaps, boost, 14000);
+            EXPECT_EQ(V1At(flaps, boost, -600), atZero);
+            EXPECT_EQ(PerfInputs.PressureAlt, -600);
+            EXPECT_EQ(V1At(flaps, boost, 15000), atTop);
+            EXPECT_EQ(PerfInputs.PressureAlt, 15000);
+        }
+}

@@ -1,0 +1,56 @@
+// The Qt services' own logic: the file dialog's filter, file copies, printing into a PDF file.
+#include <QImage>
+#include <QTemporaryDir>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+#include "ui/service_doubles.h"
+#include "ui/services_qt.h"
+
+namespace {
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(QtServices, FileDialogFilterInQtForm) {
+    EXPECT_EQ(ui::QtFilter("Airport data (*.a3c)|*.a3c|All files|*.*"),
+              "Airport data (*.a3c);;All files (*.*)");
+    EXPECT_EQ(ui::QtFilter("Text|*.txt;*.rtf"), "Text (*.txt *.rtf)");
+    EXPECT_EQ(ui::QtFilter(""), "");
+}
+
+TEST(QtServices, CopyReplacesTheTargetWholeOrNotAtAll) {
+    QTemporaryDir dir;
+    const std::string from = dir.filePath("from.txt").toStdString();
+    const std::string to = dir.filePath("to.txt").toStdString();
+    std::ofstream(from) << "new";
+    std::ofstream(to) << "old";
+    ui::QtFileSystem files;
+    EXPECT_TRUE(files.CopyFile(from, to));
+    EXPECT_EQ(Read(to), "new");
+    EXPECT_FALSE(files.CopyFile(dir.filePath("missing.txt").toStdString(), to));
+    EXPECT_EQ(Read(to), "new");
+    EXPECT_FALSE(files.FileExists(to + ".tmp"));
+    EXPECT_EQ(files.ListFiles(dir.path().toStdString(), "*.txt"),
+              (std::vector<std::string>{"from.txt", "to.txt"}));
+}
+
+TEST(QtServices, PrinterDoublePrintsIntoAPdfFile) {
+    QTemporaryDir dir;
+    ui::PrinterDouble printer;
+    printer.PdfPath = dir.filePath("page.pdf").toStdString();
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    EXPECT_TRUE(printer.PrintImage(image, "Takeoff"));
+    EXPECT_EQ(Read(printer.PdfPath).substr(0, 4), "%PDF");
+    printer.Available = false;
+    EXPECT_FALSE(printer.PrintImage(image, "Takeoff"));
+    EXPECT_EQ(printer.ImageJobs, (std::vector<std::string>{"Takeoff"}));
+}
+
+} // namespace
