@@ -30,6 +30,8 @@ class PageFormTest : public ::testing::Test {
         return folder.string();
     }
     void TearDown() override {
+        // Unloading a page writes the settings file (its close check): never into a folder of the sources.
+        AppState.AppFolder = ProgramFolder();
         if (ui::FormSlot<Form1TForm>::IsLoaded()) Form1T().Unload();
         if (ui::FormSlot<Form1LForm>::IsLoaded()) Form1L().Unload();
         ui::DestroyUnloadedForms();

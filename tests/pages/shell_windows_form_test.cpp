@@ -7,6 +7,8 @@
 #include "app/file_io.h"
 #include "app/settings_file.h"
 #include "app/shared_state.h"
+#include "pages/form1l_form.h"
+#include "pages/form1t_form.h"
 #include "pages/licence_forms_form.h"
 #include "pages/licence_text.h"
 #include "pages/splash_forms_form.h"
@@ -33,8 +35,12 @@ class ShellWindowsTest : public ::testing::Test {
         UnloadIfLoaded<FormSplash2Form>();
         UnloadIfLoaded<FormLicenceForm>();
         UnloadIfLoaded<FormLicence2Form>();
+        // The splash screen opened a page; its close check writes the settings file into the folder.
+        AppState.AppFolder = EmptyFolder();
+        UnloadIfLoaded<Form1TForm>();
+        UnloadIfLoaded<Form1LForm>();
         ui::DestroyUnloadedForms();
-        if (!emptyFolder_.empty()) fs::remove_all(emptyFolder_);
+        fs::remove_all(emptyFolder_);
     }
     // A program folder with nothing in it.
     std::string EmptyFolder() {
