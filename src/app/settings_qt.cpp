@@ -24,32 +24,40 @@ void ChooseListEntry(ui::ComboBox& list, int16_t index) {
 } // namespace
 
 SettingsImage CollectSettings() {
-    SettingsImage image;
-    Form1TForm& takeoff = Form1T();
-    Form1LForm& landing = Form1L();
+    Form1TForm* takeoff = ui::FormSlot<Form1TForm>::Peek();
+    Form1LForm* landing = ui::FormSlot<Form1LForm>::Peek();
+    // A page that is not loaded keeps what the file holds for it; loading it here would put its design
+    // state in place of the user's entries.
+    SettingsImage image = takeoff && landing ? SettingsImage{} : ReadSettingsFile(SettingsFilePath()).Values;
 
-    PageEntries.UseProposedWeight = takeoff.CheckWeight(1).Value() == 1 ? 1 : 0;
-    // The later test wins, as the writer tests them in this order.
-    if (takeoff.OptionEAI1.Value()) AppState.TOAntiIceSaved = AntiIceSetting::Off;
-    if (takeoff.OptionEAI2.Value()) AppState.TOAntiIceSaved = AntiIceSetting::NacHt;
-    if (takeoff.OptionEAI3.Value()) AppState.TOAntiIceSaved = AntiIceSetting::Full;
-    if (takeoff.OptionRB1.Value()) PerfInputs.RudderBoost = RudderBoostSetting::On;
-    if (takeoff.OptionRB2.Value()) PerfInputs.RudderBoost = RudderBoostSetting::Off;
-    if (takeoff.OptionAPR1.Value()) AppState.TOAprSaved = AprSetting::Armed;
-    if (takeoff.OptionAPR2.Value()) AppState.TOAprSaved = AprSetting::Off;
-    if (takeoff.OptionASK1.Value()) AppState.TOAntiSkidSaved = AntiSkidSetting::On;
-    if (takeoff.OptionASK2.Value()) AppState.TOAntiSkidSaved = AntiSkidSetting::Off;
+    if (takeoff) {
+        PageEntries.UseProposedWeight = takeoff->CheckWeight(1).Value() == 1 ? 1 : 0;
+        // The later test wins, as the writer tests them in this order.
+        if (takeoff->OptionEAI1.Value()) AppState.TOAntiIceSaved = AntiIceSetting::Off;
+        if (takeoff->OptionEAI2.Value()) AppState.TOAntiIceSaved = AntiIceSetting::NacHt;
+        if (takeoff->OptionEAI3.Value()) AppState.TOAntiIceSaved = AntiIceSetting::Full;
+        if (takeoff->OptionRB1.Value()) PerfInputs.RudderBoost = RudderBoostSetting::On;
+        if (takeoff->OptionRB2.Value()) PerfInputs.RudderBoost = RudderBoostSetting::Off;
+        if (takeoff->OptionAPR1.Value()) AppState.TOAprSaved = AprSetting::Armed;
+        if (takeoff->OptionAPR2.Value()) AppState.TOAprSaved = AprSetting::Off;
+        if (takeoff->OptionASK1.Value()) AppState.TOAntiSkidSaved = AntiSkidSetting::On;
+        if (takeoff->OptionASK2.Value()) AppState.TOAntiSkidSaved = AntiSkidSetting::Off;
+    }
     TakeSharedStateForWrite(image);
 
-    for (int i = 1; i <= SettingsTakeoffBoxCount; ++i)
-        image.TakeoffBoxes[i] = takeoff.Text1(i).Text();
-    image.Flaps = 0;
-    if (takeoff.OptionFlaps1.Value()) image.Flaps = TakeoffFlapsSetting::Flaps8;
-    if (takeoff.OptionFlaps2.Value()) image.Flaps = TakeoffFlapsSetting::Flaps20;
-    for (int i = 1; i <= SettingsLandingBoxCount; ++i)
-        image.LandingBoxes[i] = landing.Text1(i).Text();
-    image.TakeoffAirportText = takeoff.TextInfo(1).Text();
-    image.LandingAirportText = landing.TextInfo(1).Text();
+    if (takeoff) {
+        for (int i = 1; i <= SettingsTakeoffBoxCount; ++i)
+            image.TakeoffBoxes[i] = takeoff->Text1(i).Text();
+        image.Flaps = 0;
+        if (takeoff->OptionFlaps1.Value()) image.Flaps = TakeoffFlapsSetting::Flaps8;
+        if (takeoff->OptionFlaps2.Value()) image.Flaps = TakeoffFlapsSetting::Flaps20;
+        image.TakeoffAirportText = takeoff->TextInfo(1).Text();
+    }
+    if (landing) {
+        for (int i = 1; i <= SettingsLandingBoxCount; ++i)
+            image.LandingBoxes[i] = landing->Text1(i).Text();
+        image.LandingAirportText = landing->TextInfo(1).Text();
+    }
     return image;
 }
 

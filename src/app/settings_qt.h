@@ -5,7 +5,8 @@
 
 // What the writer puts into the file, taken from the shared state and both pages' controls. Like the
 // writer it sets `SheetNumber` to 1 and stores `UseProposedWeight`, `TOAntiIceSaved`, `RudderBoost`,
-// `TOAprSaved` and `TOAntiSkidSaved` from the takeoff page's controls.
+// `TOAprSaved` and `TOAntiSkidSaved` from the takeoff page's controls. A page that is not loaded is not
+// loaded for this: its lines keep what the file holds.
 SettingsImage CollectSettings();
 
 // Writes the settings file whole from the pages. False when it could not be written; the old file is then

@@ -46,12 +46,9 @@ class ShellTest : public ::testing::Test {
     // Unloads both pages. Their close checks write the settings file, so it is kept as it was.
     void UnloadPages() {
         const std::optional<std::string> kept = ReadWholeFile(SettingsPath());
-        // A page's close check writes from both pages and may load the other one again.
-        for (int round = 0; round < 3; ++round) {
-            UnloadIfLoaded<Form1TForm>();
-            UnloadIfLoaded<Form1LForm>();
-            ui::DestroyUnloadedForms();
-        }
+        UnloadIfLoaded<Form1TForm>();
+        UnloadIfLoaded<Form1LForm>();
+        ui::DestroyUnloadedForms();
         if (kept) {
             WriteFileAtomic(SettingsPath(), *kept);
         } else {
@@ -354,6 +351,24 @@ TEST_F(ShellTest, ExitAndClosingThePageWriteTheSettingsAndEnd) {
     }
 }
 
+TEST_F(ShellTest, WritingNeverLoadsAPageThatIsNotLoaded) {
+    StartFresh();
+    PassAgreementAndSplash();
+    FillBothPages();
+    ASSERT_TRUE(WriteSettings());
+    Form1L().Unload(); // hidden: the takeoff page in front goes on
+    EXPECT_EQ(services.ProgramEnd.EndCalls, 0);
+    Form1T().Text1(1).SetText("4321");
+    Form1T().Window()->close();
+    EXPECT_EQ(services.ProgramEnd.EndCalls, 1);
+    EXPECT_FALSE(ui::FormSlot<Form1LForm>::IsLoaded());
+    const std::vector<std::string> lines = SettingsLines();
+    ASSERT_EQ(lines.size(), 60u);
+    EXPECT_EQ(lines[10], "\"4321\"");
+    EXPECT_EQ(lines[48], "\"201\""); // the landing page's lines as the file held them
+    EXPECT_EQ(lines[58], "\"KABC - Other Field\"");
+}
+
 TEST_F(ShellTest, GarbledShortOrOutOfRangeFilesNeverLoseTheDefaults) {
     // Garbage: the defaults hold and the file is left as it is.
     const std::string garbage = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + std::string(500, '\xff');
@@ -406,6 +421,8 @@ TEST_F(ShellTest, GarbledShortOrOutOfRangeFilesNeverLoseTheDefaults) {
 TEST_F(ShellTest, TheDefaultsAreWhatTheFreshPagesShow) {
     SetStartupConstants();
     AppState.AppFolder = folder_.string();
+    Form1T();
+    Form1L();
     const SettingsImage fromPages = CollectSettings();
     const SettingsImage defaults = DefaultSettings();
     EXPECT_EQ(fromPages.TakeoffBoxes, defaults.TakeoffBoxes);
