@@ -148,6 +148,17 @@ TEST_F(TakeoffEntryChecksTest, EachCheckListsItsItemAtItsBounds) {
         {"weight 15000", [](B& b, O&) { b[13] = "15000"; }, {}},
         {"weight 23500", [](B& b, O&) { b[13] = "23500"; }, {}},
         {"weight 23501", [](B& b, O&) { b[13] = "23501"; }, {"Weight"}},
+        {"every check fails, in the page's order",
+         [&](B& b, O& o) {
+             b = {"", "-1", "361", "100", "3", "15", "60", "541", "20", "", "", "", "", "100"};
+             o.EAI1 = false;
+             o.EAI2 = true;
+             sid(b, "2000", "20000");
+         },
+         {"Field Elevation", "Barometric Pressure", "Pressure Altitude", "Above 14,000 ft!", "Runway Heading",
+          "Wind Direction", "10 Kts of Tailwind Exceeded!", "Runway Length", "Runway Slope", "Temperature",
+          "Temp > 10 Deg. With Anti-Ice On!", "Temperature Too High", "SID Gradient", "SID Altitude",
+          "Weight"}},
         {"weight unchecked",
          [](B& b, O& o) {
              b[13] = "0";
