@@ -96,6 +96,12 @@ TEST_F(TakeoffEntryChecksTest, EachCheckListsItsItemAtItsBounds) {
         {"slope -2.5", [](B& b, O&) { b[4] = "-2.5"; }, {"Runway Slope"}},
         {"temperature -45", [](B& b, O&) { b[6] = "-45"; }, {}},
         {"temperature -46", [](B& b, O&) { b[6] = "-46"; }, {"Temperature"}},
+        {"temperature 54 at sea level",
+         [](B& b, O&) {
+             b[1] = "0";
+             b[6] = "54";
+         },
+         {}},
         {"temperature 55 at sea level",
          [](B& b, O&) {
              b[1] = "0";
@@ -132,6 +138,9 @@ TEST_F(TakeoffEntryChecksTest, EachCheckListsItsItemAtItsBounds) {
         {"SID good", [&](B& b, O&) { sid(b, "300", "5000"); }, {}},
         {"SID gradient 1095", [&](B& b, O&) { sid(b, "1095", "5000"); }, {"SID Gradient"}},
         {"SID gradient 0", [&](B& b, O&) { sid(b, "0", "5000"); }, {"SID Gradient"}},
+        {"SID gradient below 0", [&](B& b, O&) { sid(b, "-5", "5000"); }, {"SID Gradient"}},
+        {"SID gradient 1094", [&](B& b, O&) { sid(b, "1094", "5000"); }, {}},
+        {"SID altitude 18000", [&](B& b, O&) { sid(b, "300", "18000"); }, {}},
         {"SID altitude below field", [&](B& b, O&) { sid(b, "300", "999"); }, {"SID Altitude"}},
         {"SID altitude twice",
          [&](B& b, O&) {
