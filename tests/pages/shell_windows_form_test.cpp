@@ -110,6 +110,11 @@ TEST_F(ShellWindowsTest, AgreementCheckBoxTurnsTheAgreementOffAndBackOn) {
     AppState.ShowAgreement = true;
     FormLicence().Show();
     FormLicenceForm& licence = FormLicence();
+    // Centred on the screen, without border or title bar.
+    auto onScreen = [](int twips) { return ui::PixelsToTwips(ui::TwipsToPixels(twips)); };
+    EXPECT_EQ(licence.Left(), onScreen((services.Screen.Width - 5790) / 2));
+    EXPECT_EQ(licence.Top(), onScreen((services.Screen.Height - 7425) / 2));
+    EXPECT_TRUE(licence.Window()->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(licence.Check1.Value(), 0);
     licence.Check1.SetValue(1);
     EXPECT_FALSE(AppState.ShowAgreement);
