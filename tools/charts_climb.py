@@ -65,7 +65,9 @@ target:
 - NAC HT: the anti-ice-off target - 369 lb; full anti-ice: - 1460 lb; the flaps 8 APR armed NAC HT
   12000-ft line is the straight line through (30 deg F, 24879.79608) with the target's chord slope over
   -49 to 50 deg F (rounded to 6 decimals).
-The weights fall with temperature and altitude since L3 and L7 fall and L7 < L3."""
+The weights fall with temperature and altitude since L3 and L7 fall and L7 < L3.
+A fitted piece that the chart gives as of degree 2 where the target is straight takes the bow
+k (T - a) (T - b), zero at its breaks a and b, that lowers its middle by 0.1 % of the fit there."""
 
 
 def b20(t, altitude):

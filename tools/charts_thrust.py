@@ -206,7 +206,10 @@ break bm) of this target:
 Anti-ice-off lines keep the stated breaks and degrees. A NAC HT or full line takes the breaks of the
 anti-ice-off line plus the ramps' corners (5 and 10; full also 15), the coldest dropped until the stated
 piece count is met, so the lines are exact where anti-ice changes them; a piece keeps the highest degree
-of the anti-ice-off pieces it covers, the outer pieces are straight."""
+of the anti-ice-off pieces it covers, the outer pieces are straight.
+A fitted piece that the chart gives as of degree d >= 2 where the target is of lower degree takes the
+bow k (T - a)^ceil(d/2) (T - b)^floor(d/2), zero at its breaks a and b, that lowers its middle by 0.1 % of
+the fit there (the NAC HT and full lines keep the degree of their target)."""
 
 
 def ramp(lo, hi):
@@ -220,8 +223,8 @@ def ramp(lo, hi):
     return r
 
 
-def mc_fit(target, breaks, degrees):
-    return node_fit(target, breaks, degrees, MC_T_MIN, MC_T_MAX)
+def mc_fit(target, breaks, degrees, bow_sign=-1):
+    return node_fit(target, breaks, degrees, MC_T_MIN, MC_T_MAX, bow_sign=bow_sign)
 
 
 def mc_off_lines():
@@ -264,10 +267,10 @@ def mc_charts(files):
     nac, full = [], []
     for k in range(12):
         nac_target = (lambda line: lambda t: line(t) - n_ramp(t))(off[k])
-        nac.append(mc_fit(nac_target, *derived_structure(off[k], [5, 10], MC_NAC_PIECES[k])))
+        nac.append(mc_fit(nac_target, *derived_structure(off[k], [5, 10], MC_NAC_PIECES[k]), bow_sign=0))
     for k in range(12):
         full_target = (lambda line: lambda t: line(t) - n_ramp(t) - f_ramp(t))(off[k])
-        full.append(mc_fit(full_target, *derived_structure(off[k], [5, 10, 15], MC_FULL_PIECES[k])))
+        full.append(mc_fit(full_target, *derived_structure(off[k], [5, 10, 15], MC_FULL_PIECES[k]), bow_sign=0))
     suffix = " 12 altitude lines at 0 to 50000 ft by 5000 and 51000 ft, over the climb-out temperature."
     mc_chart_source(files, "mc_thrust_no_anti_ice_chart.cpp", "Maximum continuous thrust chart, anti-ice off."
                     + suffix, MC_RULE, "McThrustNoAntiIceTable", off)

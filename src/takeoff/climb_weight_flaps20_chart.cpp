@@ -18,6 +18,8 @@
 //   12000-ft line is the straight line through (30 deg F, 24879.79608) with the target's chord slope over
 //   -49 to 50 deg F (rounded to 6 decimals).
 // The weights fall with temperature and altitude since L3 and L7 fall and L7 < L3.
+// A fitted piece that the chart gives as of degree 2 where the target is straight takes the bow
+// k (T - a) (T - b), zero at its breaks a and b, that lowers its middle by 0.1 % of the fit there.
 // Written by tools/limit_charts.py from the rule above; do not edit by hand.
 #include "charts/band_helpers.h"
 #include "takeoff/limit_chart_tables.h"

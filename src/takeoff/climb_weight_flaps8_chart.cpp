@@ -18,6 +18,8 @@
 //   12000-ft line is the straight line through (30 deg F, 24879.79608) with the target's chord slope over
 //   -49 to 50 deg F (rounded to 6 decimals).
 // The weights fall with temperature and altitude since L3 and L7 fall and L7 < L3.
+// A fitted piece that the chart gives as of degree 2 where the target is straight takes the bow
+// k (T - a) (T - b), zero at its breaks a and b, that lowers its middle by 0.1 % of the fit there.
 // Written by tools/limit_charts.py from the rule above; do not edit by hand.
 #include "charts/band_helpers.h"
 #include "takeoff/limit_chart_tables.h"
@@ -121,7 +123,7 @@ constexpr PolyPiece L33P[] = {{28825.2687052, -135.609789578}, {29697.1874327, -
 constexpr double L34B[] = {22.5424, 42.0339};
 constexpr PolyPiece L34P[] = {{26497.413, -127.1685185}, {26411.407041, -123.353221149}, {25932.5963162, -111.96216001}};
 constexpr double L35B[] = {1.1864, 16.4407, 35.4237, 42.0339};
-constexpr PolyPiece L35P[] = {{24426.0710918, -118.35568733}, {24426.0710918, -118.35568733}, {24413.3564555, -117.582323891}, {24245.8058504, -112.85242258}, {23963.4962592, -106.136186607}};
+constexpr PolyPiece L35P[] = {{24426.0710918, -118.35568733}, {24433.91127, -125.440940267, 0.40195227443}, {24413.3564555, -117.582323891}, {24245.8058504, -112.85242258}, {23963.4962592, -106.136186607}};
 constexpr PiecewiseLine Case5Lines[] = {
     MakeLine(L30P),
     MakeLine(L31P),

@@ -86,6 +86,58 @@ TEST(LimitWeightData, LinesAreContinuousAndFallWithTemperature) {
     }
 }
 
+// Pieces of each degree per option case, as the charts state them: lines (degrees 0 to 2) and the two wind
+// factors (degrees 0 to 4). A quadratic or quartic piece must really be one.
+TEST(LimitWeightData, PiecesHaveTheirStatedDegrees) {
+    struct Row {
+        const LimitWeightChart& chart;
+        int caseIndex;
+        int lines[3];
+        int factors[5];
+    };
+    const auto& c20 = ClimbWeightFlaps20Table();
+    const auto& c8 = ClimbWeightFlaps8Table();
+    const auto& b20 = BrakeEnergyWeightFlaps20Table();
+    const auto& b8 = BrakeEnergyWeightFlaps8Table();
+    const Row rows[] = {
+        {c20, 0, {0, 16, 3}, {}},
+        {c20, 1, {0, 17, 2}, {}},
+        {c20, 2, {0, 11, 0}, {}},
+        {c20, 3, {0, 14, 1}, {}},
+        {c20, 4, {0, 13, 0}, {}},
+        {c20, 5, {0, 12, 1}, {}},
+        {c8, 0, {0, 14, 1}, {}},
+        {c8, 1, {0, 10, 2}, {}},
+        {c8, 2, {4, 2, 0}, {}},
+        {c8, 3, {2, 10, 3}, {}},
+        {c8, 4, {3, 5, 0}, {}},
+        {c8, 5, {2, 10, 2}, {}},
+        {b20, 0, {2, 16, 9}, {0, 4, 0, 0, 3}},
+        {b20, 1, {2, 17, 11}, {0, 5, 3, 0, 1}},
+        {b20, 2, {4, 11, 7}, {0, 4, 0, 0, 3}},
+        {b20, 3, {4, 11, 8}, {0, 6, 5, 0, 0}},
+        {b8, 0, {1, 22, 18}, {0, 2, 0, 1, 1}},
+        {b8, 1, {0, 16, 15}, {0, 0, 2, 0, 0}},
+        {b8, 2, {3, 12, 12}, {0, 1, 2, 0, 0}},
+        {b8, 3, {3, 11, 15}, {0, 5, 2, 0, 0}},
+    };
+    for (const Row& r : rows) {
+        const LimitWeightCase& c = r.chart.Cases[r.caseIndex];
+        int lines[5] = {}, factors[5] = {};
+        for (int slot = 0; slot < c.LineCount; ++slot)
+            for (int i = 0; i <= c.Lines[slot].BreakCount; ++i)
+                ++lines[Degree(c.Lines[slot].Pieces[i])];
+        for (const PiecewiseLine* factor : {&c.TailwindFactor, &c.HeadwindFactor})
+            if (factor->Pieces != nullptr)
+                for (int i = 0; i <= factor->BreakCount; ++i)
+                    ++factors[Degree(factor->Pieces[i])];
+        for (int d = 0; d < 5; ++d) {
+            EXPECT_EQ(lines[d], d < 3 ? r.lines[d] : 0) << "case " << r.caseIndex << " degree " << d;
+            EXPECT_EQ(factors[d], r.factors[d]) << "case " << r.caseIndex << " degree " << d;
+        }
+    }
+}
+
 struct Sweep {
     double lowest14000 = 1e9;
     double lowestAnywhere = 1e9;
@@ -260,10 +312,15 @@ struct NamedMcChart {
     const char* name;
     const McThrustChartTable& chart;
     std::vector<int> pieces;
+    std::vector<std::string> degrees; // per line, coldest piece first, where the chart states them
 };
 
 std::vector<NamedMcChart> McCharts() {
-    return {{"off", McThrustNoAntiIceTable(), {13, 12, 11, 9, 9, 7, 8, 7, 6, 5, 5, 5}},
+    return {{"off",
+             McThrustNoAntiIceTable(),
+             {13, 12, 11, 9, 9, 7, 8, 7, 6, 5, 5, 5},
+             {"1222122222211", "111121222211", "11212212211", "122211211", "122221111", "1212221", "12222211",
+              "1212211", "122211", "12221", "11221", "12221"}},
             {"NAC HT", McThrustNacHeatTable(), {14, 11, 12, 10, 9, 7, 7, 7, 6, 5, 5, 5}},
             {"full", McThrustFullAntiIceTable(), {14, 12, 12, 10, 8, 8, 7, 7, 6, 5, 5, 5}}};
 }
@@ -277,6 +334,12 @@ TEST(McThrustData, StructureAndContinuity) {
             EXPECT_EQ(line.BreakCount + 1, named.pieces[k]) << k;
             EXPECT_LT(LargestStep(line), 0.002) << k;
             ExpectStraightEnds(line);
+            if (!named.degrees.empty()) {
+                std::string degrees;
+                for (int i = 0; i <= line.BreakCount; ++i)
+                    degrees += char('0' + Degree(line.Pieces[i]));
+                EXPECT_EQ(degrees, named.degrees[k]) << k;
+            }
             for (int i = 0; i < line.BreakCount; ++i) {
                 EXPECT_EQ(std::fmod(line.Breaks[i], 5.0), 0.0) << line.Breaks[i];
                 EXPECT_GE(line.Breaks[i], -65);
