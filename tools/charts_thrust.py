@@ -2,7 +2,7 @@
 
 from fractions import Fraction as Fr
 
-from chart_fit import Line, given, mc_chart_source, node_fit, short_piece, single, thrust_chart_source
+from chart_fit import Line, Piece, given, mc_chart_source, node_fit, short_piece, single, thrust_chart_source
 
 # ------------------------------------------------------------------------------------------------
 # Takeoff and APR thrust (%, T in deg F)
@@ -63,7 +63,8 @@ L12, the takeoff anti-ice-off limit lines (low and high altitude), the takeoff N
 limit lines and the APR NAC HT limit line.
 Altitude lines (all six charts): Line_A = L0 + phi(A / 12000) (L12 - L0) + offset, phi(x) = 0.3977 x +
 0.6023 x^2, offset 0 (anti-ice off), -0.14 (NAC HT), -0.28 (full); they keep L0's breaks and degrees
-(exact), the 12000-ft line is the straight line L12 + offset.
+(exact), the 12000-ft line is the straight line L12 + offset. The -1000-ft line is L0 - drop(T) + offset,
+drop straight in T with L0 - drop = 82 at -40 deg F and 96 at 104 deg F, the values the chart states.
 Limit lines (straight pieces, node fit on their breaks; the coldest piece from min(b1 - 20, -49 deg F), the
 hottest to 130 deg F, or to bm + 20 when 130 lies less than 5 above the last break bm): takeoff NAC HT / full high = its low line + (anti-ice-off high - anti-ice-off low);
 APR anti-ice off low / high = takeoff anti-ice-off low / high + (APR NAC HT - takeoff NAC HT low); APR full =
@@ -81,13 +82,28 @@ def combine(pieces, weights, offset):
     return short_piece(coeffs, Fr(130))
 
 
+# The -1000-ft line lies below the 0-ft line by a straight drop in T that puts it at the chart's 82 % at
+# -40 deg F and 96 % at 104 deg F (phi alone would leave it near 83 % at -40 deg F).
+BELOW_SEA_LEVEL = ((Fr(-40), Fr(82)), (Fr(104), Fr(96)))
+
+
+def below_sea_level_drop():
+    (t1, v1), (t2, v2) = BELOW_SEA_LEVEL
+    d1, d2 = L0(t1) - v1, L0(t2) - v2
+    slope = (d2 - d1) / (t2 - t1)
+    return Piece([-(d1 - slope * t1), -slope])
+
+
 def altitude_lines(offset):
     lines = []
     for k in range(14):
         altitude = -1000 + 1000 * k
         x = Fr(altitude, 12000)
         phi = PHI_LINEAR * x + PHI_SQUARE * x * x
-        if k == 13:
+        if k == 0:
+            drop = below_sea_level_drop()
+            lines.append(Line(L0.breaks, [combine([p, drop], [1, 1], offset) for p in L0.pieces]))
+        elif k == 13:
             lines.append(single(L12 if offset == 0 else combine([L12], [1], offset)))
         elif k == 1 and offset == 0:
             lines.append(L0)

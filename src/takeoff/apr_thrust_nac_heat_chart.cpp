@@ -6,7 +6,8 @@
 // limit lines and the APR NAC HT limit line.
 // Altitude lines (all six charts): Line_A = L0 + phi(A / 12000) (L12 - L0) + offset, phi(x) = 0.3977 x +
 // 0.6023 x^2, offset 0 (anti-ice off), -0.14 (NAC HT), -0.28 (full); they keep L0's breaks and degrees
-// (exact), the 12000-ft line is the straight line L12 + offset.
+// (exact), the 12000-ft line is the straight line L12 + offset. The -1000-ft line is L0 - drop(T) + offset,
+// drop straight in T with L0 - drop = 82 at -40 deg F and 96 at 104 deg F, the values the chart states.
 // Limit lines (straight pieces, node fit on their breaks; the coldest piece from min(b1 - 20, -49 deg F), the
 // hottest to 130 deg F, or to bm + 20 when 130 lies less than 5 above the last break bm): takeoff NAC HT / full high = its low line + (anti-ice-off high - anti-ice-off low);
 // APR anti-ice off low / high = takeoff anti-ice-off low / high + (APR NAC HT - takeoff NAC HT low); APR full =
@@ -17,7 +18,7 @@
 namespace {
 
 constexpr double L0B[] = {-38.952, 12.2853, 53.5953, 69.7671};
-constexpr PolyPiece L0P[] = {{86.7397427535, 0.0973945431042}, {86.6697735396, 0.0942912026764, -3.32868245486e-05}, {86.6172966292, 0.0996232683583, -0.000117280749986}, {86.7757563194, 0.0903739556576}, {87.2284982917, 0.0838843110694}};
+constexpr PolyPiece L0P[] = {{85.9962555556, 0.103406388889}, {85.9282555556, 0.100390388889, -3.235e-05}, {85.8772555556, 0.105572388889, -0.00011398}, {86.0312555556, 0.0965833888889}, {86.4712555556, 0.0902763888889}};
 constexpr double L1B[] = {-38.952, 12.2853, 53.5953, 69.7671};
 constexpr PolyPiece L1P[] = {{87.346, 0.098464}, {87.278, 0.095448, -3.235e-05}, {87.227, 0.10063, -0.00011398}, {87.381, 0.091641}, {87.821, 0.085334}};
 constexpr double L2B[] = {-38.952, 12.2853, 53.5953, 69.7671};

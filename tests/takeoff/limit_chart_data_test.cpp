@@ -277,9 +277,13 @@ TEST(ThrustData, AltitudeLinesRiseWithTemperatureAndAltitude) {
                     EXPECT_GT(Evaluate(named.chart.AltitudeLines[k + 1], t), value) << k << " T " << t;
             }
         }
-        // About 103 % on the 12000-ft line at -40 deg F and about 96 % on the -1000-ft line at 104 deg F.
+        // About 82 to 103 % at -40 deg F and 96 to between 120 and 122 % at 104 deg F, -1000-ft line to
+        // 12000-ft line.
+        EXPECT_NEAR(Evaluate(named.chart.AltitudeLines[0], -40), 82, 0.82);
         EXPECT_NEAR(Evaluate(named.chart.AltitudeLines[13], -40), 103, 1.03);
         EXPECT_NEAR(Evaluate(named.chart.AltitudeLines[0], 104), 96, 0.96);
+        EXPECT_GE(Evaluate(named.chart.AltitudeLines[13], 104), 120 * 0.99);
+        EXPECT_LE(Evaluate(named.chart.AltitudeLines[13], 104), 122 * 1.01);
     }
 }
 
