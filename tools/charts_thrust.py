@@ -217,8 +217,9 @@ min(b1 - 20, -70 deg C), the hottest to 55 deg C, or to bm + 20 when 55 lies les
 break bm) of this target:
 - anti-ice off: 5000 ft = (0 ft + 10000 ft) / 2; 15000 ft = 10000 ft + 2.125; the line of altitude A above
   15000 ft = the 15000-ft line at T + 5 n, - 0.7 n, with n = (A - 15000) / 5000 (7.2 at 51000 ft);
-- NAC HT = anti-ice off - n(T), n = 0 below 5 deg C, rising linearly to 1 at 10 deg C, 1 above;
-- full = NAC HT - f(T), f = 0 below 10 deg C, rising linearly to 1 at 15 deg C, 1 above.
+- NAC HT = anti-ice off - n(T), n = 0 below 5 deg C, rising linearly to 0.4 at 10 deg C, 0.4 above;
+- full = NAC HT - f(T), f = 0 below 10 deg C, rising linearly to 0.4 at 15 deg C, 0.4 above
+  (so that every chart's 0-ft line lies at 92 to 93 % at 15 deg C, as the chart states).
 Anti-ice-off lines keep the stated breaks and degrees. A NAC HT or full line takes the breaks of the
 anti-ice-off line plus the ramps' corners (5 and 10; full also 15), the coldest dropped until the stated
 piece count is met, so the lines are exact where anti-ice changes them; a piece keeps the highest degree
@@ -228,13 +229,16 @@ bow k (T - a)^ceil(d/2) (T - b)^floor(d/2), zero at its breaks a and b, that low
 the fit there (the NAC HT and full lines keep the degree of their target)."""
 
 
+ANTI_ICE_LOSS = Fr("0.4")  # % of maximum continuous thrust setting lost by each anti-ice step
+
+
 def ramp(lo, hi):
     def r(t):
         if t < lo:
             return Fr(0)
         if t >= hi:
-            return Fr(1)
-        return (t - lo) / (hi - lo)
+            return ANTI_ICE_LOSS
+        return ANTI_ICE_LOSS * (t - lo) / (hi - lo)
 
     return r
 

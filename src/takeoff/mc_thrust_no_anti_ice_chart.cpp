@@ -7,8 +7,9 @@
 // break bm) of this target:
 // - anti-ice off: 5000 ft = (0 ft + 10000 ft) / 2; 15000 ft = 10000 ft + 2.125; the line of altitude A above
 //   15000 ft = the 15000-ft line at T + 5 n, - 0.7 n, with n = (A - 15000) / 5000 (7.2 at 51000 ft);
-// - NAC HT = anti-ice off - n(T), n = 0 below 5 deg C, rising linearly to 1 at 10 deg C, 1 above;
-// - full = NAC HT - f(T), f = 0 below 10 deg C, rising linearly to 1 at 15 deg C, 1 above.
+// - NAC HT = anti-ice off - n(T), n = 0 below 5 deg C, rising linearly to 0.4 at 10 deg C, 0.4 above;
+// - full = NAC HT - f(T), f = 0 below 10 deg C, rising linearly to 0.4 at 15 deg C, 0.4 above
+//   (so that every chart's 0-ft line lies at 92 to 93 % at 15 deg C, as the chart states).
 // Anti-ice-off lines keep the stated breaks and degrees. A NAC HT or full line takes the breaks of the
 // anti-ice-off line plus the ramps' corners (5 and 10; full also 15), the coldest dropped until the stated
 // piece count is met, so the lines are exact where anti-ice changes them; a piece keeps the highest degree

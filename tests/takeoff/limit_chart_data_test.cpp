@@ -374,13 +374,14 @@ TEST(McThrustData, InterpolatedRangeAndAntiIceOrder) {
         if (&named.chart == &McThrustNoAntiIceTable()) {
             EXPECT_NEAR(lowest, 78.05, 0.005);
             EXPECT_NEAR(highest, 100.47, 0.005);
-            double at15 = Evaluate(named.chart.AltitudeLines[0], 15);
-            EXPECT_GE(at15, 92 * 0.99);
-            EXPECT_LE(at15, 93 * 1.01);
-            double top = Evaluate(named.chart.AltitudeLines[11], 15);
-            EXPECT_GE(top, 83);
-            EXPECT_LE(top, 88);
         }
+        // At 15 deg C every chart falls from 92 to 93 % at 0 ft to 83 to 88 % at 51000 ft.
+        double at15 = Evaluate(named.chart.AltitudeLines[0], 15);
+        EXPECT_GE(at15, 92);
+        EXPECT_LE(at15, 93);
+        double top = Evaluate(named.chart.AltitudeLines[11], 15);
+        EXPECT_GE(top, 83);
+        EXPECT_LE(top, 88);
     }
     for (int k = 0; k < 12; ++k)
         for (double t = -10; t <= 60; t += 0.25) {
