@@ -206,6 +206,30 @@ TEST_F(LimitWeightSweep, ClimbLimitFallsAndStaysOnTheChart) {
     EXPECT_NEAR(lowest, 15290, 15290 * 0.01);
 }
 
+// APR armed never lowers the climb limit: catches option cases swapped in a table.
+TEST_F(LimitWeightSweep, AprOffNeverClimbsBetterThanArmed) {
+    auto climb = [](int16_t apr) {
+        PerfInputs.AprArmed = apr;
+        ClimbLimitTO();
+        return TakeoffResults.MtowClimb;
+    };
+    PerfInputs.RunwaySlope = 0;
+    for (int16_t flaps : {TakeoffFlapsSetting::Flaps8, TakeoffFlapsSetting::Flaps20})
+        for (int16_t antiIce : {AntiIceSetting::Off, AntiIceSetting::NacHt, AntiIceSetting::Full}) {
+            PerfInputs.FlapsTO = flaps;
+            PerfInputs.AntiIceMode = antiIce;
+            for (double altitude = 0; altitude <= 14000; altitude += 500) {
+                PerfInputs.PressureAlt = altitude;
+                for (double t = ColdestF(altitude); t <= HottestF(altitude); t += 1) {
+                    PerfInputs.ChartTemp = t;
+                    double off = climb(AprSetting::Off);
+                    EXPECT_LE(off, climb(AprSetting::Armed) + 1e-6)
+                        << "flaps " << flaps << " anti-ice " << antiIce << " at " << altitude << " ft, " << t;
+                }
+            }
+        }
+}
+
 TEST_F(LimitWeightSweep, BrakeEnergyLimitFallsAndStaysOnTheChart) {
     double lowest = 1e9;
     for (double wind : {-10.0, 0.0, 10.0})
