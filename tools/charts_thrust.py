@@ -1,8 +1,9 @@
 """The takeoff and APR thrust charts and the maximum-continuous-thrust charts."""
 
+from decimal import Decimal
 from fractions import Fraction as Fr
 
-from chart_fit import Line, Piece, given, mc_chart_source, node_fit, short_piece, single, thrust_chart_source
+from chart_fit import Line, Piece, given, mc_chart_source, node_fit, single, thrust_chart_source
 
 # ------------------------------------------------------------------------------------------------
 # Takeoff and APR thrust (%, T in deg F)
@@ -68,18 +69,39 @@ drop straight in T with L0 - drop = 82 at -40 deg F and 96 at 104 deg F, the val
 Limit lines (straight pieces, node fit on their breaks; the coldest piece from min(b1 - 20, -49 deg F), the
 hottest to 130 deg F, or to bm + 20 when 130 lies less than 5 above the last break bm): takeoff NAC HT / full high = its low line + (anti-ice-off high - anti-ice-off low);
 APR anti-ice off low / high = takeoff anti-ice-off low / high + (APR NAC HT - takeoff NAC HT low); APR full =
-takeoff full low + (APR NAC HT - takeoff NAC HT low)."""
+takeoff full low + (APR NAC HT - takeoff NAC HT low).
+Supplied coefficients are read as the charts are: c0 to 3 decimals, c1 to 6, c2 to 8."""
+
+
+# Decimals of c0, c1 and c2 as the thrust charts are read (87.486, 0.098464, -0.00003235).
+READING_DECIMALS = (3, 6, 8)
+
+
+def as_read(coeffs):
+    """The coefficients rounded (half away from zero) to the charts' reading decimals, as a piece."""
+    texts = []
+    for c, decimals in zip(coeffs, READING_DECIMALS):
+        scaled = abs(c) * 10**decimals
+        units = int(scaled + Fr(1, 2))
+        text = str(Decimal(units).scaleb(-decimals))
+        if "." in text:
+            text = text.rstrip("0").rstrip(".")
+        texts.append(text if units == 0 or c > 0 else "-" + text)
+    assert len(coeffs) <= len(READING_DECIMALS)
+    while len(texts) > 1 and Fr(texts[-1]) == 0:
+        texts.pop()
+    return given(*texts)
 
 
 def combine(pieces, weights, offset):
-    """sum of weight * piece, plus offset, as one piece."""
+    """sum of weight * piece, plus offset, as one piece read to the charts' decimals."""
     n = max(len(p.coeffs) for p in pieces)
     coeffs = [Fr(0)] * n
     for p, w in zip(pieces, weights):
         for i, c in enumerate(p.coeffs):
             coeffs[i] += w * c
     coeffs[0] += offset
-    return short_piece(coeffs, Fr(130))
+    return as_read(coeffs)
 
 
 # The -1000-ft line lies below the 0-ft line by a straight drop in T that puts it at the chart's 82 % at
@@ -114,7 +136,8 @@ def altitude_lines(offset):
 
 
 def limit_fit(target, breaks):
-    return node_fit(target, breaks, None, THRUST_T_MIN, THRUST_T_MAX)
+    line = node_fit(target, breaks, None, THRUST_T_MIN, THRUST_T_MAX)
+    return Line(line.breaks, [as_read(p.coeffs) for p in line.pieces])
 
 
 def sum_of(a, b, c):

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/shared_state.h"
@@ -270,6 +271,17 @@ std::vector<NamedThrustChart> ThrustCharts() {
             {"APR full", AprThrustFullAntiIceTable(), 3, 3}};
 }
 
+// Coefficients are short decimals as the charts are read: c0 to 3 decimals, c1 to 6, c2 to 8.
+void ExpectShortDecimals(const PiecewiseLine& line) {
+    for (int i = 0; i <= line.BreakCount; ++i) {
+        const PolyPiece& p = line.Pieces[i];
+        for (auto [c, scale] : {std::pair{p.c0, 1e3}, std::pair{p.c1, 1e6}, std::pair{p.c2, 1e8}})
+            EXPECT_NEAR(c * scale, std::round(c * scale), 1e-6 * std::max(1.0, std::fabs(c * scale))) << c;
+        EXPECT_EQ(p.c3, 0);
+        EXPECT_EQ(p.c4, 0);
+    }
+}
+
 void ExpectStraightEnds(const PiecewiseLine& line) {
     EXPECT_LE(Degree(line.Pieces[0]), 1);
     EXPECT_LE(Degree(line.Pieces[line.BreakCount]), 1);
@@ -291,6 +303,7 @@ TEST(ThrustData, AltitudeLinesRiseWithTemperatureAndAltitude) {
                 EXPECT_LE(line.Breaks[i], 84);
             }
             ExpectStraightEnds(line);
+            ExpectShortDecimals(line);
         }
         EXPECT_EQ(named.chart.AltitudeLines[13].BreakCount, 0);
         for (double t = -49; t <= 130; t += 0.5) {
@@ -317,6 +330,7 @@ TEST(ThrustData, LimitLinesFallWithinTheirBands) {
         for (const auto* line : {&named.chart.LowAltitudeLimit, &named.chart.HighAltitudeLimit}) {
             EXPECT_LT(LargestStep(*line), 0.08);
             ExpectStraightEnds(*line);
+            ExpectShortDecimals(*line);
             for (double t = -49; t <= 130; t += 0.5)
                 EXPECT_LT(Evaluate(*line, t + 0.5), Evaluate(*line, t)) << t;
             struct Band {
