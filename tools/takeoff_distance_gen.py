@@ -60,6 +60,7 @@ F20OFF_0_15000 = given([-20, 40, 70, 90, 110], (3300, 4.5), (3300, 4.75, 0.0125)
 
 # Given pieces of otherwise supplied lines: (band, weight) -> [(piece index, coefficients)].
 F8ON_PIECES = {(0, 16000): [(0, (2810, 5)), (1, (2810, 5))]}
+F8OFF_PIECES = {(0, 17000): [(1, (3480, 6)), (2, (3480, 6))]}
 F20ON_PIECES = {
     (14000, 21000): [(2, (8150, 95))],
     (14000, 22000): [(2, (9930, 62))],
@@ -79,6 +80,9 @@ F20OFF_PIECES = {
 F8ON_AT59 = {(0, 16000): Fr("3133.7625"), (0, 22750): Fr("5448.7625"), (0, 23000): Fr("5569"),
              (0, 23500): Fr("5818.7375"), (10000, 23500): Fr("12703")}
 F20_AT59 = {(10000, 23500): Fr("12003")}
+# Stated rudder-boost-off excess of the flaps-20 charts at 59 F over the boost-on line of the same band
+# and weight.
+F20OFF_EXCESS_AT59 = {(4000, 15000): Fr("940.0")}
 
 # Lines the two flaps-8 charts share.
 F8_IDENTICAL = [(9000, 20000), (9000, 21000), (10000, 23500), (12000, 23000), (14000, 23500)]
@@ -444,6 +448,7 @@ def solve_at59(chart, k, target):
     if not grid:
         v20, v40 = k["values"][i - 1], kind[1]
         fix_knot(k, i, (800 * target + 19 * v20 - 78 * v40) / 741)
+        kind[1] = v40  # the solution holds with the middle value it was solved for
         return
     fixed20 = k.get("fixed20")
     best = None
@@ -463,7 +468,7 @@ def solve_at59(chart, k, target):
     kind[:] = ["quad", v40]  # solved: kept as it is, even straight
 
 
-def build_chart(chart, f8on_lines=None, threshold=5, bends=None):
+def build_chart(chart, on_lines=None, threshold=5, bends=None):
     lines = {}
     bends = [] if bends is None else bends
     for h in BANDS:
@@ -480,9 +485,12 @@ def build_chart(chart, f8on_lines=None, threshold=5, bends=None):
                     k["kinds"][1] = ["given", ("7430", "-52.5", "1.2")]
                 target = F8ON_AT59.get((h, w))
             else:
-                pieces = {"f20on": F20ON_PIECES, "f20off": F20OFF_PIECES}.get(chart, {})
+                pieces = {"f8off": F8OFF_PIECES, "f20on": F20ON_PIECES, "f20off": F20OFF_PIECES}.get(chart, {})
                 apply_given_pieces(k, pieces.get((h, w), []))
                 target = F20_AT59.get((h, w)) if chart in ("f20on", "f20off") else None
+                if chart == "f20off" and (h, w) in F20OFF_EXCESS_AT59:
+                    on_at59 = Fr(line_value(on_lines[(h, w)], 59))
+                    target = on_at59 + F20OFF_EXCESS_AT59[(h, w)]
             if target is not None:
                 solve_at59(chart, k, target)
             if chart in GRID8:
@@ -507,7 +515,7 @@ def build_chart(chart, f8on_lines=None, threshold=5, bends=None):
     lines.update(full)
     if chart == "f8off":
         for key in F8_IDENTICAL:
-            lines[key] = f8on_lines[key]
+            lines[key] = on_lines[key]
     return lines
 
 
@@ -575,7 +583,8 @@ RULE = {
 // 0-ft 17000-lb piece shows over the boost-on surface at -20, 0, 20 and 40 F. Knots to 0.1 ft, open
 // slopes to 0.01 ft/F; bend threshold taken so that the chart has its 384 quadratic pieces; cubic
 // pieces over -20..40 F in the lines of the boost-on chart that have them and in the 16000 to
-// 20000-lb lines of band 0.
+// 20000-lb lines of band 0. The 4000-ft 15000-lb line has its 60 F knot solved so that at 59 F it lies
+// the stated 940.0 ft above the boost-on line.
 """,
 }
 
@@ -649,9 +658,9 @@ def quadratic_count(lines):
                if len(p) > 2 and num(p[2]) != 0 and (len(p) < 4 or num(p[3]) == 0))
 
 
-def build_counted(chart, f8on_lines=None):
+def build_counted(chart, on_lines=None):
     bends = []
-    lines = build_chart(chart, f8on_lines, 5, bends)
+    lines = build_chart(chart, on_lines, 5, bends)
     if chart not in QUADRATIC_PIECES:
         return lines
     ranked = sorted(set(bends), reverse=True)
@@ -662,7 +671,7 @@ def build_counted(chart, f8on_lines=None):
             return lines
         optional = max(0, min(len(ranked) - 1, optional + missing))
         threshold = (ranked[optional] + ranked[optional - 1]) / 2 if optional > 0 else ranked[0] + 1
-        lines = build_chart(chart, f8on_lines, threshold)
+        lines = build_chart(chart, on_lines, threshold)
     raise RuntimeError("quadratic piece count not reached for " + chart)
 
 
@@ -670,8 +679,9 @@ def build_all():
     global F20_SHARE_17000
     F20_SHARE_17000 = f20_weight_factor_17000()
     f8on = build_counted("f8on")
-    return {"f8on": f8on, "f8off": build_counted("f8off", f8on), "f20on": build_counted("f20on"),
-            "f20off": build_counted("f20off")}
+    f20on = build_counted("f20on")
+    return {"f8on": f8on, "f8off": build_counted("f8off", f8on), "f20on": f20on,
+            "f20off": build_counted("f20off", f20on)}
 
 
 FILES = {"f8on": "chart_flaps8_rb_on.cpp", "f8off": "chart_flaps8_rb_off.cpp",

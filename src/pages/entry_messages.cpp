@@ -1,8 +1,11 @@
 // The shared pieces of the pages' entry checks.
 #include "pages/entry_messages.h"
 
+#include <algorithm>
+
 #include "app/numbers.h"
 #include "app/shared_state.h"
+#include "pages/pressure_wind.h"
 
 void EntryMessageList::Add(const std::string& item) {
     if (text_.empty()) text_ = std::string(EntryMessageHeading) + "\r\n";
@@ -22,4 +25,71 @@ std::string AltimeterShorthand(const std::string& text) {
 void ApplyRunwayConditionFactor(int16_t condition, double& factor) {
     if (condition >= 0 && condition < RunwayConditionKind::Count)
         factor = RunwayConditionKind::DistanceFactor[static_cast<size_t>(condition)];
+}
+
+double IsaTempAt(double pressureAlt) {
+    return 15 - 0.00198 * pressureAlt;
+}
+
+void CheckAirportAndWeather(std::span<std::string> boxes, int lastFilled, RunwayLengthRange lengths,
+                            EntryMessageList& messages) {
+    auto value = [&boxes](size_t index) { return LenientNumber(boxes[index]); };
+
+    const size_t filled = std::min(static_cast<size_t>(std::max(lastFilled, 0)), boxes.size() - 1);
+    for (size_t i = 1; i <= filled; ++i)
+        if (boxes[i].empty()) boxes[i].assign(1, '0'); // not = "0": a false GCC 12 -Wrestrict alarm
+
+    if (value(1) < 0) messages.Add("Field Elevation");
+    PageEntries.FieldElevation = value(1);
+    PageEntries.AltimeterSetting = value(5);
+    boxes[5] = AltimeterShorthand(boxes[5]);
+    PageEntries.AltimeterSetting = value(5);
+    if (value(5) < 18 || value(5) > 1700) messages.Add("Barometric Pressure");
+
+    // Runs even when the elevation or the altimeter setting failed.
+    PerfInputs.PressureAlt =
+        PressureAltFromAltimeter(PageEntries.FieldElevation, PageEntries.AltimeterSetting);
+    if (PerfInputs.PressureAlt > 14000) {
+        messages.Add("Pressure Altitude");
+        messages.Add("Above 14,000 ft!");
+    }
+    if (PerfInputs.PressureAlt < 0) PerfInputs.PressureAlt = 0;
+
+    if (value(2) < 0 || value(2) > 360) messages.Add("Runway Heading");
+    if (value(7) < 0 || value(7) > 360) messages.Add("Wind Direction");
+
+    PageEntries.WindSpeedIn[1] = value(8);
+    PageEntries.RunwayHeadingIn[1] = value(2);
+    PageEntries.WindDirectionIn[1] = value(7);
+    PerfInputs.WindComponent = HeadwindComponent(PageEntries.WindDirectionIn[1], PageEntries.WindSpeedIn[1],
+                                                 PageEntries.RunwayHeadingIn[1]);
+    if (PerfInputs.WindComponent < -10) messages.Add("10 Kts of Tailwind Exceeded!");
+
+    PageEntries.RunwayLengthIn[1] = value(3);
+    if (value(3) < lengths.Shortest || value(3) > lengths.Longest) messages.Add("Runway Length");
+
+    if (value(4) < -2.4 || value(4) > 2.4) messages.Add("Runway Slope");
+    PageEntries.RunwaySlopeIn[1] = value(4);
+}
+
+void CheckTemperature(double entered, double highest, EntryMessageList& messages) {
+    PageEntries.TemperatureIn[1] = entered;
+    PerfInputs.ChartTemp = entered;
+    PageEntries.IsaTemp = IsaTempAt(PerfInputs.PressureAlt);
+    if (PerfInputs.ChartTemp > highest) messages.Add("Temperature Too High");
+    if (PageEntries.IsaTemp - 15 > PerfInputs.ChartTemp) PerfInputs.ChartTemp = PageEntries.IsaTemp - 15;
+}
+
+std::string KeepFailedList(const EntryMessageList& messages, std::string& output1, std::string& output2) {
+    output1 = messages.Text();
+    output2.clear();
+    return messages.Text();
+}
+
+void PrepareComputation(double& conditionFactor) {
+    PerfInputs.RunwayLength = PageEntries.RunwayLengthIn[1];
+    PerfInputs.RunwaySlope = PageEntries.RunwaySlopeIn[1];
+    ApplyRunwayConditionFactor(PerfInputs.RwyCondition, conditionFactor);
+    PerfInputs.OffChart = false;
+    PerfInputs.OatC = PerfInputs.ChartTemp;
 }

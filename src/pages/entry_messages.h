@@ -1,8 +1,10 @@
-// What the takeoff and landing pages' Go share: the collected message list, the altimeter shorthand,
-// the runway-condition factor.
+// What the takeoff and landing pages' Go share: the collected message list, the checks of the airport,
+// runway and weather boxes 1 to 8, the temperature, the altimeter shorthand, the runway-condition factor
+// and the last steps before the computation.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 // The list shown when entries fail: a heading line, then one line per failed item, each ended by CR LF.
@@ -24,3 +26,32 @@ std::string AltimeterShorthand(const std::string& text);
 
 // The distance factor of a runway-condition code; a code outside the list leaves the factor as it was.
 void ApplyRunwayConditionFactor(int16_t condition, double& factor);
+
+// ISA temperature (deg C) at a pressure altitude (ft).
+double IsaTempAt(double pressureAlt);
+
+// The runway lengths (ft) a page accepts, both inclusive.
+struct RunwayLengthRange {
+    double Shortest;
+    double Longest;
+};
+
+// The first checks of Go on both pages, over the box texts indexed from 1 (element 0 unused, boxes 1 to 8
+// present): empty boxes 1 to lastFilled become "0"; then field elevation, altimeter setting (shorthand
+// applied to box 5), pressure altitude (at least 0), runway heading, wind direction, the runway wind
+// component with its tailwind limit, runway length and slope are checked and stored in that order.
+// The headwind is not capped here: each page caps it at its own point.
+void CheckAirportAndWeather(std::span<std::string> boxes, int lastFilled, RunwayLengthRange lengths,
+                            EntryMessageList& messages);
+
+// Stores the entered temperature and the ISA temperature at the pressure altitude, lists "Temperature Too
+// High" above the page's highest temperature, then raises the chart temperature to ISA - 15 when colder
+// (the entry itself is kept).
+void CheckTemperature(double entered, double highest, EntryMessageList& messages);
+
+// A failed Go: keeps the list as the page's two output texts (the second empty) and returns it.
+std::string KeepFailedList(const EntryMessageList& messages, std::string& output1, std::string& output2);
+
+// Every check passed: runway length and slope for the computation, the distance factor of RwyCondition,
+// the off-chart flag cleared and the Celsius temperature kept for after the computation.
+void PrepareComputation(double& conditionFactor);

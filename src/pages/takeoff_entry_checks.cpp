@@ -4,7 +4,6 @@
 #include "app/numbers.h"
 #include "app/shared_state.h"
 #include "pages/entry_messages.h"
-#include "pages/pressure_wind.h"
 
 namespace {
 constexpr double FeetPerNauticalMile = 6076.115;
@@ -14,49 +13,12 @@ std::string TakeoffEntryChecks(TakeoffBoxTexts& boxes, const TakeoffOptionStates
     auto value = [&boxes](int index) { return LenientNumber(boxes[static_cast<size_t>(index)]); };
     EntryMessageList messages;
 
-    for (int i = 1; i <= 11; ++i)
-        if (boxes[static_cast<size_t>(i)].empty()) boxes[static_cast<size_t>(i)].assign(1, '0');
-
-    if (value(1) < 0) messages.Add("Field Elevation");
-    PageEntries.FieldElevation = value(1);
-    PageEntries.AltimeterSetting = value(5);
-    boxes[5] = AltimeterShorthand(boxes[5]);
-    PageEntries.AltimeterSetting = value(5);
-    if (value(5) < 18 || value(5) > 1700) messages.Add("Barometric Pressure");
-
-    PerfInputs.PressureAlt =
-        PressureAltFromAltimeter(PageEntries.FieldElevation, PageEntries.AltimeterSetting);
-    if (PerfInputs.PressureAlt > 14000) {
-        messages.Add("Pressure Altitude");
-        messages.Add("Above 14,000 ft!");
-    }
-    if (PerfInputs.PressureAlt < 0) PerfInputs.PressureAlt = 0;
-
-    if (value(2) < 0 || value(2) > 360) messages.Add("Runway Heading");
-    if (value(7) < 0 || value(7) > 360) messages.Add("Wind Direction");
-
-    PageEntries.WindSpeedIn[1] = value(8);
-    PageEntries.RunwayHeadingIn[1] = value(2);
-    PageEntries.WindDirectionIn[1] = value(7);
-    PerfInputs.WindComponent = HeadwindComponent(PageEntries.WindDirectionIn[1], PageEntries.WindSpeedIn[1],
-                                                 PageEntries.RunwayHeadingIn[1]);
-    if (PerfInputs.WindComponent < -10) messages.Add("10 Kts of Tailwind Exceeded!");
+    CheckAirportAndWeather(boxes, 11, {1800, 18000}, messages);
     if (PerfInputs.WindComponent > 30) PerfInputs.WindComponent = 30;
-
-    PageEntries.RunwayLengthIn[1] = value(3);
-    if (value(3) < 1800 || value(3) > 18000) messages.Add("Runway Length");
-
-    if (value(4) < -2.4 || value(4) > 2.4) messages.Add("Runway Slope");
-    PageEntries.RunwaySlopeIn[1] = value(4);
 
     if (value(6) < -45 || value(6) > 55) messages.Add("Temperature");
     if (value(6) > 10 && options.EAI2) messages.Add("Temp > 10 Deg. With Anti-Ice On!");
-
-    PageEntries.TemperatureIn[1] = value(6);
-    PerfInputs.ChartTemp = value(6);
-    PageEntries.IsaTemp = 15 - 0.00198 * PerfInputs.PressureAlt;
-    if (PerfInputs.ChartTemp > 54 - 0.0023571 * PerfInputs.PressureAlt) messages.Add("Temperature Too High");
-    if (PageEntries.IsaTemp - 15 > PerfInputs.ChartTemp) PerfInputs.ChartTemp = PageEntries.IsaTemp - 15;
+    CheckTemperature(value(6), 54 - 0.0023571 * PerfInputs.PressureAlt, messages);
 
     const double mode = PerfInputs.ObstacleMode;
     if (mode == ObstacleSidChoice::SidGradient) {
@@ -104,18 +66,11 @@ std::string TakeoffEntryChecks(TakeoffBoxTexts& boxes, const TakeoffOptionStates
     }
     PerfInputs.EnteredWeight = PageEntries.UseProposedWeight == 1 ? value(13) : 0;
 
-    if (!messages.Empty()) {
-        OutputTexts.TakeoffOutput1 = messages.Text();
-        OutputTexts.TakeoffOutput2.clear();
-        return messages.Text();
-    }
+    if (!messages.Empty())
+        return KeepFailedList(messages, OutputTexts.TakeoffOutput1, OutputTexts.TakeoffOutput2);
 
-    PerfInputs.RunwayLength = PageEntries.RunwayLengthIn[1];
-    PerfInputs.RunwaySlope = PageEntries.RunwaySlopeIn[1];
     PerfInputs.RwyCondition = AppState.TORwyCondSaved;
-    ApplyRunwayConditionFactor(PerfInputs.RwyCondition, PerfInputs.RwyCondFactorTO);
-    PerfInputs.OffChart = false;
-    PerfInputs.OatC = PerfInputs.ChartTemp;
+    PrepareComputation(PerfInputs.RwyCondFactorTO);
     return {};
 }
 

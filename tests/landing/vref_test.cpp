@@ -45,6 +45,17 @@ TEST(VrefCharts, StatedSpeeds) {
     }
 }
 
+TEST(VrefCharts, WeightOnABreakTakesThePieceAbove) {
+    // At 23000 lb the 4000-ft line's constant piece gives 149 exactly; the piece below it misses 149 by
+    // about 2e-8 kt.
+    ResetSharedState();
+    SetStartupConstants();
+    for (double altitude : {0.0, 4000.0}) {
+        SpeedCase c{true, 23000, altitude, 149};
+        EXPECT_EQ(RunSpeed(c), 149.0) << altitude;
+    }
+}
+
 TEST(VrefCharts, EachProcedureWritesOnlyItsSpeedAndReadsNoOption) {
     ResetSharedState();
     SetStartupConstants();

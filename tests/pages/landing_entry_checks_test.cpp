@@ -78,6 +78,15 @@ TEST_F(LandingEntryChecksTest, EachCheckListsItsItemAtItsBounds) {
              o.EAI3 = true;
          },
          {}},
+        {"every check fails, in the page's order",
+         [](B& b, O& o) {
+             b = {"", "-1", "361", "100", "3", "15", "60", "541", "20", "100"};
+             o.EAI1 = false;
+             o.EAI2 = true;
+         },
+         {"Field Elevation", "Barometric Pressure", "Pressure Altitude", "Above 14,000 ft!", "Runway Heading",
+          "Wind Direction", "10 Kts of Tailwind Exceeded!", "Runway Length", "Runway Slope",
+          "Temperature Too High", "Temp > 10 Deg. With Anti-Ice On!", "Weight"}},
         {"weight 0", [](B& b, O&) { b[9] = "0"; }, {}},
         {"weight 14999", [](B& b, O&) { b[9] = "14999"; }, {"Weight"}},
         {"weight 15000", [](B& b, O&) { b[9] = "15000"; }, {}},
@@ -139,7 +148,16 @@ TEST_F(LandingEntryChecksTest, FailedGoLeavesTheDriverInputsAlone) {
     LandingBoxTexts boxes = GoodBoxes();
     boxes[8] = "25";
     boxes[9] = "14999";
-    EXPECT_EQ(LandingEntryChecks(boxes, {}), List({"Weight"}));
+    AppState.LDRwyCondSaved = RunwayConditionKind::Slush;
+    LandingOptionStates options;
+    options.SPL1 = false;
+    options.SPL2 = true;
+    EXPECT_EQ(LandingEntryChecks(boxes, options), List({"Weight"}));
+    // The options, their saved copies and the runway condition were read before the failure and stay.
+    EXPECT_EQ(PerfInputs.SpoilerMode, SpoilerSetting::Manual);
+    EXPECT_EQ(AppState.LDSpoilerSaved, SpoilerSetting::Manual);
+    EXPECT_EQ(PerfInputs.RwyCondition, RunwayConditionKind::Slush);
+    EXPECT_EQ(PageEntries.WindSpeedIn[1], 25);
     EXPECT_EQ(PerfInputs.WindComponent, 25); // the cap belongs to a passing Go
     EXPECT_EQ(ChartRegisters.ChartWeight, 777);
     EXPECT_EQ(OutputTexts.LandingOutput1, List({"Weight"}));

@@ -96,6 +96,12 @@ TEST_F(TakeoffEntryChecksTest, EachCheckListsItsItemAtItsBounds) {
         {"slope -2.5", [](B& b, O&) { b[4] = "-2.5"; }, {"Runway Slope"}},
         {"temperature -45", [](B& b, O&) { b[6] = "-45"; }, {}},
         {"temperature -46", [](B& b, O&) { b[6] = "-46"; }, {"Temperature"}},
+        {"temperature 54 at sea level",
+         [](B& b, O&) {
+             b[1] = "0";
+             b[6] = "54";
+         },
+         {}},
         {"temperature 55 at sea level",
          [](B& b, O&) {
              b[1] = "0";
@@ -132,6 +138,9 @@ TEST_F(TakeoffEntryChecksTest, EachCheckListsItsItemAtItsBounds) {
         {"SID good", [&](B& b, O&) { sid(b, "300", "5000"); }, {}},
         {"SID gradient 1095", [&](B& b, O&) { sid(b, "1095", "5000"); }, {"SID Gradient"}},
         {"SID gradient 0", [&](B& b, O&) { sid(b, "0", "5000"); }, {"SID Gradient"}},
+        {"SID gradient below 0", [&](B& b, O&) { sid(b, "-5", "5000"); }, {"SID Gradient"}},
+        {"SID gradient 1094", [&](B& b, O&) { sid(b, "1094", "5000"); }, {}},
+        {"SID altitude 18000", [&](B& b, O&) { sid(b, "300", "18000"); }, {}},
         {"SID altitude below field", [&](B& b, O&) { sid(b, "300", "999"); }, {"SID Altitude"}},
         {"SID altitude twice",
          [&](B& b, O&) {
@@ -148,6 +157,17 @@ TEST_F(TakeoffEntryChecksTest, EachCheckListsItsItemAtItsBounds) {
         {"weight 15000", [](B& b, O&) { b[13] = "15000"; }, {}},
         {"weight 23500", [](B& b, O&) { b[13] = "23500"; }, {}},
         {"weight 23501", [](B& b, O&) { b[13] = "23501"; }, {"Weight"}},
+        {"every check fails, in the page's order",
+         [&](B& b, O& o) {
+             b = {"", "-1", "361", "100", "3", "15", "60", "541", "20", "", "", "", "", "100"};
+             o.EAI1 = false;
+             o.EAI2 = true;
+             sid(b, "2000", "20000");
+         },
+         {"Field Elevation", "Barometric Pressure", "Pressure Altitude", "Above 14,000 ft!", "Runway Heading",
+          "Wind Direction", "10 Kts of Tailwind Exceeded!", "Runway Length", "Runway Slope", "Temperature",
+          "Temp > 10 Deg. With Anti-Ice On!", "Temperature Too High", "SID Gradient", "SID Altitude",
+          "Weight"}},
         {"weight unchecked",
          [](B& b, O& o) {
              b[13] = "0";

@@ -92,6 +92,36 @@ TEST_F(FieldLengthSearch, MaximumWeightFitsAtOnceOnTheRoundedDistance) {
     EXPECT_GT(TakeoffResults.MtowFieldLength, 23330);
 }
 
+// Only the first test rounds, half up: 5000.4 ft fits a 5000-ft runway, 5000.5 ft does not.
+TEST_F(FieldLengthSearch, FirstTestRoundsHalfUp) {
+    PerfInputs.RwyCondition = RunwayConditionKind::Wet;
+    PerfInputs.RunwayLength = 5000;
+    const double atMax = DistanceAt(23500, false);
+    struct Rounding {
+        double Distance;
+        bool Fits;
+    };
+    for (const Rounding& r : {Rounding{5000.4, true}, Rounding{5000.5, false}}) {
+        // A factor that makes the compared distance at the maximum weight exactly the case's distance.
+        PerfInputs.RwyCondFactorTO = r.Distance / atMax;
+        while (DistanceAt(23500, true) < r.Distance)
+            PerfInputs.RwyCondFactorTO = std::nextafter(PerfInputs.RwyCondFactorTO, 2.0);
+        ASSERT_NEAR(DistanceAt(23500, true), r.Distance, 1e-9);
+        TakeoffWork.FlPrevWeight = -1;
+        FieldLengthLimitCond();
+        SCOPED_TRACE(r.Distance);
+        if (r.Fits) {
+            EXPECT_EQ(TakeoffResults.MtowFieldLength, 23500);
+            EXPECT_EQ(TakeoffWork.TakeoffDistanceCond, 5000);
+            EXPECT_EQ(TakeoffWork.FlPrevWeight, -1) << "no search";
+        } else {
+            EXPECT_GT(TakeoffResults.MtowFieldLength, 23330);
+            EXPECT_LT(TakeoffResults.MtowFieldLength, 23500);
+            EXPECT_FALSE(PerfInputs.OffChart);
+        }
+    }
+}
+
 TEST_F(FieldLengthSearch, NothingFitsGivesZeroAndOffChart) {
     PerfInputs.RunwayLength = DistanceAt(15170, false) - 0.01;
     FieldLengthLimitDry();

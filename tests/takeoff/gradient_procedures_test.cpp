@@ -130,6 +130,11 @@ TEST(ClimbGradientProcedures, UncorrectedStateGivesTheChartValue) {
             PerfInputs.AprArmed = p.finalSegment ? AprSetting::Off : AprSetting::Armed;
             InterpBetweenBands(p.chart, altitude, BandStep::Step2000);
             double chart = ChartRegisters.ChartResult;
+            if (std::fmod(altitude, 2000) == 0) {
+                // On a band the lower band's value stands exactly.
+                p.chart(altitude);
+                EXPECT_EQ(ChartRegisters.ChartResult, chart) << p.name << " " << altitude;
+            }
             SetAltitude(p, altitude);
             p.run();
             EXPECT_EQ(ChartRegisters.ChartResult, chart) << p.name << " " << altitude;

@@ -219,3 +219,23 @@ TEST(TakeoffDriver, V1NeverAboveVR) {
         EXPECT_EQ(TakeoffResults.VR, c.vr);
     }
 }
+
+TEST(TakeoffDriver, RunwayRemainingAtTheMaximumWeightRoundsHalfToEven) {
+    // Maximum takeoff weight 20000 lb: takeoff distance 5000 ft.
+    struct Case {
+        double runwayLength;
+        int16_t remaining;
+    };
+    const Case cases[] = {{7500.5, 2500}, {7501.5, 2502}, {4999.5, 0}};
+    for (const Case& c : cases) {
+        auto& world = fake::Reset();
+        world.FieldLengthLimit = 20000;
+        PerfInputs.RunwayLength = c.runwayLength;
+        PerfInputs.ObstacleMode = ObstacleSidChoice::Obstacle;
+        PerfInputs.ObstacleHeight = 800;
+        PerfInputs.ObstacleDistDER = 10000;
+        CalcTakeoff(fake::Procedures());
+        EXPECT_EQ(TakeoffWork.RunwayRemaining, c.remaining) << c.runwayLength;
+        EXPECT_EQ(TakeoffWork.ObstacleDistFromTO, c.remaining + 10000.0) << c.runwayLength;
+    }
+}

@@ -30,7 +30,8 @@
 // 0-ft 17000-lb piece shows over the boost-on surface at -20, 0, 20 and 40 F. Knots to 0.1 ft, open
 // slopes to 0.01 ft/F; bend threshold taken so that the chart has its 384 quadratic pieces; cubic
 // pieces over -20..40 F in the lines of the boost-on chart that have them and in the 16000 to
-// 20000-lb lines of band 0.
+// 20000-lb lines of band 0. The 4000-ft 15000-lb line has its 60 F knot solved so that at 59 F it lies
+// the stated 940.0 ft above the boost-on line.
 #include "app/shared_state.h"
 #include "charts/band_helpers.h"
 #include "takeoff/distance/takeoff_distance.h"
@@ -373,8 +374,8 @@ constexpr PolyPiece Pieces[] = {
     // 4000 ft, 15000 lb
     {3641.1, 4.93},
     {3635.2, 5.185, 0.0275},
-    {3769.1, -4.985, 0.20125},
-    {2579, 26.925},
+    {3767.473819163293, -4.863036437246943, 0.1992172739541157},
+    {2572.49527665317, 27.006309041835372},
     {-531, 96.84, -0.388},
     {3238, 20.35},
     // 4000 ft, 16000 lb

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/shared_state.h"
 #include "charts/band_chart.h"
@@ -70,6 +72,88 @@ double EnvelopeHighF(double h) {
 } // namespace
 
 TEST_F(TakeoffDistCharts, GivenLinesAreStoredAsWritten) {
+    auto expectPiece = [](const PolyPiece& p, const PolyPiece& expected) {
+        EXPECT_EQ(p.c0, expected.c0);
+        EXPECT_EQ(p.c1, expected.c1);
+        EXPECT_EQ(p.c2, expected.c2);
+        EXPECT_EQ(p.c3, expected.c3);
+        EXPECT_EQ(p.c4, 0);
+    };
+    // Whole lines: every break and every piece.
+    struct GivenLine {
+        const BandChartTable& Chart;
+        double Band, Weight;
+        std::vector<double> Breaks;
+        std::vector<PolyPiece> Pieces;
+    };
+    const GivenLine lines[] = {
+        {TakeoffDistTableFlaps8RbOn,
+         0,
+         15000,
+         {-20, 20, 60, 80, 100, 110},
+         {{2670, 5},
+          {2660, 4.5},
+          {2660, 4.25, 0.0125},
+          {3230, -13.5, 0.15},
+          {4630, -51, 0.4},
+          {830, 27},
+          {60, 34}}},
+        {TakeoffDistTableFlaps8RbOn, 14000, 22000, {-20, 0}, {{10440, 45}, {10620, 54}, {10620, 75.5}}},
+        {TakeoffDistTableFlaps8RbOn, 14000, 23500, {-20, 0}, {{12440, 58.5}, {12290, 51}, {12290, 103.5}}},
+        {TakeoffDistTableFlaps8RbOff, 14000, 23500, {-20, 0}, {{12440, 58.5}, {12290, 51}, {12290, 103.5}}},
+        {TakeoffDistTableFlaps8RbOff,
+         0,
+         15000,
+         {-20, 20, 60, 80, 100, 110},
+         {{3350, 4.5},
+          {3350, 4.75, 0.0125},
+          {3370, 3.5, 0.025},
+          {3940, -13.5, 0.15},
+          {2700, 14},
+          {2500, 16},
+          {2390, 17}}},
+        {TakeoffDistTableFlaps20RbOn,
+         0,
+         15000,
+         {-20, 20, 60, 80, 100, 110},
+         {{2480, 4},
+          {2490, 4.5},
+          {2500, 3.75, 0.0125},
+          {3520, -27.5, 0.25},
+          {4160, -43.5, 0.35},
+          {710, 26},
+          {160, 31}}},
+        {TakeoffDistTableFlaps20RbOn,
+         1000,
+         17000,
+         {-20, 40, 70, 90, 110},
+         {{2870, 5},
+          {2880, 5.08333, -0.0125, 0.000416667},
+          {3170, -7.33333, 0.133333},
+          {4150, -36.5, 0.35},
+          {2800, -8, 0.2},
+          {-60, 40}}},
+        {TakeoffDistTableFlaps20RbOff,
+         0,
+         15000,
+         {-20, 40, 70, 90, 110},
+         {{3300, 4.5},
+          {3300, 4.75, 0.0125},
+          {3330, 3.83333, 0.016667},
+          {4450, -28.5, 0.25},
+          {3550, -5, 0.1},
+          {2230, 18}}},
+    };
+    for (const GivenLine& g : lines) {
+        const PiecewiseLine& l = LineOf(g.Chart, g.Band, g.Weight);
+        SCOPED_TRACE(std::to_string(int(g.Band)) + " ft " + std::to_string(int(g.Weight)) + " lb");
+        ASSERT_EQ(l.BreakCount, int(g.Breaks.size()));
+        for (int i = 0; i < l.BreakCount; ++i)
+            EXPECT_EQ(l.Breaks[i], g.Breaks[i]);
+        for (int i = 0; i <= l.BreakCount; ++i)
+            expectPiece(l.Pieces[i], g.Pieces[i]);
+    }
+    // Given pieces of otherwise supplied lines.
     struct Given {
         const BandChartTable& Chart;
         double Band, Weight;
@@ -77,32 +161,15 @@ TEST_F(TakeoffDistCharts, GivenLinesAreStoredAsWritten) {
         PolyPiece Expected;
     };
     const Given given[] = {
-        {TakeoffDistTableFlaps8RbOn, 0, 15000, 0, {2670, 5}},
-        {TakeoffDistTableFlaps8RbOn, 0, 15000, 2, {2660, 4.25, 0.0125}},
-        {TakeoffDistTableFlaps8RbOn, 0, 15000, 4, {4630, -51, 0.4}},
-        {TakeoffDistTableFlaps8RbOn, 0, 15000, 6, {60, 34}},
         {TakeoffDistTableFlaps8RbOn, 0, 16000, 0, {2810, 5}},
         {TakeoffDistTableFlaps8RbOn, 0, 16000, 1, {2810, 5}},
         {TakeoffDistTableFlaps8RbOn, 6000, 23500, 2, {7430, -52.5, 1.2}},
-        {TakeoffDistTableFlaps8RbOn, 14000, 22000, 0, {10440, 45}},
-        {TakeoffDistTableFlaps8RbOn, 14000, 22000, 2, {10620, 75.5}},
-        {TakeoffDistTableFlaps8RbOn, 14000, 23500, 0, {12440, 58.5}},
-        {TakeoffDistTableFlaps8RbOff, 14000, 23500, 1, {12290, 51}},
-        {TakeoffDistTableFlaps8RbOff, 14000, 23500, 2, {12290, 103.5}},
-        {TakeoffDistTableFlaps8RbOff, 0, 15000, 1, {3350, 4.75, 0.0125}},
-        {TakeoffDistTableFlaps8RbOff, 0, 15000, 2, {3370, 3.5, 0.025}},
-        {TakeoffDistTableFlaps8RbOff, 0, 15000, 6, {2390, 17}},
-        {TakeoffDistTableFlaps20RbOn, 0, 15000, 3, {3520, -27.5, 0.25}},
-        {TakeoffDistTableFlaps20RbOn, 0, 15000, 6, {160, 31}},
-        {TakeoffDistTableFlaps20RbOn, 1000, 17000, 1, {2880, 5.08333, -0.0125, 0.000416667}},
-        {TakeoffDistTableFlaps20RbOn, 1000, 17000, 2, {3170, -7.33333, 0.133333}},
-        {TakeoffDistTableFlaps20RbOn, 1000, 17000, 5, {-60, 40}},
+        {TakeoffDistTableFlaps8RbOff, 0, 17000, 1, {3480, 6}},
+        {TakeoffDistTableFlaps8RbOff, 0, 17000, 2, {3480, 6}},
         {TakeoffDistTableFlaps20RbOn, 14000, 21000, 2, {8150, 95}},
         {TakeoffDistTableFlaps20RbOn, 14000, 22000, 2, {9930, 62}},
         {TakeoffDistTableFlaps20RbOn, 8000, 16000, 3, {2138.3, 44.5}},
         {TakeoffDistTableFlaps20RbOn, 10000, 22750, 2, {6013.3, 84.5}},
-        {TakeoffDistTableFlaps20RbOff, 0, 15000, 2, {3330, 3.83333, 0.016667}},
-        {TakeoffDistTableFlaps20RbOff, 0, 15000, 5, {2230, 18}},
         {TakeoffDistTableFlaps20RbOff, 0, 17000, 1, {3440, 5.58333, -0.0125, 0.000416667}},
         {TakeoffDistTableFlaps20RbOff, 14000, 22000, 2, {8740, 121.5}},
         {TakeoffDistTableFlaps20RbOff, 14000, 22750, 2, {10470, 83.5}},
@@ -111,14 +178,9 @@ TEST_F(TakeoffDistCharts, GivenLinesAreStoredAsWritten) {
         {TakeoffDistTableFlaps20RbOff, 10000, 22750, 2, {6006.7, 84.75}},
     };
     for (const Given& g : given) {
-        const PolyPiece& p = LineOf(g.Chart, g.Band, g.Weight).Pieces[g.Piece];
         SCOPED_TRACE(std::to_string(int(g.Band)) + " ft " + std::to_string(int(g.Weight)) + " lb piece " +
                      std::to_string(g.Piece));
-        EXPECT_EQ(p.c0, g.Expected.c0);
-        EXPECT_EQ(p.c1, g.Expected.c1);
-        EXPECT_EQ(p.c2, g.Expected.c2);
-        EXPECT_EQ(p.c3, g.Expected.c3);
-        EXPECT_EQ(p.c4, 0);
+        expectPiece(LineOf(g.Chart, g.Band, g.Weight).Pieces[g.Piece], g.Expected);
     }
 }
 
@@ -243,6 +305,111 @@ TEST_F(TakeoffDistCharts, StatedStructure) {
     }
 }
 
+// The breaks of every line as tabulated: per band, the heaviest weight of each break set.
+TEST_F(TakeoffDistCharts, BreaksOfEveryLine) {
+    using Breaks = std::vector<double>;
+    const Breaks A{-20, 20, 60, 80, 100, 110}, B{-20, 20, 60, 80, 100}, C{-20, 20, 60, 80, 90},
+        D{-20, 20, 60, 80}, E{-20, 20, 60, 70}, F{-20, 20, 60}, G{-20, 20, 40}, H{-20, 20}, I{-20, 0},
+        J{-20, 40, 70, 90, 110};
+    struct Span {
+        double UpTo;
+        const Breaks* Set;
+    };
+    using Table = std::vector<std::vector<Span>>; // one entry per band, in band order
+    const Table f8on = {{{23500, &A}},
+                        {{23500, &A}},
+                        {{23500, &A}},
+                        {{23000, &A}, {23500, &B}},
+                        {{23500, &B}},
+                        {{22750, &B}, {23500, &C}},
+                        {{22750, &C}, {23500, &D}},
+                        {{21000, &C}, {22750, &D}, {23500, &E}},
+                        {{21000, &C}, {23000, &E}, {23500, &F}},
+                        {{21000, &D}, {22000, &E}, {23000, &F}, {23500, &G}},
+                        {{20000, &D}, {21000, &E}, {22000, &F}, {23500, &G}},
+                        {{19000, &E}, {20000, &F}, {21000, &G}, {23500, &H}},
+                        {{17000, &E}, {18000, &F}, {19000, &G}, {21000, &H}, {23500, &I}}};
+    const Table f8off = {{{23500, &A}},
+                         {{23500, &A}},
+                         {{23500, &A}},
+                         {{23500, &A}},
+                         {{23500, &B}},
+                         {{23500, &B}},
+                         {{23500, &C}},
+                         {{22000, &C}, {23500, &D}},
+                         {{21000, &C}, {22750, &D}, {23500, &E}},
+                         {{21000, &D}, {23000, &E}, {23500, &F}},
+                         {{21000, &D}, {22000, &E}, {23000, &F}, {23500, &G}},
+                         {{20000, &E}, {21000, &F}, {22000, &G}, {23500, &H}},
+                         {{18000, &E}, {19000, &F}, {20000, &G}, {21000, &H}, {23500, &I}}};
+    const Table f20on = {{{23500, &A}},
+                         {{23500, &J}},
+                         {{23500, &J}},
+                         {{22750, &A}, {23500, &B}},
+                         {{23500, &B}},
+                         {{22000, &B}, {23500, &C}},
+                         {{22750, &C}, {23500, &D}},
+                         {{21000, &C}, {23500, &D}},
+                         {{20000, &C}, {22000, &D}, {23500, &E}},
+                         {{21000, &D}, {22000, &E}, {23500, &F}},
+                         {{20000, &D}, {21000, &E}, {22750, &F}, {23500, &G}},
+                         {{19000, &E}, {20000, &F}, {22000, &G}, {23500, &H}},
+                         {{17000, &E}, {19000, &F}, {20000, &G}, {21000, &H}, {23500, &I}}};
+    const Table f20off = {{{23500, &J}},
+                          {{23500, &J}},
+                          {{23500, &J}},
+                          {{22750, &A}, {23500, &B}},
+                          {{23500, &B}},
+                          {{22000, &B}, {23500, &C}},
+                          {{22750, &C}, {23500, &D}},
+                          {{22000, &C}, {23500, &D}},
+                          {{20000, &C}, {22000, &D}, {23500, &E}},
+                          {{21000, &D}, {22000, &E}, {23500, &F}},
+                          {{20000, &D}, {22750, &F}, {23500, &G}},
+                          {{19000, &E}, {20000, &F}, {21000, &G}, {23500, &H}},
+                          {{17000, &E}, {19000, &F}, {20000, &G}, {22000, &H}, {23500, &I}}};
+    const std::pair<const BandChartTable*, const Table*> charts[] = {
+        {&TakeoffDistTableFlaps8RbOn, &f8on},
+        {&TakeoffDistTableFlaps8RbOff, &f8off},
+        {&TakeoffDistTableFlaps20RbOn, &f20on},
+        {&TakeoffDistTableFlaps20RbOff, &f20off}};
+    for (const auto& [chart, table] : charts)
+        for (int b = 0; b < 13; ++b)
+            for (double weight : Weights) {
+                const Breaks* expected = nullptr;
+                for (const Span& span : (*table)[b])
+                    if (!expected && weight <= span.UpTo) expected = span.Set;
+                const PiecewiseLine& l = LineOf(*chart, ThirteenBands[b], weight);
+                EXPECT_EQ(Breaks(l.Breaks, l.Breaks + l.BreakCount), *expected)
+                    << ThirteenBands[b] << " ft " << weight << " lb";
+            }
+}
+
+// Cubic pieces only in the listed flaps-20 lines, always over -20..40 F.
+TEST_F(TakeoffDistCharts, CubicPiecesWhereListed) {
+    auto hasCubic = [](const BandChartTable& chart, double band, double weight) {
+        const PiecewiseLine& l = LineOf(chart, band, weight);
+        for (int i = 0; i <= l.BreakCount; ++i)
+            if (l.Pieces[i].c3 != 0) return true;
+        return false;
+    };
+    const double listed[][2] = {{1000, 15000}, {1000, 16000}, {1000, 17000}, {1000, 19000}, {1000, 22000},
+                                {1000, 22750}, {2000, 15000}, {2000, 16000}, {2000, 18000}, {2000, 19000},
+                                {2000, 20000}, {2000, 22000}, {2000, 23500}};
+    for (double band : ThirteenBands)
+        for (double weight : Weights) {
+            bool expected = false;
+            for (const auto& line : listed)
+                expected |= line[0] == band && line[1] == weight;
+            EXPECT_EQ(hasCubic(TakeoffDistTableFlaps20RbOn, band, weight), expected)
+                << band << " ft " << weight;
+            if (band > 2000) {
+                EXPECT_FALSE(hasCubic(TakeoffDistTableFlaps20RbOff, band, weight))
+                    << band << " ft " << weight;
+            }
+        }
+}
+
 TEST_F(TakeoffDistCharts, Flaps8RbOnGridAndRange) {
     const BandChartTable& chart = TakeoffDistTableFlaps8RbOn;
     double lowest = 1e9, highest = -1e9;
@@ -259,6 +426,12 @@ TEST_F(TakeoffDistCharts, Flaps8RbOnGridAndRange) {
                     << "line " << line << " " << a;
                 double middle = EvaluatePiece(l.Pieces[i + 1], (a + b) / 2);
                 EXPECT_NEAR(middle, std::round(middle / 10) * 10, 1e-6) << "line " << line;
+            }
+        }
+        for (int i = 0; i + 1 < l.BreakCount; ++i) {
+            double a = l.Breaks[i], b = l.Breaks[i + 1];
+            if ((a == 60 && b == 80) || (a == 80 && b == 100)) {
+                EXPECT_NE(l.Pieces[i + 1].c2, 0) << "line " << line << " " << a << " always quadratic";
             }
         }
         for (const PolyPiece* p : {&l.Pieces[0], &l.Pieces[l.BreakCount]})
@@ -311,7 +484,7 @@ TEST_F(TakeoffDistCharts, RudderBoostOffExcessFlaps20) {
                LineValue(TakeoffDistTableFlaps20RbOn, band, weight, 59);
     };
     EXPECT_NEAR(excess(0, 15000), 849.4, 0.05);
-    EXPECT_NEAR(excess(4000, 15000), 940.0, 9.4);
+    EXPECT_NEAR(excess(4000, 15000), 940.0, 0.05);
     for (double band : {0.0, 1000.0, 2000.0, 3000.0, 4000.0, 5000.0, 6000.0, 7000.0, 8000.0, 9000.0, 10000.0})
         for (double weight : {21000.0, 22000.0, 22750.0, 23000.0, 23500.0}) {
             // The given 60..80 F piece of the boost-off 6000-ft 23500-lb line ends its 20..60 F piece.

@@ -85,6 +85,7 @@ TEST(TakeoffDistCorrRbOff, WorkedExamples) {
         {"headwind 10 at 2000", 2000, 10, 0, 1, 0, 1, 0, 1956.57},
         {"headwind 10 at 14000", 14000, 10, 0, 1, 0, 1, 0, 13580.95},
         {"headwind 10 at 1500", 1500, 10, 0, 1, 0, 1, 0, 1482.95},
+        {"headwind 2 at 2000: the 2000-ft line rises first", 2000, 2, 0, 1, 0, 1, 0, 2010, 20.1},
         {"tailwind 5 at 5000", 5000, -5, 0, 1, 0, 1, 0, 5685.32},
         {"tailwind 5 at 2000", 2000, -5, 0, 1, 0, 1, 0, 2400.49},
         {"tailwind 5 at 10000", 10000, -5, 0, 1, 0, 1, 0, 11152.97},
