@@ -1,6 +1,7 @@
 // Start-up, the settings file through both pages, page switching and the program's end, on the offscreen
 // platform with service doubles.
 #include <QApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -73,6 +74,20 @@ class ShellTest : public ::testing::Test {
         return SplitLines(ReadWholeFile(SettingsPath()).value_or(""));
     }
     void WriteSettingsText(const std::string& text) { ASSERT_TRUE(WriteFileAtomic(SettingsPath(), text)); }
+    // Writes the defaults with some lines replaced (line number, text as it stands in the file) and reads
+    // the file into the loaded pages.
+    void ReadWithLines(const std::vector<std::pair<int, std::string>>& changes) {
+        SettingsImage image = DefaultSettings();
+        image.ShowAgreement = false;
+        std::vector<std::string> lines = SplitLines(SettingsText(image));
+        for (const auto& [line, text] : changes)
+            lines[static_cast<size_t>(line - 1)] = text;
+        std::string file;
+        for (const std::string& line : lines)
+            file += line + "\r\n";
+        WriteSettingsText(file);
+        ReadSettings();
+    }
 
     // Entries and choices unlike the pages' design on every control the settings file carries.
     static void FillBothPages() {
@@ -149,6 +164,12 @@ TEST_F(ShellTest, FirstStartShowsTheAgreementThenTheSplashThenTheTakeoffPage) {
     EXPECT_EQ(Form1L().LabelIdent1.Caption(), "N850VK, Varkel");
     EXPECT_FALSE(Form1T().Visible());
     EXPECT_FALSE(Form1L().Visible());
+    // The landing page's load already knew its nine boxes.
+    for (int i = 1; i <= 9; ++i) {
+        auto* box = qobject_cast<QLineEdit*>(Form1L().Text1(i).Widget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->alignment() & Qt::AlignRight) << "landing box " << i;
+    }
     ASSERT_TRUE(ui::FormSlot<FormLicenceForm>::IsLoaded());
     EXPECT_TRUE(FormLicence().Visible());
     EXPECT_FALSE(ui::FormSlot<FormSplashForm>::IsLoaded());
@@ -201,6 +222,31 @@ TEST_F(ShellTest, DecliningEndsTheProgramAndWritesNothing) {
     EXPECT_EQ(services.ProgramEnd.EndCalls, 1);
     EXPECT_FALSE(fs::exists(SettingsPath()));
     EXPECT_FALSE(ui::FormSlot<FormSplashForm>::IsLoaded());
+
+    // An existing file stays as it was, so the agreement comes again at the next start.
+    SettingsImage image = DefaultSettings();
+    image.TakeoffBoxes[1] = "1234";
+    const std::string before = SettingsText(image);
+    WriteSettingsText(before);
+    StartFresh();
+    FormLicence().Check1.SetValue(1);
+    Form1T().Text1(1).SetText("999");
+    FormLicence().Command2.Press();
+    EXPECT_EQ(services.ProgramEnd.EndCalls, 1);
+    EXPECT_EQ(ReadWholeFile(SettingsPath()), before);
+}
+
+TEST_F(ShellTest, TheSplashTicksFasterAfterTheAgreementUnlessItIsTurnedOff) {
+    for (auto [ticked, interval] : {std::pair{false, 100}, {true, 133}}) {
+        fs::remove_all(SettingsPath());
+        StartFresh();
+        if (ticked) FormLicence().Check1.SetValue(1);
+        FormLicence().Command1.Press();
+        EXPECT_EQ(FormSplash().Timer1.Interval(), 200);
+        FormSplash().Timer1.TimerEvent();
+        EXPECT_EQ(FormSplash().Timer1.Interval(), interval) << ticked;
+        FormSplash().Timer1.TimerEvent();
+    }
 }
 
 TEST_F(ShellTest, TheSplashOpensThePageTheSettingsName) {
@@ -416,6 +462,126 @@ TEST_F(ShellTest, GarbledShortOrOutOfRangeFilesNeverLoseTheDefaults) {
     Form1T().Text1(2).SetText("270");
     Form1T().mnuLanding.Press();
     EXPECT_EQ(Form1T().Text1(2).Text(), "270");
+}
+
+TEST_F(ShellTest, ReadingRunsEveryChoiceHandlerAndTheLandingChoicesComeLast) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, std::string>> lines;
+        int16_t antiIce, runway, spoiler, antiSkid, landingAntiIceSaved;
+    } cases[] = {
+        {"landing design choices", {{28, "2"}, {34, "5"}}, 0, 0, 1, 1, 0},
+        {"landing choices",
+         {{28, "2"}, {34, "6"}, {41, "3"}, {43, "1"}, {45, "0"}, {47, "0"}},
+         1,
+         3,
+         0,
+         0,
+         1},
+        // A landing value that selects no control leaves the code as the takeoff choice or the time
+        // before the read left it.
+        {"landing values off their sets",
+         {{28, "2"}, {34, "6"}, {41, "8"}, {43, "5"}, {45, "7"}, {47, "4"}},
+         2,
+         6,
+         9,
+         9,
+         5},
+    };
+    StartFresh();
+    PassAgreementAndSplash();
+    for (const Case& c : cases) {
+        ReadWithLines(c.lines);
+        // Read again: every control already shows its choice, and the handlers still run.
+        PerfInputs.AntiIceMode = PerfInputs.RwyCondition = PerfInputs.SpoilerMode = PerfInputs.AntiSkid = 9;
+        PerfInputs.FlapsTO = PerfInputs.AprArmed = 9;
+        ReadSettings();
+        EXPECT_EQ(PerfInputs.AntiIceMode, c.antiIce) << c.what;
+        EXPECT_EQ(PerfInputs.RwyCondition, c.runway) << c.what;
+        EXPECT_EQ(PerfInputs.SpoilerMode, c.spoiler) << c.what;
+        EXPECT_EQ(PerfInputs.AntiSkid, c.antiSkid) << c.what;
+        EXPECT_EQ(AppState.LDAntiIceSaved, c.landingAntiIceSaved) << c.what;
+        EXPECT_EQ(AppState.TOAntiIceSaved, 2) << c.what;
+        EXPECT_TRUE(Form1T().OptionEAI3.Value()) << c.what;
+        EXPECT_EQ(AppState.TORwyCondSaved, std::stoi(c.lines[1].second)) << c.what;
+        EXPECT_EQ(Form1T().Combo1.ListIndex(), AppState.TORwyCondSaved) << c.what;
+        // Never touched by a read.
+        EXPECT_EQ(PerfInputs.FlapsTO, 9) << c.what;
+        EXPECT_EQ(PerfInputs.AprArmed, 9) << c.what;
+    }
+}
+
+TEST_F(ShellTest, ReadingSetsTheCheckBoxFlapsAndObstacleFrameByTheirRules) {
+    StartFresh();
+    PassAgreementAndSplash();
+    Form1TForm& page = Form1T();
+    // Only a 1 checks the proposed-weight box.
+    for (auto [text, checked] : {std::pair{"1", 1}, {"0", 0}, {"-1", 0}, {"2", 0}}) {
+        page.CheckWeight(1).SetValue(1 - checked);
+        ReadWithLines({{25, text}});
+        EXPECT_EQ(page.CheckWeight(1).Value(), checked) << text;
+        EXPECT_EQ(PageEntries.UseProposedWeight, checked) << text;
+    }
+    // An empty or unknown flaps line leaves the buttons as they are.
+    for (auto [text, flaps20] : {std::pair{"", true}, {"3", true}, {"1", false}}) {
+        page.OptionFlaps2.SetValue(true);
+        ReadWithLines({{27, text}});
+        EXPECT_EQ(page.OptionFlaps2.Value(), flaps20) << "'" << text << "'";
+        EXPECT_NE(page.OptionFlaps1.Value(), flaps20) << "'" << text << "'";
+    }
+    // The Obstacle/SID frame follows the mode read; a mode outside 0 to 2 changes nothing.
+    struct Frame {
+        const char* text;
+        double mode;
+        const char* label9;
+        const char* label10;
+        int height;
+    } frames[] = {
+        {"1", 1, "Required SID Gradient (ft/nm)", "To Altitude (ft-msl)", 1700},
+        {"0", 0, "", "", 800},
+        {"2", 2, "Obstacle True Height (ft)", "Obstacle Distance from DER (ft)", 1700},
+        {"7", 2, "Obstacle True Height (ft)", "Obstacle Distance from DER (ft)", 1700},
+    };
+    for (const Frame& f : frames) {
+        ReadWithLines({{24, f.text}});
+        EXPECT_EQ(PerfInputs.ObstacleMode, f.mode) << f.text;
+        EXPECT_EQ(page.Label1(9).Caption(), f.label9) << f.text;
+        EXPECT_EQ(page.Label1(10).Caption(), f.label10) << f.text;
+        EXPECT_EQ(page.FrameSID.Height(), f.height - f.height % 15) << f.text; // whole pixels
+    }
+}
+
+TEST_F(ShellTest, TheWriterTakesTheTakeoffChoicesFromTheButtons) {
+    StartFresh();
+    PassAgreementAndSplash();
+    Form1TForm& page = Form1T();
+    page.OptionEAI3.SetValue(true);
+    page.OptionRB2.SetValue(true);
+    page.OptionAPR2.SetValue(true);
+    page.OptionASK2.SetValue(true);
+    page.CheckWeight(1).SetValue(1);
+    // Saved copies that disagree with the buttons, as before any Go.
+    AppState.TOAntiIceSaved = AntiIceSetting::Off;
+    PerfInputs.RudderBoost = RudderBoostSetting::On;
+    AppState.TOAprSaved = AprSetting::Armed;
+    AppState.TOAntiSkidSaved = AntiSkidSetting::On;
+    PageEntries.UseProposedWeight = 0;
+    AppState.SheetNumber = 0;
+    ASSERT_TRUE(WriteSettings());
+    const std::vector<std::string> lines = SettingsLines();
+    ASSERT_EQ(lines.size(), 60u);
+    EXPECT_EQ(lines[2], "1");  // sheet 1
+    EXPECT_EQ(lines[24], "1"); // checked is 1, not -1
+    EXPECT_EQ(lines[27], "2"); // FULL
+    EXPECT_EQ(lines[28], "0"); // rudder boost off
+    EXPECT_EQ(lines[29], "0"); // APR off
+    EXPECT_EQ(lines[30], "0"); // anti-skid off
+    EXPECT_EQ(AppState.SheetNumber, 1);
+    EXPECT_EQ(PageEntries.UseProposedWeight, 1);
+    EXPECT_EQ(AppState.TOAntiIceSaved, AntiIceSetting::Full);
+    EXPECT_EQ(PerfInputs.RudderBoost, RudderBoostSetting::Off);
+    EXPECT_EQ(AppState.TOAprSaved, AprSetting::Off);
+    EXPECT_EQ(AppState.TOAntiSkidSaved, AntiSkidSetting::Off);
 }
 
 TEST_F(ShellTest, TheDefaultsAreWhatTheFreshPagesShow) {
