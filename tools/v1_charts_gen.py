@@ -684,6 +684,10 @@ def chart_on20(on8, shapes=None):
             f = lambda t, base=base, d=flap_gap(h, w): max(base(t) - d, 106.0)
             if (h, w) not in stated:
                 f = between_stated(lines, stated, h, w, f)
+            if (h, w) == (14000, 17000):
+                # the stated dip: from 20 to 60 F this line runs under the 16000 lb line
+                f = lambda t, f=f, lighter=lines[14000, 16000]: \
+                    min(f(t), lighter(t) - 0.1) if 20 <= t <= 60 else f(t)
             cubic = CUBIC_ON20.get((h, w))
             opts = shapes.get((h, w), {})
             breaks, kinds = layout20(h, w, 'on', cubic[0] if cubic else None, opts)
@@ -777,6 +781,9 @@ def chart_off20(on20, shapes=None):
         if light:
             s = min(s, 0.0)
         target = STATED59_OFF20.get((h, w), f(59))
+        if (h, w) == (7000, 17000):
+            # the light lines of the band keep falling with weight at 59 F down to their lowest (18000 lb)
+            target = min(target, lines[h, 16000](59))
         lines[h, w] = build_line(breaks, kinds, f, target, s, vr(20, 'off', h, w), fixed,
                                  level=opts.get('level', ()), level_last=opts.get('level_last', False))
     return lines
@@ -1026,7 +1033,8 @@ from the flaps-8, rudder-boost-on line of the same band and weight:
   V(h, W, T) = max(V1 flaps 8 (h, W, T) - df, 106), df = max(1, 3.9 - 0.1 kt per 1000 ft - 0.1 kt per 1000 lb
   above 15000), at most VR (flaps 20, rudder boost on, h, W),
 held between the neighbouring lines of the band that carry given pieces or stated 59 F values, and below the start of a given
-piece further up the line. The sea-level-to-6000 ft lines whose rudder-boost-off line ends falling stay
+piece further up the line; from 20 to 60 F the 14000/17000 line is held 0.1 kt under the 14000/16000 line
+(the chart's stated dip). The sea-level-to-6000 ft lines whose rudder-boost-off line ends falling stay
 within 2 kt above that line at 110 F. Line form: breaks -20, 20, 60 and the band's hot breaks as in the
 flaps-8 charts, none above 60 F at 14000 ft; a given cubic takes its own range (breaks -20, 0, 60 or -20,
 40, 60) and the pieces next to it meet its end values. The last piece keeps the flaps-8 line's slope, less
@@ -1056,7 +1064,8 @@ are made level or falling (each value at least every later one up to 110 F). The
 kt/F in the eleven light lines 0/15000 and 18000, 1000/17000 and 18000, 2000/16000, 3000/15000 and 16000, 4000/15000 and 16000,
 5000/15000, 6000/15000 (below 110 F these hold the floor's 90 F value up to their top break); it is level where the floor is higher at 110 F, and keeps the rudder-boost-on
 slope elsewhere. The knot that ends the piece holding 59 F is solved for the stated 59 F values (0/15000
-122.05, 10000/23500 139.80) and for the rule's 59 F value elsewhere. Form: the lines from 21000 lb up
+122.05, 10000/23500 139.80) and for the rule's 59 F value elsewhere; 7000/17000 gives at most the 59 F
+value of 7000/16000, so that the light lines fall with weight to their lowest. Form: the lines from 21000 lb up
 take the form of their rudder-boost-on line; the other supplied lines are simplified as in the
 rudder-boost-on chart until the chart holds 259 constant, 422 linear, 56 quadratic and 13 cubic pieces
 (a level stretch may start from -20 F and may end a line; it never takes the line 1.95 kt below the

@@ -18,7 +18,9 @@
 // 5000/15000, 6000/15000 (below 110 F these hold the floor's 90 F value up to their top break); it is level
 // where the floor is higher at 110 F, and keeps the rudder-boost-on
 // slope elsewhere. The knot that ends the piece holding 59 F is solved for the stated 59 F values (0/15000
-// 122.05, 10000/23500 139.80) and for the rule's 59 F value elsewhere. Form: the lines from 21000 lb up
+// 122.05, 10000/23500 139.80) and for the rule's 59 F value elsewhere; 7000/17000 gives at most the 59 F
+// value of 7000/16000, so that the light lines fall with weight to their lowest. Form: the lines from 21000
+// lb up
 // take the form of their rudder-boost-on line; the other supplied lines are simplified as in the
 // rudder-boost-on chart until the chart holds 259 constant, 422 linear, 56 quadratic and 13 cubic pieces
 // (a level stretch may start from -20 F and may end a line; it never takes the line 1.95 kt below the
@@ -206,7 +208,7 @@ constexpr PolyPiece B7000W15000Pieces[] = {{121.6}, {121.350164365549, 0.0249835
 constexpr double B7000W16000Breaks[] = {-20, 0, 60, 80, 90};
 constexpr PolyPiece B7000W16000Pieces[] = {{121.35}, {122, 0.032500000000000286}, {122, -0.10833, 0.00375, -4.1667e-05}, {118.95000000000002, 0.017499999999999717}, {120.35}, {106.72929411764702, 0.1513411764705886}};
 constexpr double B7000W17000Breaks[] = {20, 60, 80, 90};
-constexpr PolyPiece B7000W17000Pieces[] = {{121.1}, {120.850164365549, 0.024983563445099933, -0.000624589086127525}, {120.10262984878366, -3.287310979587233e-05}, {120.1}, {102.1, 0.2}};
+constexpr PolyPiece B7000W17000Pieces[] = {{121.1}, {120.83826514319529, 0.026173485680472553, -0.0006543371420118227}, {119.91224229112427, 0.002346971360946526}, {120.1}, {102.1, 0.2}};
 constexpr double B7000W18000Breaks[] = {20, 60, 70, 80, 90};
 constexpr PolyPiece B7000W18000Pieces[] = {{120.85}, {120.60016436554898, 0.02498356344510171, -0.0006245890861275428}, {119.85065746219593}, {118.54727042447826, 0.018619814824538138}, {104.20746519985414, 0.19786738013233957}, {108.5155294117647, 0.15}};
 constexpr double B7000W19000Breaks[] = {20, 60, 80, 90};
@@ -326,7 +328,7 @@ constexpr PolyPiece B14000W15000Pieces[] = {{121}, {120, -0.00833, 0.00125, -4.1
 constexpr double B14000W16000Breaks[] = {-20, 40, 60, 70};
 constexpr PolyPiece B14000W16000Pieces[] = {{121}, {120, -0.00833, 0.00125, -4.1667e-05}, {116.15789473684211, 0.07105263157894726}, {116.48300190521557, 0.06563417877272286}, {117.43842383107088, 0.05198529411764703}};
 constexpr double B14000W17000Breaks[] = {20, 60, 70};
-constexpr PolyPiece B14000W17000Pieces[] = {{119.7}, {120.24602235371465, -0.05460223537146547, 0.0013650558842866545}, {112.44437084328196, 0.15732864285961198}, {112.84393466698418, 0.15162058823529456}};
+constexpr PolyPiece B14000W17000Pieces[] = {{119.7}, {120.24602235371466, -0.054602235371466176, 0.0013650558842866545}, {112.18460327957608, 0.1616581022547095}, {112.88722926093513, 0.15162058823529456}};
 constexpr double B14000W18000Breaks[] = {20, 60, 70};
 constexpr PolyPiece B14000W18000Pieces[] = {{119.45}, {118.09144193061842, 0.043427149321266255, 0.001225037707390655}, {116.41710708898945, 0.14483499245852158}, {116.05555656108596, 0.15}};
 constexpr double B14000W19000Breaks[] = {-20, 20, 60};

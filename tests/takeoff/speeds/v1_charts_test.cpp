@@ -556,6 +556,42 @@ TEST_F(V1Charts, Flaps20LightRudderBoostOffLinesEndFalling) {
     }
 }
 
+// The stated crossings at 14000 ft: with rudder boost on the 17000 lb line runs under the 16000 lb line
+// from 20 to 60 F and the 22000 lb line under the 21000 lb line above 50 F; with rudder boost off the
+// 22000 lb line runs over the 22750 lb line above 40 F.
+TEST_F(V1Charts, Flaps20CrossingsAt14000Ft) {
+    struct Crossing {
+        const BandChartTable& table;
+        double lower, upper; // the line stated below, the line stated above
+        double from, to;
+    } crossings[] = {
+        {V1ChartFlaps20RbOnTable, 17000, 16000, 20, 60},
+        {V1ChartFlaps20RbOnTable, 22000, 21000, 51, 110},
+        {V1ChartFlaps20RbOffTable, 22750, 22000, 40.5, 110},
+    };
+    for (const auto& c : crossings)
+        for (double t = c.from; t <= c.to; t += 0.5)
+            EXPECT_LT(Line(c.table, 14000, c.lower, t), Line(c.table, 14000, c.upper, t))
+                << c.lower << " " << c.upper << " " << t;
+}
+
+// At 59 F the rudder-boost-off flaps-20 lines fall or stay level from 15000 lb down to their lowest value,
+// 119 to 121 kt at 16000 to 20000 lb, in every band but 12000 ft.
+TEST_F(V1Charts, Flaps20RudderBoostOffLightLinesFallToTheirLowest) {
+    for (double band : Bands) {
+        if (band == 12000) continue;
+        double v[6];
+        for (int slot = 0; slot < 6; ++slot)
+            v[slot] = Line(V1ChartFlaps20RbOffTable, band, Weights[slot], 59);
+        int lowest = static_cast<int>(std::min_element(v + 1, v + 6) - v);
+        EXPECT_GE(v[lowest], 119 - 1e-9) << band;
+        EXPECT_LE(v[lowest], 121 + 1e-9) << band;
+        EXPECT_LE(v[lowest], v[0]) << band;
+        for (int slot = 1; slot <= lowest; ++slot)
+            EXPECT_LE(v[slot], v[slot - 1] + 1e-9) << band << " " << Weights[slot];
+    }
+}
+
 TEST_F(V1Charts, Flaps20LinesTheSameWithRudderBoostOnAndOff) {
     int same = 0;
     for (double band : Bands)
