@@ -622,6 +622,8 @@ CUBIC_ON20 = {(1000, 15000): (0, CUBIC_A(106)), (2000, 15000): (0, CUBIC_A(106))
 # The light rudder-boost-off lines that end falling 0.1 kt/F from their band's top break.
 FALLING_OFF20 = {(0, 15000), (0, 18000), (1000, 17000), (1000, 18000), (2000, 16000), (3000, 15000),
                  (3000, 16000), (4000, 15000), (4000, 16000), (5000, 15000), (6000, 15000)}
+# The rudder-boost-off line that falls to the chart's lowest value, and the value it holds before the fall.
+LOW_OFF20, LOW_OFF20_LEVEL = (6000, 15000), 120.0
 STATED59_ON20 = {(10000, 23500): 139.80, (14000, 16000): 121.85, (14000, 17000): 121.77625,
                  (14000, 21000): 137.85}
 
@@ -703,7 +705,8 @@ def chart_on20(on8, shapes=None):
             if (h, w) in FALLING_OFF20:
                 # at most 2 kt above the rudder-boost-off line, whose floor falls 0.1 kt/F from the top break
                 hb = highest_break20(h, 'off')
-                cap = min(cap, floor_off(OFF8_0_15000, h, w, hb) - 0.1 * (110 - hb) + 2)
+                held = LOW_OFF20_LEVEL if (h, w) == LOW_OFF20 else floor_off(OFF8_0_15000, h, w, hb)
+                cap = min(cap, held - 0.1 * (110 - hb) + 2)
             # the hot end keeps rising where the flaps-8 line turns level
             slope = max(last_slope_of(base), 0.05)
             lines[h, w] = build_line(breaks, kinds, f, target, slope, cap, fixed, hot=hot,
@@ -756,6 +759,10 @@ def chart_off20(on20, shapes=None):
         if (h, w) in FALLING_OFF20 and hb < 110:
             # the floor holds its 90 F value up to the top break, from which the line falls
             f = lambda t, f=f: f(min(t, 90))
+        if (h, w) == LOW_OFF20:
+            # the lowest line of the chart: at most 120 kt from 60 F to its top break, so that its fall
+            # ends at the chart's stated low of 118 kt at 110 F
+            f = lambda t, f=f: min(f(t), LOW_OFF20_LEVEL) if t >= 60 else f(t)
         light = h <= 2000 and w <= 18000
         if light:
             # the light low lines never rise with temperature: each value is at least every later one
@@ -1035,7 +1042,7 @@ from the flaps-8, rudder-boost-on line of the same band and weight:
 held between the neighbouring lines of the band that carry given pieces or stated 59 F values, and below the start of a given
 piece further up the line; from 20 to 60 F the 14000/17000 line is held 0.1 kt under the 14000/16000 line
 (the chart's stated dip). The sea-level-to-6000 ft lines whose rudder-boost-off line ends falling stay
-within 2 kt above that line at 110 F. Line form: breaks -20, 20, 60 and the band's hot breaks as in the
+within 2 kt above that line at 110 F (6000/15000: at most 120 kt there). Line form: breaks -20, 20, 60 and the band's hot breaks as in the
 flaps-8 charts, none above 60 F at 14000 ft; a given cubic takes its own range (breaks -20, 0, 60 or -20,
 40, 60) and the pieces next to it meet its end values. The last piece keeps the flaps-8 line's slope, less
 where VR would be passed by 110 F; 14000/23500 rises to the chart's stated top of 152 kt at 110 F. The
@@ -1062,7 +1069,8 @@ take max(V1 rudder boost on - 1.5 kt, floor) instead, staying down near the floo
 rudder-boost-on chart (no break above 70 F at 14000 ft). The light lines up to 18000 lb of the bands up to 2000 ft
 are made level or falling (each value at least every later one up to 110 F). The last piece falls 0.1
 kt/F in the eleven light lines 0/15000 and 18000, 1000/17000 and 18000, 2000/16000, 3000/15000 and 16000, 4000/15000 and 16000,
-5000/15000, 6000/15000 (below 110 F these hold the floor's 90 F value up to their top break); it is level where the floor is higher at 110 F, and keeps the rudder-boost-on
+5000/15000, 6000/15000 (below 110 F these hold the floor's 90 F value up to their top break; 6000/15000
+holds at most 120 kt from 60 F, so that it ends at the stated low of 118 kt at 110 F); it is level where the floor is higher at 110 F, and keeps the rudder-boost-on
 slope elsewhere. The knot that ends the piece holding 59 F is solved for the stated 59 F values (0/15000
 122.05, 10000/23500 139.80) and for the rule's 59 F value elsewhere; 7000/17000 gives at most the 59 F
 value of 7000/16000, so that the light lines fall with weight to their lowest. Form: the lines from 21000 lb up

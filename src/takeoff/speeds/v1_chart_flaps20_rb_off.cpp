@@ -15,8 +15,9 @@
 // are made level or falling (each value at least every later one up to 110 F). The last piece falls 0.1
 // kt/F in the eleven light lines 0/15000 and 18000, 1000/17000 and 18000, 2000/16000, 3000/15000 and 16000,
 // 4000/15000 and 16000,
-// 5000/15000, 6000/15000 (below 110 F these hold the floor's 90 F value up to their top break); it is level
-// where the floor is higher at 110 F, and keeps the rudder-boost-on
+// 5000/15000, 6000/15000 (below 110 F these hold the floor's 90 F value up to their top break; 6000/15000
+// holds at most 120 kt from 60 F, so that it ends at the stated low of 118 kt at 110 F); it is level where
+// the floor is higher at 110 F, and keeps the rudder-boost-on
 // slope elsewhere. The knot that ends the piece holding 59 F is solved for the stated 59 F values (0/15000
 // 122.05, 10000/23500 139.80) and for the rule's 59 F value elsewhere; 7000/17000 gives at most the 59 F
 // value of 7000/16000, so that the light lines fall with weight to their lowest. Form: the lines from 21000
@@ -180,7 +181,7 @@ constexpr PolyPiece B5000W23500Pieces[] = {{134.84999999999997}, {134.5999999999
 
 // Band 6000 ft.
 constexpr double B6000W15000Breaks[] = {20, 60, 80, 90};
-constexpr PolyPiece B6000W15000Pieces[] = {{121.8}, {122.28717948717949, -0.02435897435897445}, {120.90256410256409, -0.0012820512820511}, {120.8}, {129.8, -0.1}};
+constexpr PolyPiece B6000W15000Pieces[] = {{121.8}, {122.28717948717949, -0.02435897435897445}, {123.30256410256408, -0.04128205128205096}, {120}, {129, -0.1}};
 constexpr double B6000W16000Breaks[] = {20, 60, 80, 90};
 constexpr PolyPiece B6000W16000Pieces[] = {{121.55}, {122.03717948717949, -0.02435897435897445}, {120.65256410256409, -0.0012820512820511}, {120.55}, {102.55, 0.2}};
 constexpr double B6000W17000Breaks[] = {20, 60, 80, 90};

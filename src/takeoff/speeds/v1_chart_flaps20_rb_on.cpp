@@ -12,7 +12,8 @@
 // the start of a given
 // piece further up the line; from 20 to 60 F the 14000/17000 line is held 0.1 kt under the 14000/16000 line
 // (the chart's stated dip). The sea-level-to-6000 ft lines whose rudder-boost-off line ends falling stay
-// within 2 kt above that line at 110 F. Line form: breaks -20, 20, 60 and the band's hot breaks as in the
+// within 2 kt above that line at 110 F (6000/15000: at most 120 kt there). Line form: breaks -20, 20, 60 and
+// the band's hot breaks as in the
 // flaps-8 charts, none above 60 F at 14000 ft; a given cubic takes its own range (breaks -20, 0, 60 or -20,
 // 40, 60) and the pieces next to it meet its end values. The last piece keeps the flaps-8 line's slope, less
 // where VR would be passed by 110 F; 14000/23500 rises to the chart's stated top of 152 kt at 110 F. The
@@ -179,7 +180,7 @@ constexpr PolyPiece B5000W23500Pieces[] = {{134.34999999999997}, {134.3499999999
 
 // Band 6000 ft.
 constexpr double B6000W15000Breaks[] = {-20, 60, 90};
-constexpr PolyPiece B6000W15000Pieces[] = {{108.61996700000002}, {109.16427915189875, 0.027215607594936665}, {98.65164682278487, 0.20242614641350135}, {99.18499999999996, 0.19650000000000034}};
+constexpr PolyPiece B6000W15000Pieces[] = {{108.61996700000002}, {109.16427915189875, 0.027215607594936665}, {98.65164682278487, 0.20242614641350135}, {102.78499999999995, 0.15650000000000047}};
 constexpr double B6000W16000Breaks[] = {-20, 60, 90};
 constexpr PolyPiece B6000W16000Pieces[] = {{109.72891205882351}, {110.20918748696945, 0.024013771407297036}, {99.52157072598656, 0.2021407174236785}, {99.71423529411763, 0.2}};
 constexpr double B6000W17000Breaks[] = {-20, 60, 90};

@@ -349,7 +349,7 @@ TEST_F(V1Charts, RangesAndTheVRCeiling) {
         EXPECT_GE(low, s.low - 1e-9) << s.chart.Name;
         EXPECT_LE(high, s.high + 1e-9) << s.chart.Name;
         EXPECT_NEAR(high, s.high, 1e-6) << s.chart.Name;
-        if (s.boost == 1) EXPECT_NEAR(low, s.low, 1e-6) << s.chart.Name;
+        if (s.chart.Table != &V1ChartFlaps8RbOffTable) EXPECT_NEAR(low, s.low, 1e-6) << s.chart.Name;
     }
 }
 
