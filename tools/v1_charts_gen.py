@@ -70,7 +70,10 @@ class Line:
     def __init__(self, breaks, pieces):
         assert len(pieces) == len(breaks) + 1
         self.breaks = list(breaks)
-        self.pieces = [tuple(float(c) for c in p) for p in pieces]
+        # Float noise left by the knot solves (a slope or bend below 1e-12) is no coefficient of the line:
+        # a level piece stays a constant.
+        self.pieces = [tuple(float(c) if k == 0 or abs(c) >= 1e-12 else 0.0 for k, c in enumerate(p))
+                       for p in pieces]
 
     def __call__(self, t):
         for i, b in enumerate(self.breaks):
@@ -269,6 +272,8 @@ def rule_on8(h, w, t):
 
 CUBIC_ON8 = {(2000, 16000), (3000, 15000), (3000, 16000), (5000, 16000), (5000, 19000), (5000, 22750),
              (5000, 23000), (7000, 17000)}
+# The line whose 20..60 F stretch is two straight pieces meeting at 40 F (the chart uses every break value).
+SPLIT40_ON8 = (6000, 19000)
 
 
 def tail_breaks(h):
@@ -284,6 +289,8 @@ def layout(h, w, cubic=False, top=None):
     tail = tail_breaks(h) if top is None else [b for b in tail_breaks(h) if b <= top]
     if cubic:
         return [-20, 0, 60] + tail, ['const', 'lin', 'cubic'] + ['lin'] * len(tail) + ['last']
+    if (h, w) == SPLIT40_ON8:
+        return [-20, 20, 40, 60] + tail, ['const', 'quad', 'lin', 'lin'] + ['lin'] * len(tail) + ['last']
     return [-20, 20, 60] + tail, ['const', 'quad', 'quad'] + ['lin'] * len(tail) + ['last']
 
 
@@ -1010,7 +1017,8 @@ values at the ends and the middle (the middle held so the piece never turns back
 and a last piece rising at the blend's hot slope (0.2 kt/F at 15000 lb to 0.1 at 23500 lb, on the 0.05
 grid) or less where VR would be passed by 110 F (8000/23500: to the stated 145 kt at 110 F). The lines
 2000/16000, 3000/15000 and 16000, 5000/16000, 19000, 22750 and 23000, 7000/17000 take breaks -20, 0, 60 with a linear piece and a cubic over 0..60 F
-through the values at 0, 20, 40 and 60 F. At 12000 ft from 22750 lb the breaks are -20, 20 and at
+through the values at 0, 20, 40 and 60 F; 6000/19000 takes two linear pieces over 20..40 and 40..60 F
+(so that the chart uses every break value). At 12000 ft from 22750 lb the breaks are -20, 20 and at
 14000 ft from 22000 lb -20, 0; their last piece holds 59 F. The knot that ends the piece holding 59 F
 (or starts the last piece) is solved so that the line gives V59 at 59 F. Neighbouring pieces with the
 same polynomial are merged. The 31 supplied lines lowest at -20 F (among those with a -20 F break) begin

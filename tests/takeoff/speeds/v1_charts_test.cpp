@@ -282,6 +282,7 @@ TEST_F(V1Charts, StructureOfEveryLine) {
     const std::set<double> allowed = {-20, 0, 20, 40, 60, 70, 80, 90, 100, 110};
     for (const auto& s : Structures) {
         const BandChartTable& table = *s.chart.Table;
+        std::set<double> used; // every chart uses all ten break values
         ASSERT_EQ(table.BandCount, 13);
         ASSERT_EQ(table.LinesPerBand, 11);
         for (int b = 0; b < 13; ++b) {
@@ -297,6 +298,7 @@ TEST_F(V1Charts, StructureOfEveryLine) {
                 for (int i = 0; i < line.BreakCount; ++i) {
                     double br = line.Breaks[i];
                     EXPECT_TRUE(allowed.count(br)) << where << " break " << br;
+                    used.insert(br);
                     if (i > 0) EXPECT_LT(line.Breaks[i - 1], br) << where;
                     // Neighbouring pieces meet at their break.
                     EXPECT_NEAR(EvaluatePiece(line.Pieces[i], br), EvaluatePiece(line.Pieces[i + 1], br),
@@ -307,11 +309,17 @@ TEST_F(V1Charts, StructureOfEveryLine) {
                     if (band == 14000 && Weights[slot] >= 22000 && s.flaps == 1)
                         EXPECT_TRUE(br == -20 || br == 0) << where;
                 }
-                for (int i = 0; i <= line.BreakCount; ++i)
-                    EXPECT_LE(Degree(line.Pieces[i]), s.maxDegree) << where;
+                for (int i = 0; i <= line.BreakCount; ++i) {
+                    const PolyPiece& p = line.Pieces[i];
+                    EXPECT_LE(Degree(p), s.maxDegree) << where;
+                    // A piece's degree is real, not rounding noise posing as a slope or a bend.
+                    for (double c : {p.c1, p.c2, p.c3})
+                        EXPECT_TRUE(c == 0 || std::abs(c) >= 1e-9) << where << " coefficient " << c;
+                }
             }
             EXPECT_EQ(top, HighestBreak(band, s.topBreakAt14000)) << s.chart.Name << " " << band;
         }
+        EXPECT_EQ(used, allowed) << s.chart.Name;
     }
 }
 
