@@ -280,8 +280,11 @@ def tail_breaks(h):
     return [b for b in (70, 80, 90, 100, 110) if b <= highest_break(h) and (b >= 80 or highest_break(h) == 70)]
 
 
-def layout(h, w, cubic=False, top=None):
+def layout(h, w, cubic=False, top=None, split40=False):
     """Breaks and piece kinds (without knot values) of a supplied line."""
+    if (h, w) == (14000, 23500):
+        # the heaviest line at the top band: two straight pieces meeting at 0 F
+        return [0], ['slope', 'last']
     if h == 14000 and w >= 22000:
         return [-20, 0], ['const', 'lin', 'last']
     if h == 12000 and w >= 22750:
@@ -289,7 +292,7 @@ def layout(h, w, cubic=False, top=None):
     tail = tail_breaks(h) if top is None else [b for b in tail_breaks(h) if b <= top]
     if cubic:
         return [-20, 0, 60] + tail, ['const', 'lin', 'cubic'] + ['lin'] * len(tail) + ['last']
-    if (h, w) == SPLIT40_ON8:
+    if (h, w) == SPLIT40_ON8 or split40:
         return [-20, 20, 40, 60] + tail, ['const', 'quad', 'lin', 'lin'] + ['lin'] * len(tail) + ['last']
     return [-20, 20, 60] + tail, ['const', 'quad', 'quad'] + ['lin'] * len(tail) + ['last']
 
@@ -326,13 +329,13 @@ def solve_at_59(breaks, kinds, values, inner, target):
     return True
 
 
-def build_supplied(h, w, f, target, last_slope, cap, cubic=False, top=None):
+def build_supplied(h, w, f, target, last_slope, cap, cubic=False, top=None, split40=False):
     """A supplied line from its value function f (kt at T), its 59 F target, its last slope and its cap.
 
     Knot values are f at the breaks (at most cap), the middle of a quadratic piece and the inner values of
     a cubic piece likewise; the knot at the end of the piece holding 59 F is solved to give target; the
     last piece rises with last_slope unless that would take the line above cap by 110 F."""
-    breaks, kinds = layout(h, w, cubic, top)
+    breaks, kinds = layout(h, w, cubic, top, split40)
     g = lambda t: min(f(t), cap)
     values = [g(b) for b in breaks]
     inner = {}
@@ -358,7 +361,7 @@ def build_supplied(h, w, f, target, last_slope, cap, cubic=False, top=None):
             inner[len(kinds) - 2] = (min(max(g((a + end) / 2), lo), hi),)
     elif values[-1] + last_slope * (110 - end) > cap:
         last_slope = max(0.0, (cap - values[-1]) / (110 - end))
-    piece_kinds = [('const',)]
+    piece_kinds = [('slope', 0.05) if kinds[0] == 'slope' else ('const',)]
     for i, kind in enumerate(kinds[1:-1]):
         if kind == 'lin':
             piece_kinds.append(('lin',))
@@ -433,7 +436,7 @@ def cold_margin(t):
     return 0.5 * (20 - min(max(t, -20), 20)) / 40
 
 
-def off_line(h, w, on, f0, target, cap, top=None, hot=None, ceiling=None):
+def off_line(h, w, on, f0, target, cap, top=None, hot=None, ceiling=None, split40=False):
     """max(on, floor) as a supplied line, at most ceiling; target its 59 F value, hot a stated value at
     110 F."""
     f = lambda t: max(on(t) + cold_margin(t), floor_off(f0, h, w, t))
@@ -444,7 +447,7 @@ def off_line(h, w, on, f0, target, cap, top=None, hot=None, ceiling=None):
         s = round_grid((floor_off(f0, h, w, 110) - floor_off(f0, h, w, hb)) / (110 - hb), 0.05) if hb < 110 else -0.1
     else:
         s = last_slope_of(on)
-    return with_hot_end(build_supplied(h, w, f, target, s, cap, top=top), hot)
+    return with_hot_end(build_supplied(h, w, f, target, s, cap, top=top, split40=split40), hot)
 
 
 def with_hot_end(line, hot):
@@ -481,8 +484,9 @@ def chart_off8(on8):
                     hot = on(110) - 2
                 # At sea level the light lines hold 120 to 123 kt at every temperature.
                 ceiling = 123.0 if h == 0 and w <= 19000 else None
+                # The light sea-level lines follow the given 15000 lb line's bend at 40 F.
                 lines[h, w] = off_line(h, w, on, OFF8_0_15000, target, vr(8, 'off', h, w), hot=hot,
-                                       ceiling=ceiling)
+                                       ceiling=ceiling, split40=ceiling is not None)
     supplied = [(h, w) for h in BANDS for w in WEIGHTS if (h, w) != (0, 15000) and w not in SAME8[h]
                 and (h, w) not in SAME8_FROM_MINUS20]
     return with_cold_slopes(lines, supplied, 143 - 118, -0.05)
@@ -1019,7 +1023,7 @@ grid) or less where VR would be passed by 110 F (8000/23500: to the stated 145 k
 2000/16000, 3000/15000 and 16000, 5000/16000, 19000, 22750 and 23000, 7000/17000 take breaks -20, 0, 60 with a linear piece and a cubic over 0..60 F
 through the values at 0, 20, 40 and 60 F; 6000/19000 takes two linear pieces over 20..40 and 40..60 F
 (so that the chart uses every break value). At 12000 ft from 22750 lb the breaks are -20, 20 and at
-14000 ft from 22000 lb -20, 0; their last piece holds 59 F. The knot that ends the piece holding 59 F
+14000 ft from 22000 lb -20, 0 (23500 lb: 0 only, rising 0.05 kt/F below it); their last piece holds 59 F. The knot that ends the piece holding 59 F
 (or starts the last piece) is solved so that the line gives V59 at 59 F. Neighbouring pieces with the
 same polynomial are merged. The 31 supplied lines lowest at -20 F (among those with a -20 F break) begin
 rising 0.05 kt/F below -20 F like the given sea-level 15000 lb line; the others begin level."""
@@ -1031,7 +1035,8 @@ rudder boost on and off are the rudder-boost-on lines, and 2000/22000 and 7000/2
   V(h, W, T) = max(V1 rudder boost on (h, W, T) + M(T), F0(T) - 0.2 kt per 1000 ft - 0.25 kt per 1000 lb above 15000),
 where M, the cold-air margin, falls linearly from 0.5 kt at -20 F to 0 at 20 F and stays 0 above,
 at most VR (flaps 8, rudder boost off, h, W), and at most 123 kt for the sea-level lines up to 19000 lb.
-Line form as in the rudder-boost-on chart without cubic pieces; the last piece keeps the slope of the
+Line form as in the rudder-boost-on chart without cubic pieces (the sea-level lines up to 19000 lb take
+two linear pieces over 20..40 and 40..60 F, following F0's bend at 40 F); the last piece keeps the slope of the
 rudder-boost-on line, or follows the floor (falling 0.1 kt/F) where the floor is higher at 110 F. The knot
 that ends the piece holding 59 F is solved for the stated 59 F values at 0, 5000, 10000 and 12000 ft, and
 for max(rudder boost on, floor) at 59 F elsewhere. The hot end of 8000/23500 rises to the stated 153 kt at

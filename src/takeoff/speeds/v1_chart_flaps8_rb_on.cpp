@@ -18,7 +18,8 @@
 // with a linear piece and a cubic over 0..60 F
 // through the values at 0, 20, 40 and 60 F; 6000/19000 takes two linear pieces over 20..40 and 40..60 F
 // (so that the chart uses every break value). At 12000 ft from 22750 lb the breaks are -20, 20 and at
-// 14000 ft from 22000 lb -20, 0; their last piece holds 59 F. The knot that ends the piece holding 59 F
+// 14000 ft from 22000 lb -20, 0 (23500 lb: 0 only, rising 0.05 kt/F below it); their last piece holds 59 F.
+// The knot that ends the piece holding 59 F
 // (or starts the last piece) is solved so that the line gives V59 at 59 F. Neighbouring pieces with the
 // same polynomial are merged. The 31 supplied lines lowest at -20 F (among those with a -20 F break) begin
 // rising 0.05 kt/F below -20 F like the given sea-level 15000 lb line; the others begin level.
@@ -252,7 +253,7 @@ constexpr PolyPiece B9000W15000Pieces[] = {{113.795546875, 0.05}, {113.041660156
 constexpr double B9000W16000Breaks[] = {-20, 20, 60, 80};
 constexpr PolyPiece B9000W16000Pieces[] = {{115.20195312500002, 0.05}, {114.41911190257355, 0.021715877757353043, 0.000542896943933826}, {116.03734619353818, -0.09713919980948056, 0.0024400650948638793}, {107.29056124474081, 0.19504445502897524}, {117.27843137141652, 0.07019607844552904}};
 constexpr double B9000W17000Breaks[] = {-20, 20, 60, 80};
-constexpr PolyPiece B9000W17000Pieces[] = {{115.33835937500001, 0.05}, {114.52656364889708, 0.018820427389705685, 0.0004705106847426066}, {116.02739144240692, -0.09448082876875538, 0.0023835040088910197}, {107.54191871080417, 0.18995395729141862}, {108.70686274381956, 0.17539215687872628}};
+constexpr PolyPiece B9000W17000Pieces[] = {{114.33835937500001}, {114.52656364889708, 0.018820427389705685, 0.0004705106847426066}, {116.02739144240692, -0.09448082876875538, 0.0023835040088910197}, {107.54191871080417, 0.18995395729141862}, {108.70686274381956, 0.17539215687872628}};
 constexpr double B9000W18000Breaks[] = {-20, 20, 60, 80};
 constexpr PolyPiece B9000W18000Pieces[] = {{116.638765625}, {116.79801539522059, 0.01592497702205904, 0.00039812442555149375}, {118.18143669127564, -0.09182245772802489, 0.0023269429229180716}, {109.95727617686735, 0.18486345955386413}, {112.74635294117648, 0.15}};
 constexpr double B9000W19000Breaks[] = {-20, 20, 60, 80};
@@ -339,8 +340,8 @@ constexpr double B14000W22750Breaks[] = {-20, 0};
 constexpr PolyPiece B14000W22750Pieces[] = {{135.76616544117647}, {137, 0.06169172794117657}, {137, 0.1}};
 constexpr double B14000W23000Breaks[] = {-20, 0};
 constexpr PolyPiece B14000W23000Pieces[] = {{136.84411029411763}, {138, 0.05779448529411866}, {138, 0.1}};
-constexpr double B14000W23500Breaks[] = {-20, 0};
-constexpr PolyPiece B14000W23500Pieces[] = {{138.99999999999997}, {140, 0.05000000000000142}, {140, 0.1}};
+constexpr double B14000W23500Breaks[] = {0};
+constexpr PolyPiece B14000W23500Pieces[] = {{140, 0.05}, {140, 0.1}};
 
 constexpr PiecewiseLine Lines[13 * 11] = {
     MakeLine(B0W15000Breaks, B0W15000Pieces),

@@ -283,6 +283,7 @@ TEST_F(V1Charts, StructureOfEveryLine) {
     for (const auto& s : Structures) {
         const BandChartTable& table = *s.chart.Table;
         std::set<double> used; // every chart uses all ten break values
+        int fewest = 99, most = 0;
         ASSERT_EQ(table.BandCount, 13);
         ASSERT_EQ(table.LinesPerBand, 11);
         for (int b = 0; b < 13; ++b) {
@@ -295,6 +296,8 @@ TEST_F(V1Charts, StructureOfEveryLine) {
                                     std::to_string(int(Weights[slot]));
                 EXPECT_GE(line.BreakCount + 1, s.minPieces) << where;
                 EXPECT_LE(line.BreakCount + 1, s.maxPieces) << where;
+                fewest = std::min(fewest, line.BreakCount + 1);
+                most = std::max(most, line.BreakCount + 1);
                 for (int i = 0; i < line.BreakCount; ++i) {
                     double br = line.Breaks[i];
                     EXPECT_TRUE(allowed.count(br)) << where << " break " << br;
@@ -320,6 +323,8 @@ TEST_F(V1Charts, StructureOfEveryLine) {
             EXPECT_EQ(top, HighestBreak(band, s.topBreakAt14000)) << s.chart.Name << " " << band;
         }
         EXPECT_EQ(used, allowed) << s.chart.Name;
+        EXPECT_EQ(fewest, s.minPieces) << s.chart.Name;
+        if (s.boost == 1) EXPECT_EQ(most, s.maxPieces) << s.chart.Name;
     }
 }
 
