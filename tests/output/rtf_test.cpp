@@ -127,6 +127,7 @@ TEST(RtfReader, ReadsTextEscapesAndSkipsWhatHoldsNoText) {
          "a\xC2\xA0"
          "b—c–d•\te\nfg"},
         {"StarredUnknownDestinationIsSkipped", R"({\rtf1 a{\*\mystery hidden {\b deeper}}b})", "ab"},
+        {"StarAfterTextInAGroupMarksNothing", R"({\rtf1 {ab\*\mystery cd}e})", "abcde"},
         {"UnknownWordKeepsItsGroupText", R"({\rtf1 a{\newfangled kept}b\unknownword99 c})", "akeptbc"},
         {"TablesAndInformationAreSkipped",
          R"({\rtf1{\fonttbl{\f0\fswiss{\*\panose 020b}Arial;}}{\colortbl;\red1\green2\blue3;})"
