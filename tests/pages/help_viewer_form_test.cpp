@@ -138,6 +138,13 @@ TEST_F(HelpViewerTest, SizeLimitsAndTheSmallScreen) {
     // The box follows the window; its text wraps at a fixed margin.
     EXPECT_NEAR(FormHelp1().RTBox1.Width(), FormHelp1().Width() - 200, 15);
     EXPECT_EQ(FormHelp1().RTBox1.RightMargin(), 7660);
+    // Minimized, the window is neither snapped back nor is the box placed.
+    const int boxWidth = FormHelp1().RTBox1.Width();
+    FormHelp1().SetWindowState(ui::WindowState::Minimized);
+    FormHelp1().SetWidth(6000);
+    QApplication::processEvents();
+    EXPECT_NEAR(FormHelp1().Width(), 6000, 15);
+    EXPECT_EQ(FormHelp1().RTBox1.Width(), boxWidth);
 }
 
 } // namespace
