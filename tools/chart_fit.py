@@ -86,8 +86,32 @@ def hot_end(last_break, hi):
     return hi if hi >= last_break + 5 else last_break + 20
 
 
-def node_fit(target, breaks, degrees, lo, hi, keep=None):
-    """Projects target onto the breaks and degrees; keep maps piece index -> given piece to copy."""
+# A piece of stated degree d >= 2 on which the target is of lower degree bows away from the fit by this
+# share of the fit's value at its middle (see bowed).
+BOW_SHARE = Fr(1, 1000)
+
+
+def bowed(coeffs, a, b, d, sign):
+    """coeffs plus a bow k (x - a)^ceil(d/2) (x - b)^floor(d/2) of degree d: it vanishes at both ends, so the
+    piece still meets its neighbours, and departs from the fit by BOW_SHARE of the fit's value at the
+    middle, downwards for sign -1 and upwards for sign +1."""
+    bow = [Fr(1)]
+    for root in [a] * ((d + 1) // 2) + [b] * (d // 2):
+        bow = [(bow[j - 1] if j > 0 else 0) - root * (bow[j] if j < len(bow) else 0) for j in range(len(bow) + 1)]
+    middle = (a + b) / 2
+
+    def value(cs, x):
+        return sum(c * x**j for j, c in enumerate(cs))
+
+    k = sign * BOW_SHARE * abs(value(coeffs, middle)) / value(bow, middle)
+    out = list(coeffs) + [Fr(0)] * (len(bow) - len(coeffs))
+    return [c + k * w for c, w in zip(out, bow)]
+
+
+def node_fit(target, breaks, degrees, lo, hi, keep=None, bow_sign=-1):
+    """Projects target onto the breaks and degrees; keep maps piece index -> given piece to copy.
+    A fitted piece of stated degree d >= 2 has degree d: where the target is of lower degree there, the
+    piece bows (see bowed; bow_sign 0 leaves it at the lower degree)."""
     keep = keep or {}
     values = [Fr(b) for b in breaks]
     m = len(values)
@@ -107,7 +131,12 @@ def node_fit(target, breaks, degrees, lo, hi, keep=None):
         else:
             nodes = [a + (b - a) * j / d for j in range(d + 1)]
             coeffs = poly_through([(x, target(x)) for x in nodes])
-        pieces.append(short_piece(coeffs, max(abs(a), abs(b), Fr(1))))
+        span = max(abs(a), abs(b), Fr(1))
+        piece = short_piece(coeffs, span)
+        if d >= 2 and bow_sign != 0 and piece.degree() < d:
+            piece = short_piece(bowed(coeffs, a, b, d, bow_sign), span)
+            assert piece.degree() == d, (breaks, i, d)
+        pieces.append(piece)
     return Line(breaks, pieces)
 
 

@@ -64,15 +64,18 @@ bm + 20 when that lies less than 5 above the last break bm) of this target:
 Wind factors (W from 14000 to 25000 lb): the flaps 20 headwind factor's two quartics pass through five
 equally spaced nodes of min(light piece, heavy piece); every other missing factor is the node fit of the
 flaps 20 APR armed anti-ice off factor (flaps 20) or of the flaps 8 APR off anti-ice off factor (flaps 8,
-the tailwind factor without the 4 lb) onto its own breaks; a factor with the same structure is a copy."""
+the tailwind factor without the 4 lb) onto its own breaks; a factor with the same structure is a copy.
+A fitted piece that the chart gives as of degree d >= 2 where the target is of lower degree takes the
+bow k (x - a)^ceil(d/2) (x - b)^floor(d/2), zero at its breaks a and b, that moves its middle by 0.1 % of
+the fit there: down, except a tailwind factor, which goes up (both on the cautious side)."""
 
 
 def fit_t(target, altitude, breaks=(), degrees=None):
     return node_fit(target, list(breaks), degrees, T_MIN_F, t_max_f(altitude))
 
 
-def fit_w(target, breaks=(), degrees=None):
-    return node_fit(target, list(breaks), degrees, W_MIN, W_MAX)
+def fit_w(target, breaks=(), degrees=None, bow_sign=-1):
+    return node_fit(target, list(breaks), degrees, W_MIN, W_MAX, bow_sign=bow_sign)
 
 
 def decrement(d_ref, j_ref, j):
@@ -199,7 +202,7 @@ def build():
                     gain=g,
                 ),
             ],
-            qT=fit_w(QT20, ["19000", "21000", "23000", "24000"], [1, 2, 2, 1, 1]),
+            qT=fit_w(QT20, ["19000", "21000", "23000", "24000"], [1, 2, 2, 1, 1], bow_sign=1),
             qH=fit_w(qh20, ["17500", "18500", "19500", "20500", "21500"], [1, 1, 2, 2, 2, 1]),
         ),
     ]

@@ -59,13 +59,16 @@ min(b1 - 20, -49 deg F), the hottest to the page's hottest temperature at the li
 target:
 - flaps 20, APR armed: B20(T, A) = L3 + (A - 6000) / 8000 (L7 - L3), linear in altitude; the 12000-ft
   line below 66.7038 deg F is B20 + s, s = G6(66.7038) - B20(66.7038, 12000), so it meets G6;
-- APR off: the APR-armed target + (O6 - the APR-armed 12000-ft line), at every altitude and both flaps;
+- APR off: the APR-armed target + min(O6 - the APR-armed 12000-ft line, 0), at every altitude and both
+  flaps (APR off never above APR armed);
 - flaps 8: E3 + F20(T, A) - F20(T, 10000), F20 the flaps 20 APR-armed target above (B20, or its
   12000-ft line);
 - NAC HT: the anti-ice-off target - 369 lb; full anti-ice: - 1460 lb; the flaps 8 APR armed NAC HT
   12000-ft line is the straight line through (30 deg F, 24879.79608) with the target's chord slope over
   -49 to 50 deg F (rounded to 6 decimals).
-The weights fall with temperature and altitude since L3 and L7 fall and L7 < L3."""
+The weights fall with temperature and altitude since L3 and L7 fall and L7 < L3.
+A fitted piece that the chart gives as of degree 2 where the target is straight takes the bow
+k (T - a) (T - b), zero at its breaks a and b, that lowers its middle by 0.1 % of the fit there."""
 
 
 def b20(t, altitude):
@@ -81,8 +84,10 @@ def build():
     s = G6(Fr("66.7038")) - b20(Fr("66.7038"), 12000)
     slot6_aa = fit(lambda t: b20(t, 12000) + s, 12000, ["39.6437", "57.2829", "66.7038"], [1, 2, 1, 1], {3: G6})
 
+    # APR off never climbs better than APR armed: the given lines cross only in the cold, where the
+    # weights lie far above the maximum takeoff weight.
     def delta_apr(t):
-        return O6(t) - slot6_aa(t)
+        return min(O6(t) - slot6_aa(t), Fr(0))
 
     # APR-armed, anti-ice-off targets of flaps 20 at 0 to 14000 ft.
     def aa20(k):

@@ -1,8 +1,9 @@
 """The takeoff and APR thrust charts and the maximum-continuous-thrust charts."""
 
+from decimal import Decimal
 from fractions import Fraction as Fr
 
-from chart_fit import Line, given, mc_chart_source, node_fit, short_piece, single, thrust_chart_source
+from chart_fit import Line, Piece, given, mc_chart_source, node_fit, single, thrust_chart_source
 
 # ------------------------------------------------------------------------------------------------
 # Takeoff and APR thrust (%, T in deg F)
@@ -63,22 +64,56 @@ L12, the takeoff anti-ice-off limit lines (low and high altitude), the takeoff N
 limit lines and the APR NAC HT limit line.
 Altitude lines (all six charts): Line_A = L0 + phi(A / 12000) (L12 - L0) + offset, phi(x) = 0.3977 x +
 0.6023 x^2, offset 0 (anti-ice off), -0.14 (NAC HT), -0.28 (full); they keep L0's breaks and degrees
-(exact), the 12000-ft line is the straight line L12 + offset.
+(exact), the 12000-ft line is the straight line L12 + offset. The -1000-ft line is L0 - drop(T) + offset,
+drop straight in T with L0 - drop = 82 at -40 deg F and 96 at 104 deg F, the values the chart states.
 Limit lines (straight pieces, node fit on their breaks; the coldest piece from min(b1 - 20, -49 deg F), the
 hottest to 130 deg F, or to bm + 20 when 130 lies less than 5 above the last break bm): takeoff NAC HT / full high = its low line + (anti-ice-off high - anti-ice-off low);
 APR anti-ice off low / high = takeoff anti-ice-off low / high + (APR NAC HT - takeoff NAC HT low); APR full =
-takeoff full low + (APR NAC HT - takeoff NAC HT low)."""
+takeoff full low + (APR NAC HT - takeoff NAC HT low).
+Supplied coefficients are read as the charts are: c0 to 3 decimals, c1 to 6, c2 to 8."""
+
+
+# Decimals of c0, c1 and c2 as the thrust charts are read (87.486, 0.098464, -0.00003235).
+READING_DECIMALS = (3, 6, 8)
+
+
+def as_read(coeffs):
+    """The coefficients rounded (half away from zero) to the charts' reading decimals, as a piece."""
+    texts = []
+    for c, decimals in zip(coeffs, READING_DECIMALS):
+        scaled = abs(c) * 10**decimals
+        units = int(scaled + Fr(1, 2))
+        text = str(Decimal(units).scaleb(-decimals))
+        if "." in text:
+            text = text.rstrip("0").rstrip(".")
+        texts.append(text if units == 0 or c > 0 else "-" + text)
+    assert len(coeffs) <= len(READING_DECIMALS)
+    while len(texts) > 1 and Fr(texts[-1]) == 0:
+        texts.pop()
+    return given(*texts)
 
 
 def combine(pieces, weights, offset):
-    """sum of weight * piece, plus offset, as one piece."""
+    """sum of weight * piece, plus offset, as one piece read to the charts' decimals."""
     n = max(len(p.coeffs) for p in pieces)
     coeffs = [Fr(0)] * n
     for p, w in zip(pieces, weights):
         for i, c in enumerate(p.coeffs):
             coeffs[i] += w * c
     coeffs[0] += offset
-    return short_piece(coeffs, Fr(130))
+    return as_read(coeffs)
+
+
+# The -1000-ft line lies below the 0-ft line by a straight drop in T that puts it at the chart's 82 % at
+# -40 deg F and 96 % at 104 deg F (phi alone would leave it near 83 % at -40 deg F).
+BELOW_SEA_LEVEL = ((Fr(-40), Fr(82)), (Fr(104), Fr(96)))
+
+
+def below_sea_level_drop():
+    (t1, v1), (t2, v2) = BELOW_SEA_LEVEL
+    d1, d2 = L0(t1) - v1, L0(t2) - v2
+    slope = (d2 - d1) / (t2 - t1)
+    return Piece([-(d1 - slope * t1), -slope])
 
 
 def altitude_lines(offset):
@@ -87,7 +122,10 @@ def altitude_lines(offset):
         altitude = -1000 + 1000 * k
         x = Fr(altitude, 12000)
         phi = PHI_LINEAR * x + PHI_SQUARE * x * x
-        if k == 13:
+        if k == 0:
+            drop = below_sea_level_drop()
+            lines.append(Line(L0.breaks, [combine([p, drop], [1, 1], offset) for p in L0.pieces]))
+        elif k == 13:
             lines.append(single(L12 if offset == 0 else combine([L12], [1], offset)))
         elif k == 1 and offset == 0:
             lines.append(L0)
@@ -98,7 +136,8 @@ def altitude_lines(offset):
 
 
 def limit_fit(target, breaks):
-    return node_fit(target, breaks, None, THRUST_T_MIN, THRUST_T_MAX)
+    line = node_fit(target, breaks, None, THRUST_T_MIN, THRUST_T_MAX)
+    return Line(line.breaks, [as_read(p.coeffs) for p in line.pieces])
 
 
 def sum_of(a, b, c):
@@ -201,12 +240,19 @@ min(b1 - 20, -70 deg C), the hottest to 55 deg C, or to bm + 20 when 55 lies les
 break bm) of this target:
 - anti-ice off: 5000 ft = (0 ft + 10000 ft) / 2; 15000 ft = 10000 ft + 2.125; the line of altitude A above
   15000 ft = the 15000-ft line at T + 5 n, - 0.7 n, with n = (A - 15000) / 5000 (7.2 at 51000 ft);
-- NAC HT = anti-ice off - n(T), n = 0 below 5 deg C, rising linearly to 1 at 10 deg C, 1 above;
-- full = NAC HT - f(T), f = 0 below 10 deg C, rising linearly to 1 at 15 deg C, 1 above.
+- NAC HT = anti-ice off - n(T), n = 0 below 5 deg C, rising linearly to 0.4 at 10 deg C, 0.4 above;
+- full = NAC HT - f(T), f = 0 below 10 deg C, rising linearly to 0.4 at 15 deg C, 0.4 above
+  (so that every chart's 0-ft line lies at 92 to 93 % at 15 deg C, as the chart states).
 Anti-ice-off lines keep the stated breaks and degrees. A NAC HT or full line takes the breaks of the
 anti-ice-off line plus the ramps' corners (5 and 10; full also 15), the coldest dropped until the stated
 piece count is met, so the lines are exact where anti-ice changes them; a piece keeps the highest degree
-of the anti-ice-off pieces it covers, the outer pieces are straight."""
+of the anti-ice-off pieces it covers, the outer pieces are straight.
+A fitted piece that the chart gives as of degree d >= 2 where the target is of lower degree takes the
+bow k (T - a)^ceil(d/2) (T - b)^floor(d/2), zero at its breaks a and b, that lowers its middle by 0.1 % of
+the fit there (the NAC HT and full lines keep the degree of their target)."""
+
+
+ANTI_ICE_LOSS = Fr("0.4")  # % of maximum continuous thrust setting lost by each anti-ice step
 
 
 def ramp(lo, hi):
@@ -214,14 +260,14 @@ def ramp(lo, hi):
         if t < lo:
             return Fr(0)
         if t >= hi:
-            return Fr(1)
-        return (t - lo) / (hi - lo)
+            return ANTI_ICE_LOSS
+        return ANTI_ICE_LOSS * (t - lo) / (hi - lo)
 
     return r
 
 
-def mc_fit(target, breaks, degrees):
-    return node_fit(target, breaks, degrees, MC_T_MIN, MC_T_MAX)
+def mc_fit(target, breaks, degrees, bow_sign=-1):
+    return node_fit(target, breaks, degrees, MC_T_MIN, MC_T_MAX, bow_sign=bow_sign)
 
 
 def mc_off_lines():
@@ -264,10 +310,10 @@ def mc_charts(files):
     nac, full = [], []
     for k in range(12):
         nac_target = (lambda line: lambda t: line(t) - n_ramp(t))(off[k])
-        nac.append(mc_fit(nac_target, *derived_structure(off[k], [5, 10], MC_NAC_PIECES[k])))
+        nac.append(mc_fit(nac_target, *derived_structure(off[k], [5, 10], MC_NAC_PIECES[k]), bow_sign=0))
     for k in range(12):
         full_target = (lambda line: lambda t: line(t) - n_ramp(t) - f_ramp(t))(off[k])
-        full.append(mc_fit(full_target, *derived_structure(off[k], [5, 10, 15], MC_FULL_PIECES[k])))
+        full.append(mc_fit(full_target, *derived_structure(off[k], [5, 10, 15], MC_FULL_PIECES[k]), bow_sign=0))
     suffix = " 12 altitude lines at 0 to 50000 ft by 5000 and 51000 ft, over the climb-out temperature."
     mc_chart_source(files, "mc_thrust_no_anti_ice_chart.cpp", "Maximum continuous thrust chart, anti-ice off."
                     + suffix, MC_RULE, "McThrustNoAntiIceTable", off)

@@ -13,6 +13,8 @@ degrees by a node fit:
     operating maximum lies less than 5 above bm (so a line meets its target at the hottest accepted
     temperature, where the limits are lowest);
   - a line without breaks passes through nodes over [operating minimum, operating maximum].
+A fitted piece of stated degree d >= 2 on which the target is of lower degree takes a bow of degree d
+that vanishes at both its breaks (so the stated degree holds), moving its middle by 0.1 %.
 Adjacent pieces share the node value at each break, so the lines are continuous. All arithmetic is
 exact (fractions); a fitted coefficient is written as the shortest decimal that reads back as the
 same double.

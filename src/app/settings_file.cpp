@@ -63,6 +63,8 @@ SettingsImage DefaultSettings() {
     SettingsImage image;
     for (int i = 1; i <= SettingsTakeoffBoxCount; ++i)
         image.TakeoffBoxes[i] = "0";
+    for (int i = 1; i <= SettingsLandingBoxCount; ++i)
+        image.LandingBoxes[i] = "0";
     image.TakeoffAirportText = DesignAirportText;
     image.LandingAirportText = DesignAirportText;
     return image;

@@ -4,13 +4,17 @@
 
 #include <algorithm>
 
+#include "app/page_switch_qt.h"
 #include "app/shared_state.h"
+#include "app/startup_qt.h"
 #include "landing/landing_driver.h"
 #include "pages/airport_data_form.h"
 #include "pages/form1t_form.h"
 #include "pages/help_viewer_form.h"
 #include "pages/landing_entry_checks.h"
+#include "pages/licence_forms_form.h"
 #include "pages/page_keys.h"
+#include "pages/splash_forms_form.h"
 #include "ui/services.h"
 
 namespace {
@@ -26,10 +30,6 @@ void PlaceRow(QWidget* frame, int top, ui::Label& caption, const char* text, ui:
     caption.Create(frame, text, 120, top + 15, 2200, 285);
     box.Create(frame, 2400, top, 1250, 315);
     unit.Create(frame, unitText, 3720, top + 15, 900, 285);
-}
-
-int16_t TwipsAsInt16(int twips) {
-    return static_cast<int16_t>(std::clamp(twips, -32768, 32767));
 }
 
 } // namespace
@@ -175,7 +175,9 @@ void Form1LForm::BuildMenus() {
     // forms; until then their items do nothing beyond naming this page as the one in front.
     mnuFilePrintSave.Click = [] { AppState.CurrentPage = PageName::Landing; };
     mnuFilePrint.Click = [] { AppState.CurrentPage = PageName::Landing; };
-    mnuFileExit.Click = [] { ui::EndProgram(); };
+    mnuFileExit.Click = [] { SaveSettingsAndQuit(); };
+    mnuHelpLicense.Click = [] { FormLicence2().Show(); };
+    mnuHelpAbout.Click = [] { FormSplash2().Show(); };
     mnuFileOpen.Click = [this] { OpenLandingAirportData(TextInfo(1), Text1); };
     mnuHelpMain.Click = [] { FormHelp1().Show(); };
     mnuTakeoff.Click = [this] { SwitchToTakeoff(); };
@@ -217,7 +219,7 @@ void Form1LForm::Form_Resize() {
 
 void Form1LForm::Form_Unload(int&) {
     // Closing the page in front ends the program.
-    if (!Form1TIsVisible()) ui::EndProgram();
+    LandingPageCloseCheck();
 }
 
 void Form1LForm::UpdateCombo1() {
@@ -313,10 +315,5 @@ void Form1LForm::CommandCopyT_Click() {
 }
 
 void Form1LForm::SwitchToTakeoff() {
-    // The settings file carries the entries across a switch once it exists; the page order stands here.
-    AppState.FormTop = TwipsAsInt16(Top());
-    AppState.FormLeft = TwipsAsInt16(Left());
-    Form1T().Show();
-    Hide();
-    AppState.CurrentPage = PageName::Takeoff;
+    SwitchLandingToTakeoff();
 }

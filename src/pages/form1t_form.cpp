@@ -4,11 +4,15 @@
 
 #include <algorithm>
 
+#include "app/page_switch_qt.h"
 #include "app/shared_state.h"
+#include "app/startup_qt.h"
 #include "pages/airport_data_form.h"
 #include "pages/form1l_form.h"
 #include "pages/help_viewer_form.h"
+#include "pages/licence_forms_form.h"
 #include "pages/page_keys.h"
+#include "pages/splash_forms_form.h"
 #include "pages/takeoff_entry_checks.h"
 #include "pages/takeoff_results_text.h"
 #include "takeoff/takeoff_driver.h"
@@ -37,10 +41,6 @@ void PlaceRow(QWidget* frame, int top, ui::Label& caption, const char* text, ui:
     caption.Create(frame, text, 120, top + 15, 2200, 285);
     box.Create(frame, 2400, top, 1250, 315);
     unit.Create(frame, unitText, 3720, top + 15, 800, 285);
-}
-
-int16_t TwipsAsInt16(int twips) {
-    return static_cast<int16_t>(std::clamp(twips, -32768, 32767));
 }
 
 } // namespace
@@ -204,7 +204,9 @@ void Form1TForm::BuildMenus() {
     // forms; until then their items do nothing beyond naming this page as the one in front.
     mnuFilePrintSave.Click = [] { AppState.CurrentPage = PageName::Takeoff; };
     mnuFilePrint.Click = [] { AppState.CurrentPage = PageName::Takeoff; };
-    mnuFileExit.Click = [] { ui::EndProgram(); };
+    mnuFileExit.Click = [] { SaveSettingsAndQuit(); };
+    mnuHelpLicense.Click = [] { FormLicence2().Show(); };
+    mnuHelpAbout.Click = [] { FormSplash2().Show(); };
     mnuFileOpen.Click = [this] { OpenTakeoffAirportData(TextInfo(1), Text1); };
     mnuFileSave.Click = [this] { SaveTakeoffAirportData(TextInfo(1), Text1); };
     mnuHelpMain.Click = [] { FormHelp1().Show(); };
@@ -253,7 +255,7 @@ void Form1TForm::Form_Resize() {
 
 void Form1TForm::Form_Unload(int&) {
     // Closing the page in front ends the program.
-    if (!Form1LIsVisible()) ui::EndProgram();
+    TakeoffPageCloseCheck();
 }
 
 void Form1TForm::UpdateCombo1() {
@@ -395,10 +397,5 @@ void Form1TForm::CommandCopyL_Click() {
 }
 
 void Form1TForm::SwitchToLanding() {
-    // The settings file carries the entries across a switch once it exists; the page order stands here.
-    AppState.FormTop = TwipsAsInt16(Top());
-    AppState.FormLeft = TwipsAsInt16(Left());
-    Form1L().Show();
-    Hide();
-    AppState.CurrentPage = PageName::Landing;
+    SwitchTakeoffToLanding();
 }

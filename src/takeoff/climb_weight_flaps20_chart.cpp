@@ -11,13 +11,16 @@
 // target:
 // - flaps 20, APR armed: B20(T, A) = L3 + (A - 6000) / 8000 (L7 - L3), linear in altitude; the 12000-ft
 //   line below 66.7038 deg F is B20 + s, s = G6(66.7038) - B20(66.7038, 12000), so it meets G6;
-// - APR off: the APR-armed target + (O6 - the APR-armed 12000-ft line), at every altitude and both flaps;
+// - APR off: the APR-armed target + min(O6 - the APR-armed 12000-ft line, 0), at every altitude and both
+//   flaps (APR off never above APR armed);
 // - flaps 8: E3 + F20(T, A) - F20(T, 10000), F20 the flaps 20 APR-armed target above (B20, or its
 //   12000-ft line);
 // - NAC HT: the anti-ice-off target - 369 lb; full anti-ice: - 1460 lb; the flaps 8 APR armed NAC HT
 //   12000-ft line is the straight line through (30 deg F, 24879.79608) with the target's chord slope over
 //   -49 to 50 deg F (rounded to 6 decimals).
 // The weights fall with temperature and altitude since L3 and L7 fall and L7 < L3.
+// A fitted piece that the chart gives as of degree 2 where the target is straight takes the bow
+// k (T - a) (T - b), zero at its breaks a and b, that lowers its middle by 0.1 % of the fit there.
 // Written by tools/limit_charts.py from the rule above; do not edit by hand.
 #include "charts/band_helpers.h"
 #include "takeoff/limit_chart_tables.h"
@@ -49,20 +52,20 @@ constexpr PiecewiseLine Case0Lines[] = {
     MakeLine(L7B, L7P),
 };
 // APR off, anti-ice off
-constexpr PolyPiece L8P[] = {{40264.5585125, -151.305798677}};
-constexpr PolyPiece L9P[] = {{37931.9667723, -145.392889055}};
+constexpr PolyPiece L8P[] = {{39930.1209684, -148.717272794}};
+constexpr PolyPiece L9P[] = {{37603.8709955, -142.674939348}};
 constexpr double L10B[] = {94.8292};
-constexpr PolyPiece L10P[] = {{35545.4409766, -140.580674442}, {34452.816, -129.0586435}};
+constexpr PolyPiece L10P[] = {{35241.3137975, -137.373569678}, {34452.816, -129.0586435}};
 constexpr double L11B[] = {81.5034, 93.8041};
-constexpr PolyPiece L11P[] = {{33207.8754974, -134.769269696}, {32209.8407431, -122.523955338}, {32395.381, -124.50191}};
+constexpr PolyPiece L11P[] = {{32919.794832, -131.234685061}, {32209.8407431, -122.523955338}, {32395.381, -124.50191}};
 constexpr double L12B[] = {63.6674, 83.9636};
-constexpr PolyPiece L12P[] = {{30859.6240257, -129.175946429}, {30104.1257828, -117.309618562}, {30232.2708911, -118.835816917}};
+constexpr PolyPiece L12P[] = {{30598.9612268, -125.081813499}, {30104.1257828, -117.309618562}, {30232.2708911, -118.835816917}};
 constexpr double L13B[] = {46.8565, 71.4579};
-constexpr PolyPiece L13P[] = {{28520.8176211, -123.389866691}, {27942.330911, -111.043944351}, {28142.0505, -113.838871}};
+constexpr PolyPiece L13P[] = {{28295.3373806, -118.577722366}, {27942.330911, -111.043944351}, {28142.0505, -113.838871}};
 constexpr double L14B[] = {33.3257, 62.4374};
 constexpr PolyPiece L14P[] = {{26143.043, -115.967349}, {26082.863, -117.63437, 0.10420895}, {25742.416, -105.675223}};
 constexpr double L15B[] = {15.8998, 51.3667};
-constexpr PolyPiece L15P[] = {{24071.7010918, -107.15451783}, {24087.2750059, -108.985120249, 0.0535288899991}, {23876.585679, -102.133846364}};
+constexpr PolyPiece L15P[] = {{23958.6932672, -100.047018077}, {24087.2750059, -108.985120249, 0.0535288899991}, {23876.585679, -102.133846364}};
 constexpr PiecewiseLine Case1Lines[] = {
     MakeLine(L8P),
     MakeLine(L9P),
@@ -119,12 +122,12 @@ constexpr PolyPiece L32P[] = {{24863.636, -4.545455}};
 constexpr PolyPiece L33P[] = {{24863.636, -4.545455}};
 constexpr PolyPiece L34P[] = {{24863.636, -4.545455}};
 constexpr PolyPiece L35P[] = {{24863.636, -4.545455}};
-constexpr PolyPiece L36P[] = {{30612.0982369, -126.696880895}};
-constexpr PolyPiece L37P[] = {{28314.2197592, -120.075537342}};
+constexpr PolyPiece L36P[] = {{30307.5042032, -123.499303777}};
+constexpr PolyPiece L37P[] = {{28019.4180717, -116.678116424}};
 constexpr double L38B[] = {19.3538, 37.2615, 44.6462};
-constexpr PolyPiece L38P[] = {{25774.043, -115.967349}, {25749.8449161, -114.717047566}, {25540.5026184, -109.098854586}, {25406.5418879, -106.0983589}};
+constexpr PolyPiece L38P[] = {{25643.436799, -109.218999786}, {25749.8449161, -114.717047566}, {25540.5026184, -109.098854586}, {25406.5418879, -106.0983589}};
 constexpr double L39B[] = {6.9846, 38.9231};
-constexpr PolyPiece L39P[] = {{23702.7010918, -107.15451783}, {23698.5334293, -106.557824754}, {23549.9772308, -102.741165789}};
+constexpr PolyPiece L39P[] = {{23645.1527026, -98.9151928644}, {23698.5334293, -106.557824754}, {23549.9772308, -102.741165789}};
 constexpr PiecewiseLine Case4Lines[] = {
     MakeLine(L32P),
     MakeLine(L33P),
@@ -140,13 +143,13 @@ constexpr PolyPiece L40P[] = {{24863.636, -4.545455}};
 constexpr PolyPiece L41P[] = {{24863.636, -4.545455}};
 constexpr PolyPiece L42P[] = {{24863.636, -4.545455}};
 constexpr PolyPiece L43P[] = {{24863.636, -4.545455}};
-constexpr PolyPiece L44P[] = {{29521.0982369, -126.696880895}};
+constexpr PolyPiece L44P[] = {{29216.5042032, -123.499303777}};
 constexpr double L45B[] = {35.0462};
-constexpr PolyPiece L45P[] = {{27016.341543, -124.297541755}, {26627.9573217, -113.215478043}};
+constexpr PolyPiece L45P[] = {{26823.9955849, -118.809187583}, {26627.9573217, -113.215478043}};
 constexpr double L46B[] = {18.2462, 38.5538};
-constexpr PolyPiece L46P[] = {{24683.043, -115.967349}, {24759.5550447, -122.854749012, 0.147651899009}, {24349.9433058, -106.537787875}};
+constexpr PolyPiece L46P[] = {{24557.8831901, -109.107848947}, {24759.5550447, -122.854749012, 0.147651899009}, {24349.9433058, -106.537787875}};
 constexpr double L47B[] = {5.6923, 37.6308};
-constexpr PolyPiece L47P[] = {{22611.7010918, -107.15451783}, {22608.2911167, -106.555467341}, {22471.5154245, -102.920793293}};
+constexpr PolyPiece L47P[] = {{22563.6921863, -98.7205095241}, {22608.2911167, -106.555467341}, {22471.5154245, -102.920793293}};
 constexpr PiecewiseLine Case5Lines[] = {
     MakeLine(L40P),
     MakeLine(L41P),

@@ -11,13 +11,16 @@
 // target:
 // - flaps 20, APR armed: B20(T, A) = L3 + (A - 6000) / 8000 (L7 - L3), linear in altitude; the 12000-ft
 //   line below 66.7038 deg F is B20 + s, s = G6(66.7038) - B20(66.7038, 12000), so it meets G6;
-// - APR off: the APR-armed target + (O6 - the APR-armed 12000-ft line), at every altitude and both flaps;
+// - APR off: the APR-armed target + min(O6 - the APR-armed 12000-ft line, 0), at every altitude and both
+//   flaps (APR off never above APR armed);
 // - flaps 8: E3 + F20(T, A) - F20(T, 10000), F20 the flaps 20 APR-armed target above (B20, or its
 //   12000-ft line);
 // - NAC HT: the anti-ice-off target - 369 lb; full anti-ice: - 1460 lb; the flaps 8 APR armed NAC HT
 //   12000-ft line is the straight line through (30 deg F, 24879.79608) with the target's chord slope over
 //   -49 to 50 deg F (rounded to 6 decimals).
 // The weights fall with temperature and altitude since L3 and L7 fall and L7 < L3.
+// A fitted piece that the chart gives as of degree 2 where the target is straight takes the bow
+// k (T - a) (T - b), zero at its breaks a and b, that lowers its middle by 0.1 % of the fit there.
 // Written by tools/limit_charts.py from the rule above; do not edit by hand.
 #include "charts/band_helpers.h"
 #include "takeoff/limit_chart_tables.h"
@@ -45,16 +48,16 @@ constexpr PiecewiseLine Case0Lines[] = {
     MakeLine(L5B, L5P),
 };
 // APR off, anti-ice off
-constexpr PolyPiece L6P[] = {{37498.662197, -148.948145567}};
-constexpr PolyPiece L7P[] = {{35181.3031157, -142.724365352}};
+constexpr PolyPiece L6P[] = {{37177.5757285, -146.08714875}};
+constexpr PolyPiece L7P[] = {{34868.0047512, -139.704427639}};
 constexpr double L8B[] = {84.4601};
-constexpr PolyPiece L8P[] = {{32845.5209824, -136.876565792}, {32199.9669262, -129.233263733}};
+constexpr PolyPiece L8P[] = {{32553.6033305, -133.420287006}, {32199.9669262, -129.233263733}};
 constexpr double L9B[] = {71.5023};
-constexpr PolyPiece L9P[] = {{30554.7311616, -130.110555773}, {30262.993608, -126.030441516}};
+constexpr PolyPiece L9P[] = {{30281.0248027, -126.282617945}, {30262.993608, -126.030441516}};
 constexpr double L10B[] = {61.1737};
-constexpr PolyPiece L10P[] = {{28137.9150863, -123.484802454}, {27577.5795071, -114.325056041}};
+constexpr PolyPiece L10P[] = {{27881.7930028, -119.298001861}, {27577.5795071, -114.325056041}};
 constexpr double L11B[] = {31.8779, 50.6573, 64.9296};
-constexpr PolyPiece L11P[] = {{25891.1013692, -118.253028608}, {26283.6999285, -142.897313412, 0.386744037248}, {25280.0421786, -103.505028656, 0.000233357128125}, {26147.7233542, -116.853291641}};
+constexpr PolyPiece L11P[] = {{25709.2904136, -112.549674385}, {26283.6999285, -142.897313412, 0.386744037248}, {25280.0421786, -103.505028656, 0.000233357128125}, {26147.7233542, -116.853291641}};
 constexpr PiecewiseLine Case1Lines[] = {
     MakeLine(L6P),
     MakeLine(L7P),
@@ -100,10 +103,10 @@ constexpr PiecewiseLine Case3Lines[] = {
 constexpr PolyPiece L24P[] = {{25000}};
 constexpr PolyPiece L25P[] = {{25000}};
 constexpr PolyPiece L26P[] = {{25000}};
-constexpr PolyPiece L27P[] = {{30208.2162057, -129.651677323}};
-constexpr PolyPiece L28P[] = {{27829.2573134, -122.25332843}};
+constexpr PolyPiece L27P[] = {{29913.4145182, -126.254256404}};
+constexpr PolyPiece L28P[] = {{27545.5535852, -118.629418548}};
 constexpr double L29B[] = {27.7966, 40};
-constexpr PolyPiece L29P[] = {{25521.6622484, -118.261990256}, {25469.3715169, -116.380798616}, {25066.4200472, -106.307011872}};
+constexpr PolyPiece L29P[] = {{25354.7032249, -112.25553538}, {25469.3715169, -116.380798616}, {25066.4200472, -106.307011872}};
 constexpr PiecewiseLine Case4Lines[] = {
     MakeLine(L24P),
     MakeLine(L25P),
@@ -115,13 +118,13 @@ constexpr PiecewiseLine Case4Lines[] = {
 // APR off, full anti-ice
 constexpr PolyPiece L30P[] = {{25000}};
 constexpr PolyPiece L31P[] = {{25000}};
-constexpr PolyPiece L32P[] = {{31413.5538527, -136.304466399}};
+constexpr PolyPiece L32P[] = {{31108.959819, -133.106889281}};
 constexpr double L33B[] = {34.0678, 45.9322};
-constexpr PolyPiece L33P[] = {{28825.2687052, -135.609789578}, {29697.1874327, -188.462185609, 0.800132802451}, {28196.7360665, -119.043669929}};
+constexpr PolyPiece L33P[] = {{28636.090286, -130.056791756}, {29697.1874327, -188.462185609, 0.800132802451}, {28196.7360665, -119.043669929}};
 constexpr double L34B[] = {22.5424, 42.0339};
-constexpr PolyPiece L34P[] = {{26497.413, -127.1685185}, {26411.407041, -123.353221149}, {25932.5963162, -111.96216001}};
+constexpr PolyPiece L34P[] = {{26352.0690836, -120.720938988}, {26411.407041, -123.353221149}, {25932.5963162, -111.96216001}};
 constexpr double L35B[] = {1.1864, 16.4407, 35.4237, 42.0339};
-constexpr PolyPiece L35P[] = {{24426.0710918, -118.35568733}, {24426.0710918, -118.35568733}, {24413.3564555, -117.582323891}, {24245.8058504, -112.85242258}, {23963.4962592, -106.136186607}};
+constexpr PolyPiece L35P[] = {{24415.1666031, -109.164446028}, {24433.91127, -125.440940267, 0.40195227443}, {24413.3564555, -117.582323891}, {24245.8058504, -112.85242258}, {23963.4962592, -106.136186607}};
 constexpr PiecewiseLine Case5Lines[] = {
     MakeLine(L30P),
     MakeLine(L31P),

@@ -170,7 +170,7 @@ TEST(SettingsFileTest, DefaultsAreThePagesDesignState) {
     EXPECT_EQ(lines[42], "0");          // landing anti-ice off
     EXPECT_EQ(lines[44], "1");          // spoilers auto
     EXPECT_EQ(lines[46], "1");          // landing anti-skid on
-    EXPECT_EQ(lines[48], "\"\"");       // landing box 1
+    EXPECT_EQ(lines[48], "\"0\"");      // landing box 1
     EXPECT_EQ(lines[57], "\"Airport Name, Location\"");
     EXPECT_EQ(lines[58], "\"Airport Name, Location\"");
     EXPECT_EQ(lines[59], "\"\"");

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QTest>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "app/shared_state.h"
 #include "pages/form1l_form.h"
@@ -17,8 +19,19 @@ class PageFormTest : public ::testing::Test {
     void SetUp() override {
         ResetSharedState();
         SetStartupConstants();
+        // Page switches and closes write the settings file into the program folder: a folder of the test's
+        // own.
+        AppState.AppFolder = ProgramFolder();
+    }
+    static std::string ProgramFolder() {
+        const auto folder =
+            std::filesystem::temp_directory_path() / ("varkel_pages_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        return folder.string();
     }
     void TearDown() override {
+        // Unloading a page writes the settings file (its close check): never into a folder of the sources.
+        AppState.AppFolder = ProgramFolder();
         if (ui::FormSlot<Form1TForm>::IsLoaded()) Form1T().Unload();
         if (ui::FormSlot<Form1LForm>::IsLoaded()) Form1L().Unload();
         ui::DestroyUnloadedForms();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/shared_state.h"
@@ -86,6 +87,58 @@ TEST(LimitWeightData, LinesAreContinuousAndFallWithTemperature) {
     }
 }
 
+// Pieces of each degree per option case, as the charts state them: lines (degrees 0 to 2) and the two wind
+// factors (degrees 0 to 4). A quadratic or quartic piece must really be one.
+TEST(LimitWeightData, PiecesHaveTheirStatedDegrees) {
+    struct Row {
+        const LimitWeightChart& chart;
+        int caseIndex;
+        int lines[3];
+        int factors[5];
+    };
+    const auto& c20 = ClimbWeightFlaps20Table();
+    const auto& c8 = ClimbWeightFlaps8Table();
+    const auto& b20 = BrakeEnergyWeightFlaps20Table();
+    const auto& b8 = BrakeEnergyWeightFlaps8Table();
+    const Row rows[] = {
+        {c20, 0, {0, 16, 3}, {}},
+        {c20, 1, {0, 17, 2}, {}},
+        {c20, 2, {0, 11, 0}, {}},
+        {c20, 3, {0, 14, 1}, {}},
+        {c20, 4, {0, 13, 0}, {}},
+        {c20, 5, {0, 12, 1}, {}},
+        {c8, 0, {0, 14, 1}, {}},
+        {c8, 1, {0, 10, 2}, {}},
+        {c8, 2, {4, 2, 0}, {}},
+        {c8, 3, {2, 10, 3}, {}},
+        {c8, 4, {3, 5, 0}, {}},
+        {c8, 5, {2, 10, 2}, {}},
+        {b20, 0, {2, 16, 9}, {0, 4, 0, 0, 3}},
+        {b20, 1, {2, 17, 11}, {0, 5, 3, 0, 1}},
+        {b20, 2, {4, 11, 7}, {0, 4, 0, 0, 3}},
+        {b20, 3, {4, 11, 8}, {0, 6, 5, 0, 0}},
+        {b8, 0, {1, 22, 18}, {0, 2, 0, 1, 1}},
+        {b8, 1, {0, 16, 15}, {0, 0, 2, 0, 0}},
+        {b8, 2, {3, 12, 12}, {0, 1, 2, 0, 0}},
+        {b8, 3, {3, 11, 15}, {0, 5, 2, 0, 0}},
+    };
+    for (const Row& r : rows) {
+        const LimitWeightCase& c = r.chart.Cases[r.caseIndex];
+        int lines[5] = {}, factors[5] = {};
+        for (int slot = 0; slot < c.LineCount; ++slot)
+            for (int i = 0; i <= c.Lines[slot].BreakCount; ++i)
+                ++lines[Degree(c.Lines[slot].Pieces[i])];
+        for (const PiecewiseLine* factor : {&c.TailwindFactor, &c.HeadwindFactor})
+            if (factor->Pieces != nullptr)
+                for (int i = 0; i <= factor->BreakCount; ++i)
+                    ++factors[Degree(factor->Pieces[i])];
+        for (int d = 0; d < 5; ++d) {
+            EXPECT_EQ(lines[d], d < 3 ? r.lines[d] : 0) << "case " << r.caseIndex << " degree " << d;
+            EXPECT_EQ(factors[d], r.factors[d]) << "case " << r.caseIndex << " degree " << d;
+        }
+    }
+}
+
 struct Sweep {
     double lowest14000 = 1e9;
     double lowestAnywhere = 1e9;
@@ -154,6 +207,30 @@ TEST_F(LimitWeightSweep, ClimbLimitFallsAndStaysOnTheChart) {
     EXPECT_NEAR(lowest, 15290, 15290 * 0.01);
 }
 
+// APR armed never lowers the climb limit: catches option cases swapped in a table.
+TEST_F(LimitWeightSweep, AprOffNeverClimbsBetterThanArmed) {
+    auto climb = [](int16_t apr) {
+        PerfInputs.AprArmed = apr;
+        ClimbLimitTO();
+        return TakeoffResults.MtowClimb;
+    };
+    PerfInputs.RunwaySlope = 0;
+    for (int16_t flaps : {TakeoffFlapsSetting::Flaps8, TakeoffFlapsSetting::Flaps20})
+        for (int16_t antiIce : {AntiIceSetting::Off, AntiIceSetting::NacHt, AntiIceSetting::Full}) {
+            PerfInputs.FlapsTO = flaps;
+            PerfInputs.AntiIceMode = antiIce;
+            for (double altitude = 0; altitude <= 14000; altitude += 500) {
+                PerfInputs.PressureAlt = altitude;
+                for (double t = ColdestF(altitude); t <= HottestF(altitude); t += 1) {
+                    PerfInputs.ChartTemp = t;
+                    double off = climb(AprSetting::Off);
+                    EXPECT_LE(off, climb(AprSetting::Armed) + 1e-6)
+                        << "flaps " << flaps << " anti-ice " << antiIce << " at " << altitude << " ft, " << t;
+                }
+            }
+        }
+}
+
 TEST_F(LimitWeightSweep, BrakeEnergyLimitFallsAndStaysOnTheChart) {
     double lowest = 1e9;
     for (double wind : {-10.0, 0.0, 10.0})
@@ -194,6 +271,17 @@ std::vector<NamedThrustChart> ThrustCharts() {
             {"APR full", AprThrustFullAntiIceTable(), 3, 3}};
 }
 
+// Coefficients are short decimals as the charts are read: c0 to 3 decimals, c1 to 6, c2 to 8.
+void ExpectShortDecimals(const PiecewiseLine& line) {
+    for (int i = 0; i <= line.BreakCount; ++i) {
+        const PolyPiece& p = line.Pieces[i];
+        for (auto [c, scale] : {std::pair{p.c0, 1e3}, std::pair{p.c1, 1e6}, std::pair{p.c2, 1e8}})
+            EXPECT_NEAR(c * scale, std::round(c * scale), 1e-6 * std::max(1.0, std::fabs(c * scale))) << c;
+        EXPECT_EQ(p.c3, 0);
+        EXPECT_EQ(p.c4, 0);
+    }
+}
+
 void ExpectStraightEnds(const PiecewiseLine& line) {
     EXPECT_LE(Degree(line.Pieces[0]), 1);
     EXPECT_LE(Degree(line.Pieces[line.BreakCount]), 1);
@@ -215,6 +303,7 @@ TEST(ThrustData, AltitudeLinesRiseWithTemperatureAndAltitude) {
                 EXPECT_LE(line.Breaks[i], 84);
             }
             ExpectStraightEnds(line);
+            ExpectShortDecimals(line);
         }
         EXPECT_EQ(named.chart.AltitudeLines[13].BreakCount, 0);
         for (double t = -49; t <= 130; t += 0.5) {
@@ -225,9 +314,13 @@ TEST(ThrustData, AltitudeLinesRiseWithTemperatureAndAltitude) {
                     EXPECT_GT(Evaluate(named.chart.AltitudeLines[k + 1], t), value) << k << " T " << t;
             }
         }
-        // About 103 % on the 12000-ft line at -40 deg F and about 96 % on the -1000-ft line at 104 deg F.
+        // About 82 to 103 % at -40 deg F and 96 to between 120 and 122 % at 104 deg F, -1000-ft line to
+        // 12000-ft line.
+        EXPECT_NEAR(Evaluate(named.chart.AltitudeLines[0], -40), 82, 0.82);
         EXPECT_NEAR(Evaluate(named.chart.AltitudeLines[13], -40), 103, 1.03);
         EXPECT_NEAR(Evaluate(named.chart.AltitudeLines[0], 104), 96, 0.96);
+        EXPECT_GE(Evaluate(named.chart.AltitudeLines[13], 104), 120 * 0.99);
+        EXPECT_LE(Evaluate(named.chart.AltitudeLines[13], 104), 122 * 1.01);
     }
 }
 
@@ -237,6 +330,7 @@ TEST(ThrustData, LimitLinesFallWithinTheirBands) {
         for (const auto* line : {&named.chart.LowAltitudeLimit, &named.chart.HighAltitudeLimit}) {
             EXPECT_LT(LargestStep(*line), 0.08);
             ExpectStraightEnds(*line);
+            ExpectShortDecimals(*line);
             for (double t = -49; t <= 130; t += 0.5)
                 EXPECT_LT(Evaluate(*line, t + 0.5), Evaluate(*line, t)) << t;
             struct Band {
@@ -260,10 +354,15 @@ struct NamedMcChart {
     const char* name;
     const McThrustChartTable& chart;
     std::vector<int> pieces;
+    std::vector<std::string> degrees; // per line, coldest piece first, where the chart states them
 };
 
 std::vector<NamedMcChart> McCharts() {
-    return {{"off", McThrustNoAntiIceTable(), {13, 12, 11, 9, 9, 7, 8, 7, 6, 5, 5, 5}},
+    return {{"off",
+             McThrustNoAntiIceTable(),
+             {13, 12, 11, 9, 9, 7, 8, 7, 6, 5, 5, 5},
+             {"1222122222211", "111121222211", "11212212211", "122211211", "122221111", "1212221", "12222211",
+              "1212211", "122211", "12221", "11221", "12221"}},
             {"NAC HT", McThrustNacHeatTable(), {14, 11, 12, 10, 9, 7, 7, 7, 6, 5, 5, 5}},
             {"full", McThrustFullAntiIceTable(), {14, 12, 12, 10, 8, 8, 7, 7, 6, 5, 5, 5}}};
 }
@@ -277,6 +376,12 @@ TEST(McThrustData, StructureAndContinuity) {
             EXPECT_EQ(line.BreakCount + 1, named.pieces[k]) << k;
             EXPECT_LT(LargestStep(line), 0.002) << k;
             ExpectStraightEnds(line);
+            if (!named.degrees.empty()) {
+                std::string degrees;
+                for (int i = 0; i <= line.BreakCount; ++i)
+                    degrees += char('0' + Degree(line.Pieces[i]));
+                EXPECT_EQ(degrees, named.degrees[k]) << k;
+            }
             for (int i = 0; i < line.BreakCount; ++i) {
                 EXPECT_EQ(std::fmod(line.Breaks[i], 5.0), 0.0) << line.Breaks[i];
                 EXPECT_GE(line.Breaks[i], -65);
@@ -307,13 +412,14 @@ TEST(McThrustData, InterpolatedRangeAndAntiIceOrder) {
         if (&named.chart == &McThrustNoAntiIceTable()) {
             EXPECT_NEAR(lowest, 78.05, 0.005);
             EXPECT_NEAR(highest, 100.47, 0.005);
-            double at15 = Evaluate(named.chart.AltitudeLines[0], 15);
-            EXPECT_GE(at15, 92 * 0.99);
-            EXPECT_LE(at15, 93 * 1.01);
-            double top = Evaluate(named.chart.AltitudeLines[11], 15);
-            EXPECT_GE(top, 83);
-            EXPECT_LE(top, 88);
         }
+        // At 15 deg C every chart falls from 92 to 93 % at 0 ft to 83 to 88 % at 51000 ft.
+        double at15 = Evaluate(named.chart.AltitudeLines[0], 15);
+        EXPECT_GE(at15, 92);
+        EXPECT_LE(at15, 93);
+        double top = Evaluate(named.chart.AltitudeLines[11], 15);
+        EXPECT_GE(top, 83);
+        EXPECT_LE(top, 88);
     }
     for (int k = 0; k < 12; ++k)
         for (double t = -10; t <= 60; t += 0.25) {

@@ -1,6 +1,7 @@
 // Draws the picture behind the splash screen and the about box: 480 x 480 pixels (7200 twips square),
 // a pale sky at the top left where the version and tail-number labels lie, a jet in plan view and the
-// aircraft's name. Everything is drawn from fixed shapes, so the picture is the same on every run.
+// aircraft's name, clear of the about box's OK button at the lower right. Everything is drawn from fixed
+// shapes, so the picture is the same on every run.
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -80,9 +81,9 @@ int main(int argc, char** argv) {
 
     // The jet, climbing away to the upper right.
     painter.save();
-    painter.translate(255, 215);
+    painter.translate(255, 185);
     painter.rotate(-28);
-    painter.scale(0.95, 0.95);
+    painter.scale(0.85, 0.85);
     painter.setPen(QPen(QColor(24, 44, 80), 2));
     painter.setBrush(QColor(250, 250, 252));
     painter.drawPath(JetOutline());
@@ -96,11 +97,11 @@ int main(int argc, char** argv) {
     name.setLetterSpacing(QFont::AbsoluteSpacing, 6);
     painter.setFont(name);
     painter.setPen(QColor(255, 255, 255));
-    painter.drawText(QRectF(0, 350, size, 70), Qt::AlignHCenter | Qt::AlignVCenter, "Varkel");
+    painter.drawText(QRectF(0, 318, size, 70), Qt::AlignHCenter | Qt::AlignVCenter, "Varkel");
     QFont line("DejaVu Sans", 15);
     painter.setFont(line);
     painter.setPen(QColor(222, 232, 246));
-    painter.drawText(QRectF(0, 418, size, 30), Qt::AlignHCenter | Qt::AlignVCenter, "Performance Calculator");
+    painter.drawText(QRectF(0, 386, size, 30), Qt::AlignHCenter | Qt::AlignVCenter, "Performance Calculator");
     painter.end();
 
     if (!image.save(target, "JPG", 90)) {

@@ -1,0 +1,60 @@
+// Start-up and the orderly end of the program.
+#include "app/startup_qt.h"
+
+#include "app/settings_qt.h"
+#include "app/shared_state.h"
+#include "pages/form1l_form.h"
+#include "pages/form1t_form.h"
+#include "pages/licence_forms_form.h"
+#include "pages/splash_forms_form.h"
+#include "ui/platform.h"
+#include "ui/services.h"
+
+void Main() {
+    MainInFolder(ui::ExecutableFolder());
+}
+
+void MainInFolder(const std::string& appFolder) {
+    AppState.AppFolder = appFolder;
+    AppState.FormTop = 0;
+    AppState.FormLeft = 0;
+    AppState.VersionText = BuildTexts::VersionText;
+    AppState.TailNumber = BuildTexts::TailNumber;
+    AppState.AircraftName = BuildTexts::AircraftName;
+    AppState.TitleSuffix[1] = std::string("     Varkel     -") + AppState.AircraftName + "-       ";
+    // The landing page's load runs over its first LDTextCount boxes, so the counts come first.
+    AppState.TOTextCount = 13;
+    AppState.LDTextCount = 9;
+
+    // The first use of each page loads it, hidden.
+    const std::string ident = AppState.TailNumber + ", " + AppState.AircraftName;
+    Form1T().SetCaption("Takeoff" + AppState.TitleSuffix[1]);
+    Form1T().LabelIdent1.SetCaption(ident);
+    Form1L().SetCaption("Landing" + AppState.TitleSuffix[1]);
+    Form1L().LabelIdent1.SetCaption(ident);
+
+    AppState.SettingsFlag = true;
+    WBData.MaxSeats = 24;
+    WBData.MaxBaggs = 10;
+    WBResults.TransferWeight = 0;
+    AircraftLimits.MaxRampWeight = 23750;
+    AircraftLimits.MaxTakeoffWeight = 23500;
+    AircraftLimits.MinChartWeightTO = 15000;
+    AircraftLimits.MaxLandingWeight = 19500;
+    AircraftLimits.MinChartWeightLD = 15000;
+    AircraftLimits.MaxZeroFuelWeight = 17000;
+
+    ReadSettings();
+
+    if (AppState.ShowAgreement) {
+        FormLicence().Show();
+    } else {
+        FormSplash().Show();
+    }
+}
+
+void SaveSettingsAndQuit() {
+    // A failed write shows nothing and leaves the old file whole; the program ends either way.
+    WriteSettings();
+    ui::EndProgram();
+}
