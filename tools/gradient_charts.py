@@ -364,9 +364,10 @@ with D(T, A) = (1 - A/14000)·[L0(T) - L0(59)] + (A/14000)·[L14(T) - L14(59)], 
 %s
 Each line is that target projected onto the target's own breaks that its band allows: while more than seven
 remain, the inner break whose removal moves the line least goes. A piece on which the target is one
-polynomial of degree <= 2 takes it; any other piece is the quadratic through its two breaks and their
-midpoint; the coldest and hottest pieces are the straight lines through their break and 20 °F beyond it
-(the hottest: or the page's temperature limit at the band, if further). %s
+polynomial of degree <= 2 (<= 1 for the coldest and hottest pieces) takes it; any other piece is the
+quadratic through its two breaks and their midpoint; the coldest and hottest pieces are the straight
+lines through their break and 20 °F beyond it, or the page's temperature limit if further (-49 °F at
+the cold end, the page's highest temperature at the band at the hot end). %s
 Neighbouring pieces meet exactly; coefficients of supplied lines are rounded to 8 significant digits.
 """
 

@@ -15,7 +15,7 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 DATA = ROOT / "data"
 
-# Block kinds: ("title", text), ("h", text), ("p", text), ("li", text), ("note", text).
+# Block kinds: ("title", text), ("h", text), ("p", text), ("li", text), ("note", text), ("later", text).
 # Inline: **bold**, __underline__, //italic//.
 
 CERTIFIED_NOTE = (
@@ -33,6 +33,15 @@ RUNWAY_CONDITIONS = [
     ("li", "**Wet Ice**: factor 2.4."),
 ]
 
+# Parts of the program these pages describe that this version does not have yet; each page that
+# describes one says so plainly.
+NOT_YET_OVERVIEW = (
+    "This version computes takeoff performance. The landing computation, the weight-and-balance page, "
+    "the airport database and its update, the worksheets and printing are described in these help pages "
+    "but are not yet part of this version: on the landing page Go checks the entries but shows no results, "
+    "and the menus of the missing parts do nothing yet."
+)
+
 DOCUMENTS = {}
 
 DOCUMENTS["dvbh01.hlp"] = ("Quick Start", [
@@ -46,9 +55,10 @@ DOCUMENTS["dvbh01.hlp"] = ("Quick Start", [
     ("li", "**Weight && Bal.**: the ramp, takeoff, landing and zero-fuel weights and centres of gravity, "
            "checked against the limits and drawn in the CG envelope."),
     ("p", "Switch pages with the menus **Takeoff**, **Landing** and **Weight && Bal.** at the top of each page."),
+    ("later", NOT_YET_OVERVIEW),
     ("h", "A takeoff in five steps"),
     ("li", "1. Fill in the airport and runway: type the values, or use **Airports > Database** to look the "
-           "airport up and pick a runway end."),
+           "airport up and pick a runway end (not yet in this version)."),
     ("li", "2. Enter the weather: altimeter setting, temperature, wind direction and wind speed."),
     ("li", "3. Choose the aircraft configuration (flaps, anti-ice, rudder boost, APR, anti-skid) and the "
            "runway condition."),
@@ -134,11 +144,12 @@ DOCUMENTS["dvbh02.hlp"] = ("Takeoff", [
            "return to the departure field."),
     ("h", "Buttons and menus"),
     ("li", "**Clear Form** sets every box to 0, flaps to 8 Deg., anti-ice to OFF and the runway to dry."),
-    ("li", "**Copy Data From Landing** copies the airport and weather boxes of the landing page."),
+    ("li", "**Copy Data From Landing** copies the elevation, runway and weather boxes of the landing page "
+           "as they stand (not the airport name)."),
     ("li", "**File > Open** and **File > Save Airport Data** read and write airport data files "
            "(see **File Saving**)."),
     ("li", "**File > Print/Save Output** opens the worksheet, **File > Print** prints the page (see "
-           "**PRINTING**)."),
+           "**PRINTING**); neither is in this version yet."),
     ("note", CERTIFIED_NOTE),
 ])
 
@@ -146,6 +157,8 @@ DOCUMENTS["dvbh03.hlp"] = ("Landing", [
     ("title", "The Landing Page"),
     ("p", "Enter the airport, the weather, the configuration and the landing weight, then press **Go**. "
           "As on the takeoff page, entries out of range are listed in red and nothing is computed."),
+    ("later", "The landing computation is not yet part of this version. Go checks the entries as described "
+              "below, but shows no results, limit weights or warnings yet."),
     ("h", "Entries"),
     ("li", "**Field Elevation** (ft): 0 or more. **Runway Heading** (deg): 0 to 360."),
     ("li", "**Runway Length** (ft): 1500 to 17500. **Runway Slope** (%): \u22122.4 to +2.4, positive "
@@ -179,7 +192,8 @@ DOCUMENTS["dvbh03.hlp"] = ("Landing", [
     ("h", "Buttons and menus"),
     ("li", "**Clear Form** sets the boxes to 0 and anti-ice to OFF; the runway condition, spoilers and "
            "anti-skid stay as chosen."),
-    ("li", "**Copy Data From Takeoff** copies the airport and weather boxes of the takeoff page."),
+    ("li", "**Copy Data From Takeoff** copies the elevation, runway and weather boxes of the takeoff page "
+           "as they stand (not the airport name); the landing weight stays."),
     ("li", "**File > Open** reads an airport data file saved on the takeoff page: the airport name, "
            "elevation, runway heading, length and slope, altimeter setting and temperature. The wind and "
            "the landing weight are not taken from the file."),
@@ -191,6 +205,8 @@ DOCUMENTS["dvbh04.hlp"] = ("Weight and balance", [
     ("p", "The weight-and-balance page adds the loads of the seat and baggage stations and the fuel to "
           "the basic operating weight and gives the weights and centres of gravity (CG, in % of the mean "
           "aerodynamic chord, %MAC) at ramp, takeoff, landing and zero fuel."),
+    ("later", "The weight-and-balance page is not yet part of this version: the **Weight && Bal.** menu "
+              "does nothing yet. This page describes it as it is planned."),
     ("h", "Entries (whole pounds)"),
     ("li", "**Seat** and **baggage stations**: the weight at each station, lb."),
     ("li", "**Wing fuel at ramp**: 0 to 2898 lb. **Fuselage fuel at ramp**: 0 to 5012 lb."),
@@ -220,6 +236,8 @@ DOCUMENTS["dvbh04.hlp"] = ("Weight and balance", [
 
 DOCUMENTS["dvbh05.hlp"] = ("Printing", [
     ("title", "Printing"),
+    ("later", "Printing and the worksheets are not yet part of this version: **File > Print** and **File > "
+              "Print/Save Output** do nothing yet. This page describes them as they are planned."),
     ("h", "Printing a page as it looks"),
     ("p", "**File > Print** on any page opens **Printing Options**. **Print Screen** prints the page's "
           "window on the default printer; **Cancel** closes the dialog. The page cannot be used while the "
@@ -258,6 +276,8 @@ DOCUMENTS["dvbh06.hlp"] = ("File saving", [
     ("p", "A file that cannot be read or is not an airport data file is refused with a message; the page "
           "stays as it was. Give the files the extension //.a3c// so that the dialog lists them."),
     ("h", "Worksheets"),
+    ("later", "The output editor and its worksheets are not yet part of this version; the airport data "
+              "files above are."),
     ("p", "The output editor (**File > Print/Save Output**) saves its text as plain text or as rich text:"),
     ("li", "**Save As**: a name ending in //.rtf// is saved as rich text (fonts, bold, colours); any other "
            "name as plain text."),
@@ -271,6 +291,8 @@ DOCUMENTS["dvbh06.hlp"] = ("File saving", [
 
 DOCUMENTS["dvbh07.hlp"] = ("Airport database", [
     ("title", "Airport Database"),
+    ("later", "The airport database and its update are not yet part of this version: the **Database** and "
+              "**Update** menus do nothing yet. This page describes them as they are planned."),
     ("p", "**Airports > Database** (or **File > Database**) on the takeoff and landing pages opens the "
           "airport lookup. The page waits until you close the lookup."),
     ("h", "Looking up an airport"),
@@ -348,6 +370,9 @@ def paragraph(kind, text):
         # Numbered steps carry their number in place of the bullet.
         mark = "" if re.match(r"\d+\. ", text) else "\\bullet  "
         return "\\pard\\li360\\fi-240\\sa60{\\fs20 " + mark + inline(text) + "}\\par"
+    if kind == "later":
+        return ("\\pard\\sb100\\sa100\\li120\\ri120{\\fs20{\\b\\cf2 Not yet in this version: }"
+                + inline(text) + "}\\par")
     if kind == "note":
         return ("\\pard\\sb200\\sa100\\li120\\ri120{\\fs20{\\b\\cf2 Important: }" + inline(text) + "}\\par")
     raise ValueError(kind)

@@ -70,7 +70,10 @@ class Line:
     def __init__(self, breaks, pieces):
         assert len(pieces) == len(breaks) + 1
         self.breaks = list(breaks)
-        self.pieces = [tuple(float(c) for c in p) for p in pieces]
+        # Float noise left by the knot solves (a slope or bend below 1e-12) is no coefficient of the line:
+        # a level piece stays a constant.
+        self.pieces = [tuple(float(c) if k == 0 or abs(c) >= 1e-12 else 0.0 for k, c in enumerate(p))
+                       for p in pieces]
 
     def __call__(self, t):
         for i, b in enumerate(self.breaks):
@@ -269,14 +272,19 @@ def rule_on8(h, w, t):
 
 CUBIC_ON8 = {(2000, 16000), (3000, 15000), (3000, 16000), (5000, 16000), (5000, 19000), (5000, 22750),
              (5000, 23000), (7000, 17000)}
+# The line whose 20..60 F stretch is two straight pieces meeting at 40 F (the chart uses every break value).
+SPLIT40_ON8 = (6000, 19000)
 
 
 def tail_breaks(h):
     return [b for b in (70, 80, 90, 100, 110) if b <= highest_break(h) and (b >= 80 or highest_break(h) == 70)]
 
 
-def layout(h, w, cubic=False, top=None):
+def layout(h, w, cubic=False, top=None, split40=False):
     """Breaks and piece kinds (without knot values) of a supplied line."""
+    if (h, w) == (14000, 23500):
+        # the heaviest line at the top band: two straight pieces meeting at 0 F
+        return [0], ['slope', 'last']
     if h == 14000 and w >= 22000:
         return [-20, 0], ['const', 'lin', 'last']
     if h == 12000 and w >= 22750:
@@ -284,6 +292,8 @@ def layout(h, w, cubic=False, top=None):
     tail = tail_breaks(h) if top is None else [b for b in tail_breaks(h) if b <= top]
     if cubic:
         return [-20, 0, 60] + tail, ['const', 'lin', 'cubic'] + ['lin'] * len(tail) + ['last']
+    if (h, w) == SPLIT40_ON8 or split40:
+        return [-20, 20, 40, 60] + tail, ['const', 'quad', 'lin', 'lin'] + ['lin'] * len(tail) + ['last']
     return [-20, 20, 60] + tail, ['const', 'quad', 'quad'] + ['lin'] * len(tail) + ['last']
 
 
@@ -319,13 +329,13 @@ def solve_at_59(breaks, kinds, values, inner, target):
     return True
 
 
-def build_supplied(h, w, f, target, last_slope, cap, cubic=False, top=None):
+def build_supplied(h, w, f, target, last_slope, cap, cubic=False, top=None, split40=False):
     """A supplied line from its value function f (kt at T), its 59 F target, its last slope and its cap.
 
     Knot values are f at the breaks (at most cap), the middle of a quadratic piece and the inner values of
     a cubic piece likewise; the knot at the end of the piece holding 59 F is solved to give target; the
     last piece rises with last_slope unless that would take the line above cap by 110 F."""
-    breaks, kinds = layout(h, w, cubic, top)
+    breaks, kinds = layout(h, w, cubic, top, split40)
     g = lambda t: min(f(t), cap)
     values = [g(b) for b in breaks]
     inner = {}
@@ -351,7 +361,7 @@ def build_supplied(h, w, f, target, last_slope, cap, cubic=False, top=None):
             inner[len(kinds) - 2] = (min(max(g((a + end) / 2), lo), hi),)
     elif values[-1] + last_slope * (110 - end) > cap:
         last_slope = max(0.0, (cap - values[-1]) / (110 - end))
-    piece_kinds = [('const',)]
+    piece_kinds = [('slope', 0.05) if kinds[0] == 'slope' else ('const',)]
     for i, kind in enumerate(kinds[1:-1]):
         if kind == 'lin':
             piece_kinds.append(('lin',))
@@ -426,7 +436,7 @@ def cold_margin(t):
     return 0.5 * (20 - min(max(t, -20), 20)) / 40
 
 
-def off_line(h, w, on, f0, target, cap, top=None, hot=None, ceiling=None):
+def off_line(h, w, on, f0, target, cap, top=None, hot=None, ceiling=None, split40=False):
     """max(on, floor) as a supplied line, at most ceiling; target its 59 F value, hot a stated value at
     110 F."""
     f = lambda t: max(on(t) + cold_margin(t), floor_off(f0, h, w, t))
@@ -437,7 +447,7 @@ def off_line(h, w, on, f0, target, cap, top=None, hot=None, ceiling=None):
         s = round_grid((floor_off(f0, h, w, 110) - floor_off(f0, h, w, hb)) / (110 - hb), 0.05) if hb < 110 else -0.1
     else:
         s = last_slope_of(on)
-    return with_hot_end(build_supplied(h, w, f, target, s, cap, top=top), hot)
+    return with_hot_end(build_supplied(h, w, f, target, s, cap, top=top, split40=split40), hot)
 
 
 def with_hot_end(line, hot):
@@ -474,8 +484,9 @@ def chart_off8(on8):
                     hot = on(110) - 2
                 # At sea level the light lines hold 120 to 123 kt at every temperature.
                 ceiling = 123.0 if h == 0 and w <= 19000 else None
+                # The light sea-level lines follow the given 15000 lb line's bend at 40 F.
                 lines[h, w] = off_line(h, w, on, OFF8_0_15000, target, vr(8, 'off', h, w), hot=hot,
-                                       ceiling=ceiling)
+                                       ceiling=ceiling, split40=ceiling is not None)
     supplied = [(h, w) for h in BANDS for w in WEIGHTS if (h, w) != (0, 15000) and w not in SAME8[h]
                 and (h, w) not in SAME8_FROM_MINUS20]
     return with_cold_slopes(lines, supplied, 143 - 118, -0.05)
@@ -622,6 +633,8 @@ CUBIC_ON20 = {(1000, 15000): (0, CUBIC_A(106)), (2000, 15000): (0, CUBIC_A(106))
 # The light rudder-boost-off lines that end falling 0.1 kt/F from their band's top break.
 FALLING_OFF20 = {(0, 15000), (0, 18000), (1000, 17000), (1000, 18000), (2000, 16000), (3000, 15000),
                  (3000, 16000), (4000, 15000), (4000, 16000), (5000, 15000), (6000, 15000)}
+# The rudder-boost-off line that falls to the chart's lowest value, and the value it holds before the fall.
+LOW_OFF20, LOW_OFF20_LEVEL = (6000, 15000), 120.0
 STATED59_ON20 = {(10000, 23500): 139.80, (14000, 16000): 121.85, (14000, 17000): 121.77625,
                  (14000, 21000): 137.85}
 
@@ -684,6 +697,10 @@ def chart_on20(on8, shapes=None):
             f = lambda t, base=base, d=flap_gap(h, w): max(base(t) - d, 106.0)
             if (h, w) not in stated:
                 f = between_stated(lines, stated, h, w, f)
+            if (h, w) == (14000, 17000):
+                # the stated dip: from 20 to 60 F this line runs under the 16000 lb line
+                f = lambda t, f=f, lighter=lines[14000, 16000]: \
+                    min(f(t), lighter(t) - 0.1) if 20 <= t <= 60 else f(t)
             cubic = CUBIC_ON20.get((h, w))
             opts = shapes.get((h, w), {})
             breaks, kinds = layout20(h, w, 'on', cubic[0] if cubic else None, opts)
@@ -699,7 +716,8 @@ def chart_on20(on8, shapes=None):
             if (h, w) in FALLING_OFF20:
                 # at most 2 kt above the rudder-boost-off line, whose floor falls 0.1 kt/F from the top break
                 hb = highest_break20(h, 'off')
-                cap = min(cap, floor_off(OFF8_0_15000, h, w, hb) - 0.1 * (110 - hb) + 2)
+                held = LOW_OFF20_LEVEL if (h, w) == LOW_OFF20 else floor_off(OFF8_0_15000, h, w, hb)
+                cap = min(cap, held - 0.1 * (110 - hb) + 2)
             # the hot end keeps rising where the flaps-8 line turns level
             slope = max(last_slope_of(base), 0.05)
             lines[h, w] = build_line(breaks, kinds, f, target, slope, cap, fixed, hot=hot,
@@ -752,6 +770,10 @@ def chart_off20(on20, shapes=None):
         if (h, w) in FALLING_OFF20 and hb < 110:
             # the floor holds its 90 F value up to the top break, from which the line falls
             f = lambda t, f=f: f(min(t, 90))
+        if (h, w) == LOW_OFF20:
+            # the lowest line of the chart: at most 120 kt from 60 F to its top break, so that its fall
+            # ends at the chart's stated low of 118 kt at 110 F
+            f = lambda t, f=f: min(f(t), LOW_OFF20_LEVEL) if t >= 60 else f(t)
         light = h <= 2000 and w <= 18000
         if light:
             # the light low lines never rise with temperature: each value is at least every later one
@@ -777,6 +799,9 @@ def chart_off20(on20, shapes=None):
         if light:
             s = min(s, 0.0)
         target = STATED59_OFF20.get((h, w), f(59))
+        if (h, w) == (7000, 17000):
+            # the light lines of the band keep falling with weight at 59 F down to their lowest (18000 lb)
+            target = min(target, lines[h, 16000](59))
         lines[h, w] = build_line(breaks, kinds, f, target, s, vr(20, 'off', h, w), fixed,
                                  level=opts.get('level', ()), level_last=opts.get('level_last', False))
     return lines
@@ -996,8 +1021,9 @@ values at the ends and the middle (the middle held so the piece never turns back
 and a last piece rising at the blend's hot slope (0.2 kt/F at 15000 lb to 0.1 at 23500 lb, on the 0.05
 grid) or less where VR would be passed by 110 F (8000/23500: to the stated 145 kt at 110 F). The lines
 2000/16000, 3000/15000 and 16000, 5000/16000, 19000, 22750 and 23000, 7000/17000 take breaks -20, 0, 60 with a linear piece and a cubic over 0..60 F
-through the values at 0, 20, 40 and 60 F. At 12000 ft from 22750 lb the breaks are -20, 20 and at
-14000 ft from 22000 lb -20, 0; their last piece holds 59 F. The knot that ends the piece holding 59 F
+through the values at 0, 20, 40 and 60 F; 6000/19000 takes two linear pieces over 20..40 and 40..60 F
+(so that the chart uses every break value). At 12000 ft from 22750 lb the breaks are -20, 20 and at
+14000 ft from 22000 lb -20, 0 (23500 lb: 0 only, rising 0.05 kt/F below it); their last piece holds 59 F. The knot that ends the piece holding 59 F
 (or starts the last piece) is solved so that the line gives V59 at 59 F. Neighbouring pieces with the
 same polynomial are merged. The 31 supplied lines lowest at -20 F (among those with a -20 F break) begin
 rising 0.05 kt/F below -20 F like the given sea-level 15000 lb line; the others begin level."""
@@ -1009,7 +1035,8 @@ rudder boost on and off are the rudder-boost-on lines, and 2000/22000 and 7000/2
   V(h, W, T) = max(V1 rudder boost on (h, W, T) + M(T), F0(T) - 0.2 kt per 1000 ft - 0.25 kt per 1000 lb above 15000),
 where M, the cold-air margin, falls linearly from 0.5 kt at -20 F to 0 at 20 F and stays 0 above,
 at most VR (flaps 8, rudder boost off, h, W), and at most 123 kt for the sea-level lines up to 19000 lb.
-Line form as in the rudder-boost-on chart without cubic pieces; the last piece keeps the slope of the
+Line form as in the rudder-boost-on chart without cubic pieces (the sea-level lines up to 19000 lb take
+two linear pieces over 20..40 and 40..60 F, following F0's bend at 40 F); the last piece keeps the slope of the
 rudder-boost-on line, or follows the floor (falling 0.1 kt/F) where the floor is higher at 110 F. The knot
 that ends the piece holding 59 F is solved for the stated 59 F values at 0, 5000, 10000 and 12000 ft, and
 for max(rudder boost on, floor) at 59 F elsewhere. The hot end of 8000/23500 rises to the stated 153 kt at
@@ -1026,8 +1053,9 @@ from the flaps-8, rudder-boost-on line of the same band and weight:
   V(h, W, T) = max(V1 flaps 8 (h, W, T) - df, 106), df = max(1, 3.9 - 0.1 kt per 1000 ft - 0.1 kt per 1000 lb
   above 15000), at most VR (flaps 20, rudder boost on, h, W),
 held between the neighbouring lines of the band that carry given pieces or stated 59 F values, and below the start of a given
-piece further up the line. The sea-level-to-6000 ft lines whose rudder-boost-off line ends falling stay
-within 2 kt above that line at 110 F. Line form: breaks -20, 20, 60 and the band's hot breaks as in the
+piece further up the line; from 20 to 60 F the 14000/17000 line is held 0.1 kt under the 14000/16000 line
+(the chart's stated dip). The sea-level-to-6000 ft lines whose rudder-boost-off line ends falling stay
+within 2 kt above that line at 110 F (6000/15000: at most 120 kt there). Line form: breaks -20, 20, 60 and the band's hot breaks as in the
 flaps-8 charts, none above 60 F at 14000 ft; a given cubic takes its own range (breaks -20, 0, 60 or -20,
 40, 60) and the pieces next to it meet its end values. The last piece keeps the flaps-8 line's slope, less
 where VR would be passed by 110 F; 14000/23500 rises to the chart's stated top of 152 kt at 110 F. The
@@ -1054,9 +1082,11 @@ take max(V1 rudder boost on - 1.5 kt, floor) instead, staying down near the floo
 rudder-boost-on chart (no break above 70 F at 14000 ft). The light lines up to 18000 lb of the bands up to 2000 ft
 are made level or falling (each value at least every later one up to 110 F). The last piece falls 0.1
 kt/F in the eleven light lines 0/15000 and 18000, 1000/17000 and 18000, 2000/16000, 3000/15000 and 16000, 4000/15000 and 16000,
-5000/15000, 6000/15000 (below 110 F these hold the floor's 90 F value up to their top break); it is level where the floor is higher at 110 F, and keeps the rudder-boost-on
+5000/15000, 6000/15000 (below 110 F these hold the floor's 90 F value up to their top break; 6000/15000
+holds at most 120 kt from 60 F, so that it ends at the stated low of 118 kt at 110 F); it is level where the floor is higher at 110 F, and keeps the rudder-boost-on
 slope elsewhere. The knot that ends the piece holding 59 F is solved for the stated 59 F values (0/15000
-122.05, 10000/23500 139.80) and for the rule's 59 F value elsewhere. Form: the lines from 21000 lb up
+122.05, 10000/23500 139.80) and for the rule's 59 F value elsewhere; 7000/17000 gives at most the 59 F
+value of 7000/16000, so that the light lines fall with weight to their lowest. Form: the lines from 21000 lb up
 take the form of their rudder-boost-on line; the other supplied lines are simplified as in the
 rudder-boost-on chart until the chart holds 259 constant, 422 linear, 56 quadratic and 13 cubic pieces
 (a level stretch may start from -20 F and may end a line; it never takes the line 1.95 kt below the

@@ -84,6 +84,8 @@ class Reader {
 
     void Step() {
         char c = text_[position_++];
+        // "\*" marks a destination only as the first thing in its group.
+        if (c != '{' && c != '\\' && c != '\r' && c != '\n') groupStart_ = false;
         switch (c) {
         case '{':
             OpenGroup();

@@ -8,9 +8,10 @@
 // lb. The given 23500 lb line of band 14000 stands as it is, crossing its neighbours. Each line is that
 // target projected onto the target's own breaks that its band allows: while more than seven remain, the
 // inner break whose removal moves the line least goes. A piece on which the target is one polynomial of
-// degree <= 2 takes it; any other piece is the quadratic through its two breaks and their midpoint; the
-// coldest and hottest pieces are the straight lines through their break and 20 °F beyond it (the hottest:
-// or the page's temperature limit at the band, if further). The three pieces of bands 0 and 2000 that gain
+// degree <= 2 (<= 1 for the coldest and hottest pieces) takes it; any other piece is the quadratic through
+// its two breaks and their midpoint; the coldest and hottest pieces are the straight lines through their
+// break and 20 °F beyond it, or the page's temperature limit if further (-49 °F at the cold end, the
+// page's highest temperature at the band at the hot end). The three pieces of bands 0 and 2000 that gain
 // most from it are cubics through four equispaced nodes instead. Neighbouring pieces meet exactly;
 // coefficients of supplied lines are rounded to 8 significant digits.
 #include "charts/band_helpers.h"

@@ -7,12 +7,13 @@
 // 14000); L0 is the given band 0 line of 15000 lb and L14 the flaps-8 second-segment chart's given band
 // 14000 line of 23500 lb. Each line is that target projected onto the target's own breaks that its band
 // allows: while more than seven remain, the inner break whose removal moves the line least goes. A piece
-// on which the target is one polynomial of degree <= 2 takes it; any other piece is the quadratic through
-// its two breaks and their midpoint; the coldest and hottest pieces are the straight lines through their
-// break and 20 °F beyond it (the hottest: or the page's temperature limit at the band, if further). The
-// four pieces of bands 0 and 2000 that gain most from it (with the given line's one, five in all) are
-// cubics through four equispaced nodes instead. Neighbouring pieces meet exactly; coefficients of supplied
-// lines are rounded to 8 significant digits.
+// on which the target is one polynomial of degree <= 2 (<= 1 for the coldest and hottest pieces) takes it;
+// any other piece is the quadratic through its two breaks and their midpoint; the coldest and hottest
+// pieces are the straight lines through their break and 20 °F beyond it, or the page's temperature limit
+// if further (-49 °F at the cold end, the page's highest temperature at the band at the hot end). The four
+// pieces of bands 0 and 2000 that gain most from it (with the given line's one, five in all) are cubics
+// through four equispaced nodes instead. Neighbouring pieces meet exactly; coefficients of supplied lines
+// are rounded to 8 significant digits.
 #include "charts/band_helpers.h"
 #include "takeoff/gradient_charts.h"
 

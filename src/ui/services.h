@@ -41,6 +41,7 @@ class FileDialogService {
     virtual ~FileDialogService() = default;
     // The chosen file's full path; "" when the user cancels.
     virtual std::string Open(const FileDialogRequest& request) = 0;
+    // A save dialog replaces an existing file without asking.
     virtual std::string Save(const FileDialogRequest& request) = 0;
 };
 

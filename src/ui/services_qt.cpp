@@ -132,8 +132,10 @@ std::string QtFileDialog::Open(const FileDialogRequest& request) {
 }
 
 std::string QtFileDialog::Save(const FileDialogRequest& request) {
+    // The program's save commands replace an existing file without asking first.
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), Q(request.Title), StartPath(request),
-                                        Q(QtFilter(request.Filter)))
+                                        Q(QtFilter(request.Filter)), nullptr,
+                                        QFileDialog::DontConfirmOverwrite)
         .toStdString();
 }
 

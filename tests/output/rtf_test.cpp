@@ -2,6 +2,7 @@
 #include <random>
 #include <string>
 
+#include "app/file_io.h"
 #include "output/rtf_reader.h"
 #include "output/rtf_writer.h"
 
@@ -126,6 +127,7 @@ TEST(RtfReader, ReadsTextEscapesAndSkipsWhatHoldsNoText) {
          "a\xC2\xA0"
          "b—c–d•\te\nfg"},
         {"StarredUnknownDestinationIsSkipped", R"({\rtf1 a{\*\mystery hidden {\b deeper}}b})", "ab"},
+        {"StarAfterTextInAGroupMarksNothing", R"({\rtf1 {ab\*\mystery cd}e})", "abcde"},
         {"UnknownWordKeepsItsGroupText", R"({\rtf1 a{\newfangled kept}b\unknownword99 c})", "akeptbc"},
         {"TablesAndInformationAreSkipped",
          R"({\rtf1{\fonttbl{\f0\fswiss{\*\panose 020b}Arial;}}{\colortbl;\red1\green2\blue3;})"
@@ -235,6 +237,69 @@ TEST(RtfReader, MalformedInputNeverCrashes) {
     std::optional<RtfDocument> read = ReadRtf(deep);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->PlainText(), "deep after");
+}
+
+// Mutated help documents and token soups: the reader never crashes or hangs, and whatever it reads the
+// writer writes so that reading it again gives the same document from then on.
+TEST(RtfReader, FuzzedDocumentsReadAndSettleAfterOneRoundTrip) {
+    std::vector<std::string> seeds;
+    for (const char* name : {"dvbh01.hlp", "dvbh02.hlp", "dvbh05.hlp"}) {
+        std::optional<std::string> bytes = ReadWholeFile(std::string(VARKEL_SOURCE_DIR) + "/data/" + name);
+        ASSERT_TRUE(bytes) << name;
+        seeds.push_back(*bytes);
+    }
+    for (const RoundTripCase& c : RoundTripCases())
+        seeds.push_back(WriteRtf(c.document));
+    const char* tokens[] = {
+        "{",          "}",        "\\",           "\\*",      "\\'",         "\\'e9",
+        "\\'0",       "\\u",      "\\u-",         "\\u8364?", "\\u-10179?",  "\\u-8704 ",
+        "\\uc0 ",     "\\uc5 ",   "\\bin",        "\\bin3 ",  "\\bin99999 ", "\\fonttbl",
+        "\\colortbl", "\\red300", "\\green",      ";",        "\\f",         "\\f7 ",
+        "\\fs0 ",     "\\fs-5 ",  "\\cf9 ",       "\\cf1 ",   "\\b",         "\\b0 ",
+        "\\plain ",   "\\pard ",  "\\par ",       "\\line ",  "\\tab ",      "\\li-99999999999 ",
+        "\\pict ",    "\\info ",  "\\deff3 ",     "\\~",      "\\\r\n",      "\x01\x1f",
+        "\x80",       "\xff",     "\xef\xbb\xbf", " ",        "text ",       "12345"};
+    std::mt19937 random(20261214);
+    auto pick = [&](size_t count) { return static_cast<size_t>(random() % count); };
+    auto settles = [](std::string_view input) {
+        std::optional<RtfDocument> first = ReadRtf(input);
+        if (!first) return ::testing::AssertionSuccess();
+        std::string written = WriteRtf(*first);
+        std::optional<RtfDocument> second = ReadRtf(written);
+        if (!second) return ::testing::AssertionFailure() << "the writer's output is not RTF";
+        std::optional<RtfDocument> third = ReadRtf(WriteRtf(*second));
+        if (!third || !(*third == *second))
+            return ::testing::AssertionFailure() << "not settled after a round trip: " << written;
+        return ::testing::AssertionSuccess();
+    };
+    for (int round = 0; round < 2000; ++round) {
+        std::string text = seeds[pick(seeds.size())];
+        int edits = 1 + static_cast<int>(pick(8));
+        for (int edit = 0; edit < edits && !text.empty(); ++edit) {
+            size_t at = pick(text.size() + 1);
+            switch (pick(4)) {
+            case 0: // insert a token
+                text.insert(std::min(at, text.size()), tokens[pick(std::size(tokens))]);
+                break;
+            case 1: // flip a byte
+                if (at < text.size()) text[at] = static_cast<char>(random() % 256);
+                break;
+            case 2: // delete a stretch
+                text.erase(std::min(at, text.size()), pick(40));
+                break;
+            default: // cut off the end
+                text.resize(std::max<size_t>(at, 1));
+                break;
+            }
+        }
+        ASSERT_TRUE(settles(text)) << "round " << round;
+    }
+    for (int round = 0; round < 500; ++round) {
+        std::string soup = "{\\rtf1";
+        for (int piece = 0; piece < 120; ++piece)
+            soup += tokens[pick(std::size(tokens))];
+        ASSERT_TRUE(settles(soup)) << "soup " << round;
+    }
 }
 
 } // namespace

@@ -38,6 +38,43 @@ TEST_F(HelpViewerTest, OpensOnQuickStartWithBoldHeadingInAReadOnlyBox) {
     EXPECT_EQ(FormHelp1().Command4.Caption(), "W && B");
 }
 
+TEST_F(HelpViewerTest, ButtonsAndTheBoxStandWhereTheLayoutPutsThem) {
+    struct Case {
+        ui::CommandButton FormHelp1Form::*button;
+        const char* caption;
+        int left, top, width, height;
+    };
+    const Case cases[] = {
+        {&FormHelp1Form::Command1, "Quick Start", 45, 0, 1000, 330},
+        {&FormHelp1Form::Command2, "TAKEOFF", 1050, 0, 1000, 330},
+        {&FormHelp1Form::Command3, "LANDING", 2055, 0, 1000, 330},
+        {&FormHelp1Form::Command4, "W && B", 3060, 0, 1000, 330},
+        {&FormHelp1Form::Command5, "PRINTING", 4065, 0, 1000, 330},
+        {&FormHelp1Form::Command6, "File Saving", 5065, 0, 1000, 330},
+        {&FormHelp1Form::Command7, "Airport Database", 6065, 0, 1350, 330},
+        {&FormHelp1Form::CommandClose, "Close", 7500, 0, 750, 400},
+    };
+    FormHelp1().Show();
+    QApplication::processEvents();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        const ui::CommandButton& button = FormHelp1().*c.button;
+        EXPECT_EQ(button.Caption(), c.caption);
+        // Within a pixel: places are kept in whole pixels.
+        EXPECT_NEAR(button.Left(), c.left, 15);
+        EXPECT_NEAR(button.Top(), c.top, 15);
+        EXPECT_NEAR(button.Width(), c.width, 15);
+        EXPECT_NEAR(button.Height(), c.height, 15);
+    }
+    // Opened at its designed size on a large screen, the box fills it below the buttons.
+    EXPECT_NEAR(FormHelp1().Width(), 8880, 15);
+    EXPECT_NEAR(FormHelp1().Height(), 8100, 15);
+    EXPECT_NEAR(FormHelp1().RTBox1.Left(), 30, 15);
+    EXPECT_NEAR(FormHelp1().RTBox1.Top(), 500, 15);
+    EXPECT_NEAR(FormHelp1().RTBox1.Width(), 8880 - 200, 15);
+    EXPECT_NEAR(FormHelp1().RTBox1.Height(), 8100 - 930, 15);
+}
+
 TEST_F(HelpViewerTest, EachButtonShowsItsDocument) {
     struct Case {
         ui::CommandButton FormHelp1Form::*button;
@@ -101,6 +138,13 @@ TEST_F(HelpViewerTest, SizeLimitsAndTheSmallScreen) {
     // The box follows the window; its text wraps at a fixed margin.
     EXPECT_NEAR(FormHelp1().RTBox1.Width(), FormHelp1().Width() - 200, 15);
     EXPECT_EQ(FormHelp1().RTBox1.RightMargin(), 7660);
+    // Minimized, the window is neither snapped back nor is the box placed.
+    const int boxWidth = FormHelp1().RTBox1.Width();
+    FormHelp1().SetWindowState(ui::WindowState::Minimized);
+    FormHelp1().SetWidth(6000);
+    QApplication::processEvents();
+    EXPECT_NEAR(FormHelp1().Width(), 6000, 15);
+    EXPECT_EQ(FormHelp1().RTBox1.Width(), boxWidth);
 }
 
 } // namespace

@@ -97,9 +97,108 @@ TEST(GradientCharts, StatedValues) {
         EXPECT_GT(ValueAt(NearObstacleGradChart8Table, 5, 9, t),
                   ValueAt(NearObstacleGradChart8Table, 5, 8, t))
             << t;
-    // Above 40 °F the given 23500 lb line of band 14000 (flaps 20) lies above the 23000 lb line.
-    EXPECT_GT(ValueAt(NearObstacleGradChart20Table, 7, 10, 41),
-              ValueAt(NearObstacleGradChart20Table, 7, 9, 41));
+    // The 23500 lb and 23000 lb lines of band 14000 (flaps 20) cross at 40 °F; above it the heavier is
+    // higher.
+    for (double t : {41.0, 60.0, 100.0, 130.0})
+        EXPECT_GT(ValueAt(NearObstacleGradChart20Table, 7, 10, t),
+                  ValueAt(NearObstacleGradChart20Table, 7, 9, t))
+            << t;
+}
+
+// The lines copied from the aircraft's charts, coefficient for coefficient (ascending: c0, c1, c2, c3).
+TEST(GradientCharts, GivenLinesAsPrinted) {
+    struct Given {
+        const char* what;
+        const BandChartTable* table;
+        int bandIndex, slot;
+        std::vector<double> breaks;
+        std::vector<PolyPiece> pieces;
+    };
+    const Given lines[] = {
+        {"near 8 band 0 15000 lb",
+         &NearObstacleGradChart8Table,
+         0,
+         0,
+         {20, 60, 80, 90, 110},
+         {{13.5}, {13.6, -0.005}, {13.9, -0.01}, {16.3, -0.04}, {29.8, -0.235, 0.0005}, {25.4, -0.14}}},
+        {"near 8 band 14000 23500 lb",
+         &NearObstacleGradChart8Table,
+         7,
+         10,
+         {-20, 20},
+         {{1.5, -0.03}, {1.6, -0.035, -0.0005}, {1.9, -0.06}}},
+        {"second 8 band 0 15000 lb",
+         &SecondSegGradChart8Table,
+         0,
+         0,
+         {-20, 40, 70, 90, 110},
+         {{16.4},
+          {16.3, -0.000833, 0.000125, -0.0000041667},
+          {16.0, 0.011667, -0.00016667},
+          {11.1, 0.175, -0.0015},
+          {31.8, -0.235, 0.0005},
+          {26.3, -0.13}}},
+        {"second 8 band 14000 23500 lb",
+         &SecondSegGradChart8Table,
+         7,
+         10,
+         {-20, 20, 60},
+         {{3.5, -0.025}, {3.4, -0.04, -0.0005}, {3.5, -0.055}, {3.2, -0.05}}},
+        {"near 20 band 0 15000 lb",
+         &NearObstacleGradChart20Table,
+         0,
+         0,
+         {0, 60, 70, 80, 90, 110},
+         {{12.6},
+          {12.6, -0.005},
+          {12.3},
+          {13.0, -0.01},
+          {16.2, -0.05},
+          {18.9, -0.035, -0.0005},
+          {23.3, -0.13}}},
+        {"near 20 band 14000 23000 lb",
+         &NearObstacleGradChart20Table,
+         7,
+         9,
+         {-20, 20},
+         {{0.9, -0.03}, {1.0, -0.035, -0.0005}, {1.3, -0.06}}},
+        {"near 20 band 14000 23500 lb",
+         &NearObstacleGradChart20Table,
+         7,
+         10,
+         {0},
+         {{0.7, -0.025}, {0.7, -0.045}}},
+        {"second 20 band 0 15000 lb",
+         &SecondSegGradChart20Table,
+         0,
+         0,
+         {20, 70, 80, 90},
+         {{14.7}, {14.96, -0.019667, 0.0004, -0.0000033333}, {17.9, -0.05}, {21.1, -0.09}, {24.7, -0.13}}},
+        {"final band 0 15000 lb",
+         &FinalSegGradChartTable,
+         0,
+         0,
+         {-20, 20, 40, 70, 90, 110},
+         {{16.4, -0.005},
+          {16.5},
+          {17.0, -0.025},
+          {13.2, 0.15, -0.002},
+          {25.8, -0.205, 0.0005},
+          {27.6, -0.225, 0.0005},
+          {22.1, -0.12}}},
+    };
+    for (const Given& g : lines) {
+        const PiecewiseLine& line = LineOf(*g.table, g.bandIndex, g.slot);
+        ASSERT_EQ(line.BreakCount, static_cast<int>(g.breaks.size())) << g.what;
+        for (int i = 0; i < line.BreakCount; ++i)
+            EXPECT_EQ(line.Breaks[i], g.breaks[i]) << g.what << " break " << i;
+        for (int i = 0; i <= line.BreakCount; ++i) {
+            const PolyPiece& p = line.Pieces[i];
+            const PolyPiece& q = g.pieces[i];
+            EXPECT_TRUE(p.c0 == q.c0 && p.c1 == q.c1 && p.c2 == q.c2 && p.c3 == q.c3 && p.c4 == 0)
+                << g.what << " piece " << i;
+        }
+    }
 }
 
 TEST(GradientCharts, FlapsEightTableAt59) {
@@ -177,7 +276,7 @@ TEST(GradientCharts, Structure) {
         const BandChartTable& chart = *Charts[c].table;
         const Expect& e = expect[c];
         ASSERT_EQ(chart.BandCount, 8);
-        int total = 0, highest = 0, cubic = 0;
+        int total = 0, highest = 0, cubic = 0, coldestOfDegree[2] = {0, 0};
         for (int b = 0; b < 8; ++b) {
             for (int s = 0; s < 11; ++s) {
                 const PiecewiseLine& line = LineOf(chart, b, s);
@@ -188,9 +287,13 @@ TEST(GradientCharts, Structure) {
                 EXPECT_GE(pieces, e.minPieces) << where;
                 EXPECT_LE(pieces, e.maxPieces) << where;
                 for (int i = 0; i < line.BreakCount; ++i) {
-                    if (i > 0) EXPECT_LT(line.Breaks[i - 1], line.Breaks[i]) << where;
+                    if (i > 0) {
+                        EXPECT_LT(line.Breaks[i - 1], line.Breaks[i]) << where;
+                    }
                     EXPECT_TRUE(breakSet.count(line.Breaks[i])) << where;
-                    if (e.flapsTwentyShape) EXPECT_TRUE(bandBreaks[c - 2][b].count(line.Breaks[i])) << where;
+                    if (e.flapsTwentyShape) {
+                        EXPECT_TRUE(bandBreaks[c - 2][b].count(line.Breaks[i])) << where;
+                    }
                     // Neighbouring pieces meet at their break.
                     double x = line.Breaks[i];
                     EXPECT_NEAR(EvaluatePiece(line.Pieces[i], x), EvaluatePiece(line.Pieces[i + 1], x), 2e-5)
@@ -201,11 +304,15 @@ TEST(GradientCharts, Structure) {
                     highest = std::max(highest, d);
                     if (d == 3) {
                         ++cubic;
-                        if (e.flapsTwentyShape) EXPECT_LE(b, 1) << where;
+                        if (e.flapsTwentyShape) {
+                            EXPECT_LE(b, 1) << where;
+                        }
                     }
                 }
+                // The coldest piece is extended below the lowest break: a constant or a straight line.
+                EXPECT_LE(Degree(line.Pieces[0]), 1) << where;
+                ++coldestOfDegree[Degree(line.Pieces[0]) == 0 ? 0 : 1];
                 if (e.flapsTwentyShape) {
-                    EXPECT_LE(Degree(line.Pieces[0]), 1) << where;
                     const PolyPiece& hottest = line.Pieces[pieces - 1];
                     EXPECT_EQ(Degree(hottest), 1) << where;
                     EXPECT_GE(hottest.c1, -0.13 - 1e-12) << where;
@@ -213,16 +320,25 @@ TEST(GradientCharts, Structure) {
                 }
             }
         }
-        if (e.totalPieces) EXPECT_EQ(total, e.totalPieces) << Charts[c].name;
+        if (e.totalPieces) {
+            EXPECT_EQ(total, e.totalPieces) << Charts[c].name;
+        }
+        if (!e.flapsTwentyShape) { // the flaps-8 coldest pieces: constant in some lines, sloped in others
+            EXPECT_GT(coldestOfDegree[0], 0) << Charts[c].name;
+            EXPECT_GT(coldestOfDegree[1], 0) << Charts[c].name;
+        }
         EXPECT_EQ(highest, e.highestDegree) << Charts[c].name;
-        if (e.cubicPieces >= 0) EXPECT_EQ(cubic, e.cubicPieces) << Charts[c].name;
+        if (e.cubicPieces >= 0) {
+            EXPECT_EQ(cubic, e.cubicPieces) << Charts[c].name;
+        }
     }
 }
 
 // Every chart over bands, weight lines and -40 to 130 °F: gradients fall with weight, with altitude and,
 // above 60 °F, with temperature. The only exceptions are the crossings the chart data states: the 23000 lb
 // line of the flaps-8 near-obstacle chart's 10000 ft band from 90 °F up, and the 23500 lb line of the
-// flaps-20 near-obstacle chart's 14000 ft band.
+// flaps-20 near-obstacle chart's 14000 ft band from 40 °F up. That line's shallow hot slope also takes it
+// above the 12000 ft band from about 84 °F, beyond the page's highest temperature at 14000 ft (69.8 °F).
 TEST(GradientCharts, PhysicsSweep) {
     const double Tolerance = 1e-6; // lines that meet at a point differ there by their rounded coefficients
     const auto temps = SweepTemperatures();
@@ -230,16 +346,22 @@ TEST(GradientCharts, PhysicsSweep) {
         const BandChartTable& chart = *Charts[c].table;
         for (int b = 0; b < 8; ++b)
             for (int s = 0; s < 11; ++s) {
-                bool statedCrossing = (c == 2 && b == 7 && s == 10);
+                bool heavyTopLine = (c == 2 && b == 7 && s == 10);
                 for (double t : temps) {
+                    bool weightCrossing = (c == 0 && b == 5 && s == 9 && t >= 90) || (heavyTopLine && t > 40);
+                    bool altitudeCrossing = heavyTopLine && t > 69.8;
                     double v = ValueAt(chart, b, s, t);
                     std::string where = std::string(Charts[c].name) + " band " + std::to_string(b) +
                                         " slot " + std::to_string(s) + " T " + std::to_string(t);
-                    if (s > 0 && !statedCrossing && !(c == 0 && b == 5 && s == 9 && t >= 90))
+                    if (s > 0 && !weightCrossing) {
                         EXPECT_LE(v, ValueAt(chart, b, s - 1, t) + Tolerance) << where;
-                    if (b > 0 && !statedCrossing)
+                    }
+                    if (b > 0 && !altitudeCrossing) {
                         EXPECT_LE(v, ValueAt(chart, b - 1, s, t) + Tolerance) << where;
-                    if (t >= 60) EXPECT_LE(ValueAt(chart, b, s, t + 0.25), v + Tolerance) << where;
+                    }
+                    if (t >= 60) {
+                        EXPECT_LE(ValueAt(chart, b, s, t + 0.25), v + Tolerance) << where;
+                    }
                 }
             }
     }

@@ -2,7 +2,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <gtest/gtest.h>
+#include <random>
 
+#include "app/file_io.h"
 #include "output/rtf_reader.h"
 #include "output/rtf_writer.h"
 #include "ui/rtf_text_document.h"
@@ -75,6 +77,39 @@ TEST(RtfTextDocument, HelpStyleRtfShowsBoldHeadingsAndPlainRunsTakeTheDefaultFon
     std::optional<RtfDocument> reread = ReadRtf(WriteRtf(back));
     ASSERT_TRUE(reread);
     EXPECT_EQ(reread->PlainText(), "typed");
+}
+
+// Damaged rich text (a help document with bytes flipped, cut or repeated) goes into the text document
+// and comes back out as RTF that reads again: nothing in between crashes.
+TEST(RtfTextDocument, DamagedDocumentsPassThroughTheTextDocument) {
+    std::optional<std::string> help = ReadWholeFile(std::string(VARKEL_SOURCE_DIR) + "/data/dvbh02.hlp");
+    ASSERT_TRUE(help);
+    const char* inserts[] = {"\\fs3276 ", "\\li-31680 ", "\\u8233?", "\\u-4?", "\\'00",
+                             "\\'0d",     "\\line ",     "\\par ",   "{\\b ",  "}",
+                             "\\cf200 ",  "\\f99 ",      "\\bin5 "};
+    std::mt19937 random(1214);
+    for (int round = 0; round < 150; ++round) {
+        std::string text = *help;
+        for (int edit = 0; edit < 6; ++edit) {
+            size_t at = random() % text.size();
+            switch (random() % 3) {
+            case 0:
+                text.insert(at, inserts[random() % std::size(inserts)]);
+                break;
+            case 1:
+                text[at] = static_cast<char>(random() % 256);
+                break;
+            default:
+                text.erase(at, random() % 30);
+                break;
+            }
+        }
+        std::optional<RtfDocument> rich = ReadRtf(text);
+        if (!rich) continue;
+        QTextDocument document;
+        ui::RtfToTextDocument(*rich, document);
+        ASSERT_TRUE(ReadRtf(WriteRtf(ui::RtfFromTextDocument(document)))) << "round " << round;
+    }
 }
 
 } // namespace

@@ -282,6 +282,8 @@ TEST_F(V1Charts, StructureOfEveryLine) {
     const std::set<double> allowed = {-20, 0, 20, 40, 60, 70, 80, 90, 100, 110};
     for (const auto& s : Structures) {
         const BandChartTable& table = *s.chart.Table;
+        std::set<double> used; // every chart uses all ten break values
+        int fewest = 99, most = 0;
         ASSERT_EQ(table.BandCount, 13);
         ASSERT_EQ(table.LinesPerBand, 11);
         for (int b = 0; b < 13; ++b) {
@@ -294,9 +296,12 @@ TEST_F(V1Charts, StructureOfEveryLine) {
                                     std::to_string(int(Weights[slot]));
                 EXPECT_GE(line.BreakCount + 1, s.minPieces) << where;
                 EXPECT_LE(line.BreakCount + 1, s.maxPieces) << where;
+                fewest = std::min(fewest, line.BreakCount + 1);
+                most = std::max(most, line.BreakCount + 1);
                 for (int i = 0; i < line.BreakCount; ++i) {
                     double br = line.Breaks[i];
                     EXPECT_TRUE(allowed.count(br)) << where << " break " << br;
+                    used.insert(br);
                     if (i > 0) EXPECT_LT(line.Breaks[i - 1], br) << where;
                     // Neighbouring pieces meet at their break.
                     EXPECT_NEAR(EvaluatePiece(line.Pieces[i], br), EvaluatePiece(line.Pieces[i + 1], br),
@@ -307,11 +312,19 @@ TEST_F(V1Charts, StructureOfEveryLine) {
                     if (band == 14000 && Weights[slot] >= 22000 && s.flaps == 1)
                         EXPECT_TRUE(br == -20 || br == 0) << where;
                 }
-                for (int i = 0; i <= line.BreakCount; ++i)
-                    EXPECT_LE(Degree(line.Pieces[i]), s.maxDegree) << where;
+                for (int i = 0; i <= line.BreakCount; ++i) {
+                    const PolyPiece& p = line.Pieces[i];
+                    EXPECT_LE(Degree(p), s.maxDegree) << where;
+                    // A piece's degree is real, not rounding noise posing as a slope or a bend.
+                    for (double c : {p.c1, p.c2, p.c3})
+                        EXPECT_TRUE(c == 0 || std::abs(c) >= 1e-9) << where << " coefficient " << c;
+                }
             }
             EXPECT_EQ(top, HighestBreak(band, s.topBreakAt14000)) << s.chart.Name << " " << band;
         }
+        EXPECT_EQ(used, allowed) << s.chart.Name;
+        EXPECT_EQ(fewest, s.minPieces) << s.chart.Name;
+        if (s.boost == 1) EXPECT_EQ(most, s.maxPieces) << s.chart.Name;
     }
 }
 
@@ -349,7 +362,7 @@ TEST_F(V1Charts, RangesAndTheVRCeiling) {
         EXPECT_GE(low, s.low - 1e-9) << s.chart.Name;
         EXPECT_LE(high, s.high + 1e-9) << s.chart.Name;
         EXPECT_NEAR(high, s.high, 1e-6) << s.chart.Name;
-        if (s.boost == 1) EXPECT_NEAR(low, s.low, 1e-6) << s.chart.Name;
+        if (s.chart.Table != &V1ChartFlaps8RbOffTable) EXPECT_NEAR(low, s.low, 1e-6) << s.chart.Name;
     }
 }
 
@@ -553,6 +566,42 @@ TEST_F(V1Charts, Flaps20LightRudderBoostOffLinesEndFalling) {
         const PiecewiseLine& line = V1ChartFlaps20RbOffTable.Lines[BandIndex(f.band) * 11 + Slot(f.weight)];
         EXPECT_EQ(line.Breaks[line.BreakCount - 1], f.from) << f.band << " " << f.weight;
         EXPECT_NEAR(line.Pieces[line.BreakCount].c1, -0.1, 1e-12) << f.band << " " << f.weight;
+    }
+}
+
+// The stated crossings at 14000 ft: with rudder boost on the 17000 lb line runs under the 16000 lb line
+// from 20 to 60 F and the 22000 lb line under the 21000 lb line above 50 F; with rudder boost off the
+// 22000 lb line runs over the 22750 lb line above 40 F.
+TEST_F(V1Charts, Flaps20CrossingsAt14000Ft) {
+    struct Crossing {
+        const BandChartTable& table;
+        double lower, upper; // the line stated below, the line stated above
+        double from, to;
+    } crossings[] = {
+        {V1ChartFlaps20RbOnTable, 17000, 16000, 20, 60},
+        {V1ChartFlaps20RbOnTable, 22000, 21000, 51, 110},
+        {V1ChartFlaps20RbOffTable, 22750, 22000, 40.5, 110},
+    };
+    for (const auto& c : crossings)
+        for (double t = c.from; t <= c.to; t += 0.5)
+            EXPECT_LT(Line(c.table, 14000, c.lower, t), Line(c.table, 14000, c.upper, t))
+                << c.lower << " " << c.upper << " " << t;
+}
+
+// At 59 F the rudder-boost-off flaps-20 lines fall or stay level from 15000 lb down to their lowest value,
+// 119 to 121 kt at 16000 to 20000 lb, in every band but 12000 ft.
+TEST_F(V1Charts, Flaps20RudderBoostOffLightLinesFallToTheirLowest) {
+    for (double band : Bands) {
+        if (band == 12000) continue;
+        double v[6];
+        for (int slot = 0; slot < 6; ++slot)
+            v[slot] = Line(V1ChartFlaps20RbOffTable, band, Weights[slot], 59);
+        int lowest = static_cast<int>(std::min_element(v + 1, v + 6) - v);
+        EXPECT_GE(v[lowest], 119 - 1e-9) << band;
+        EXPECT_LE(v[lowest], 121 + 1e-9) << band;
+        EXPECT_LE(v[lowest], v[0]) << band;
+        for (int slot = 1; slot <= lowest; ++slot)
+            EXPECT_LE(v[slot], v[slot - 1] + 1e-9) << band << " " << Weights[slot];
     }
 }
 

@@ -150,6 +150,40 @@ TEST_F(V1Selection, AntiSkidCountsOnlyWithRudderBoostOn) {
     }
 }
 
+// With every correction in play V1Calc applies them in turn: slope on the chart value, anti-ice on the
+// slope-corrected value, anti-skid (rudder boost on only) last.
+TEST_F(V1Selection, CorrectionsChainInOrder) {
+    struct Case {
+        int16_t flaps, boost;
+        double altitude, temperature, weight, slope;
+        void (*chart)(double);
+    } cases[] = {
+        {1, 1, 3000, 59, 21000, -1.5, V1ChartFlaps8RbOn},
+        {2, 1, 12000, 80, 19500, 1.2, V1ChartFlaps20RbOn},
+        {1, 0, 7000, 40, 16000, -2.0, V1ChartFlaps8RbOff},
+        {2, 0, 5000, 95, 22500, 0.8, V1ChartFlaps20RbOff},
+    };
+    for (const auto& c : cases) {
+        PerfInputs.ChartTemp = c.temperature;
+        ChartRegisters.ChartWeight = c.weight;
+        double chart = Chart(c.chart, c.altitude);
+        PerfInputs.RunwaySlope = c.slope;
+        PerfInputs.AntiIceMode = AntiIceSetting::Full;
+        PerfInputs.AntiSkid = AntiSkidSetting::Off;
+        double expected;
+        if (c.boost == 1)
+            expected = Corrected(V1AntiSkidCorrection,
+                                 Corrected(V1AntiIceCorrectionRbOn, Corrected(V1SlopeCorrectionRbOn, chart)));
+        else
+            expected = Corrected(V1AntiIceCorrectionRbOff, Corrected(V1SlopeCorrectionRbOff, chart));
+        double v1 = V1At(c.flaps, c.boost, c.altitude);
+        EXPECT_EQ(v1, expected) << c.flaps << " " << c.boost;
+        // Each step moved the value, so a wrong order or a skipped step would show.
+        EXPECT_NE(v1, Corrected(c.boost == 1 ? V1SlopeCorrectionRbOn : V1SlopeCorrectionRbOff, chart));
+        EXPECT_EQ(PerfInputs.RunwaySlope, c.slope);
+    }
+}
+
 // The stated corners of each chart through the whole V1 computation, with no correction in play.
 TEST_F(V1Selection, StatedCornersThroughV1Calc) {
     struct Corner {
