@@ -29,7 +29,7 @@ void ResetSharedState() {
     AirportDbState = {};
 }
 
-void SetStartupConstants() {
+void SetStartupTexts() {
     AppState.FormTop = 0;
     AppState.FormLeft = 0;
     AppState.VersionText = BuildTexts::VersionText;
@@ -38,6 +38,9 @@ void SetStartupConstants() {
     AppState.TitleSuffix[1] = std::string("     Varkel     -") + AppState.AircraftName + "-       ";
     AppState.TOTextCount = 13;
     AppState.LDTextCount = 9;
+}
+
+void SetStartupLimits() {
     AppState.SettingsFlag = true;
 
     WBData.MaxSeats = 24;
@@ -50,4 +53,9 @@ void SetStartupConstants() {
     AircraftLimits.MaxLandingWeight = 19500;
     AircraftLimits.MinChartWeightLD = 15000;
     AircraftLimits.MaxZeroFuelWeight = 17000;
+}
+
+void SetStartupConstants() {
+    SetStartupTexts();
+    SetStartupLimits();
 }

@@ -302,5 +302,10 @@ void ResetSharedState();
 
 // The constants the start-up procedure sets (everything but the program folder and the pages):
 // window position, texts, caption suffix, box counts, settings flag, station counts, the weight
-// handed over from weight and balance, and the aircraft limits.
+// handed over from weight and balance, and the aircraft limits. Start-up sets them in two groups,
+// before and after it loads the pages; this sets both.
 void SetStartupConstants();
+// Window position, version, tail-number and aircraft texts, caption suffix and the input-box counts.
+void SetStartupTexts();
+// Settings flag, station counts, the handed-over weight and the aircraft limits.
+void SetStartupLimits();

@@ -16,15 +16,8 @@ void Main() {
 
 void MainInFolder(const std::string& appFolder) {
     AppState.AppFolder = appFolder;
-    AppState.FormTop = 0;
-    AppState.FormLeft = 0;
-    AppState.VersionText = BuildTexts::VersionText;
-    AppState.TailNumber = BuildTexts::TailNumber;
-    AppState.AircraftName = BuildTexts::AircraftName;
-    AppState.TitleSuffix[1] = std::string("     Varkel     -") + AppState.AircraftName + "-       ";
     // The landing page's load runs over its first LDTextCount boxes, so the counts come first.
-    AppState.TOTextCount = 13;
-    AppState.LDTextCount = 9;
+    SetStartupTexts();
 
     // The first use of each page loads it, hidden.
     const std::string ident = AppState.TailNumber + ", " + AppState.AircraftName;
@@ -33,16 +26,7 @@ void MainInFolder(const std::string& appFolder) {
     Form1L().SetCaption("Landing" + AppState.TitleSuffix[1]);
     Form1L().LabelIdent1.SetCaption(ident);
 
-    AppState.SettingsFlag = true;
-    WBData.MaxSeats = 24;
-    WBData.MaxBaggs = 10;
-    WBResults.TransferWeight = 0;
-    AircraftLimits.MaxRampWeight = 23750;
-    AircraftLimits.MaxTakeoffWeight = 23500;
-    AircraftLimits.MinChartWeightTO = 15000;
-    AircraftLimits.MaxLandingWeight = 19500;
-    AircraftLimits.MinChartWeightLD = 15000;
-    AircraftLimits.MaxZeroFuelWeight = 17000;
+    SetStartupLimits();
 
     ReadSettings();
 
