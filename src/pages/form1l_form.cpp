@@ -13,6 +13,7 @@
 #include "pages/help_viewer_form.h"
 #include "pages/landing_entry_checks.h"
 #include "pages/licence_forms_form.h"
+#include "pages/page_box_focus.h"
 #include "pages/page_keys.h"
 #include "pages/splash_forms_form.h"
 #include "ui/services.h"
@@ -234,34 +235,21 @@ void Form1LForm::Combo1_Click() {
     AppState.LDRwyCondSaved = PerfInputs.RwyCondition;
 }
 
+namespace {
+constexpr PageBoxMoves LandingBoxMoves{LandingEnterTarget, LandingUpTarget, LandingDownTarget,
+                                       LandingKeyFilter};
+} // namespace
+
 void Form1LForm::Text1_KeyPress(int index, int& KeyAscii) {
-    if (KeyAscii == ui::KeyCodes::Return) {
-        KeyAscii = 0;
-        MoveFocusTo(index, LandingEnterTarget(index));
-        return;
-    }
-    KeyAscii = LandingKeyFilter(index, KeyAscii);
+    PageBoxKeyPress(Text1, CommandGo1, LandingBoxMoves, index, KeyAscii);
 }
 
 void Form1LForm::Text1_KeyDown(int index, int& KeyCode, int) {
-    if (KeyCode == ui::KeyCodes::Up) {
-        KeyCode = 0;
-        MoveFocusTo(index, LandingUpTarget(index));
-    } else if (KeyCode == ui::KeyCodes::Down) {
-        KeyCode = 0;
-        MoveFocusTo(index, LandingDownTarget(index));
-    }
+    PageBoxKeyDown(Text1, CommandGo1, LandingBoxMoves, index, KeyCode);
 }
 
 void Form1LForm::Text1_GotFocus(int index) {
     Text1(index).SelectAll();
-}
-
-void Form1LForm::MoveFocusTo(int index, int target) {
-    if (target == GoButton)
-        CommandGo1.SetFocus();
-    else if (target != index && target >= 1 && target <= Text1.Count())
-        Text1(target).SetFocus();
 }
 
 void Form1LForm::CommandGo1_Click() {

@@ -11,6 +11,7 @@
 #include "pages/form1l_form.h"
 #include "pages/help_viewer_form.h"
 #include "pages/licence_forms_form.h"
+#include "pages/page_box_focus.h"
 #include "pages/page_keys.h"
 #include "pages/splash_forms_form.h"
 #include "pages/takeoff_entry_checks.h"
@@ -301,34 +302,21 @@ void Form1TForm::ObstacleButton_Click(double mode) {
     ShowObstacleMode();
 }
 
+namespace {
+constexpr PageBoxMoves TakeoffBoxMoves{TakeoffEnterTarget, TakeoffUpTarget, TakeoffDownTarget,
+                                       TakeoffKeyFilter};
+} // namespace
+
 void Form1TForm::Text1_KeyPress(int index, int& KeyAscii) {
-    if (KeyAscii == ui::KeyCodes::Return) {
-        KeyAscii = 0;
-        MoveFocusTo(index, TakeoffEnterTarget(index));
-        return;
-    }
-    KeyAscii = TakeoffKeyFilter(index, KeyAscii);
+    PageBoxKeyPress(Text1, CommandGo1, TakeoffBoxMoves, index, KeyAscii);
 }
 
 void Form1TForm::Text1_KeyDown(int index, int& KeyCode, int) {
-    if (KeyCode == ui::KeyCodes::Up) {
-        KeyCode = 0;
-        MoveFocusTo(index, TakeoffUpTarget(index));
-    } else if (KeyCode == ui::KeyCodes::Down) {
-        KeyCode = 0;
-        MoveFocusTo(index, TakeoffDownTarget(index));
-    }
+    PageBoxKeyDown(Text1, CommandGo1, TakeoffBoxMoves, index, KeyCode);
 }
 
 void Form1TForm::Text1_GotFocus(int index) {
     Text1(index).SelectAll();
-}
-
-void Form1TForm::MoveFocusTo(int index, int target) {
-    if (target == GoButton)
-        CommandGo1.SetFocus();
-    else if (target != index && target >= 1 && target <= Text1.Count())
-        Text1(target).SetFocus();
 }
 
 void Form1TForm::CommandGo1_Click() {

@@ -58,7 +58,6 @@ class Form1TForm : public ui::Form {
     void Text1_KeyPress(int index, int& KeyAscii);
     void Text1_KeyDown(int index, int& KeyCode, int Shift);
     void Text1_GotFocus(int index);
-    void MoveFocusTo(int index, int target);
     void SwitchToLanding();
 };
 
