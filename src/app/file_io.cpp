@@ -14,8 +14,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view contents) {
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
     std::random_device seed;
-    fs::path temporary =
-        folder / (target.filename().string() + ".tmp" + std::to_string(seed() % 1000000));
+    fs::path temporary = folder / (target.filename().string() + ".tmp" + std::to_string(seed() % 1000000));
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out) return false;

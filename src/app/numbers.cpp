@@ -9,7 +9,9 @@ namespace {
 
 char RegionalSeparator = '.';
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // Parses from the start of the text; reports the value, whether a digit was seen and where it stopped.
 struct ParsedNumber {
@@ -21,7 +23,8 @@ struct ParsedNumber {
 ParsedNumber ParseLeading(std::string_view text) {
     ParsedNumber result;
     size_t i = 0;
-    while (i < text.size() && IsBlank(text[i])) ++i;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
@@ -56,7 +59,9 @@ ParsedNumber ParseLeading(std::string_view text) {
 
 } // namespace
 
-double LenientNumber(std::string_view text) { return ParseLeading(text).Value; }
+double LenientNumber(std::string_view text) {
+    return ParseLeading(text).Value;
+}
 
 std::optional<double> StrictNumber(std::string_view text) {
     ParsedNumber parsed = ParseLeading(text);
@@ -66,16 +71,22 @@ std::optional<double> StrictNumber(std::string_view text) {
     return parsed.Value;
 }
 
-double RoundHalfUp(double x) { return std::floor(x + 0.5); }
+double RoundHalfUp(double x) {
+    return std::floor(x + 0.5);
+}
 
 double RoundHalfUp(double x, int decimals) {
     double scale = std::pow(10.0, decimals);
     return std::floor(x * scale + 0.5) / scale;
 }
 
-double RoundHalfEven(double x) { return std::nearbyint(x); }
+double RoundHalfEven(double x) {
+    return std::nearbyint(x);
+}
 
-double FloorWhole(double x) { return std::floor(x); }
+double FloorWhole(double x) {
+    return std::floor(x);
+}
 
 std::string NumberText(double x) {
     if (!std::isfinite(x)) return "0";
@@ -89,7 +100,8 @@ std::string NumberText(double x) {
     size_t ePos = text.find('e');
     int exponent = std::atoi(text.c_str() + ePos + 1);
     std::string digits = text.substr(0, 1) + text.substr(2, ePos - 2); // 15 digits
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
     std::string out;
     if (exponent >= 0) {
         if (static_cast<int>(digits.size()) <= exponent + 1) {
@@ -112,6 +124,10 @@ std::string NumberTextShown(double x) {
     return text;
 }
 
-void SetDecimalSeparator(char separator) { RegionalSeparator = separator; }
+void SetDecimalSeparator(char separator) {
+    RegionalSeparator = separator;
+}
 
-char DecimalSeparator() { return RegionalSeparator; }
+char DecimalSeparator() {
+    return RegionalSeparator;
+}

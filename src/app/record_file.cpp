@@ -30,11 +30,17 @@ std::string UnquoteRecordLine(std::string_view line) {
     return out;
 }
 
-void RecordWriter::Text(std::string_view text) { Raw(QuoteRecordText(text)); }
+void RecordWriter::Text(std::string_view text) {
+    Raw(QuoteRecordText(text));
+}
 
-void RecordWriter::Number(double value) { Raw(NumberText(value)); }
+void RecordWriter::Number(double value) {
+    Raw(NumberText(value));
+}
 
-void RecordWriter::Bool(bool value) { Raw(value ? "#TRUE#" : "#FALSE#"); }
+void RecordWriter::Bool(bool value) {
+    Raw(value ? "#TRUE#" : "#FALSE#");
+}
 
 void RecordWriter::Raw(std::string_view line) {
     contents_.append(line);
@@ -42,7 +48,9 @@ void RecordWriter::Raw(std::string_view line) {
     ++lines_;
 }
 
-bool RecordWriter::WriteTo(const std::string& path) const { return WriteFileAtomic(path, contents_); }
+bool RecordWriter::WriteTo(const std::string& path) const {
+    return WriteFileAtomic(path, contents_);
+}
 
 RecordReader RecordReader::FromFile(const std::string& path) {
     std::optional<std::string> text = ReadWholeFile(path);

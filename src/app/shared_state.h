@@ -251,9 +251,9 @@ struct WBResultsRecord {
 // Airport database.
 
 struct AirportDbStateRecord {
-    std::array<std::string, 24> AirportFields;                   // fields 1 to 23
-    std::array<std::string, 27> RunwayFields;                    // fields 1 to 26
-    std::array<std::array<std::string, 27>, 11> RunwayTable;     // rows 1 to 10, fields 1 to 26
+    std::array<std::string, 24> AirportFields;               // fields 1 to 23
+    std::array<std::string, 27> RunwayFields;                // fields 1 to 26
+    std::array<std::array<std::string, 27>, 11> RunwayTable; // rows 1 to 10, fields 1 to 26
     int16_t RunwayCount = 0;
     bool AirportNotFound = false;
     bool NoRunwayInfo = false;

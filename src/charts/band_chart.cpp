@@ -6,7 +6,8 @@
 #include "app/shared_state.h"
 
 const double EightBands[8] = {0, 2000, 4000, 6000, 8000, 10000, 12000, 14000};
-const double ThirteenBands[13] = {0, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 12000, 14000};
+const double ThirteenBands[13] = {0,    1000, 2000, 3000,  4000,  5000, 6000,
+                                  7000, 8000, 9000, 10000, 12000, 14000};
 
 void EvaluateBandChart(const BandChartTable& chart, double band) {
     ChartRegisters.ChartResult = 0;

@@ -24,8 +24,8 @@ extern const double EightBands[8];     // 0 to 14000 by 2000
 extern const double ThirteenBands[13]; // 0 to 10000 by 1000, 12000, 14000
 
 enum class BandStep {
-    Step2000,            // the 8-band charts
-    Step1000Below10000,  // the 13-band charts: 1000 ft below 10000 ft, 2000 ft from there
+    Step2000,           // the 8-band charts
+    Step1000Below10000, // the 13-band charts: 1000 ft below 10000 ft, 2000 ft from there
 };
 
 // The two-band interpolation: a0 = floor(A / step) × step; R0 = chart(a0), R1 = chart(a0 + step);

@@ -27,8 +27,7 @@ constexpr double Dist2000to13000Grid[] = {2000, 3000, 4000,  5000,  6000,  7000,
 constexpr double Dist2000to10500Grid[] = {2000, 2500, 3000, 3500, 4000, 4500, 5000, 5500,
                                           6000, 6500, 7000, 7500, 8500, 9500, 10500};
 
-template <int N>
-constexpr HelperGrid Grid(const double (&points)[N], bool clampBelow, bool clampAbove) {
+template <int N> constexpr HelperGrid Grid(const double (&points)[N], bool clampBelow, bool clampAbove) {
     return HelperGrid{points, N, clampBelow, clampAbove};
 }
 
@@ -70,7 +69,8 @@ void InterpWeightTo23500() {
         InterpolateOnGrid(Grid(WeightTo23500Grid, false, false), ChartRegisters.ChartWeight);
 }
 void InterpAlt0to14000() {
-    ChartRegisters.ChartResult = InterpolateOnGrid(Grid(Alt0to14000Grid, false, false), PerfInputs.PressureAlt);
+    ChartRegisters.ChartResult =
+        InterpolateOnGrid(Grid(Alt0to14000Grid, false, false), PerfInputs.PressureAlt);
 }
 void InterpAlt4000to14000Ext() {
     ChartRegisters.ChartResult =
@@ -91,7 +91,8 @@ void InterpAlt0to14000Fine() {
         InterpolateOnGrid(Grid(Alt0to14000FineGrid, false, false), PerfInputs.PressureAlt);
 }
 void InterpAlt0to51000() {
-    ChartRegisters.ChartResult = InterpolateOnGrid(Grid(Alt0to51000Grid, false, false), PerfInputs.PressureAlt);
+    ChartRegisters.ChartResult =
+        InterpolateOnGrid(Grid(Alt0to51000Grid, false, false), PerfInputs.PressureAlt);
 }
 void InterpAltM1000to12000() {
     ChartRegisters.ChartResult =

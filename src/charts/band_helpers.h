@@ -3,9 +3,9 @@
 #pragma once
 
 // Weight lines (X = ChartWeight).
-void InterpWeightTakeoff();   // 15000..22000 by 1000, 22750, 23000, 23500; both ends extended
-void InterpWeightTo23100();   // 15000..22000 by 1000, 22750, 23000, 23100; both ends extended
-void InterpWeightTo23500();   // 15000..19000 by 1000, 19500, 20000..23000 by 1000, 23500; both ends extended
+void InterpWeightTakeoff(); // 15000..22000 by 1000, 22750, 23000, 23500; both ends extended
+void InterpWeightTo23100(); // 15000..22000 by 1000, 22750, 23000, 23100; both ends extended
+void InterpWeightTo23500(); // 15000..19000 by 1000, 19500, 20000..23000 by 1000, 23500; both ends extended
 
 // Altitude lines (X = PressureAlt).
 void InterpAlt0to14000();       // 0..14000 by 2000; both ends extended

@@ -43,7 +43,10 @@ constexpr PiecewiseLine MakeLine(const double (&breaks)[N], const PolyPiece (&pi
     return PiecewiseLine{breaks, static_cast<int>(N), pieces};
 }
 // A line of one piece and no break.
-constexpr PiecewiseLine MakeLine(const PolyPiece (&pieces)[1]) { return PiecewiseLine{nullptr, 0, pieces}; }
+constexpr PiecewiseLine MakeLine(const PolyPiece (&pieces)[1]) {
+    return PiecewiseLine{nullptr, 0, pieces};
+}
 
 // For curves written out in code: the breaks and pieces given in place.
-double EvaluatePieces(double x, std::initializer_list<double> breaks, std::initializer_list<PolyPiece> pieces);
+double EvaluatePieces(double x, std::initializer_list<double> breaks,
+                      std::initializer_list<PolyPiece> pieces);

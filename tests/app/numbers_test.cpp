@@ -9,12 +9,12 @@ TEST(LenientNumber, ReadsTheLeadingNumber) {
         const char* text;
         double expected;
     } cases[] = {
-        {"", 0},          {"1 200", 1200},  {"29.92abc", 29.92}, {"  -12.5", -12.5}, {"\t+7", 7},
-        {"- 5", -5},      {".5", 0.5},      {"-.25", -0.25},     {"1.2.3", 1.2},     {"abc", 0},
-        {".", 0},         {"-", 0},         {"1e5", 1},          {"12,5", 12},       {"2992", 2992},
-        {"00042", 42},    {"3 .1 4", 3.14}, {"-0", 0},
+        {"", 0},     {"1 200", 1200}, {"29.92abc", 29.92}, {"  -12.5", -12.5}, {"\t+7", 7},      {"- 5", -5},
+        {".5", 0.5}, {"-.25", -0.25}, {"1.2.3", 1.2},      {"abc", 0},         {".", 0},         {"-", 0},
+        {"1e5", 1},  {"12,5", 12},    {"2992", 2992},      {"00042", 42},      {"3 .1 4", 3.14}, {"-0", 0},
     };
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(LenientNumber(c.text), c.expected) << '"' << c.text << '"';
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(LenientNumber(c.text), c.expected) << '"' << c.text << '"';
     EXPECT_FALSE(std::signbit(LenientNumber("-0")));
 }
 
@@ -71,7 +71,8 @@ TEST(NumberText, ShortestFormUpToFifteenDigits) {
         {1e20, "100000000000000000000"},
         {99999.99999999999, "100000"},
     };
-    for (const Case& c : cases) EXPECT_EQ(NumberText(c.value), c.expected) << c.value;
+    for (const Case& c : cases)
+        EXPECT_EQ(NumberText(c.value), c.expected) << c.value;
     EXPECT_EQ(NumberText(std::numeric_limits<double>::quiet_NaN()), "0");
 }
 

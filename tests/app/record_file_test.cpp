@@ -12,9 +12,9 @@ namespace fs = std::filesystem;
 class RecordFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("varkel_record_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder_ =
+            fs::temp_directory_path() / ("varkel_record_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
     }
@@ -92,7 +92,8 @@ TEST_F(RecordFileTest, FailedWriteLeavesTheOldFileIntact) {
         EXPECT_TRUE(fs::is_directory(Path("target.txt")));
         // No temporary file is left behind.
         int files = 0;
-        for (auto& entry : fs::directory_iterator(folder_)) files += entry.is_regular_file();
+        for (auto& entry : fs::directory_iterator(folder_))
+            files += entry.is_regular_file();
         EXPECT_EQ(files, 0);
         return;
     }

@@ -32,8 +32,12 @@ BandChartTable MakeTable(const double* bands, int count) {
 
 BandChartTable ThirteenChart;
 BandChartTable EightChart;
-void ThirteenBandChart(double band) { EvaluateBandChart(ThirteenChart, band); }
-void EightBandChart(double band) { EvaluateBandChart(EightChart, band); }
+void ThirteenBandChart(double band) {
+    EvaluateBandChart(ThirteenChart, band);
+}
+void EightBandChart(double band) {
+    EvaluateBandChart(EightChart, band);
+}
 
 } // namespace
 
@@ -59,7 +63,8 @@ TEST(BandChart, MatchesBandsExactlyAndFillsSlots) {
     EXPECT_EQ(ChartRegisters.BandValue[10], 4010);
 
     // A band the chart does not hold answers 0 and leaves the slots alone.
-    for (int k = 0; k < 15; ++k) ChartRegisters.BandValue[k] = -k;
+    for (int k = 0; k < 15; ++k)
+        ChartRegisters.BandValue[k] = -k;
     auto before = ChartRegisters.BandValue;
     for (double band : {1000.0, 16000.0, 4000.5, -2000.0}) {
         ChartRegisters.ChartResult = 77;
