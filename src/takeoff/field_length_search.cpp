@@ -88,6 +88,12 @@ void FieldLengthSearch(ComparedDistance compared, double& firstRounded) {
     double weight = TakeoffWork.FlPrevWeight - (TakeoffWork.FlPrevWeight - TakeoffWork.FlNextWeight) *
                                                    (dPrev - runway) / (dPrev - dNext);
     if (weight > AircraftLimits.MaxTakeoffWeight) weight = AircraftLimits.MaxTakeoffWeight;
+    // Some correction curves step where their pieces meet; a step inside the last bracket puts the
+    // interpolated weight's distance feet past the runway, and then the lighter end of the bracket, which
+    // fits, is the answer. On a smooth stretch the straight line is off by far less than the tolerance.
+    constexpr double InterpolationTolerance = 0.01; // ft
+    ChartRegisters.ChartWeight = weight;
+    if (Trial(compared) > runway + InterpolationTolerance) weight = TakeoffWork.FlNextWeight;
     TakeoffResults.MtowFieldLength = weight;
     ChartRegisters.ChartWeight = weight;
 }

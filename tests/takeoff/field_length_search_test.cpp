@@ -37,11 +37,21 @@ TEST_F(FieldLengthSearch, FindsTheHeaviestWeightThatFits) {
     struct Runway {
         double PressureAlt, TempF, Wind, Length;
         int16_t Flaps, Boost, Condition;
+        int16_t AntiSkid = AntiSkidSetting::On, AntiIce = AntiIceSetting::Off;
     };
     const Runway runways[] = {
-        {0, 59, 0, 5000, 1, 1, 0},     {0, 59, 0, 3500, 1, 1, 0},     {5000, 80, -5, 7000, 1, 0, 0},
-        {8000, 40, 10, 6500, 2, 1, 0}, {12500, 30, 0, 9000, 2, 0, 0}, {2000, 95, 0, 6000, 1, 1, 1},
-        {4000, 70, 5, 9000, 2, 1, 3},  {0, 59, 0, 12000, 2, 0, 7},
+        {0, 59, 0, 5000, 1, 1, 0},
+        {0, 59, 0, 3500, 1, 1, 0},
+        {5000, 80, -5, 7000, 1, 0, 0},
+        {8000, 40, 10, 6500, 2, 1, 0},
+        {12500, 30, 0, 9000, 2, 0, 0},
+        {2000, 95, 0, 6000, 1, 1, 1},
+        {4000, 70, 5, 9000, 2, 1, 3},
+        {0, 59, 0, 12000, 2, 0, 7},
+        // Runways that end inside a step of the anti-skid-off and anti-ice corrections (7335 to 7340 ft
+        // at 15482.6 lb, 12107 to 12114 ft at 22787.8 lb).
+        {9000, 0, 30, 7338, 2, 1, 0, AntiSkidSetting::Off, AntiIceSetting::NacHt},
+        {9000, 0, 30, 12111, 2, 1, 0, AntiSkidSetting::Off, AntiIceSetting::NacHt},
     };
     for (const Runway& r : runways) {
         PerfInputs.PressureAlt = r.PressureAlt;
@@ -52,6 +62,8 @@ TEST_F(FieldLengthSearch, FindsTheHeaviestWeightThatFits) {
         PerfInputs.RudderBoost = r.Boost;
         PerfInputs.RwyCondition = r.Condition;
         PerfInputs.RwyCondFactorTO = RunwayConditionKind::DistanceFactor[r.Condition];
+        PerfInputs.AntiSkid = r.AntiSkid;
+        PerfInputs.AntiIceMode = r.AntiIce;
         PerfInputs.OffChart = false;
         bool cond = r.Condition != 0;
         if (cond)
@@ -71,6 +83,7 @@ TEST_F(FieldLengthSearch, FindsTheHeaviestWeightThatFits) {
         EXPECT_GT(dPrev, r.Length);
         EXPECT_LE(dNext, r.Length);
         EXPECT_NEAR(DistanceAt(found, cond), r.Length, dPrev - dNext);
+        EXPECT_LE(DistanceAt(found, cond), r.Length + 0.01);
     }
 }
 
