@@ -9,11 +9,13 @@
 #include <QTextFragment>
 #include <cmath>
 
+#include "ui/controls.h"
+
 namespace ui {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
+constexpr double kTwipsPerPixel = TwipsPerPixel; // margins keep fractions of a pixel
 
 double ToPixels(int twips) {
     return twips / kTwipsPerPixel;

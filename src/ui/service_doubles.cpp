@@ -77,24 +77,12 @@ HttpResponse HttpDouble::Get(const std::string& url, int) {
     return missing;
 }
 
-bool FileSystemDouble::FileExists(const std::string& path) {
-    return QtFileSystem().FileExists(path);
-}
-bool FileSystemDouble::FolderExists(const std::string& path) {
-    return QtFileSystem().FolderExists(path);
-}
-std::vector<std::string> FileSystemDouble::ListFiles(const std::string& folder, const std::string& pattern) {
-    return QtFileSystem().ListFiles(folder, pattern);
-}
 bool FileSystemDouble::CopyFile(const std::string& from, const std::string& to) {
-    return !FailCopies && QtFileSystem().CopyFile(from, to);
+    return !FailCopies && QtFileSystem::CopyFile(from, to);
 }
 bool FileSystemDouble::RemoveFile(const std::string& path) {
     Removed.push_back(path);
-    return QtFileSystem().RemoveFile(path);
-}
-bool FileSystemDouble::MakeFolder(const std::string& path) {
-    return QtFileSystem().MakeFolder(path);
+    return QtFileSystem::RemoveFile(path);
 }
 
 TestServices::TestServices() : previous_(Services()) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/services.h"
+#include "ui/services_qt.h"
 
 namespace ui {
 
@@ -86,16 +87,13 @@ class ClipboardDouble : public ClipboardService {
     int SetCalls = 0;
 };
 
-// Passes file questions to the real file system, apart from the scripted drive list; records removals.
-class FileSystemDouble : public FileSystemService {
+// Passes file questions to the real file system, apart from the scripted drive list; records removals
+// and can be told to fail copies.
+class FileSystemDouble : public QtFileSystem {
   public:
     std::vector<std::string> Drives() override { return DriveList; }
-    bool FileExists(const std::string& path) override;
-    bool FolderExists(const std::string& path) override;
-    std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern) override;
     bool CopyFile(const std::string& from, const std::string& to) override;
     bool RemoveFile(const std::string& path) override;
-    bool MakeFolder(const std::string& path) override;
     std::vector<std::string> DriveList;
     std::vector<std::string> Removed;
     bool FailCopies = false;
