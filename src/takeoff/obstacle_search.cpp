@@ -17,14 +17,18 @@ int16_t RunwayRemainingFeet(double runwayLength, double takeoffDistance) {
     return static_cast<int16_t>(feet);
 }
 
+void SetObstacleDistanceFromTakeoff() {
+    TakeoffWork.RunwayRemaining =
+        RunwayRemainingFeet(PerfInputs.RunwayLength, TakeoffResults.TakeoffDistance);
+    TakeoffWork.ObstacleDistFromTO = TakeoffWork.RunwayRemaining + PerfInputs.ObstacleDistDER;
+}
+
 namespace {
 
 // Takeoff distance at ChartWeight, the obstacle's distance from its end and the gradient it requires.
 void DistanceAndRequirement(const TakeoffProcedures& procedures) {
     procedures.TakeoffDistanceCalc();
-    TakeoffWork.RunwayRemaining =
-        RunwayRemainingFeet(PerfInputs.RunwayLength, TakeoffResults.TakeoffDistance);
-    TakeoffWork.ObstacleDistFromTO = TakeoffWork.RunwayRemaining + PerfInputs.ObstacleDistDER;
+    SetObstacleDistanceFromTakeoff();
     procedures.ObstacleGradientCalc();
 }
 

@@ -25,3 +25,6 @@ void SearchObstacleWeight(const std::function<bool()>& trial);
 // The runway left beyond the takeoff distance, whole feet, halves to even, kept within the 16-bit range
 // (after a failed field-length search the difference can lie far outside it).
 int16_t RunwayRemainingFeet(double runwayLength, double takeoffDistance);
+
+// RunwayRemaining after the takeoff distance just computed, and the obstacle's distance from its end.
+void SetObstacleDistanceFromTakeoff();

@@ -102,12 +102,8 @@ void CalcTakeoff(const TakeoffProcedures& procedures) {
     weight = LeastWeight();
 
     procedures.TakeoffDistanceCalc();
-    if (inputs.ObstacleMode != 0) {
-        TakeoffWork.RunwayRemaining = RunwayRemainingFeet(inputs.RunwayLength, results.TakeoffDistance);
-        TakeoffWork.ObstacleDistFromTO = TakeoffWork.RunwayRemaining + inputs.ObstacleDistDER;
-    } else {
-        TakeoffWork.ObstacleClearHeight = 400;
-    }
+    // (the obstacle clearance height of a request without obstacle is set with the final segment)
+    if (inputs.ObstacleMode != 0) SetObstacleDistanceFromTakeoff();
 
     procedures.V1Calc();
     procedures.VRCalc();
