@@ -9,13 +9,17 @@ const double EightBands[8] = {0, 2000, 4000, 6000, 8000, 10000, 12000, 14000};
 const double ThirteenBands[13] = {0,    1000, 2000, 3000,  4000,  5000, 6000,
                                   7000, 8000, 9000, 10000, 12000, 14000};
 
+void FillBandValueFromLines(const PiecewiseLine* lines, int count, double x) {
+    for (int k = 0; k < count; ++k)
+        ChartRegisters.BandValue[k] = Evaluate(lines[k], x);
+}
+
 void EvaluateBandChart(const BandChartTable& chart, double band) {
     ChartRegisters.ChartResult = 0;
     for (int b = 0; b < chart.BandCount; ++b) {
         if (band == chart.Bands[b]) {
-            const PiecewiseLine* lines = chart.Lines + b * chart.LinesPerBand;
-            for (int slot = 0; slot < chart.LinesPerBand; ++slot)
-                ChartRegisters.BandValue[slot] = Evaluate(lines[slot], PerfInputs.ChartTemp);
+            FillBandValueFromLines(chart.Lines + b * chart.LinesPerBand, chart.LinesPerBand,
+                                   PerfInputs.ChartTemp);
             chart.WeightHelper();
             return;
         }

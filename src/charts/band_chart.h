@@ -14,6 +14,9 @@ struct BandChartTable {
     void (*WeightHelper)() = nullptr;
 };
 
+// BandValue slots 0..count-1 take the lines' values at x, in order.
+void FillBandValueFromLines(const PiecewiseLine* lines, int count, double x);
+
 // The band-chart form: ChartResult = 0; the band is matched exactly; on a match the band's lines are
 // evaluated at ChartTemp into BandValue slots 0.. and the weight helper writes ChartResult. A band the
 // chart does not hold leaves ChartResult 0 and BandValue as it was.

@@ -2,12 +2,8 @@
 #include "takeoff/limit_chart_tables.h"
 
 #include "app/shared_state.h"
+#include "charts/band_chart.h"
 #include "charts/band_helpers.h"
-
-void FillBandValueFromLines(const PiecewiseLine* lines, int count, double x) {
-    for (int k = 0; k < count; ++k)
-        ChartRegisters.BandValue[k] = Evaluate(lines[k], x);
-}
 
 const LimitWeightCase* SelectLimitWeightCase(const LimitWeightChart& chart) {
     int16_t antiIce = PerfInputs.AntiIceMode;

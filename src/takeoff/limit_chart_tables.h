@@ -5,10 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "charts/band_chart.h"
 #include "charts/piecewise.h"
-
-// Evaluates count lines at x into BandValue slots 0 to count - 1, lowest line first.
-void FillBandValueFromLines(const PiecewiseLine* lines, int count, double x);
 
 // A case without a pressure-altitude cut-off: no altitude lies below it.
 constexpr double NoCutOff = -std::numeric_limits<double>::infinity();
