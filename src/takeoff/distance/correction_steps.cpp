@@ -7,13 +7,14 @@
 #include "charts/band_helpers.h"
 #include "charts/piecewise.h"
 
-void UphillSlopeStep(double enteredSlope, UphillLines lines, bool orderGuideLines) {
+void UphillSlopeStep(double enteredSlope, const PolyPiece (&guideLines)[14], bool orderGuideLines) {
     auto& values = ChartRegisters.BandValue;
     double received = ChartRegisters.ChartResult;
     if (enteredSlope > 2.2) PerfInputs.RunwaySlope = 2.2;
     double slope = PerfInputs.RunwaySlope;
     values[0] = 2000;
-    lines(slope);
+    for (int k = 0; k < 14; ++k)
+        values[k + 1] = EvaluatePiece(guideLines[k], slope);
     if (orderGuideLines)
         for (int slot = 1; slot <= 14; ++slot)
             values[slot] = std::max(values[slot], values[slot - 1]);

@@ -61,11 +61,6 @@ constexpr PolyPiece UphillPieces[14] = {
     {10500, 2993.39092},
 };
 
-void UphillLinesRbOff(double slope) {
-    for (std::size_t k = 0; k < 14; ++k)
-        ChartRegisters.BandValue[k + 1] = EvaluatePiece(UphillPieces[k], slope);
-}
-
 constexpr double AntiSkidBreaks[] = {2500, 3500, 4500, 6000, 7000};
 constexpr PolyPiece AntiSkidPieces[] = {
     {715.879, 1.96278},
@@ -112,7 +107,7 @@ void TakeoffDistCorrRbOff() {
         double slope = PerfInputs.RunwaySlope < -2.2 ? -2.2 : PerfInputs.RunwaySlope;
         d = d + k * slope;
     }
-    if (PerfInputs.RunwaySlope > 0) UphillSlopeStep(enteredSlope, UphillLinesRbOff, true);
+    if (PerfInputs.RunwaySlope > 0) UphillSlopeStep(enteredSlope, UphillPieces, true);
 
     if (PerfInputs.AntiSkid == AntiSkidSetting::Off)
         d = Evaluate(MakeLine(AntiSkidBreaks, AntiSkidPieces), d);

@@ -68,11 +68,6 @@ constexpr PolyPiece UphillPieces[14] = {
     {10500, 3084.21943},
 };
 
-void UphillLinesRbOn(double slope) {
-    for (std::size_t k = 0; k < 14; ++k)
-        ChartRegisters.BandValue[k + 1] = EvaluatePiece(UphillPieces[k], slope);
-}
-
 constexpr double AntiSkidBreaks[] = {2000, 4000, 8000};
 constexpr PolyPiece AntiSkidPieces[] = {
     {660.066, 1.841654},
@@ -131,7 +126,7 @@ void TakeoffDistCorrRbOn() {
             d = values[1] - (7500 - d) / 5500 * (values[1] - values[0]);
         PerfInputs.RunwaySlope = enteredSlope;
     }
-    if (PerfInputs.RunwaySlope > 0) UphillSlopeStep(enteredSlope, UphillLinesRbOn, false);
+    if (PerfInputs.RunwaySlope > 0) UphillSlopeStep(enteredSlope, UphillPieces, false);
 
     if (PerfInputs.AntiSkid == AntiSkidSetting::Off)
         d = Evaluate(MakeLine(AntiSkidBreaks, AntiSkidPieces), d);
