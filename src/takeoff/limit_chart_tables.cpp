@@ -43,3 +43,19 @@ void EvaluateMcThrustChart(const McThrustChartTable& chart) {
     else if (result > 102)
         result = 102;
 }
+
+void RunForAntiIceMode(void (*off)(), void (*nacHeat)(), void (*full)()) {
+    switch (PerfInputs.AntiIceMode) {
+    case AntiIceSetting::Off:
+        off();
+        break;
+    case AntiIceSetting::NacHt:
+        nacHeat();
+        break;
+    case AntiIceSetting::Full:
+        full();
+        break;
+    default:
+        break;
+    }
+}

@@ -75,3 +75,6 @@ void EvaluateThrustChart(const ThrustChartTable& chart);
 // The maximum-continuous-thrust chart's value at TempClimbC and PressureAlt, kept within 0 to 102,
 // left in ChartResult.
 void EvaluateMcThrustChart(const McThrustChartTable& chart);
+
+// Runs the chart procedure of the anti-ice setting; any other code runs none, so the result keeps its value.
+void RunForAntiIceMode(void (*off)(), void (*nacHeat)(), void (*full)());

@@ -23,19 +23,6 @@ void McThrustFullAntiIce() {
     RunMcThrustChart(McThrustFullAntiIceTable());
 }
 
-// Any other anti-ice code runs no chart and the setting keeps its value.
 void McThrustCalc() {
-    switch (PerfInputs.AntiIceMode) {
-    case AntiIceSetting::Off:
-        McThrustNoAntiIce();
-        break;
-    case AntiIceSetting::NacHt:
-        McThrustNacHeat();
-        break;
-    case AntiIceSetting::Full:
-        McThrustFullAntiIce();
-        break;
-    default:
-        break;
-    }
+    RunForAntiIceMode(McThrustNoAntiIce, McThrustNacHeat, McThrustFullAntiIce);
 }

@@ -32,35 +32,10 @@ void AprThrustFullAntiIce() {
     RunThrustChart(AprThrustFullAntiIceTable(), TakeoffResults.AprThrustPct);
 }
 
-// Any other anti-ice code runs no chart and the setting keeps its value.
 void TakeoffThrustCalc() {
-    switch (PerfInputs.AntiIceMode) {
-    case AntiIceSetting::Off:
-        TakeoffThrustNoAntiIce();
-        break;
-    case AntiIceSetting::NacHt:
-        TakeoffThrustNacHeat();
-        break;
-    case AntiIceSetting::Full:
-        TakeoffThrustFullAntiIce();
-        break;
-    default:
-        break;
-    }
+    RunForAntiIceMode(TakeoffThrustNoAntiIce, TakeoffThrustNacHeat, TakeoffThrustFullAntiIce);
 }
 
 void AprThrustCalc() {
-    switch (PerfInputs.AntiIceMode) {
-    case AntiIceSetting::Off:
-        AprThrustNoAntiIce();
-        break;
-    case AntiIceSetting::NacHt:
-        AprThrustNacHeat();
-        break;
-    case AntiIceSetting::Full:
-        AprThrustFullAntiIce();
-        break;
-    default:
-        break;
-    }
+    RunForAntiIceMode(AprThrustNoAntiIce, AprThrustNacHeat, AprThrustFullAntiIce);
 }
