@@ -37,14 +37,18 @@ struct RtfRun {
 };
 
 // Indents and spacing in twips; the first-line indent is relative to the left indent.
-struct RtfParagraph {
-    std::vector<RtfRun> Runs;
+struct RtfParagraphFormat {
     int LeftIndent = 0;
     int RightIndent = 0;
     int FirstLineIndent = 0;
     int SpaceBefore = 0;
     int SpaceAfter = 0;
     RtfAlignment Alignment = RtfAlignment::Left;
+    bool operator==(const RtfParagraphFormat&) const = default;
+};
+
+struct RtfParagraph : RtfParagraphFormat {
+    std::vector<RtfRun> Runs;
     bool operator==(const RtfParagraph&) const = default;
 
     std::string Text() const;

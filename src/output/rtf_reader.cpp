@@ -19,15 +19,6 @@ constexpr long kParamLimit = 1000000;
 
 enum class Destination : uint8_t { Text, FontTable, ColorTable, Skip };
 
-struct ParagraphFormat {
-    int LeftIndent = 0;
-    int RightIndent = 0;
-    int FirstLineIndent = 0;
-    int SpaceBefore = 0;
-    int SpaceAfter = 0;
-    RtfAlignment Alignment = RtfAlignment::Left;
-};
-
 struct GroupState {
     Destination Dest = Destination::Text;
     bool Bold = false;
@@ -37,7 +28,7 @@ struct GroupState {
     int HalfPoints = 24;
     int ColorNumber = 0;
     int UnicodeSkip = 1;
-    ParagraphFormat Paragraph;
+    RtfParagraphFormat Paragraph;
 };
 
 // Destinations whose content is not document text.
@@ -301,7 +292,7 @@ class Reader {
         }
         // Paragraph formatting.
         else if (word == "pard") {
-            state.Paragraph = ParagraphFormat{};
+            state.Paragraph = RtfParagraphFormat{};
         } else if (word == "li") {
             state.Paragraph.LeftIndent = Twips(param);
         } else if (word == "ri") {
@@ -435,13 +426,7 @@ class Reader {
 
     void EndParagraph() {
         if (stack_.empty()) return;
-        const ParagraphFormat& format = State().Paragraph;
-        paragraph_.LeftIndent = format.LeftIndent;
-        paragraph_.RightIndent = format.RightIndent;
-        paragraph_.FirstLineIndent = format.FirstLineIndent;
-        paragraph_.SpaceBefore = format.SpaceBefore;
-        paragraph_.SpaceAfter = format.SpaceAfter;
-        paragraph_.Alignment = format.Alignment;
+        static_cast<RtfParagraphFormat&>(paragraph_) = State().Paragraph;
         document_.Paragraphs.push_back(std::move(paragraph_));
         paragraph_ = RtfParagraph{};
     }
