@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "app/numbers.h"
 #include "app/shared_state.h"
 #include "takeoff/distance/takeoff_distance.h"
 
@@ -48,7 +49,7 @@ void FieldLengthSearch(ComparedDistance compared, double& firstRounded) {
     TakeoffDistanceCalc();
     // Only the test at the maximum weight compares the rounded distance.
     double first = compared();
-    firstRounded = std::floor(first + 0.5);
+    firstRounded = RoundHalfUp(first);
     if (firstRounded <= runway) {
         TakeoffResults.MtowFieldLength = ChartRegisters.ChartWeight;
         return;

@@ -1,6 +1,8 @@
 // The Qt implementations of the services.
 #include "ui/services_qt.h"
 
+#include "app/file_io.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -267,20 +269,9 @@ std::vector<std::string> QtFileSystem::ListFiles(const std::string& folder, cons
 }
 
 bool QtFileSystem::CopyFile(const std::string& from, const std::string& to) {
-    // Copy beside the target, then rename over it, so a failed copy leaves the old file whole.
-    std::error_code error;
-    const std::string temporary = to + ".tmp";
-    std::filesystem::copy_file(from, temporary, std::filesystem::copy_options::overwrite_existing, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    std::filesystem::rename(temporary, to, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
+    // Written whole beside the target and renamed over it, so a failed copy leaves the old file whole.
+    std::optional<std::string> contents = ReadWholeFile(from);
+    return contents && WriteFileAtomic(to, *contents);
 }
 
 bool QtFileSystem::RemoveFile(const std::string& path) {
