@@ -2,9 +2,9 @@
 // searches: each call should stay a handful of comparisons and two chart evaluations.
 #include <benchmark/benchmark.h>
 
-#include "app/shared_state.h"
-#include "takeoff/climb_gradients.h"
-#include "takeoff/obstacle_gradient.h"
+#include "base/shared_state.h"
+#include "takeoff/gradients/climb_gradients.h"
+#include "takeoff/gradients/obstacle_gradient.h"
 
 static void BM_NetSecondSegGradient(benchmark::State& state) {
     ResetSharedState();

@@ -2,7 +2,7 @@
 // field-length search, the innermost and the most expensive steps of a takeoff request.
 #include <benchmark/benchmark.h>
 
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 #include "takeoff/distance/takeoff_distance.h"
 #include "takeoff/field_length_search.h"
 

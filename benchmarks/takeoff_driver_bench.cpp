@@ -2,7 +2,7 @@
 // computations each makes, the field-length and SID/obstacle searches' included.
 #include <benchmark/benchmark.h>
 
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 #include "takeoff/takeoff_driver.h"
 
 // The build links this program with every call of TakeoffDistanceCalc routed through the counter below

@@ -197,7 +197,7 @@ def limit_chart_source(files, name, title, rule, table, cases, on_off, helper):
             "    {%d, %d, %s, Case%dLines, %d, %s, %s, %s},"
             % (c["apr"], c["ai"], cut, i, len(c["lines"]), tail, head, c.get("add", "0"))
         )
-    body = '#include "charts/band_helpers.h"\n#include "takeoff/limit_chart_tables.h"\n\nnamespace {\n\n'
+    body = '#include "charts/band_helpers.h"\n#include "takeoff/limits/limit_chart_tables.h"\n\nnamespace {\n\n'
     body += "\n".join(e.lines) + "\n\n"
     body += "constexpr LimitWeightCase Cases[] = {\n" + "\n".join(case_rows) + "\n};\n\n"
     body += "constexpr LimitWeightChart Chart{Cases, %d, %s, %s};\n\n} // namespace\n\n" % (
@@ -214,7 +214,7 @@ def thrust_chart_source(files, name, title, rule, table, altitude_lines, low, hi
     e.line_array("AltitudeLines", altitude_lines)
     low_expr = e.line(low)
     high_expr = e.line(high) if high is not low else low_expr
-    body = '#include "takeoff/limit_chart_tables.h"\n\nnamespace {\n\n'
+    body = '#include "takeoff/limits/limit_chart_tables.h"\n\nnamespace {\n\n'
     body += "\n".join(e.lines) + "\n\n"
     body += "constexpr ThrustChartTable Chart{AltitudeLines, %d, %s, %s};\n\n} // namespace\n\n" % (
         len(altitude_lines),
@@ -228,7 +228,7 @@ def thrust_chart_source(files, name, title, rule, table, altitude_lines, low, hi
 def mc_chart_source(files, name, title, rule, table, lines):
     e = Emitter()
     e.line_array("AltitudeLines", lines)
-    body = '#include "takeoff/limit_chart_tables.h"\n\nnamespace {\n\n'
+    body = '#include "takeoff/limits/limit_chart_tables.h"\n\nnamespace {\n\n'
     body += "\n".join(e.lines) + "\n\n"
     body += "constexpr McThrustChartTable Chart{AltitudeLines, %d};\n\n} // namespace\n\n" % len(lines)
     body += "const McThrustChartTable& %s() { return Chart; }\n" % table

@@ -189,7 +189,7 @@ def emit(name, rule, lines):
     for text in textwrap.wrap(" ".join(rule.split()), 104):
         out.append("// " + text)
     out.append("#include \"charts/band_helpers.h\"")
-    out.append("#include \"takeoff/gradient_charts.h\"")
+    out.append("#include \"takeoff/gradients/gradient_charts.h\"")
     out.append("")
     out.append("namespace {")
     out.append("")
@@ -472,11 +472,11 @@ def build():
 
 
 FILES = {
-    "NearObstacleGradChart8": "src/takeoff/near_obstacle_grad_chart8.cpp",
-    "SecondSegGradChart8": "src/takeoff/second_seg_grad_chart8.cpp",
-    "NearObstacleGradChart20": "src/takeoff/near_obstacle_grad_chart20.cpp",
-    "SecondSegGradChart20": "src/takeoff/second_seg_grad_chart20.cpp",
-    "FinalSegGradChart": "src/takeoff/final_seg_grad_chart.cpp",
+    "NearObstacleGradChart8": "src/takeoff/gradients/near_obstacle_grad_chart8.cpp",
+    "SecondSegGradChart8": "src/takeoff/gradients/second_seg_grad_chart8.cpp",
+    "NearObstacleGradChart20": "src/takeoff/gradients/near_obstacle_grad_chart20.cpp",
+    "SecondSegGradChart20": "src/takeoff/gradients/second_seg_grad_chart20.cpp",
+    "FinalSegGradChart": "src/takeoff/gradients/final_seg_grad_chart.cpp",
 }
 
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the constant tables of the takeoff limit-weight and thrust charts (src/takeoff/*_chart.cpp).
+"""Writes the constant tables of the takeoff limit-weight and thrust charts (src/takeoff/limits/ and src/takeoff/thrust/).
 
 The lines that the aircraft's chart readings give are copied digit for digit. Every other line is
 derived from them by the rule written at the top of its chart file (the RULE texts of the modules):
@@ -47,12 +47,17 @@ def all_files():
     return files
 
 
+def chart_folder(name):
+    """Thrust charts live with the thrust settings, the limit-weight charts with the limits."""
+    return "thrust" if "thrust" in name else "limits"
+
+
 def main():
     check = "--check" in sys.argv[1:]
     files = all_files()
     changed = []
     for name, text in sorted(files.items()):
-        path = os.path.join(OUT_DIR, name)
+        path = os.path.join(OUT_DIR, chart_folder(name), name)
         old = None
         if os.path.exists(path):
             with open(path, encoding="utf-8") as f:
@@ -64,10 +69,10 @@ def main():
                     f.write(text)
     if check:
         for name in changed:
-            print("differs from the generator: src/takeoff/" + name)
+            print("differs from the generator: src/takeoff/" + chart_folder(name) + "/" + name)
         return 1 if changed else 0
     for name in changed:
-        print("wrote src/takeoff/" + name)
+        print("wrote src/takeoff/" + chart_folder(name) + "/" + name)
     return 0
 
 

@@ -609,7 +609,7 @@ def render(chart, lines):
     out.append(RULE_COMMON)
     out.append("//\n")
     out.append(RULE[chart])
-    out.append('#include "app/shared_state.h"\n#include "charts/band_helpers.h"\n')
+    out.append('#include "base/shared_state.h"\n#include "charts/band_helpers.h"\n')
     out.append('#include "takeoff/distance/takeoff_distance.h"\n#include "takeoff/distance/takeoff_distance_tables.h"\n\n')
     out.append("// The table is laid out by the generator.\n// clang-format off\nnamespace {\n\n")
     classes = []

@@ -1116,7 +1116,7 @@ def emit(name, title, lines):
         indent = ' ' * (len(row) - len(row.lstrip()))
         for part in textwrap.wrap(row, 107, initial_indent='', subsequent_indent=indent) or ['']:
             out.append(('// ' + part).rstrip())
-    out.append('#include "app/shared_state.h"')
+    out.append('#include "base/shared_state.h"')
     out.append('#include "charts/band_chart.h"')
     out.append('#include "charts/band_helpers.h"')
     out.append('#include "takeoff/speeds/v1_charts.h"')

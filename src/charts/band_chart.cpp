@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 
 const double EightBands[8] = {0, 2000, 4000, 6000, 8000, 10000, 12000, 14000};
 const double ThirteenBands[13] = {0,    1000, 2000, 3000,  4000,  5000, 6000,

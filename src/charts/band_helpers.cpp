@@ -1,7 +1,7 @@
 // The band-interpolation helpers, one algorithm over per-helper grids.
 #include "charts/band_helpers.h"
 
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 
 namespace {
 

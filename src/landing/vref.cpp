@@ -2,7 +2,7 @@
 // interpolated at the pressure altitude. Every line is the chart's own; none is derived.
 #include "landing/vref.h"
 
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 #include "charts/band_helpers.h"
 #include "landing/speed_curve_shapes.h"
 

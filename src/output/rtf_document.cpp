@@ -1,7 +1,7 @@
 // Rich text model: plain-text views and building helpers.
 #include "output/rtf_document.h"
 
-#include "app/file_io.h"
+#include "base/file_io.h"
 
 std::string RtfParagraph::Text() const {
     std::string text;

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/file_io.h"
-#include "app/record_file.h"
+#include "base/file_io.h"
+#include "base/record_file.h"
 
 std::string AirportDataFileText(const AirportDataValues& values) {
     RecordWriter writer;

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/numbers.h"
-#include "app/shared_state.h"
+#include "base/numbers.h"
+#include "base/shared_state.h"
 #include "pages/pressure_wind.h"
 
 void EntryMessageList::Add(const std::string& item) {

@@ -4,18 +4,18 @@
 
 #include <algorithm>
 
-#include "app/page_switch_qt.h"
-#include "app/shared_state.h"
-#include "app/startup_qt.h"
+#include "shell/page_switch_qt.h"
+#include "base/shared_state.h"
+#include "shell/startup_qt.h"
 #include "landing/landing_driver.h"
-#include "pages/airport_data_form.h"
+#include "pages/airport_data_file_qt.h"
 #include "pages/form1t_form.h"
-#include "pages/help_viewer_form.h"
+#include "shell/help_viewer_form.h"
 #include "pages/landing_entry_checks.h"
-#include "pages/licence_forms_form.h"
+#include "shell/licence_forms_form.h"
 #include "pages/page_box_focus.h"
 #include "pages/page_keys.h"
-#include "pages/splash_forms_form.h"
+#include "shell/splash_forms_form.h"
 #include "ui/services.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The landing page's entry checks.
 #include "pages/landing_entry_checks.h"
 
-#include "app/numbers.h"
-#include "app/shared_state.h"
+#include "base/numbers.h"
+#include "base/shared_state.h"
 #include "pages/entry_messages.h"
 
 std::string LandingEntryChecks(LandingBoxTexts& boxes, const LandingOptionStates& options) {

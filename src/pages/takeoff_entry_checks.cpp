@@ -1,8 +1,8 @@
 // The takeoff page's entry checks.
 #include "pages/takeoff_entry_checks.h"
 
-#include "app/numbers.h"
-#include "app/shared_state.h"
+#include "base/numbers.h"
+#include "base/shared_state.h"
 #include "pages/entry_messages.h"
 
 namespace {

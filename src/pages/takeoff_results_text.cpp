@@ -1,8 +1,8 @@
 // The takeoff result texts and limit message, built from the shared results.
 #include "pages/takeoff_results_text.h"
 
-#include "app/numbers.h"
-#include "app/shared_state.h"
+#include "base/numbers.h"
+#include "base/shared_state.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "app/numbers.h"
-#include "app/shared_state.h"
+#include "base/numbers.h"
+#include "base/shared_state.h"
 #include "takeoff/distance/takeoff_distance.h"
 
 namespace {

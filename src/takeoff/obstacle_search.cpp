@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "app/numbers.h"
-#include "app/shared_state.h"
+#include "base/numbers.h"
+#include "base/shared_state.h"
 #include "takeoff/takeoff_procedures.h"
 
 int16_t RunwayRemainingFeet(double runwayLength, double takeoffDistance) {

@@ -2,7 +2,7 @@
 // final segment and return Vref.
 #include "takeoff/takeoff_driver.h"
 
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 #include "takeoff/obstacle_search.h"
 #include "takeoff/takeoff_procedures.h"
 

@@ -2,17 +2,17 @@
 #include "takeoff/takeoff_procedures.h"
 
 #include "landing/vref.h"
-#include "takeoff/brake_energy_limit.h"
-#include "takeoff/climb_gradients.h"
-#include "takeoff/climb_limit.h"
+#include "takeoff/limits/brake_energy_limit.h"
+#include "takeoff/gradients/climb_gradients.h"
+#include "takeoff/limits/climb_limit.h"
 #include "takeoff/distance/takeoff_distance.h"
 #include "takeoff/field_length_search.h"
-#include "takeoff/mc_thrust.h"
-#include "takeoff/obstacle_gradient.h"
+#include "takeoff/thrust/mc_thrust.h"
+#include "takeoff/gradients/obstacle_gradient.h"
 #include "takeoff/obstacle_search.h"
 #include "takeoff/speeds/takeoff_speeds.h"
 #include "takeoff/takeoff_driver.h"
-#include "takeoff/thrust.h"
+#include "takeoff/thrust/thrust.h"
 
 const TakeoffProcedures& ChartProcedures() {
     static const TakeoffProcedures procedures{

@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 
-#include "app/numbers.h"
+#include "base/numbers.h"
 
 namespace ui {
 

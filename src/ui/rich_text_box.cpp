@@ -6,7 +6,7 @@
 #include <QTextEdit>
 #include <algorithm>
 
-#include "app/file_io.h"
+#include "base/file_io.h"
 #include "output/rtf_encoding.h"
 #include "output/rtf_reader.h"
 #include "output/rtf_writer.h"

@@ -1,7 +1,7 @@
 // The Qt implementations of the services.
 #include "ui/services_qt.h"
 
-#include "app/file_io.h"
+#include "base/file_io.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 #include <random>
 #include <string>
 
-#include "app/file_io.h"
+#include "base/file_io.h"
 #include "output/rtf_reader.h"
 #include "output/rtf_writer.h"
 

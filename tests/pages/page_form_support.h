@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
 #include "ui/service_doubles.h"

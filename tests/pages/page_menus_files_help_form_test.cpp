@@ -2,9 +2,9 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "app/file_io.h"
+#include "base/file_io.h"
 #include "page_form_support.h"
-#include "pages/help_viewer_form.h"
+#include "shell/help_viewer_form.h"
 
 namespace fs = std::filesystem;
 

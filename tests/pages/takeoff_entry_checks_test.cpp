@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // and the result boxes, limit message and kept texts.
 #include <QApplication>
 
-#include "app/numbers.h"
+#include "base/numbers.h"
 #include "page_form_support.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "app/numbers.h"
-#include "app/shared_state.h"
+#include "base/numbers.h"
+#include "base/shared_state.h"
 
 namespace {
 

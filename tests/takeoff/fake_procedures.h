@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 #include "takeoff/takeoff_procedures.h"
 
 namespace fake {

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 #include "takeoff/distance/takeoff_distance.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/numbers.h"
-#include "app/shared_state.h"
+#include "base/numbers.h"
+#include "base/shared_state.h"
 #include "pages/takeoff_entry_checks.h"
 #include "pages/takeoff_results_text.h"
 #include "takeoff/takeoff_driver.h"

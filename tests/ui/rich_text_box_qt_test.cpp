@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "app/file_io.h"
+#include "base/file_io.h"
 #include "output/rtf_reader.h"
 #include "ui/rich_text_box.h"
 

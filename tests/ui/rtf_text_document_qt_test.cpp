@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <random>
 
-#include "app/file_io.h"
+#include "base/file_io.h"
 #include "output/rtf_reader.h"
 #include "output/rtf_writer.h"
 #include "ui/rtf_text_document.h"

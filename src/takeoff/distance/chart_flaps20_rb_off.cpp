@@ -32,7 +32,7 @@
 // pieces over -20..40 F in the lines of the boost-on chart that have them and in the 16000 to
 // 20000-lb lines of band 0. The 4000-ft 15000-lb line has its 60 F knot solved so that at 59 F it lies
 // the stated 940.0 ft above the boost-on line.
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 #include "charts/band_helpers.h"
 #include "takeoff/distance/takeoff_distance.h"
 #include "takeoff/distance/takeoff_distance_tables.h"

@@ -28,7 +28,7 @@
 // Knots to 0.1 ft, open slopes to 0.01 ft/F; every piece within -20..110 F may be quadratic, the bend
 // threshold taken (from 5 ft) so that the chart has its 391 quadratic pieces; the listed 1000 and
 // 2000-ft lines take a cubic piece over -20..40 F through the surface at -20, 0, 20 and 40 F.
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 #include "charts/band_helpers.h"
 #include "takeoff/distance/takeoff_distance.h"
 #include "takeoff/distance/takeoff_distance_tables.h"

@@ -32,7 +32,7 @@
 // 10 ft bends by 5 ft at its middle, to the surface's side, so that every coefficient lies on the grid
 // (quadratic 0.0125, linear 0.25, constant 10). The shared lines (9000 ft 20000 and 21000 lb, 10000 ft 23500 lb, 12000 ft 23000 lb, 14000 ft
 // 23500 lb) are copied from the rudder-boost-on chart.
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 #include "charts/band_helpers.h"
 #include "takeoff/distance/takeoff_distance.h"
 #include "takeoff/distance/takeoff_distance_tables.h"

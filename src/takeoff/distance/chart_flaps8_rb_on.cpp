@@ -30,7 +30,7 @@
 // side. The 6000-ft 23500-lb piece over 20..60 F is 1.2 T^2 - 52.5 T + 7430, fixed by
 // the stated dip (6860 ft at 20 F, minimum 6855.78125 ft at 21.875 F). Stated 59 F values are met
 // with grid knots nearest to the surface.
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 #include "charts/band_helpers.h"
 #include "takeoff/distance/takeoff_distance.h"
 #include "takeoff/distance/takeoff_distance_tables.h"

@@ -2,7 +2,7 @@
 // piecewise tailwind coefficient, unbroken headwind lines and an additive downhill correction.
 #include <cstddef>
 
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 #include "charts/band_helpers.h"
 #include "charts/piecewise.h"
 #include "takeoff/distance/correction_steps.h"

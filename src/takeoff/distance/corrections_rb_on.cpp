@@ -2,7 +2,7 @@
 // altitude, each step on the distance the step before left.
 #include <cstddef>
 
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 #include "charts/band_helpers.h"
 #include "charts/piecewise.h"
 #include "takeoff/distance/correction_steps.h"

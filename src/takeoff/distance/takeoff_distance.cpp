@@ -1,7 +1,7 @@
 // Takeoff distance: selection of the chart and corrections, and the runway-condition factor.
 #include "takeoff/distance/takeoff_distance.h"
 
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 #include "charts/band_chart.h"
 
 namespace {

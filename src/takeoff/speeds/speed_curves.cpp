@@ -1,7 +1,7 @@
 // VR and V2: the shared evaluation of their altitude curves, and the flap selection.
 #include "takeoff/speeds/speed_curves.h"
 
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 #include "charts/band_helpers.h"
 #include "takeoff/speeds/takeoff_speeds.h"
 

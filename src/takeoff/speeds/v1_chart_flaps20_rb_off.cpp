@@ -27,7 +27,7 @@
 // (a level stretch may start from -20 F and may end a line; it never takes the line 1.95 kt below the
 // rudder-boost-on line, 0.95 kt from 21000 lb up); where pieces run short a linear stretch is split at
 // 0, 40 or 70 F (the heavy and cubic lines too).
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 #include "charts/band_chart.h"
 #include "charts/band_helpers.h"
 #include "takeoff/speeds/v1_charts.h"

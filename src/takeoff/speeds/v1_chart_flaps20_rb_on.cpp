@@ -26,7 +26,7 @@
 // quadratic piece turns linear (least bend first), a linear piece from 60 F up turns level (least rise
 // first, the lighter neighbour kept below), a break between two linear pieces is dropped (20 F, or a hot
 // break under the band's highest; least kink first).
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 #include "charts/band_chart.h"
 #include "charts/band_helpers.h"
 #include "takeoff/speeds/v1_charts.h"

@@ -17,7 +17,7 @@
 // 110 F and that of 10000/17000 to 2 kt below the rudder-boost-on line at 110 F. The 23 supplied lines
 // highest at -20 F (among those with a -20 F break) begin falling 0.05 kt/F below -20 F (V1 still rising as
 // the air cools); the others begin level.
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 #include "charts/band_chart.h"
 #include "charts/band_helpers.h"
 #include "takeoff/speeds/v1_charts.h"

@@ -23,7 +23,7 @@
 // (or starts the last piece) is solved so that the line gives V59 at 59 F. Neighbouring pieces with the
 // same polynomial are merged. The 31 supplied lines lowest at -20 F (among those with a -20 F break) begin
 // rising 0.05 kt/F below -20 F like the given sea-level 15000 lb line; the others begin level.
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 #include "charts/band_chart.h"
 #include "charts/band_helpers.h"
 #include "takeoff/speeds/v1_charts.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 #include "charts/piecewise.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // V1: the chart of the flaps and rudder boost interpolated between the two altitude bands around the
 // pressure altitude, then corrected for runway slope, full anti-ice and (rudder boost on) anti-skid off.
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 #include "charts/band_chart.h"
 #include "takeoff/speeds/takeoff_speeds.h"
 #include "takeoff/speeds/v1_charts.h"

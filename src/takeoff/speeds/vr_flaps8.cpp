@@ -3,7 +3,7 @@
 #include "takeoff/speeds/speed_curves.h"
 #include "takeoff/speeds/takeoff_speeds.h"
 
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 #include "charts/band_chart.h"
 #include "takeoff/distance/takeoff_distance.h"
 #include "takeoff/distance/takeoff_distance_tables.h"

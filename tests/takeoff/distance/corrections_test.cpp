@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 #include "charts/band_helpers.h"
 #include "takeoff/distance/takeoff_distance.h"
 

@@ -2,7 +2,7 @@
 // what a call leaves behind.
 #include <gtest/gtest.h>
 
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 #include "charts/band_chart.h"
 #include "takeoff/distance/takeoff_distance.h"
 

@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 #include "takeoff/speeds/takeoff_speeds.h"
 #include "takeoff/speeds/v1_charts.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 #include "takeoff/speeds/takeoff_speeds.h"
 #include "takeoff/speeds/v1_charts.h"
 #include "takeoff/speeds/v1_corrections.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/shared_state.h"
+#include "base/shared_state.h"
 #include "takeoff/speeds/takeoff_speeds.h"
 
 namespace {

@@ -1,0 +1,133 @@
+// Number handling shared by every subsystem.
+#include "base/numbers.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+char RegionalSeparator = '.';
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Parses from the start of the text; reports the value, whether a digit was seen and where it stopped.
+struct ParsedNumber {
+    double Value = 0;
+    bool HasDigit = false;
+    size_t End = 0;
+};
+
+ParsedNumber ParseLeading(std::string_view text) {
+    ParsedNumber result;
+    size_t i = 0;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    std::string digits;
+    bool seenPoint = false;
+    size_t end = i;
+    for (; i < text.size(); ++i) {
+        char c = text[i];
+        if (IsBlank(c)) continue;
+        if (c >= '0' && c <= '9') {
+            digits.push_back(c);
+            result.HasDigit = true;
+        } else if (c == '.' && !seenPoint) {
+            digits.push_back(c);
+            seenPoint = true;
+        } else {
+            break;
+        }
+        end = i + 1;
+    }
+    // Trailing blanks belong to the number's surroundings.
+    result.End = end;
+    if (!result.HasDigit) return result;
+    double value = std::strtod(digits.c_str(), nullptr);
+    if (!std::isfinite(value)) value = 0;
+    result.Value = negative ? -value : value;
+    if (result.Value == 0) result.Value = 0; // no minus zero
+    return result;
+}
+
+} // namespace
+
+double LenientNumber(std::string_view text) {
+    return ParseLeading(text).Value;
+}
+
+std::optional<double> StrictNumber(std::string_view text) {
+    ParsedNumber parsed = ParseLeading(text);
+    if (!parsed.HasDigit) return std::nullopt;
+    for (size_t i = parsed.End; i < text.size(); ++i)
+        if (!IsBlank(text[i])) return std::nullopt;
+    return parsed.Value;
+}
+
+double RoundHalfUp(double x) {
+    return std::floor(x + 0.5);
+}
+
+double RoundHalfUp(double x, int decimals) {
+    double scale = std::pow(10.0, decimals);
+    return std::floor(x * scale + 0.5) / scale;
+}
+
+double RoundHalfEven(double x) {
+    return std::nearbyint(x);
+}
+
+double FloorWhole(double x) {
+    return std::floor(x);
+}
+
+std::string NumberText(double x) {
+    if (!std::isfinite(x)) return "0";
+    if (x == 0) return "0";
+    // 15 significant digits in scientific form, then laid out as a plain decimal.
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14e", x);
+    std::string text(buffer);
+    bool negative = text[0] == '-';
+    if (negative) text.erase(0, 1);
+    size_t ePos = text.find('e');
+    int exponent = std::atoi(text.c_str() + ePos + 1);
+    std::string digits = text.substr(0, 1) + text.substr(2, ePos - 2); // 15 digits
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    std::string out;
+    if (exponent >= 0) {
+        if (static_cast<int>(digits.size()) <= exponent + 1) {
+            out = digits + std::string(exponent + 1 - digits.size(), '0');
+        } else {
+            out = digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
+        }
+    } else {
+        out = "0." + std::string(-exponent - 1, '0') + digits;
+    }
+    return negative ? "-" + out : out;
+}
+
+std::string NumberTextShown(double x) {
+    std::string text = NumberText(x);
+    if (RegionalSeparator != '.') {
+        for (char& c : text)
+            if (c == '.') c = RegionalSeparator;
+    }
+    return text;
+}
+
+void SetDecimalSeparator(char separator) {
+    RegionalSeparator = separator;
+}
+
+char DecimalSeparator() {
+    return RegionalSeparator;
+}

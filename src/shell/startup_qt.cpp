@@ -1,0 +1,44 @@
+// Start-up and the orderly end of the program.
+#include "shell/startup_qt.h"
+
+#include "shell/settings_qt.h"
+#include "base/shared_state.h"
+#include "pages/form1l_form.h"
+#include "pages/form1t_form.h"
+#include "shell/licence_forms_form.h"
+#include "shell/splash_forms_form.h"
+#include "ui/platform.h"
+#include "ui/services.h"
+
+void Main() {
+    MainInFolder(ui::ExecutableFolder());
+}
+
+void MainInFolder(const std::string& appFolder) {
+    AppState.AppFolder = appFolder;
+    // The landing page's load runs over its first LDTextCount boxes, so the counts come first.
+    SetStartupTexts();
+
+    // The first use of each page loads it, hidden.
+    const std::string ident = AppState.TailNumber + ", " + AppState.AircraftName;
+    Form1T().SetCaption("Takeoff" + AppState.TitleSuffix[1]);
+    Form1T().LabelIdent1.SetCaption(ident);
+    Form1L().SetCaption("Landing" + AppState.TitleSuffix[1]);
+    Form1L().LabelIdent1.SetCaption(ident);
+
+    SetStartupLimits();
+
+    ReadSettings();
+
+    if (AppState.ShowAgreement) {
+        FormLicence().Show();
+    } else {
+        FormSplash().Show();
+    }
+}
+
+void SaveSettingsAndQuit() {
+    // A failed write shows nothing and leaves the old file whole; the program ends either way.
+    WriteSettings();
+    ui::EndProgram();
+}

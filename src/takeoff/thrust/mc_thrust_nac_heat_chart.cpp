@@ -1,0 +1,69 @@
+// clang-format off
+// Maximum continuous thrust chart, NAC HT. 12 altitude lines at 0 to 50000 ft by 5000 and 51000 ft, over the climb-out temperature.
+//
+// Lines copied from the chart readings: anti-ice off, 0 ft and 10000 ft.
+// Every other line is the node fit (pieces through equally spaced nodes; the coldest piece from
+// min(b1 - 20, -70 deg C), the hottest to 55 deg C, or to bm + 20 when 55 lies less than 5 above the last
+// break bm) of this target:
+// - anti-ice off: 5000 ft = (0 ft + 10000 ft) / 2; 15000 ft = 10000 ft + 2.125; the line of altitude A above
+//   15000 ft = the 15000-ft line at T + 5 n, - 0.7 n, with n = (A - 15000) / 5000 (7.2 at 51000 ft);
+// - NAC HT = anti-ice off - n(T), n = 0 below 5 deg C, rising linearly to 0.4 at 10 deg C, 0.4 above;
+// - full = NAC HT - f(T), f = 0 below 10 deg C, rising linearly to 0.4 at 15 deg C, 0.4 above
+//   (so that every chart's 0-ft line lies at 92 to 93 % at 15 deg C, as the chart states).
+// Anti-ice-off lines keep the stated breaks and degrees. A NAC HT or full line takes the breaks of the
+// anti-ice-off line plus the ramps' corners (5 and 10; full also 15), the coldest dropped until the stated
+// piece count is met, so the lines are exact where anti-ice changes them; a piece keeps the highest degree
+// of the anti-ice-off pieces it covers, the outer pieces are straight.
+// A fitted piece that the chart gives as of degree d >= 2 where the target is of lower degree takes the
+// bow k (T - a)^ceil(d/2) (T - b)^floor(d/2), zero at its breaks a and b, that lowers its middle by 0.1 % of
+// the fit there (the NAC HT and full lines keep the degree of their target).
+// Written by tools/limit_charts.py from the rule above; do not edit by hand.
+#include "takeoff/limits/limit_chart_tables.h"
+
+namespace {
+
+constexpr double L0B[] = {-55, -45, -35, -25, -15, -5, 5, 10, 15, 25, 35, 45, 50};
+constexpr PolyPiece L0P[] = {{91.07, 0.186}, {90.41, 0.163, -0.0002}, {90.41, 0.163, -0.0002}, {90.27, 0.152, -0.0004}, {90.52, 0.172}, {90.46, 0.165, -0.0002}, {90.46, 0.165, -0.0002}, {90.85, 0.087, -0.0002}, {90.05, 0.167, -0.0002}, {87.98, 0.53, -0.0152}, {95.48, -0.145, -0.0002}, {95.97, -0.173, 0.0002}, {95.34, -0.15}, {93.84, -0.12}};
+constexpr double L1B[] = {-35, -25, -15, -5, 5, 10, 15, 25, 35, 40};
+constexpr PolyPiece L1P[] = {{97.49675, 0.196735714286}, {97.205, 0.1884}, {92.145, -0.099, -0.0034}, {93.0375, 0.0115}, {93.025, 0.0085, -0.0001}, {93.41, -0.0675, -0.0003}, {92.61, 0.0125, -0.0003}, {91.47, 0.204, -0.008}, {95.945, -0.19, 0.0006}, {95.315, -0.151}, {94.995, -0.143}};
+constexpr double L2B[] = {-55, -45, -35, -25, -15, -5, 5, 10, 15, 25, 30};
+constexpr PolyPiece L2P[] = {{104.3875, 0.2141}, {104.096, 0.2088}, {103.412, 0.1774, -0.00036}, {103.79, 0.2008}, {93.77, -0.37, -0.0068}, {95.54, -0.162, -0.0008}, {95.59, -0.148}, {95.97, -0.222, -0.0004}, {95.17, -0.142, -0.0004}, {94.96, -0.122, -0.0008}, {95.36, -0.158}, {94.94, -0.144}};
+constexpr double L3B[] = {-55, -45, -35, -25, -15, -5, 5, 10, 15};
+constexpr PolyPiece L3P[] = {{106.5125, 0.2141}, {106.122, 0.2048, -4e-05}, {105.537, 0.1774, -0.00036}, {105.88, 0.1984, -4e-05}, {98.445, -0.098}, {97.725, -0.146}, {97.617285, -0.148, 0.0039086}, {98.125, -0.23}, {97.325, -0.15}, {97.29875, -0.14825}};
+constexpr double L4B[] = {-55, -45, -35, -25, -15, -5, 5, 10};
+constexpr PolyPiece L4P[] = {{106.787375, 0.212825}, {106.39, 0.2023, -6e-05}, {105.751, 0.1755, -0.00034}, {74.86, -1.7403, -0.02986}, {94.855, -0.314, -0.0048}, {96.1334275, -0.1567715}, {96.2211425, -0.1392285}, {96.675, -0.23}, {95.8575, -0.14825}};
+constexpr double L5B[] = {-40, -30, -20, -10, 5, 10};
+constexpr PolyPiece L5P[] = {{106.809666667, 0.207941666667}, {64.712, -2.0389, -0.02986}, {92.465, -0.362, -0.0048}, {94.2187099999, -0.221400500014, -0.0021543000004}, {94.7473180769, -0.146996692308}, {95.1473180769, -0.226996692308}, {94.3473180769, -0.146996692308}};
+constexpr double L6B[] = {-35, -25, -15, -10, 5, 10};
+constexpr PolyPiece L6P[] = {{103.992125, 0.162489285714}, {89.835, -0.41, -0.0048}, {92.35785, -0.2429435, -0.0021543}, {93.59043, -0.128457000002}, {93.3898076923, -0.148519230769}, {93.7898076923, -0.228519230769}, {92.9898076923, -0.148519230769}};
+constexpr double L7B[] = {-45, -35, -25, -20, 5, 10};
+constexpr PolyPiece L7P[] = {{107.32405, 0.20509}, {99.834115, 0.214336, 0.0039042}, {95.378475, 0.085324, 0.0038554}, {91.466425, -0.167543}, {91.874009, -0.1471638}, {92.274009, -0.2271638}, {91.474009, -0.1471638}};
+constexpr double L8B[] = {-45, -35, -30, 5, 10};
+constexpr PolyPiece L8P[] = {{103.366325, 0.143585}, {83.855, -0.506, -0.0048}, {90.5750000003, -0.145999999992}, {90.5022058824, -0.148426470588}, {90.9022058824, -0.228426470588}, {90.1022058824, -0.148426470588}};
+constexpr double L9B[] = {-45, -35, 5, 10};
+constexpr PolyPiece L9P[] = {{99.4329, 0.08262}, {95.1290550016, 0.157952000077, 0.0037994000009}, {89.0604166667, -0.148416666667}, {89.4604166667, -0.228416666667}, {88.6604166667, -0.148416666667}};
+constexpr double L10B[] = {-45, -35, 5, 10};
+constexpr PolyPiece L10P[] = {{94.8619, 0.01282}, {83.8372599984, -0.329115500076, -0.0021543000009}, {87.5602158333, -0.147344833333}, {87.9602158333, -0.227344833333}, {87.1602158333, -0.147344833333}};
+constexpr double L11B[] = {-45, -35, 5, 10};
+constexpr PolyPiece L11P[] = {{93.948132, -0.0011304}, {85.9621458, -0.2069032, -0.000629032}, {87.2745072, -0.14739104}, {87.6745072, -0.22739104}, {86.8745072, -0.14739104}};
+constexpr PiecewiseLine AltitudeLines[] = {
+    MakeLine(L0B, L0P),
+    MakeLine(L1B, L1P),
+    MakeLine(L2B, L2P),
+    MakeLine(L3B, L3P),
+    MakeLine(L4B, L4P),
+    MakeLine(L5B, L5P),
+    MakeLine(L6B, L6P),
+    MakeLine(L7B, L7P),
+    MakeLine(L8B, L8P),
+    MakeLine(L9B, L9P),
+    MakeLine(L10B, L10P),
+    MakeLine(L11B, L11P),
+};
+
+constexpr McThrustChartTable Chart{AltitudeLines, 12};
+
+} // namespace
+
+const McThrustChartTable& McThrustNacHeatTable() { return Chart; }
+// clang-format on

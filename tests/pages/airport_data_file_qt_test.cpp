@@ -1,0 +1,169 @@
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "base/file_io.h"
+#include "base/shared_state.h"
+#include "pages/airport_data_file.h"
+#include "pages/airport_data_file_qt.h"
+#include "ui/form.h"
+#include "ui/service_doubles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The boxes of a page, as the takeoff (13) and landing (9) pages hold them.
+class BoxesForm : public ui::Form {
+  public:
+    ui::ControlArray<ui::TextBox> TextInfo{1};
+    ui::ControlArray<ui::TextBox> Text1{13};
+
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> texts{TextInfo(1).Text()};
+        for (int box = 1; box <= Text1.Count(); ++box)
+            texts.push_back(Text1(box).Text());
+        return texts;
+    }
+    void Fill(const std::string& prefix) {
+        TextInfo(1).SetText(prefix + "info");
+        for (int box = 1; box <= Text1.Count(); ++box)
+            Text1(box).SetText(prefix + std::to_string(box));
+    }
+
+  protected:
+    void Build() override {
+        TextInfo(1).Create(Client(), 0, 0, 3000, 300);
+        for (int box = 1; box <= Text1.Count(); ++box)
+            Text1(box).Create(Client(), 0, 300 * box, 1500, 300);
+    }
+};
+
+class AirportDataCommandsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetSharedState();
+        SetStartupConstants();
+        AppState.SheetNumber = 1;
+        folder_ =
+            fs::temp_directory_path() / ("varkel_a3c_form_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        page_.Load();
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+
+    ui::TestServices services_;
+    fs::path folder_;
+    BoxesForm page_;
+};
+
+TEST_F(AirportDataCommandsTest, SaveThenOpenRestoresEveryTakeoffBox) {
+    page_.Fill("");
+    page_.TextInfo(1).SetText("KXYZ Big Field, Springfield, \"IL\"");
+    services_.FileDialog.Answers = {Path("dep")};
+    SaveTakeoffAirportData(page_.TextInfo(1), page_.Text1);
+    ASSERT_EQ(services_.FileDialog.Calls.size(), 1u);
+    const ui::FileDialogCall& save = services_.FileDialog.Calls[0];
+    EXPECT_TRUE(save.Save);
+    EXPECT_EQ(save.Request.Title, "Save As");
+    EXPECT_EQ(save.Request.Filter, "Airport (*.a3c)|*.a3c");
+    EXPECT_EQ(save.Request.InitialFolder, "");
+    EXPECT_EQ(save.Request.FileName, "");
+    EXPECT_TRUE(fs::exists(Path("dep"))); // written under the name exactly as given
+    std::vector<std::string> saved = page_.Texts();
+
+    page_.Fill("x");
+    services_.FileDialog.Answers = {Path("dep")};
+    OpenTakeoffAirportData(page_.TextInfo(1), page_.Text1);
+    EXPECT_EQ(services_.FileDialog.Calls.back().Request.Title, "Open");
+    EXPECT_FALSE(services_.FileDialog.Calls.back().Save);
+    EXPECT_EQ(page_.Texts(), saved);
+    EXPECT_TRUE(services_.MessageBox.Calls.empty());
+}
+
+TEST_F(AirportDataCommandsTest, LandingOpenTakesAirportRunwayAltimeterAndTemperatureOnly) {
+    AirportDataValues values;
+    values.AirportInfo = "Field";
+    for (int box = 1; box <= 13; ++box)
+        values.Box[box] = "v" + std::to_string(box);
+    ASSERT_TRUE(WriteAirportDataFile(Path("dep.a3c"), values));
+    page_.Fill("old");
+    services_.FileDialog.Answers = {Path("dep.a3c")};
+    OpenLandingAirportData(page_.TextInfo(1), page_.Text1);
+    std::vector<std::string> expected{"Field", "v1", "v2", "v3", "v4", "v5", "v6"};
+    for (int box = 7; box <= 13; ++box)
+        expected.push_back("old" + std::to_string(box));
+    EXPECT_EQ(page_.Texts(), expected);
+
+    // Eleven lines are enough for the landing page; on another sheet nothing is set.
+    std::string eleven;
+    for (int line = 1; line <= 11; ++line)
+        eleven += "\"e" + std::to_string(line) + "\"\r\n";
+    ASSERT_TRUE(WriteFileAtomic(Path("eleven.a3c"), eleven));
+    services_.FileDialog.Answers = {Path("eleven.a3c")};
+    OpenLandingAirportData(page_.TextInfo(1), page_.Text1);
+    EXPECT_EQ(page_.Text1(6).Text(), "e7");
+    AppState.SheetNumber = 2;
+    page_.Fill("keep");
+    services_.FileDialog.Answers = {Path("eleven.a3c")};
+    OpenLandingAirportData(page_.TextInfo(1), page_.Text1);
+    EXPECT_EQ(page_.Text1(1).Text(), "keep1");
+    EXPECT_TRUE(services_.MessageBox.Calls.empty());
+}
+
+TEST_F(AirportDataCommandsTest, UnusableFilesAreRefusedWithAMessageAndChangeNothing) {
+    std::string binary;
+    for (int i = 0; i < 300; ++i)
+        binary += static_cast<char>(i % 256);
+    std::string thirteen;
+    for (int line = 1; line <= 13; ++line)
+        thirteen += "\"s\"\r\n";
+    ASSERT_TRUE(WriteFileAtomic(Path("short.a3c"), thirteen));
+    ASSERT_TRUE(WriteFileAtomic(Path("empty.a3c"), ""));
+    ASSERT_TRUE(WriteFileAtomic(Path("binary.a3c"), binary));
+    for (const char* name : {"short.a3c", "empty.a3c", "binary.a3c", "missing.a3c"}) {
+        SCOPED_TRACE(name);
+        page_.Fill("mine");
+        std::vector<std::string> before = page_.Texts();
+        services_.MessageBox.Calls.clear();
+        services_.FileDialog.Answers = {Path(name)};
+        OpenTakeoffAirportData(page_.TextInfo(1), page_.Text1);
+        EXPECT_EQ(page_.Texts(), before);
+        ASSERT_EQ(services_.MessageBox.Calls.size(), 1u);
+        EXPECT_EQ(services_.MessageBox.Calls[0].Text, "The file is not a valid airport data file.");
+    }
+    // The landing page refuses a file of fewer than eleven lines the same way.
+    page_.Fill("mine");
+    services_.MessageBox.Calls.clear();
+    services_.FileDialog.Answers = {Path("empty.a3c")};
+    OpenLandingAirportData(page_.TextInfo(1), page_.Text1);
+    EXPECT_EQ(page_.Text1(1).Text(), "mine1");
+    EXPECT_EQ(services_.MessageBox.Calls.size(), 1u);
+}
+
+TEST_F(AirportDataCommandsTest, CancelDoesNothingAndAFailedSaveIsReported) {
+    page_.Fill("mine");
+    std::vector<std::string> before = page_.Texts();
+    OpenTakeoffAirportData(page_.TextInfo(1), page_.Text1); // no answer: Cancel
+    SaveTakeoffAirportData(page_.TextInfo(1), page_.Text1);
+    OpenLandingAirportData(page_.TextInfo(1), page_.Text1);
+    EXPECT_EQ(services_.FileDialog.Calls.size(), 3u);
+    EXPECT_TRUE(services_.MessageBox.Calls.empty());
+    EXPECT_EQ(page_.Texts(), before);
+
+    ASSERT_TRUE(WriteFileAtomic(Path("old.a3c"), "old"));
+    fs::create_directories(Path("blocked.a3c") + "/inside");
+    for (std::string target : {Path("blocked.a3c"), Path("no/such/folder.a3c")}) {
+        services_.FileDialog.Answers = {target};
+        SaveTakeoffAirportData(page_.TextInfo(1), page_.Text1);
+    }
+    ASSERT_EQ(services_.MessageBox.Calls.size(), 2u);
+    EXPECT_EQ(services_.MessageBox.Calls[0].Text, "The airport data file could not be saved.");
+    EXPECT_EQ(ReadWholeFile(Path("old.a3c")), "old");
+}
+
+} // namespace
