@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "shell/page_switch_qt.h"
+#include "airportdb/frm_db_update_form.h"
 #include "base/shared_state.h"
 #include "shell/startup_qt.h"
 #include "landing/landing_driver.h"
@@ -181,6 +182,8 @@ void Form1LForm::BuildMenus() {
     mnuHelpAbout.Click = [] { FormSplash2().Show(); };
     mnuFileOpen.Click = [this] { OpenLandingAirportData(TextInfo(1), Text1); };
     mnuHelpMain.Click = [] { FormHelp1().Show(); };
+    mnuFileUpdates.Click = [] { FrmDbUpdate().Show(); };
+    mnuAirportsUpdates.Click = [] { FrmDbUpdate().Show(); };
     mnuTakeoff.Click = [this] { SwitchToTakeoff(); };
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "shell/page_switch_qt.h"
+#include "airportdb/frm_db_update_form.h"
 #include "base/shared_state.h"
 #include "shell/startup_qt.h"
 #include "pages/airport_data_file_qt.h"
@@ -211,6 +212,8 @@ void Form1TForm::BuildMenus() {
     mnuFileOpen.Click = [this] { OpenTakeoffAirportData(TextInfo(1), Text1); };
     mnuFileSave.Click = [this] { SaveTakeoffAirportData(TextInfo(1), Text1); };
     mnuHelpMain.Click = [] { FormHelp1().Show(); };
+    mnuFileUpdate.Click = [] { FrmDbUpdate().Show(); };
+    mnuAirportsUpdate.Click = [] { FrmDbUpdate().Show(); };
     mnuLanding.Click = [this] { SwitchToLanding(); };
 }
 
