@@ -1,5 +1,10 @@
-// The landing weight limited by the climb requirements.
+// Climb-limited landing weight: six cases by anti-ice and spoilers, eight altitude lines each.
 #pragma once
 
-// Into LandingResults.MlwClimb (23100 lb when the climb does not limit).
+// MlwClimb for PressureAlt, ChartTemp (°F) and RunwaySlope, at most 23100 lb. Below the case's
+// pressure-altitude cut-off 23100 without any chart.
 void ClimbLimitWeightCalc();
+
+// The steep-uphill term: above 2 % of uphill slope ChartResult loses 1250·s − 2500 lb (kept in BandValue
+// slot 11); any other slope leaves it alone.
+void ClimbLimitSlopeTerm();
