@@ -25,7 +25,7 @@ ui::FileOutcome ReplaceDatabaseFiles(const std::string& folder, const std::vecto
 
     // Everything new is written before anything old is touched.
     for (size_t i = 0; i < files.size(); ++i) {
-        const ui::FileOutcome written = fileSystem.WriteFile(temporaries[i], files[i].Bytes);
+        const ui::FileOutcome written = fileSystem.WriteNewFile(temporaries[i], files[i].Bytes);
         if (written != ui::FileOutcome::Ok) {
             removeTemporaries();
             return written;

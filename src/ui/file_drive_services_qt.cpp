@@ -50,7 +50,7 @@ FileOutcome QtFileSystem::ReadFile(const std::string& path, std::string& bytes) 
     return FileOutcome::Ok;
 }
 
-FileOutcome QtFileSystem::WriteFile(const std::string& path, std::string_view bytes) {
+FileOutcome QtFileSystem::WriteNewFile(const std::string& path, std::string_view bytes) {
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return OutcomeOfErrno(errno);

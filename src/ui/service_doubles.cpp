@@ -48,6 +48,8 @@ std::string FileDialogDouble::Save(const FileDialogRequest& request) {
 bool PrinterDouble::PrintImage(const QImage& image, const std::string& jobName) {
     if (!Available) return false;
     ImageJobs.push_back(jobName);
+    ImageWidths.push_back(image.width());
+    ImageHeights.push_back(image.height());
     if (PdfPath.empty()) return !image.isNull();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -63,8 +65,7 @@ bool PrinterDouble::PrintDocument(const QTextDocument& document, const std::stri
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(PdfPath));
-    document.print(&printer);
-    return true;
+    return PrintDocumentOn(printer, document);
 }
 
 HttpResponse HttpDouble::Get(const std::string& url, int) {
@@ -101,11 +102,11 @@ FileOutcome FileSystemDouble::ReadFile(const std::string& path, std::string& byt
     }
     return QtFileSystem::ReadFile(path, bytes);
 }
-FileOutcome FileSystemDouble::WriteFile(const std::string& path, std::string_view bytes) {
+FileOutcome FileSystemDouble::WriteNewFile(const std::string& path, std::string_view bytes) {
     Operations.push_back("write " + NameOf(path));
     const auto failure = WriteFailures.find(NameOf(path));
     if (failure != WriteFailures.end()) return failure->second;
-    return QtFileSystem::WriteFile(path, bytes);
+    return QtFileSystem::WriteNewFile(path, bytes);
 }
 FileOutcome FileSystemDouble::RenameFile(const std::string& from, const std::string& to) {
     Operations.push_back("rename " + NameOf(from) + " " + NameOf(to));
@@ -116,6 +117,13 @@ FileOutcome FileSystemDouble::RenameFile(const std::string& from, const std::str
 FileOutcome FileSystemDouble::DeleteFile(const std::string& path) {
     Operations.push_back("delete " + NameOf(path));
     return QtFileSystem::DeleteFile(path);
+}
+bool FileSystemDouble::WriteFile(const std::string& path, const std::string& contents) {
+    Written.push_back(path);
+    return !FailWrites && QtFileSystem::WriteFile(path, contents);
+}
+std::string FileSystemDouble::TypeDescription(const std::string& path) {
+    return FailTypeDescriptions ? "" : QtFileSystem::TypeDescription(path);
 }
 
 TestServices::TestServices() : previous_(Services()) {

@@ -63,6 +63,7 @@ class PrinterDouble : public PrinterService {
     bool Available = true;
     std::string PdfPath;
     std::vector<std::string> ImageJobs;
+    std::vector<int> ImageWidths, ImageHeights; // pixels of each image printed
     std::vector<std::string> DocumentJobs;
     std::vector<std::string> DocumentTexts;
 };
@@ -88,21 +89,26 @@ class ClipboardDouble : public ClipboardService {
 };
 
 // Passes file questions to the real file system, apart from the scripted drive list; records removals
-// and can be told to fail copies.
+// and writes, and can be told to fail copies, writes and type descriptions.
 class FileSystemDouble : public QtFileSystem {
   public:
     std::vector<std::string> Drives() override { return DriveList; }
     bool CopyFile(const std::string& from, const std::string& to) override;
     bool RemoveFile(const std::string& path) override;
+    bool WriteFile(const std::string& path, const std::string& contents) override;
+    std::string TypeDescription(const std::string& path) override;
     std::vector<std::string> DriveList;
     std::vector<std::string> Removed;
+    std::vector<std::string> Written;
     bool FailCopies = false;
+    bool FailWrites = false;
+    bool FailTypeDescriptions = false;
 
     // The kind-reporting operations pass through unless a failure is scripted for the file's name
     // (the last part of its path); every call is logged as "read NAME", "write NAME", "rename FROM TO",
     // "delete NAME".
     FileOutcome ReadFile(const std::string& path, std::string& bytes) override;
-    FileOutcome WriteFile(const std::string& path, std::string_view bytes) override;
+    FileOutcome WriteNewFile(const std::string& path, std::string_view bytes) override;
     FileOutcome RenameFile(const std::string& from, const std::string& to) override;
     FileOutcome DeleteFile(const std::string& path) override;
     std::map<std::string, FileOutcome> ReadFailures;
