@@ -64,6 +64,8 @@ class QtFileSystem : public FileSystemService {
     FileOutcome RenameFile(const std::string& from, const std::string& to) override;
     FileOutcome DeleteFile(const std::string& path) override;
     bool IsReadableFile(const std::string& path) override;
+    bool WriteFile(const std::string& path, const std::string& contents) override;
+    std::string TypeDescription(const std::string& path) override;
 };
 
 // Drive letters from the folders given, else from the mounted removable and optical volumes.
@@ -74,8 +76,6 @@ class QtDrives : public DriveService {
 
   private:
     std::optional<std::map<char, std::string>> folders_;
-    bool WriteFile(const std::string& path, const std::string& contents) override;
-    std::string TypeDescription(const std::string& path) override;
 };
 
 // Printing onto a printer already set up (a real one, or a PDF file for tests).
