@@ -5,8 +5,8 @@
 #include <QMainWindow>
 
 #include "base/file_io.h"
-#include "shell/page_switch_qt.h"
 #include "base/shared_state.h"
+#include "shell/page_switch_qt.h"
 
 namespace {
 constexpr int WindowTwips = 7200;
@@ -28,15 +28,19 @@ void SplashLookForm::BuildLook() {
     LabelTailNumber.SetForeColor(ui::Colors::Red);
 }
 
+namespace {
+
 // A missing or unreadable picture leaves a plain background; the labels still show.
-static void LoadSplashPicture(ui::PictureBox& picture) {
+void LoadSplashPicture(ui::PictureBox& picture) {
     picture.LoadPicture(JoinPath(AppState.AppFolder, SplashPictureName));
 }
 
-static void SetSplashLabels(ui::Label& label2, ui::Label& tailNumber) {
+void SetSplashLabels(ui::Label& label2, ui::Label& tailNumber) {
     label2.SetCaption("Ver.  " + AppState.VersionText);
     tailNumber.SetCaption(AppState.TailNumber);
 }
+
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 
