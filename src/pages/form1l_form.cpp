@@ -12,11 +12,7 @@
 #include "pages/page_box_focus.h"
 #include "pages/page_helpers_qt.h"
 #include "pages/page_keys.h"
-#include "shell/help_viewer_form.h"
-#include "shell/licence_forms_form.h"
-#include "shell/page_switch_qt.h"
-#include "shell/splash_forms_form.h"
-#include "shell/startup_qt.h"
+#include "shell/page_requests.h"
 #include "ui/services.h"
 
 namespace {
@@ -33,7 +29,7 @@ Form1LForm& Form1L() {
 }
 
 bool Form1LIsVisible() {
-    return ui::FormSlot<Form1LForm>::IsLoaded() && ui::FormSlot<Form1LForm>::Peek()->Visible();
+    return ui::FormSlot<Form1LForm>::IsVisible();
 }
 
 void Form1LForm::Build() {
@@ -170,10 +166,10 @@ void Form1LForm::BuildMenus() {
     mnuFilePrintSave.Click = [] { AppState.CurrentPage = PageName::Landing; };
     mnuFilePrint.Click = [] { AppState.CurrentPage = PageName::Landing; };
     mnuFileExit.Click = [] { SaveSettingsAndQuit(); };
-    mnuHelpLicense.Click = [] { FormLicence2().Show(); };
-    mnuHelpAbout.Click = [] { FormSplash2().Show(); };
+    mnuHelpLicense.Click = [] { ShowAgreementView(); };
+    mnuHelpAbout.Click = [] { ShowAboutBox(); };
     mnuFileOpen.Click = [this] { OpenLandingAirportData(TextInfo(1), Text1); };
-    mnuHelpMain.Click = [] { FormHelp1().Show(); };
+    mnuHelpMain.Click = [] { ShowMainHelp(); };
     mnuTakeoff.Click = [this] { SwitchToTakeoff(); };
 }
 
@@ -213,7 +209,7 @@ void Form1LForm::Form_Resize() {
 
 void Form1LForm::Form_Unload(int&) {
     // Closing the page in front ends the program.
-    LandingPageCloseCheck();
+    PageClosing(PageName::Landing);
 }
 
 void Form1LForm::UpdateCombo1() {
@@ -293,5 +289,5 @@ void Form1LForm::CommandCopyT_Click() {
 }
 
 void Form1LForm::SwitchToTakeoff() {
-    SwitchLandingToTakeoff();
+    SwitchToPage(PageName::Landing, PageName::Takeoff);
 }

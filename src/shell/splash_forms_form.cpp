@@ -9,8 +9,20 @@
 #include "shell/page_switch_qt.h"
 
 namespace {
+
 constexpr int WindowTwips = 7200;
 constexpr double LabelPoints = 9.75;
+
+// A missing or unreadable picture leaves a plain background; the labels still show.
+void LoadSplashPicture(ui::PictureBox& picture) {
+    picture.LoadPicture(JoinPath(AppState.AppFolder, SplashPictureName));
+}
+
+void SetSplashLabels(ui::Label& label2, ui::Label& tailNumber) {
+    label2.SetCaption("Ver.  " + AppState.VersionText);
+    tailNumber.SetCaption(AppState.TailNumber);
+}
+
 } // namespace
 
 void SplashLookForm::BuildLook() {
@@ -27,20 +39,6 @@ void SplashLookForm::BuildLook() {
     LabelTailNumber.SetFont("Liberation Sans", LabelPoints, true);
     LabelTailNumber.SetForeColor(ui::Colors::Red);
 }
-
-namespace {
-
-// A missing or unreadable picture leaves a plain background; the labels still show.
-void LoadSplashPicture(ui::PictureBox& picture) {
-    picture.LoadPicture(JoinPath(AppState.AppFolder, SplashPictureName));
-}
-
-void SetSplashLabels(ui::Label& label2, ui::Label& tailNumber) {
-    label2.SetCaption("Ver.  " + AppState.VersionText);
-    tailNumber.SetCaption(AppState.TailNumber);
-}
-
-} // namespace
 
 // ---------------------------------------------------------------------------------------------
 
