@@ -4,34 +4,23 @@
 
 #include <algorithm>
 
-#include "shell/page_switch_qt.h"
 #include "base/shared_state.h"
-#include "shell/startup_qt.h"
 #include "landing/landing_driver.h"
 #include "pages/airport_data_file_qt.h"
 #include "pages/form1t_form.h"
-#include "shell/help_viewer_form.h"
 #include "pages/landing_entry_checks.h"
-#include "shell/licence_forms_form.h"
 #include "pages/page_box_focus.h"
+#include "pages/page_helpers_qt.h"
 #include "pages/page_keys.h"
-#include "shell/splash_forms_form.h"
+#include "shell/page_requests.h"
 #include "ui/services.h"
 
 namespace {
 
-constexpr ui::Color Red = 0x0000FF;       // RGB 255, 0, 0
-constexpr ui::Color IdentBack = 0x800000; // navy bar
-constexpr const char* DegreeC = "\xC2\xB0 C";
 // The window never gets smaller than this.
 constexpr int MinWidth = 10185, MinHeight = 9000;
-
-void PlaceRow(QWidget* frame, int top, ui::Label& caption, const char* text, ui::TextBox& box,
-              ui::Label& unit, const char* unitText) {
-    caption.Create(frame, text, 120, top + 15, 2200, 285);
-    box.Create(frame, 2400, top, 1250, 315);
-    unit.Create(frame, unitText, 3720, top + 15, 900, 285);
-}
+// Width of the unit beside each entry box.
+constexpr int UnitWidth = 900;
 
 } // namespace
 
@@ -40,7 +29,7 @@ Form1LForm& Form1L() {
 }
 
 bool Form1LIsVisible() {
-    return ui::FormSlot<Form1LForm>::IsLoaded() && ui::FormSlot<Form1LForm>::Peek()->Visible();
+    return ui::FormSlot<Form1LForm>::IsVisible();
 }
 
 void Form1LForm::Build() {
@@ -53,7 +42,7 @@ void Form1LForm::Build() {
     LabelIdent1.SetAlignment(ui::Align::Center);
     LabelIdent1.SetFont("", 9, true);
     LabelIdent1.SetForeColor(ui::Colors::White);
-    LabelIdent1.SetBackColor(IdentBack);
+    LabelIdent1.SetBackColor(PageColors::IdentBack);
 
     TextInfo(1).Create(page, 1600, 345, 6885, 315);
     TextInfo(1).SetAlignment(ui::Align::Center);
@@ -61,17 +50,17 @@ void Form1LForm::Build() {
 
     FrameAirportInfo.Create(page, "Airport Information:", 120, 720, 4850, 1660);
     QWidget* airport = FrameAirportInfo.Widget();
-    PlaceRow(airport, 270, Label1(1), "Field Elevation", Text1(1), LabelUnit(1), "ft");
-    PlaceRow(airport, 615, Label1(2), "Runway Heading", Text1(2), LabelUnit(2), "deg");
-    PlaceRow(airport, 960, Label1(3), "Runway Length", Text1(3), LabelUnit(3), "ft");
-    PlaceRow(airport, 1305, Label1(4), "Runway Slope", Text1(4), LabelUnit(4), "%");
+    PlaceRow(airport, 270, Label1(1), "Field Elevation", Text1(1), LabelUnit(1), "ft", UnitWidth);
+    PlaceRow(airport, 615, Label1(2), "Runway Heading", Text1(2), LabelUnit(2), "deg", UnitWidth);
+    PlaceRow(airport, 960, Label1(3), "Runway Length", Text1(3), LabelUnit(3), "ft", UnitWidth);
+    PlaceRow(airport, 1305, Label1(4), "Runway Slope", Text1(4), LabelUnit(4), "%", UnitWidth);
 
     Frame0WX.Create(page, "Weather Info.", 5100, 720, 4850, 1660);
     QWidget* weather = Frame0WX.Widget();
-    PlaceRow(weather, 270, Label1(5), "Altimeter Setting", Text1(5), LabelUnit(5), "in-Hg");
-    PlaceRow(weather, 615, Label1(6), "Temperature", Text1(6), Label8, DegreeC);
-    PlaceRow(weather, 960, Label1(7), "Wind Direction", Text1(7), LabelUnit(7), "deg");
-    PlaceRow(weather, 1305, Label1(8), "Wind Speed", Text1(8), LabelUnit(8), "Kts");
+    PlaceRow(weather, 270, Label1(5), "Altimeter Setting", Text1(5), LabelUnit(5), "in-Hg", UnitWidth);
+    PlaceRow(weather, 615, Label1(6), "Temperature", Text1(6), Label8, DegreeC, UnitWidth);
+    PlaceRow(weather, 960, Label1(7), "Wind Direction", Text1(7), LabelUnit(7), "deg", UnitWidth);
+    PlaceRow(weather, 1305, Label1(8), "Wind Speed", Text1(8), LabelUnit(8), "Kts", UnitWidth);
 
     Label1(9).Create(page, "Landing Weight", 120, 2535, 1500, 285);
     Text1(9).Create(page, 1650, 2520, 1250, 315);
@@ -108,7 +97,7 @@ void Form1LForm::Build() {
     LabelWarning.SetWordWrap(true);
     LabelWarning.SetBorder(true);
     LabelWarning.SetFont("", 10, true);
-    LabelWarning.SetForeColor(Red);
+    LabelWarning.SetForeColor(PageColors::Red);
 
     TextOutputA.Create(page, 120, 4800, 4850, 3780, true);
     TextOutputB.Create(page, 5100, 4800, 4850, 3780, true);
@@ -177,10 +166,10 @@ void Form1LForm::BuildMenus() {
     mnuFilePrintSave.Click = [] { AppState.CurrentPage = PageName::Landing; };
     mnuFilePrint.Click = [] { AppState.CurrentPage = PageName::Landing; };
     mnuFileExit.Click = [] { SaveSettingsAndQuit(); };
-    mnuHelpLicense.Click = [] { FormLicence2().Show(); };
-    mnuHelpAbout.Click = [] { FormSplash2().Show(); };
+    mnuHelpLicense.Click = [] { ShowAgreementView(); };
+    mnuHelpAbout.Click = [] { ShowAboutBox(); };
     mnuFileOpen.Click = [this] { OpenLandingAirportData(TextInfo(1), Text1); };
-    mnuHelpMain.Click = [] { FormHelp1().Show(); };
+    mnuHelpMain.Click = [] { ShowMainHelp(); };
     mnuTakeoff.Click = [this] { SwitchToTakeoff(); };
 }
 
@@ -220,14 +209,11 @@ void Form1LForm::Form_Resize() {
 
 void Form1LForm::Form_Unload(int&) {
     // Closing the page in front ends the program.
-    LandingPageCloseCheck();
+    PageClosing(PageName::Landing);
 }
 
 void Form1LForm::UpdateCombo1() {
-    Combo1.Clear();
-    Combo1.SetText(RunwayConditionKind::ListText[0]);
-    for (const char* entry : RunwayConditionKind::ListText)
-        Combo1.AddItem(entry);
+    ::UpdateCombo1(Combo1);
 }
 
 void Form1LForm::Combo1_Click() {
@@ -272,7 +258,7 @@ void Form1LForm::CommandGo1_Click() {
         if (Text1(i).Text() != boxes[static_cast<size_t>(i)]) Text1(i).SetText(boxes[static_cast<size_t>(i)]);
 
     if (!messages.empty()) {
-        TextOutputA.SetForeColor(Red);
+        TextOutputA.SetForeColor(PageColors::Red);
         TextOutputA.SetText(messages);
         TextOutputB.SetText("");
         LabelWarning.SetCaption("");
@@ -303,5 +289,5 @@ void Form1LForm::CommandCopyT_Click() {
 }
 
 void Form1LForm::SwitchToTakeoff() {
-    SwitchLandingToTakeoff();
+    SwitchToPage(PageName::Landing, PageName::Takeoff);
 }

@@ -4,45 +4,24 @@
 
 #include <algorithm>
 
-#include "shell/page_switch_qt.h"
 #include "base/shared_state.h"
-#include "shell/startup_qt.h"
 #include "pages/airport_data_file_qt.h"
 #include "pages/form1l_form.h"
-#include "shell/help_viewer_form.h"
-#include "shell/licence_forms_form.h"
 #include "pages/page_box_focus.h"
+#include "pages/page_helpers_qt.h"
 #include "pages/page_keys.h"
-#include "shell/splash_forms_form.h"
 #include "pages/takeoff_entry_checks.h"
 #include "pages/takeoff_results_text.h"
+#include "shell/page_requests.h"
 #include "takeoff/takeoff_driver.h"
 #include "ui/services.h"
 
 namespace {
 
-constexpr ui::Color Red = 0x0000FF;     // RGB 255, 0, 0
-constexpr ui::Color Green = 0x008000;   // RGB 0, 128, 0
-constexpr ui::Color DarkRed = 0x0000C0; // RGB 192, 0, 0
-
-// The core's colours are RGB; the controls take 0x00BBGGRR.
-ui::Color ToPageColor(const TextColour& colour) {
-    return static_cast<ui::Color>(colour.Red) | static_cast<ui::Color>(colour.Green) << 8 |
-           static_cast<ui::Color>(colour.Blue) << 16;
-}
-constexpr ui::Color IdentBack = 0x800000; // navy bar
-constexpr const char* DegreeC = "\xC2\xB0 C";
-
 // Heights of the Obstacle/SID frame: closed shows only its buttons, open shows boxes 9 and 10.
 constexpr int SidFrameClosed = 800, SidFrameOpen = 1700;
-
-// One entry row of a frame: caption, box, unit.
-void PlaceRow(QWidget* frame, int top, ui::Label& caption, const char* text, ui::TextBox& box,
-              ui::Label& unit, const char* unitText) {
-    caption.Create(frame, text, 120, top + 15, 2200, 285);
-    box.Create(frame, 2400, top, 1250, 315);
-    unit.Create(frame, unitText, 3720, top + 15, 800, 285);
-}
+// Width of the unit beside each entry box.
+constexpr int UnitWidth = 800;
 
 } // namespace
 
@@ -51,7 +30,7 @@ Form1TForm& Form1T() {
 }
 
 bool Form1TIsVisible() {
-    return ui::FormSlot<Form1TForm>::IsLoaded() && ui::FormSlot<Form1TForm>::Peek()->Visible();
+    return ui::FormSlot<Form1TForm>::IsVisible();
 }
 
 void Form1TForm::Build() {
@@ -65,24 +44,24 @@ void Form1TForm::Build() {
     LabelIdent1.SetAlignment(ui::Align::Center);
     LabelIdent1.SetFont("", 9, true);
     LabelIdent1.SetForeColor(ui::Colors::White);
-    LabelIdent1.SetBackColor(IdentBack);
+    LabelIdent1.SetBackColor(PageColors::IdentBack);
 
     TextInfo(1).Create(page, 1500, 345, 6885, 315);
     TextInfo(1).SetAlignment(ui::Align::Center);
 
     FrameAirportInfo.Create(page, "Airport Information:", 120, 720, 4700, 1660);
     QWidget* airport = FrameAirportInfo.Widget();
-    PlaceRow(airport, 270, Label1(1), "Airport Elevation", Text1(1), LabelUnit(1), "ft");
-    PlaceRow(airport, 615, Label1(2), "Runway Heading", Text1(2), LabelUnit(2), "deg");
-    PlaceRow(airport, 960, Label1(3), "Runway Length", Text1(3), LabelUnit(3), "ft");
-    PlaceRow(airport, 1305, Label1(4), "Runway Slope", Text1(4), LabelUnit(4), "%");
+    PlaceRow(airport, 270, Label1(1), "Airport Elevation", Text1(1), LabelUnit(1), "ft", UnitWidth);
+    PlaceRow(airport, 615, Label1(2), "Runway Heading", Text1(2), LabelUnit(2), "deg", UnitWidth);
+    PlaceRow(airport, 960, Label1(3), "Runway Length", Text1(3), LabelUnit(3), "ft", UnitWidth);
+    PlaceRow(airport, 1305, Label1(4), "Runway Slope", Text1(4), LabelUnit(4), "%", UnitWidth);
 
     Frame0WX.Create(page, "Weather Info.", 5000, 720, 4765, 1660);
     QWidget* weather = Frame0WX.Widget();
-    PlaceRow(weather, 270, Label1(5), "Altimeter Setting", Text1(5), LabelUnit(5), "in-Hg");
-    PlaceRow(weather, 615, Label1(6), "Temperature", Text1(6), Label8, DegreeC);
-    PlaceRow(weather, 960, Label1(7), "Wind Direction", Text1(7), LabelUnit(7), "deg");
-    PlaceRow(weather, 1305, Label1(8), "Wind Speed", Text1(8), LabelUnit(8), "Kts");
+    PlaceRow(weather, 270, Label1(5), "Altimeter Setting", Text1(5), LabelUnit(5), "in-Hg", UnitWidth);
+    PlaceRow(weather, 615, Label1(6), "Temperature", Text1(6), Label8, DegreeC, UnitWidth);
+    PlaceRow(weather, 960, Label1(7), "Wind Direction", Text1(7), LabelUnit(7), "deg", UnitWidth);
+    PlaceRow(weather, 1305, Label1(8), "Wind Speed", Text1(8), LabelUnit(8), "Kts", UnitWidth);
 
     FrameSID.Create(page, "Obstacle/SID", 120, 2460, 4700, SidFrameClosed);
     QWidget* sid = FrameSID.Widget();
@@ -138,7 +117,7 @@ void Form1TForm::Build() {
 
     Label2.Create(page, "Obstacle Height Is Greater Than 1500 ft", 5000, 5520, 4765, 285);
     Label2.SetAlignment(ui::Align::Center);
-    Label2.SetForeColor(DarkRed);
+    Label2.SetForeColor(PageColors::DarkRed);
 
     LabelWarning.Create(page, "", 120, 5850, 9645, 420);
     LabelWarning.SetAlignment(ui::Align::Center);
@@ -206,11 +185,11 @@ void Form1TForm::BuildMenus() {
     mnuFilePrintSave.Click = [] { AppState.CurrentPage = PageName::Takeoff; };
     mnuFilePrint.Click = [] { AppState.CurrentPage = PageName::Takeoff; };
     mnuFileExit.Click = [] { SaveSettingsAndQuit(); };
-    mnuHelpLicense.Click = [] { FormLicence2().Show(); };
-    mnuHelpAbout.Click = [] { FormSplash2().Show(); };
+    mnuHelpLicense.Click = [] { ShowAgreementView(); };
+    mnuHelpAbout.Click = [] { ShowAboutBox(); };
     mnuFileOpen.Click = [this] { OpenTakeoffAirportData(TextInfo(1), Text1); };
     mnuFileSave.Click = [this] { SaveTakeoffAirportData(TextInfo(1), Text1); };
-    mnuHelpMain.Click = [] { FormHelp1().Show(); };
+    mnuHelpMain.Click = [] { ShowMainHelp(); };
     mnuLanding.Click = [this] { SwitchToLanding(); };
 }
 
@@ -238,7 +217,8 @@ void Form1TForm::Form_Load() {
     TextOutputA.SetText(TakeoffLoadedOutputA());
     TextOutputB.SetText("\r\n");
     LabelWarning.SetCaption("");
-    LabelWarning.SetForeColor(LabelWarning.Caption() == "Weight Not Limited!" ? Green : Red);
+    LabelWarning.SetForeColor(
+        ToPageColor(LimitMessageColour(LabelWarning.Caption() != TakeoffResultWords::NotLimited)));
     TextInfo(1).SetText("Airport Name, Location");
     Text1(1).SetFocus();
     for (int i = 1; i <= 13; ++i)
@@ -256,14 +236,11 @@ void Form1TForm::Form_Resize() {
 
 void Form1TForm::Form_Unload(int&) {
     // Closing the page in front ends the program.
-    TakeoffPageCloseCheck();
+    PageClosing(PageName::Takeoff);
 }
 
 void Form1TForm::UpdateCombo1() {
-    Combo1.Clear();
-    Combo1.SetText(RunwayConditionKind::ListText[0]);
-    for (const char* entry : RunwayConditionKind::ListText)
-        Combo1.AddItem(entry);
+    ::UpdateCombo1(Combo1);
 }
 
 void Form1TForm::ShowObstacleMode() {
@@ -344,7 +321,7 @@ void Form1TForm::CommandGo1_Click() {
         if (Text1(i).Text() != boxes[static_cast<size_t>(i)]) Text1(i).SetText(boxes[static_cast<size_t>(i)]);
 
     if (!messages.empty()) {
-        TextOutputA.SetForeColor(Red);
+        TextOutputA.SetForeColor(PageColors::Red);
         TextOutputA.SetText(messages);
         TextOutputB.SetText("");
         LabelWarning.SetCaption("");
@@ -385,5 +362,5 @@ void Form1TForm::CommandCopyL_Click() {
 }
 
 void Form1TForm::SwitchToLanding() {
-    SwitchTakeoffToLanding();
+    SwitchToPage(PageName::Takeoff, PageName::Landing);
 }

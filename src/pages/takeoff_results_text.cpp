@@ -6,34 +6,6 @@
 
 namespace {
 
-constexpr const char* LineEnd = "\r\n";
-
-// One result line: its leader below and at or above the threshold, the rounded value and the unit.
-// The second leader keeps the numbers in line in the fixed-pitch box when the value gains a digit.
-struct ResultLine {
-    const char* Leader;
-    const char* LongValueLeader;
-    double Threshold;
-    double Value;
-    const char* Unit;
-    bool EmptyLineAfter;
-};
-
-std::string Build(std::initializer_list<ResultLine> lines) {
-    std::string text;
-    for (const ResultLine& line : lines) {
-        text += line.Value >= line.Threshold ? line.LongValueLeader : line.Leader;
-        text += NumberTextShown(line.Value);
-        text += line.Unit;
-        text += LineEnd;
-        if (line.EmptyLineAfter) text += LineEnd;
-    }
-    return text;
-}
-
-// A leader with one form only: the threshold is never reached.
-constexpr double NoThreshold = 1e308;
-
 bool ObstacleOrSidEntered() {
     return PerfInputs.ObstacleMode == ObstacleSidChoice::SidGradient ||
            PerfInputs.ObstacleMode == ObstacleSidChoice::Obstacle;
@@ -86,12 +58,12 @@ void RoundTakeoffResults() {
 
 std::string TakeoffResultText1() {
     const auto& r = TakeoffResults;
-    return Build({
+    return BuildResultLines({
         {"Max TOW Allowed ......... ", "Max TOW Allowed ........ ", 10000, ChartRegisters.ChartWeight,
          " (lb)", false},
         {"Takeoff Distance .......  ", "Takeoff Distance ......  ", 10000, r.TakeoffDistance, " (ft)", true},
-        {"Net 2nd. Seg. Gradient......", "Net 2nd. Seg. Gradient......", NoThreshold, r.NetSecondSegGradient,
-         " (%)", false},
+        {"Net 2nd. Seg. Gradient......", "Net 2nd. Seg. Gradient......", ResultLine::NoThreshold,
+         r.NetSecondSegGradient, " (%)", false},
         {"Net Final Seg. Gradient.... ", "Net Final Seg. Gradient....", 10, r.NetFinalSegGradient, " (%)",
          true},
         {"Takeoff Thrust .......... ", "Takeoff Thrust ......... ", 100, r.TakeoffThrustPct, " (%)", false},
@@ -105,18 +77,19 @@ std::string TakeoffResultText2() {
     double& wind = PerfInputs.WindComponent;
     wind = RoundHalfUp(wind);
     const bool headwind = wind >= 0;
-    std::string text = Build({
-        {"Pressure Altitude = ", "Pressure Altitude = ", NoThreshold, PerfInputs.PressureAlt, " ft", false},
+    std::string text = BuildResultLines({
+        {"Pressure Altitude = ", "Pressure Altitude = ", ResultLine::NoThreshold, PerfInputs.PressureAlt,
+         " ft", false},
     });
     text += NumberTextShown(headwind ? wind : -wind);
     text += headwind ? " Kts Headwind" : " Kts Tailwind";
-    text += LineEnd;
-    text += LineEnd;
-    text += Build({
+    text += ResultLineEnd;
+    text += ResultLineEnd;
+    text += BuildResultLines({
         {" V1 ........... ", " V1 .......... ", 100, r.V1, " (Kts)", false},
         {" VR ........... ", " VR .......... ", 100, r.VR, " (Kts)", false},
         {" V2 ........... ", " V2 .......... ", 100, r.V2, " (Kts)", true},
-        {" Return Vref.. ", " Return Vref.. ", NoThreshold, LandingResults.Vref, " (Kts)", false},
+        {" Return Vref.. ", " Return Vref.. ", ResultLine::NoThreshold, LandingResults.Vref, " (Kts)", false},
     });
     return text;
 }
@@ -132,21 +105,20 @@ TakeoffResultsView ShowTakeoffResults() {
     const std::string& tail = AppState.TailNumber;
     if (PerfInputs.OffChart) {
         view.LabelWarning = TakeoffResultWords::OffChart;
-        view.LabelWarningColour = ResultColour::Red;
+        view.LabelWarningColour = LimitMessageColour(true);
         // No line end after the last line: the worksheets append their own.
-        view.TextOutputA = "TAKEOFF, For  " + tail + "   " + LineEnd + LineEnd + TakeoffResultWords::NoData;
-        view.TextOutputB = std::string(LineEnd) + TakeoffResultWords::NoData;
+        view.TextOutputA =
+            "TAKEOFF, For  " + tail + "   " + ResultLineEnd + ResultLineEnd + TakeoffResultWords::NoData;
+        view.TextOutputB = std::string(ResultLineEnd) + TakeoffResultWords::NoData;
         OutputTexts.TakeoffOutput1 = view.TextOutputA;
         OutputTexts.TakeoffOutput2 = view.TextOutputB;
         return view;
     }
 
-    view.TextOutputA = "TAKEOFF,  " + tail + LineEnd + LineEnd;
+    view.TextOutputA = "TAKEOFF,  " + tail + ResultLineEnd + ResultLineEnd;
     std::string message = TakeoffLimitMessage();
-    if (!message.empty()) {
-        view.LabelWarning = message;
-        view.LabelWarningColour = ResultColour::Red;
-    }
+    if (!message.empty()) view.LabelWarning = message;
+    view.LabelWarningColour = LimitMessageColour(!message.empty());
     RoundTakeoffResults();
     OutputTexts.TakeoffOutput1 = TakeoffResultText1();
     view.TextOutputA += OutputTexts.TakeoffOutput1;

@@ -1,19 +1,9 @@
 // The takeoff page's answer after the computation: limit message, obstacle warning, result texts.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-struct TextColour {
-    uint8_t Red = 0, Green = 0, Blue = 0;
-    friend bool operator==(const TextColour&, const TextColour&) = default;
-};
-
-namespace ResultColour {
-constexpr TextColour Black{0, 0, 0};
-constexpr TextColour Green{0, 128, 0};
-constexpr TextColour Red{255, 0, 0};
-} // namespace ResultColour
+#include "pages/result_lines.h"
 
 // The limit messages and other fixed texts of the takeoff result.
 namespace TakeoffResultWords {

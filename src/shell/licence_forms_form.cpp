@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr ui::Color DarkBlue = 0x800000;
 constexpr ui::Color LightGrey = 0xE0E0E0;
 
 std::string WithCrLf(const std::string& text) {
@@ -34,7 +33,7 @@ void LicenceLookForm::BuildLook(int shiftLeft, int shiftTop) {
     at(Label4, 660, 90, 4470, 330);
     Label4.SetAlignment(ui::Align::Center);
     Label4.SetFont("Liberation Sans", 12, true);
-    Label4.SetForeColor(DarkBlue);
+    Label4.SetForeColor(ui::Colors::Navy);
 
     Label5.Create(Client(), "", 0, 0, 0, 0);
     at(Label5, 100, 100, 1000, 300);

@@ -37,7 +37,7 @@ inline int PixelsToTwips(int pixels) {
 using Color = uint32_t;
 namespace Colors {
 constexpr Color Black = 0x000000, White = 0xFFFFFF, Red = 0x0000FF, Green = 0x00FF00, Blue = 0xFF0000,
-                Yellow = 0x00FFFF, DarkGreen = 0x008000, Gray = 0xC0C0C0;
+                Yellow = 0x00FFFF, DarkGreen = 0x008000, Gray = 0xC0C0C0, DarkRed = 0x0000C0, Navy = 0x800000;
 } // namespace Colors
 
 // Key codes of KeyDown, and the Shift mask bits.
