@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "base/shared_state.h"
 #include "charts/band_chart.h"
@@ -59,6 +60,16 @@ template <typename Visit> void SweepClimbLimit(Visit visit) {
                 }
 }
 
+// -45 C in 5-degree steps and the hottest temperature the page accepts at the altitude.
+std::vector<double> AcceptedTemperatures(double altitude) {
+    const double hottest = std::min(55.0, 54 - 0.0023571 * altitude);
+    std::vector<double> temperatures;
+    for (double oat = -45; oat < hottest; oat += 5)
+        temperatures.push_back(oat);
+    temperatures.push_back(hottest);
+    return temperatures;
+}
+
 } // namespace
 
 TEST(ChartAgreement, SecondSegmentGradientAtTheClimbLimitedWeight) {
@@ -91,6 +102,15 @@ TEST(ChartAgreement, SecondSegmentGradientAtTheClimbLimitedWeight) {
     });
     std::printf("points %d, below 1.55: %d; set by a line %d, below 1.55: %d\n", points, below, byLine,
                 belowByLine);
+    // The charts do not yet agree: these are the figures of the committed data, held so that they do not
+    // get worse. The given pair of flaps 20, APR armed, anti-ice off at 12000 ft and 80 F (18477.99 lb)
+    // shows what agreement looks like: 1.733 %.
+    EXPECT_EQ(points, 5336);
+    EXPECT_EQ(byLine, 779);
+    EXPECT_LE(below, 2163);
+    EXPECT_LE(belowByLine, 657);
+    EXPECT_GE(lo, -3.56);
+    EXPECT_GE(loLine, -1.15);
     std::printf("gradient %.3f .. %.3f; where a line sets the weight %.3f .. %.3f\n", lo, hi, loLine, hiLine);
     for (int f = 0; f < 2; ++f)
         for (int a = 1; a >= 0; --a)
@@ -121,7 +141,7 @@ TEST(ChartAgreement, V1LinesAtOrBelowVR) {
         double worst = -1e9, worstAltitude = 0, worstWeight = 0, worstTemp = 0;
         for (double altitude = 0; altitude <= 14000; altitude += 500)
             for (double weight = 15000; weight <= 23500; weight += 500)
-                for (double oat = -45; oat <= std::min(55.0, 54 - 0.0023571 * altitude); oat += 5) {
+                for (double oat : AcceptedTemperatures(altitude)) {
                     auto& in = PerfInputs;
                     in.FlapsTO = c.flaps;
                     in.RudderBoost = c.boost;
@@ -134,6 +154,8 @@ TEST(ChartAgreement, V1LinesAtOrBelowVR) {
                     const double excess = v1 - TakeoffResults.VR;
                     ++points;
                     if (excess > 1e-9) ++above;
+                    EXPECT_LE(excess, 1e-9)
+                        << c.name << " " << altitude << " ft " << weight << " lb " << oat << " C";
                     if (excess > worst) {
                         worst = excess;
                         worstAltitude = altitude;
