@@ -27,6 +27,7 @@ class QtScreen : public ScreenService {
   public:
     int WidthTwips() override;
     int HeightTwips() override;
+    int WorkAreaHeightTwips() override;
 };
 
 class QtPrinter : public PrinterService {
