@@ -1,0 +1,5 @@
+// The go-around thrust setting, by anti-ice setting.
+#pragma once
+
+// Into LandingResults.GoAroundThrustPct.
+void GoAroundThrustCalc();
