@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "airportdb/frm_arpt_db_form.h"
 #include "airportdb/frm_db_update_form.h"
 #include "base/shared_state.h"
 #include "landing/landing_driver.h"
@@ -174,6 +175,9 @@ void Form1LForm::BuildMenus() {
     mnuFileUpdates.Click = [] { FrmDbUpdate().Show(); };
     mnuAirportsUpdates.Click = [] { FrmDbUpdate().Show(); };
     mnuTakeoff.Click = [this] { SwitchToTakeoff(); };
+    mnuFileData.Click = [this] { OpenArptDB(*this); };
+    mnuAirportsData.Click = [this] { OpenArptDB(*this); };
+    RegisterArptDbPage(PageName::Landing, [] { return ArptDbPageOf(Form1L()); });
 }
 
 void Form1LForm::SetTabOrder() {

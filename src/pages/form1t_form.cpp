@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "airportdb/frm_arpt_db_form.h"
 #include "airportdb/frm_db_update_form.h"
 #include "base/shared_state.h"
 #include "pages/airport_data_file_qt.h"
@@ -194,6 +195,9 @@ void Form1TForm::BuildMenus() {
     mnuFileUpdate.Click = [] { FrmDbUpdate().Show(); };
     mnuAirportsUpdate.Click = [] { FrmDbUpdate().Show(); };
     mnuLanding.Click = [this] { SwitchToLanding(); };
+    mnuFileData.Click = [this] { OpenArptDB(*this); };
+    mnuAirportsData.Click = [this] { OpenArptDB(*this); };
+    RegisterArptDbPage(PageName::Takeoff, [] { return ArptDbPageOf(Form1T()); });
 }
 
 void Form1TForm::SetTabOrder() {

@@ -50,8 +50,10 @@ class ScreenDouble : public ScreenService {
   public:
     int WidthTwips() override { return Width; }
     int HeightTwips() override { return Height; }
+    int WorkAreaHeightTwips() override { return WorkAreaHeight; }
     int Width = 1024 * 15;
     int Height = 768 * 15;
+    int WorkAreaHeight = 728 * 15;
 };
 
 // Prints into a PDF file when PdfPath is set and a printer is "available".

@@ -62,6 +62,8 @@ class ScreenService {
     virtual ~ScreenService() = default;
     virtual int WidthTwips() = 0;
     virtual int HeightTwips() = 0;
+    // The height of the screen's work area, the screen less the task bars.
+    virtual int WorkAreaHeightTwips() = 0;
 };
 
 class PrinterService {

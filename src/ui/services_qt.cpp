@@ -165,6 +165,11 @@ int QtScreen::HeightTwips() {
     return screen ? PixelsToTwips(screen->geometry().height()) : 0;
 }
 
+int QtScreen::WorkAreaHeightTwips() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? PixelsToTwips(screen->availableGeometry().height()) : 0;
+}
+
 // ---------------------------------------------------------------------------------------------
 
 bool PrintImageOn(QPrinter& printer, const QImage& image) {

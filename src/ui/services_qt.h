@@ -27,6 +27,7 @@ class QtScreen : public ScreenService {
   public:
     int WidthTwips() override;
     int HeightTwips() override;
+    int WorkAreaHeightTwips() override;
 };
 
 // The default printer, or a PDF file when OutputFile is set (then no printer is needed).
