@@ -12,6 +12,7 @@
 #include "pages/page_box_focus.h"
 #include "pages/page_helpers_qt.h"
 #include "pages/page_keys.h"
+#include "pages/page_output_qt.h"
 #include "shell/page_requests.h"
 #include "ui/services.h"
 
@@ -163,8 +164,8 @@ void Form1LForm::BuildMenus() {
 
     // The airport data files, the database, printing, the worksheet editor and help come with their own
     // forms; until then their items do nothing beyond naming this page as the one in front.
-    mnuFilePrintSave.Click = [] { AppState.CurrentPage = PageName::Landing; };
-    mnuFilePrint.Click = [] { AppState.CurrentPage = PageName::Landing; };
+    mnuFilePrintSave.Click = [] { ShowOutputEditorFor(PageName::Landing); };
+    mnuFilePrint.Click = [] { ShowPrintDialogFor(PageName::Landing); };
     mnuFileExit.Click = [] { SaveSettingsAndQuit(); };
     mnuHelpLicense.Click = [] { ShowAgreementView(); };
     mnuHelpAbout.Click = [] { ShowAboutBox(); };
