@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "airportdb/frm_arpt_db_form.h"
+#include "airportdb/frm_db_update_form.h"
 #include "base/shared_state.h"
 #include "landing/landing_driver.h"
 #include "pages/airport_data_file_qt.h"
@@ -171,7 +173,12 @@ void Form1LForm::BuildMenus() {
     mnuHelpAbout.Click = [] { ShowAboutBox(); };
     mnuFileOpen.Click = [this] { OpenLandingAirportData(TextInfo(1), Text1); };
     mnuHelpMain.Click = [] { ShowMainHelp(); };
+    mnuFileUpdates.Click = [] { FrmDbUpdate().Show(); };
+    mnuAirportsUpdates.Click = [] { FrmDbUpdate().Show(); };
     mnuTakeoff.Click = [this] { SwitchToTakeoff(); };
+    mnuFileData.Click = [this] { OpenArptDB(*this); };
+    mnuAirportsData.Click = [this] { OpenArptDB(*this); };
+    RegisterArptDbPage(PageName::Landing, [] { return ArptDbPageOf(Form1L()); });
 }
 
 void Form1LForm::SetTabOrder() {

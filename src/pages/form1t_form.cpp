@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "airportdb/frm_arpt_db_form.h"
+#include "airportdb/frm_db_update_form.h"
 #include "base/shared_state.h"
 #include "pages/airport_data_file_qt.h"
 #include "pages/form1l_form.h"
@@ -191,7 +193,12 @@ void Form1TForm::BuildMenus() {
     mnuFileOpen.Click = [this] { OpenTakeoffAirportData(TextInfo(1), Text1); };
     mnuFileSave.Click = [this] { SaveTakeoffAirportData(TextInfo(1), Text1); };
     mnuHelpMain.Click = [] { ShowMainHelp(); };
+    mnuFileUpdate.Click = [] { FrmDbUpdate().Show(); };
+    mnuAirportsUpdate.Click = [] { FrmDbUpdate().Show(); };
     mnuLanding.Click = [this] { SwitchToLanding(); };
+    mnuFileData.Click = [this] { OpenArptDB(*this); };
+    mnuAirportsData.Click = [this] { OpenArptDB(*this); };
+    RegisterArptDbPage(PageName::Takeoff, [] { return ArptDbPageOf(Form1T()); });
 }
 
 void Form1TForm::SetTabOrder() {
