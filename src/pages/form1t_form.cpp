@@ -12,6 +12,7 @@
 #include "pages/page_box_focus.h"
 #include "pages/page_helpers_qt.h"
 #include "pages/page_keys.h"
+#include "pages/page_output_qt.h"
 #include "pages/takeoff_entry_checks.h"
 #include "pages/takeoff_results_text.h"
 #include "shell/page_requests.h"
@@ -184,8 +185,8 @@ void Form1TForm::BuildMenus() {
 
     // The airport data files, the database, printing, the worksheet editor and help come with their own
     // forms; until then their items do nothing beyond naming this page as the one in front.
-    mnuFilePrintSave.Click = [] { AppState.CurrentPage = PageName::Takeoff; };
-    mnuFilePrint.Click = [] { AppState.CurrentPage = PageName::Takeoff; };
+    mnuFilePrintSave.Click = [] { ShowOutputEditorFor(PageName::Takeoff); };
+    mnuFilePrint.Click = [] { ShowPrintDialogFor(PageName::Takeoff); };
     mnuFileExit.Click = [] { SaveSettingsAndQuit(); };
     mnuHelpLicense.Click = [] { ShowAgreementView(); };
     mnuHelpAbout.Click = [] { ShowAboutBox(); };

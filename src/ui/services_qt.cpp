@@ -189,7 +189,10 @@ bool PrintImageOn(QPrinter& printer, const QImage& image) {
 
 bool PrintDocumentOn(QPrinter& printer, const QTextDocument& document) {
     if (!printer.isValid()) return false;
-    document.print(&printer);
+    // Laid out on the printer's page in screen units, so that Qt prints it as it is, without page numbers.
+    std::unique_ptr<QTextDocument> pages(document.clone());
+    pages->setPageSize(printer.pageLayout().paintRectPixels(96).size());
+    pages->print(&printer);
     return printer.printerState() != QPrinter::Error;
 }
 
@@ -206,6 +209,7 @@ std::unique_ptr<QPrinter> JobPrinter(const std::string& outputFile, const std::s
         printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     }
     printer->setDocName(Q(jobName));
+    printer->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     return printer;
 }
 } // namespace
