@@ -39,10 +39,12 @@ TEST(LandingClimbGradientCharts, ABandNotOfTheChartAnswers0AndLeavesTheSlots) {
     for (void (*chart)(double) : {ApprClimbChart, LandClimbChart}) {
         for (double band : {16000.0, 1000.0, -2000.0}) {
             ResetSharedState();
-            for (auto& slot : ChartRegisters.BandValue) slot = 3.5;
+            for (auto& slot : ChartRegisters.BandValue)
+                slot = 3.5;
             ChartRegisters.ChartResult = 9;
             EXPECT_EQ(ChartAt(chart, band, 59, 19000), 0) << band;
-            for (double slot : ChartRegisters.BandValue) EXPECT_EQ(slot, 3.5) << band;
+            for (double slot : ChartRegisters.BandValue)
+                EXPECT_EQ(slot, 3.5) << band;
         }
     }
 }
@@ -109,7 +111,8 @@ TEST(LandingClimbGradientCharts, SweepDirectionsRangesSignsAndContinuity) {
                 const PiecewiseLine& line = chart.table.Lines[band * 11 + slot];
                 for (int i = 0; i < line.BreakCount; ++i) {
                     double b = line.Breaks[i];
-                    double below = EvaluatePiece(line.Pieces[i], b), above = EvaluatePiece(line.Pieces[i + 1], b);
+                    double below = EvaluatePiece(line.Pieces[i], b),
+                           above = EvaluatePiece(line.Pieces[i + 1], b);
                     EXPECT_LE(std::fabs(below - above), 0.014) << where << " at the break " << b;
                 }
             }

@@ -80,7 +80,8 @@ TEST(LandingClimbGradientProcedures, InterpolateBetweenBandsThenCorrect) {
         double band0;
         double band1;
     };
-    const Case cases[] = {{0, 0, 2000}, {1000, 0, 2000}, {7000, 6000, 8000}, {12000, 12000, 14000}, {14000, 14000, 16000}};
+    const Case cases[] = {
+        {0, 0, 2000}, {1000, 0, 2000}, {7000, 6000, 8000}, {12000, 12000, 14000}, {14000, 14000, 16000}};
     for (Chart chart : {Chart::Landing, Chart::Approach}) {
         void (*chartCall)(double) = chart == Chart::Landing ? LandClimbChart : ApprClimbChart;
         for (const auto& c : cases) {
