@@ -2,7 +2,7 @@
 
 from fractions import Fraction as Fr
 
-
+from generator_common import chart_header
 
 # ------------------------------------------------------------------------------------------------
 # Lines
@@ -158,14 +158,16 @@ class Emitter:
 
     def line(self, line):
         """Writes the arrays of one line and returns the expression that builds it."""
-        name = "L%d" % self.count
+        name = "Line%d" % self.count
         self.count += 1
         if line.breaks:
-            self.lines.append("constexpr double %sB[] = {%s};" % (name, ", ".join(line.breaks)))
-        self.lines.append("constexpr PolyPiece %sP[] = {%s};" % (name, ", ".join(piece_source(p) for p in line.pieces)))
+            self.lines.append("constexpr double %sBreaks[] = {%s};" % (name, ", ".join(line.breaks)))
+        self.lines.append(
+            "constexpr PolyPiece %sPieces[] = {%s};" % (name, ", ".join(piece_source(p) for p in line.pieces))
+        )
         if line.breaks:
-            return "MakeLine(%sB, %sP)" % (name, name)
-        return "MakeLine(%sP)" % name
+            return "MakeLine(%sBreaks, %sPieces)" % (name, name)
+        return "MakeLine(%sPieces)" % name
 
     def line_array(self, name, lines):
         exprs = [self.line(l) for l in lines]
@@ -175,13 +177,12 @@ class Emitter:
         self.lines.append("};")
 
 
-def comment(text):
-    return "\n".join(("// " + t).rstrip() for t in text.strip("\n").split("\n"))
-
-
-def write_file(files, name, rule, body):
-    header = comment(rule) + "\n// Written by tools/limit_charts.py from the rule above; do not edit by hand.\n"
-    files[name] = "// clang-format off\n" + header + body + "// clang-format on\n"
+def write_file(files, name, title, rule, includes, body, table):
+    """One chart source: the common head, the arrays in an anonymous namespace, then the exported table."""
+    text = "// clang-format off\n" + chart_header(title, rule, "limit_charts.py")
+    text += "".join('#include "%s"\n' % i for i in includes)
+    text += "\nnamespace {\n\n" + body + "\n} // namespace\n\n" + table + "// clang-format on\n"
+    files[name] = text
 
 
 def limit_chart_source(files, name, title, rule, table, cases, on_off, helper):
@@ -197,42 +198,34 @@ def limit_chart_source(files, name, title, rule, table, cases, on_off, helper):
             "    {%d, %d, %s, Case%dLines, %d, %s, %s, %s},"
             % (c["apr"], c["ai"], cut, i, len(c["lines"]), tail, head, c.get("add", "0"))
         )
-    body = '#include "charts/band_helpers.h"\n#include "takeoff/limits/limit_chart_tables.h"\n\nnamespace {\n\n'
-    body += "\n".join(e.lines) + "\n\n"
-    body += "constexpr LimitWeightCase Cases[] = {\n" + "\n".join(case_rows) + "\n};\n\n"
-    body += "constexpr LimitWeightChart Chart{Cases, %d, %s, %s};\n\n} // namespace\n\n" % (
+    body = "\n".join(e.lines) + "\n\n"
+    body += "constexpr LimitWeightCase Cases[] = {\n" + "\n".join(case_rows) + "\n};\n"
+    exported = "const LimitWeightChartTable %s{Cases, %d, %s, %s};\n" % (
+        table,
         len(cases),
         "true" if on_off else "false",
         helper,
     )
-    body += "const LimitWeightChart& %s() { return Chart; }\n" % table
-    write_file(files, name, title + "\n\n" + rule, body)
+    includes = ["charts/band_helpers.h", "takeoff/limits/limit_chart_tables.h"]
+    write_file(files, name, title, rule, includes, body, exported)
 
 
 def thrust_chart_source(files, name, title, rule, table, altitude_lines, low, high):
     e = Emitter()
-    e.line_array("AltitudeLines", altitude_lines)
+    e.line_array("Lines", altitude_lines)
     low_expr = e.line(low)
     high_expr = e.line(high) if high is not low else low_expr
-    body = '#include "takeoff/limits/limit_chart_tables.h"\n\nnamespace {\n\n'
-    body += "\n".join(e.lines) + "\n\n"
-    body += "constexpr ThrustChartTable Chart{AltitudeLines, %d, %s, %s};\n\n} // namespace\n\n" % (
-        len(altitude_lines),
-        low_expr,
-        high_expr,
-    )
-    body += "const ThrustChartTable& %s() { return Chart; }\n" % table
-    write_file(files, name, title + "\n\n" + rule, body)
+    body = "\n".join(e.lines) + "\n"
+    exported = "const ThrustChartTable %s{Lines, %d, %s, %s};\n" % (table, len(altitude_lines), low_expr, high_expr)
+    write_file(files, name, title, rule, ["takeoff/limits/limit_chart_tables.h"], body, exported)
 
 
 def mc_chart_source(files, name, title, rule, table, lines):
     e = Emitter()
-    e.line_array("AltitudeLines", lines)
-    body = '#include "takeoff/limits/limit_chart_tables.h"\n\nnamespace {\n\n'
-    body += "\n".join(e.lines) + "\n\n"
-    body += "constexpr McThrustChartTable Chart{AltitudeLines, %d};\n\n} // namespace\n\n" % len(lines)
-    body += "const McThrustChartTable& %s() { return Chart; }\n" % table
-    write_file(files, name, title + "\n\n" + rule, body)
+    e.line_array("Lines", lines)
+    body = "\n".join(e.lines) + "\n"
+    exported = "const McThrustChartTable %s{Lines, %d};\n" % (table, len(lines))
+    write_file(files, name, title, rule, ["takeoff/limits/limit_chart_tables.h"], body, exported)
 
 
 # ------------------------------------------------------------------------------------------------

@@ -19,8 +19,7 @@ Adjacent pieces share the node value at each break, so the lines are continuous.
 exact (fractions); a fitted coefficient is written as the shortest decimal that reads back as the
 same double.
 
-Usage: limit_charts.py            writes the files
-       limit_charts.py --check    compares the files with what the generator writes; exit 1 on a change
+Usage: limit_charts.py --check | --write   (see generator_common.py)
 Python 3 standard library only.
 """
 
@@ -33,9 +32,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from charts_brake import brake_charts  # noqa: E402
 from charts_climb import climb_charts  # noqa: E402
 from charts_thrust import mc_charts, thrust_charts  # noqa: E402
-
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-OUT_DIR = os.path.join(ROOT, "src", "takeoff")
+from generator_common import run  # noqa: E402
 
 
 def all_files():
@@ -44,7 +41,7 @@ def all_files():
     brake_charts(files)
     thrust_charts(files)
     mc_charts(files)
-    return files
+    return {"src/takeoff/%s/%s" % (chart_folder(name), name): text for name, text in files.items()}
 
 
 def chart_folder(name):
@@ -52,29 +49,5 @@ def chart_folder(name):
     return "thrust" if "thrust" in name else "limits"
 
 
-def main():
-    check = "--check" in sys.argv[1:]
-    files = all_files()
-    changed = []
-    for name, text in sorted(files.items()):
-        path = os.path.join(OUT_DIR, chart_folder(name), name)
-        old = None
-        if os.path.exists(path):
-            with open(path, encoding="utf-8") as f:
-                old = f.read()
-        if old != text:
-            changed.append(name)
-            if not check:
-                with open(path, "w", encoding="utf-8", newline="\n") as f:
-                    f.write(text)
-    if check:
-        for name in changed:
-            print("differs from the generator: src/takeoff/" + chart_folder(name) + "/" + name)
-        return 1 if changed else 0
-    for name in changed:
-        print("wrote src/takeoff/" + chart_folder(name) + "/" + name)
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(sys.argv[1:], all_files, __doc__))

@@ -4,16 +4,18 @@
 The content lives here as short blocks; the script turns it into RTF of its own making (not through the
 program's writer, so that the program's reader is tested against a second producer).
 
-    python3 tools/make_help_documents.py           # write the documents into data/
-    python3 tools/make_help_documents.py --check   # exit 1 when a committed document differs
+    python3 tools/make_help_documents.py --check | --write   (see generator_common.py)
 """
 
-import pathlib
+import os
 import re
 import sys
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
-DATA = ROOT / "data"
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from generator_common import run  # noqa: E402
+
 
 # Block kinds: ("title", text), ("h", text), ("p", text), ("li", text), ("note", text), ("later", text).
 # Inline: **bold**, __underline__, //italic//.
@@ -392,22 +394,9 @@ def document(title, blocks):
     return ("\r\n".join(lines) + "\r\n").encode("ascii")
 
 
-def main():
-    check = "--check" in sys.argv[1:]
-    differs = []
-    for name, (title, blocks) in DOCUMENTS.items():
-        contents = document(title, blocks)
-        path = DATA / name
-        if check:
-            if not path.exists() or path.read_bytes() != contents:
-                differs.append(name)
-        else:
-            path.write_bytes(contents)
-    if differs:
-        print("help documents differ from the generator: " + ", ".join(differs), file=sys.stderr)
-        return 1
-    return 0
+def all_files():
+    return {"data/" + name: document(title, blocks) for name, (title, blocks) in DOCUMENTS.items()}
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(sys.argv[1:], all_files, __doc__))

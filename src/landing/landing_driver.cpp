@@ -1,4 +1,48 @@
-// The landing computation. Nothing is computed yet: the page stores its entries and stops here.
+// The landing computation: every landing procedure in its fixed order on the shared state.
 #include "landing/landing_driver.h"
 
-void CalcLanding() {}
+#include "base/numbers.h"
+#include "base/shared_state.h"
+#include "landing/abnormal_speeds.h"
+#include "landing/go_around_thrust.h"
+#include "landing/landing_brake_limits.h"
+#include "landing/landing_climb_gradients.h"
+#include "landing/landing_climb_limit.h"
+#include "landing/landing_distance.h"
+#include "landing/landing_searches.h"
+#include "landing/vref.h"
+
+void CalcLanding() {
+    // Every landing chart reads degrees Fahrenheit.
+    PerfInputs.ChartTemp = PerfInputs.ChartTemp * 9 / 5 + 32;
+
+    if (PerfInputs.EnteredWeight < AircraftLimits.MinChartWeightLD)
+        PerfInputs.EnteredWeight = AircraftLimits.MaxLandingWeight;
+    ChartRegisters.ChartWeight = PerfInputs.EnteredWeight;
+
+    // The climb limit and gradients while ChartWeight still holds the landing weight.
+    ClimbLimitWeightCalc();
+    if (LandingResults.MlwClimb > AircraftLimits.MaxTakeoffWeight)
+        LandingResults.MlwClimb = AircraftLimits.MaxTakeoffWeight;
+    LandClimbGradientCalc();
+    ApprClimbGradientCalc();
+
+    // The searches move ChartWeight over their trial weights.
+    LandingDistLimit();
+    FactoredDistLimit();
+    LandingResults.MlwLandingDist = RoundHalfUp(LandingResults.MlwLandingDist);
+    LandingResults.MlwFactoredDist = RoundHalfUp(LandingResults.MlwFactoredDist);
+
+    ChartRegisters.ChartWeight = PerfInputs.EnteredWeight;
+    CalcLandingDistance();
+    LandingResults.FactoredLandingDist = LandingResults.LandingDistance / 0.6;
+
+    VrefCalc();
+    ApproachClimbSpeedCalc();
+    TurnAroundLimitLD();
+    BrakeEnergyLimitLD();
+    VappFlapsUpCalc();
+    VappFlaps8Calc();
+    VappFlaps20Calc();
+    GoAroundThrustCalc();
+}

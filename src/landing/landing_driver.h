@@ -1,4 +1,6 @@
 // The landing computation, run by the landing page's Go after the entries are stored.
 #pragma once
 
+// Runs every landing procedure in its fixed order on the shared state; the answers are left in
+// LandingResults, the landing weight in ChartWeight and ChartTemp in degrees Fahrenheit.
 void CalcLanding();

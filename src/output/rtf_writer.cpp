@@ -23,11 +23,9 @@ void AppendEscaped(std::string& out, std::string_view text, bool inFontTable) {
             // Other control characters have no place in rich text; ";" would end a font name.
         } else if (code < 0x80) {
             out += static_cast<char>(code);
-        } else if (std::optional<uint8_t> byte = UnicodeToCp1252(code)) {
-            static const char* kHex = "0123456789abcdef";
-            out += "\\'";
-            out += kHex[*byte >> 4];
-            out += kHex[*byte & 0x0F];
+        } else if (code == 0x00BA) {
+            // The ordinal mark of the worksheets' temperature unit, as older readers expect it.
+            out += "\\'ba";
         } else {
             auto unit = [&](char32_t value) {
                 int signedValue = value > 32767 ? static_cast<int>(value) - 65536 : static_cast<int>(value);
@@ -60,7 +58,7 @@ void AppendWord(std::string& out, const char* word, int value) {
 } // namespace
 
 std::string WriteRtf(const RtfDocument& document) {
-    std::vector<std::string> fonts{kRtfDefaultFont};
+    std::vector<std::string> fonts{RtfDefaultFont};
     std::vector<RtfColor> colors;
     for (const RtfParagraph& paragraph : document.Paragraphs) {
         for (const RtfRun& run : paragraph.Runs) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "airportdb/frm_arpt_db_form.h"
 #include "base/shared_state.h"
 #include "landing/landing_driver.h"
 #include "pages/airport_data_file_qt.h"
@@ -12,11 +13,7 @@
 #include "pages/page_box_focus.h"
 #include "pages/page_helpers_qt.h"
 #include "pages/page_keys.h"
-#include "shell/help_viewer_form.h"
-#include "shell/licence_forms_form.h"
-#include "shell/page_switch_qt.h"
-#include "shell/splash_forms_form.h"
-#include "shell/startup_qt.h"
+#include "shell/page_requests.h"
 #include "ui/services.h"
 
 namespace {
@@ -33,7 +30,7 @@ Form1LForm& Form1L() {
 }
 
 bool Form1LIsVisible() {
-    return ui::FormSlot<Form1LForm>::IsLoaded() && ui::FormSlot<Form1LForm>::Peek()->Visible();
+    return ui::FormSlot<Form1LForm>::IsVisible();
 }
 
 void Form1LForm::Build() {
@@ -170,11 +167,14 @@ void Form1LForm::BuildMenus() {
     mnuFilePrintSave.Click = [] { AppState.CurrentPage = PageName::Landing; };
     mnuFilePrint.Click = [] { AppState.CurrentPage = PageName::Landing; };
     mnuFileExit.Click = [] { SaveSettingsAndQuit(); };
-    mnuHelpLicense.Click = [] { FormLicence2().Show(); };
-    mnuHelpAbout.Click = [] { FormSplash2().Show(); };
+    mnuHelpLicense.Click = [] { ShowAgreementView(); };
+    mnuHelpAbout.Click = [] { ShowAboutBox(); };
     mnuFileOpen.Click = [this] { OpenLandingAirportData(TextInfo(1), Text1); };
-    mnuHelpMain.Click = [] { FormHelp1().Show(); };
+    mnuHelpMain.Click = [] { ShowMainHelp(); };
     mnuTakeoff.Click = [this] { SwitchToTakeoff(); };
+    mnuFileData.Click = [this] { OpenArptDB(*this); };
+    mnuAirportsData.Click = [this] { OpenArptDB(*this); };
+    RegisterArptDbPage(PageName::Landing, [] { return ArptDbPageOf(Form1L()); });
 }
 
 void Form1LForm::SetTabOrder() {
@@ -213,7 +213,7 @@ void Form1LForm::Form_Resize() {
 
 void Form1LForm::Form_Unload(int&) {
     // Closing the page in front ends the program.
-    LandingPageCloseCheck();
+    PageClosing(PageName::Landing);
 }
 
 void Form1LForm::UpdateCombo1() {
@@ -293,5 +293,5 @@ void Form1LForm::CommandCopyT_Click() {
 }
 
 void Form1LForm::SwitchToTakeoff() {
-    SwitchLandingToTakeoff();
+    SwitchToPage(PageName::Landing, PageName::Takeoff);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "airportdb/frm_arpt_db_form.h"
 #include "base/shared_state.h"
 #include "pages/airport_data_file_qt.h"
 #include "pages/form1l_form.h"
@@ -12,11 +13,7 @@
 #include "pages/page_keys.h"
 #include "pages/takeoff_entry_checks.h"
 #include "pages/takeoff_results_text.h"
-#include "shell/help_viewer_form.h"
-#include "shell/licence_forms_form.h"
-#include "shell/page_switch_qt.h"
-#include "shell/splash_forms_form.h"
-#include "shell/startup_qt.h"
+#include "shell/page_requests.h"
 #include "takeoff/takeoff_driver.h"
 #include "ui/services.h"
 
@@ -34,7 +31,7 @@ Form1TForm& Form1T() {
 }
 
 bool Form1TIsVisible() {
-    return ui::FormSlot<Form1TForm>::IsLoaded() && ui::FormSlot<Form1TForm>::Peek()->Visible();
+    return ui::FormSlot<Form1TForm>::IsVisible();
 }
 
 void Form1TForm::Build() {
@@ -189,12 +186,15 @@ void Form1TForm::BuildMenus() {
     mnuFilePrintSave.Click = [] { AppState.CurrentPage = PageName::Takeoff; };
     mnuFilePrint.Click = [] { AppState.CurrentPage = PageName::Takeoff; };
     mnuFileExit.Click = [] { SaveSettingsAndQuit(); };
-    mnuHelpLicense.Click = [] { FormLicence2().Show(); };
-    mnuHelpAbout.Click = [] { FormSplash2().Show(); };
+    mnuHelpLicense.Click = [] { ShowAgreementView(); };
+    mnuHelpAbout.Click = [] { ShowAboutBox(); };
     mnuFileOpen.Click = [this] { OpenTakeoffAirportData(TextInfo(1), Text1); };
     mnuFileSave.Click = [this] { SaveTakeoffAirportData(TextInfo(1), Text1); };
-    mnuHelpMain.Click = [] { FormHelp1().Show(); };
+    mnuHelpMain.Click = [] { ShowMainHelp(); };
     mnuLanding.Click = [this] { SwitchToLanding(); };
+    mnuFileData.Click = [this] { OpenArptDB(*this); };
+    mnuAirportsData.Click = [this] { OpenArptDB(*this); };
+    RegisterArptDbPage(PageName::Takeoff, [] { return ArptDbPageOf(Form1T()); });
 }
 
 void Form1TForm::SetTabOrder() {
@@ -240,7 +240,7 @@ void Form1TForm::Form_Resize() {
 
 void Form1TForm::Form_Unload(int&) {
     // Closing the page in front ends the program.
-    TakeoffPageCloseCheck();
+    PageClosing(PageName::Takeoff);
 }
 
 void Form1TForm::UpdateCombo1() {
@@ -366,5 +366,5 @@ void Form1TForm::CommandCopyL_Click() {
 }
 
 void Form1TForm::SwitchToLanding() {
-    SwitchTakeoffToLanding();
+    SwitchToPage(PageName::Takeoff, PageName::Landing);
 }

@@ -1,22 +1,30 @@
-// Page switching between the takeoff and landing pages, the page the splash screen opens, and what closing a
-// page's window does.
+// The table of pages the user works on, page switching over it, the page the splash screen opens, and what
+// closing a page's window does.
 #pragma once
 
+#include <span>
 #include <string>
 
-// Shows the page named exactly "Takeoff" or "Landing". Any other name stands for the weight-and-balance
-// page; until that page exists the takeoff page opens instead and becomes the page in front.
+#include "shell/page_requests.h"
+#include "ui/form.h"
+
+// One page the user can work on.
+struct PageRow {
+    // The page's name as `CurrentPage` holds it.
+    const char* Name;
+    // The page, created and loaded on first use.
+    ui::Form& (*Form)();
+    // Whether the page is loaded and shown; asking does not load it.
+    bool (*IsVisible)();
+    // The splash screen opens this page when `CurrentPage` names no page of the table.
+    bool ForOtherNames;
+};
+
+std::span<const PageRow> PageTable();
+
+// The row of the page named exactly so (case counts), or null.
+const PageRow* FindPage(const std::string& pageName);
+
+// Shows the page named by `pageName`. A name no row has opens the row for other names, which then becomes
+// the page in front.
 void OpenStartPage(const std::string& pageName);
-
-// The menu switches: store the position of the page left, write the settings file, show the other page,
-// hide this one, read the settings file back into both pages, and name the page now in front.
-void SwitchTakeoffToLanding();
-void SwitchLandingToTakeoff();
-
-// Whether the weight-and-balance page is shown; it counts as not visible until it exists.
-bool WeightBalancePageIsVisible();
-
-// Run when a page's window closes: with no other page visible the program ends through
-// SaveSettingsAndQuit (the closing page's controls still hold their entries); otherwise the page just closes.
-void TakeoffPageCloseCheck();
-void LandingPageCloseCheck();

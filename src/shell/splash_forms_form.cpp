@@ -5,12 +5,24 @@
 #include <QMainWindow>
 
 #include "base/file_io.h"
-#include "shell/page_switch_qt.h"
 #include "base/shared_state.h"
+#include "shell/page_switch_qt.h"
 
 namespace {
+
 constexpr int WindowTwips = 7200;
 constexpr double LabelPoints = 9.75;
+
+// A missing or unreadable picture leaves a plain background; the labels still show.
+void LoadSplashPicture(ui::PictureBox& picture) {
+    picture.LoadPicture(JoinPath(AppState.AppFolder, SplashPictureName));
+}
+
+void SetSplashLabels(ui::Label& label2, ui::Label& tailNumber) {
+    label2.SetCaption("Ver.  " + AppState.VersionText);
+    tailNumber.SetCaption(AppState.TailNumber);
+}
+
 } // namespace
 
 void SplashLookForm::BuildLook() {
@@ -26,16 +38,6 @@ void SplashLookForm::BuildLook() {
     LabelTailNumber.Create(Client(), "", 300, Label2.Top() + 300, 4575, 350);
     LabelTailNumber.SetFont("Liberation Sans", LabelPoints, true);
     LabelTailNumber.SetForeColor(ui::Colors::Red);
-}
-
-// A missing or unreadable picture leaves a plain background; the labels still show.
-static void LoadSplashPicture(ui::PictureBox& picture) {
-    picture.LoadPicture(JoinPath(AppState.AppFolder, SplashPictureName));
-}
-
-static void SetSplashLabels(ui::Label& label2, ui::Label& tailNumber) {
-    label2.SetCaption("Ver.  " + AppState.VersionText);
-    tailNumber.SetCaption(AppState.TailNumber);
 }
 
 // ---------------------------------------------------------------------------------------------

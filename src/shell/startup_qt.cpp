@@ -1,11 +1,11 @@
 // Start-up and the orderly end of the program.
 #include "shell/startup_qt.h"
 
-#include "shell/settings_qt.h"
 #include "base/shared_state.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
 #include "shell/licence_forms_form.h"
+#include "shell/settings_qt.h"
 #include "shell/splash_forms_form.h"
 #include "ui/platform.h"
 #include "ui/services.h"

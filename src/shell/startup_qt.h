@@ -3,11 +3,10 @@
 
 #include <string>
 
+#include "shell/page_requests.h"
+
 // The start-up procedure: the constants of the shared state, both pages loaded hidden, the settings file
 // read into them, then the agreement or the splash screen. The program folder is the executable's.
 void Main();
 // The same with a given program folder.
 void MainInFolder(const std::string& appFolder);
-
-// Writes the settings file and ends the program; nothing else is saved and no page's close runs after it.
-void SaveSettingsAndQuit();

@@ -112,6 +112,8 @@ template <class T> class FormSlot {
         return *instance_;
     }
     static bool IsLoaded() { return instance_ != nullptr; }
+    // Loaded and shown; asking does not load it.
+    static bool IsVisible() { return instance_ != nullptr && instance_->Visible(); }
     static T* Peek() { return instance_; }
 
   private:

@@ -1,6 +1,7 @@
 // The rich-text box control over QTextEdit.
 #include "ui/rich_text_box.h"
 
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -76,6 +77,7 @@ std::string RichTextBox::Text() const {
 void RichTextBox::SetText(const std::string& text) {
     if (!edit_) return;
     edit_->setPlainText(PlainToQt(text));
+    ApplyParagraphIndents();
 }
 
 std::string RichTextBox::TextRTF() const {
@@ -97,6 +99,7 @@ RtfDocument RichTextBox::Document() const {
 void RichTextBox::SetDocument(const RtfDocument& document) {
     if (!edit_) return;
     RtfToTextDocument(document, *edit_->document());
+    ApplyParagraphIndents();
     edit_->moveCursor(QTextCursor::Start);
 }
 
@@ -177,6 +180,20 @@ void RichTextBox::SetSelText(const std::string& text) {
     edit_->textCursor().insertText(PlainToQt(text));
 }
 
+void RichTextBox::SetSelBold(bool bold) {
+    if (!edit_) return;
+    QTextCharFormat format;
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    edit_->textCursor().mergeCharFormat(format);
+}
+
+void RichTextBox::SetSelColor(Color color) {
+    if (!edit_) return;
+    QTextCharFormat format;
+    format.setForeground(ToQColor(color));
+    edit_->textCursor().mergeCharFormat(format);
+}
+
 void RichTextBox::SelectAll() {
     if (edit_) edit_->selectAll();
 }
@@ -195,6 +212,26 @@ void RichTextBox::SetFontName(const std::string& name, double points) {
     all.select(QTextCursor::Document);
     all.mergeCharFormat(format);
     edit_->mergeCurrentCharFormat(format);
+}
+
+void RichTextBox::SetParagraphIndents(int left, int right) {
+    indentsSet_ = true;
+    leftIndent_ = left;
+    rightIndent_ = right;
+    ApplyParagraphIndents();
+}
+
+void RichTextBox::ApplyParagraphIndents() {
+    if (!edit_ || !indentsSet_) return;
+    // New paragraphs take the format of the one they split from, so typed and pasted text keeps it too.
+    QTextBlockFormat format;
+    format.setLeftMargin(leftIndent_ / static_cast<double>(TwipsPerPixel));
+    format.setRightMargin(rightIndent_ / static_cast<double>(TwipsPerPixel));
+    QTextCursor all(edit_->document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(format);
+    QTextCursor current = edit_->textCursor();
+    current.mergeBlockFormat(format);
 }
 
 } // namespace ui

@@ -55,18 +55,29 @@ class RichTextBox : public Control {
     void SetSelLength(int length);
     // Replaces the selection by plain text.
     void SetSelText(const std::string& text);
+    // Bold and colour of the selected text.
+    void SetSelBold(bool bold);
+    void SetSelColor(Color color);
     void SelectAll();
 
     // The font of the whole content and of text typed later.
     void SetFontName(const std::string& name, double points = 0);
+
+    // Left and right indents (twips) of every paragraph, kept for whatever text is set later.
+    void SetParagraphIndents(int left, int right);
 
     QTextEdit* Editor() const { return edit_; }
 
     std::function<void()> Change;
 
   private:
+    void ApplyParagraphIndents();
+
     QTextEdit* edit_ = nullptr;
     int rightMargin_ = 0;
+    bool indentsSet_ = false;
+    int leftIndent_ = 0;
+    int rightIndent_ = 0;
 };
 
 } // namespace ui

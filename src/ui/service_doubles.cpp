@@ -48,6 +48,8 @@ std::string FileDialogDouble::Save(const FileDialogRequest& request) {
 bool PrinterDouble::PrintImage(const QImage& image, const std::string& jobName) {
     if (!Available) return false;
     ImageJobs.push_back(jobName);
+    ImageWidths.push_back(image.width());
+    ImageHeights.push_back(image.height());
     if (PdfPath.empty()) return !image.isNull();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -63,8 +65,7 @@ bool PrinterDouble::PrintDocument(const QTextDocument& document, const std::stri
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(PdfPath));
-    document.print(&printer);
-    return true;
+    return PrintDocumentOn(printer, document);
 }
 
 HttpResponse HttpDouble::Get(const std::string& url, int) {
@@ -83,6 +84,14 @@ bool FileSystemDouble::CopyFile(const std::string& from, const std::string& to) 
 bool FileSystemDouble::RemoveFile(const std::string& path) {
     Removed.push_back(path);
     return QtFileSystem::RemoveFile(path);
+}
+
+bool FileSystemDouble::WriteFile(const std::string& path, const std::string& contents) {
+    Written.push_back(path);
+    return !FailWrites && QtFileSystem::WriteFile(path, contents);
+}
+std::string FileSystemDouble::TypeDescription(const std::string& path) {
+    return FailTypeDescriptions ? "" : QtFileSystem::TypeDescription(path);
 }
 
 TestServices::TestServices() : previous_(Services()) {

@@ -50,8 +50,10 @@ class ScreenDouble : public ScreenService {
   public:
     int WidthTwips() override { return Width; }
     int HeightTwips() override { return Height; }
+    int WorkAreaHeightTwips() override { return WorkAreaHeight; }
     int Width = 1024 * 15;
     int Height = 768 * 15;
+    int WorkAreaHeight = 728 * 15;
 };
 
 // Prints into a PDF file when PdfPath is set and a printer is "available".
@@ -63,6 +65,7 @@ class PrinterDouble : public PrinterService {
     bool Available = true;
     std::string PdfPath;
     std::vector<std::string> ImageJobs;
+    std::vector<int> ImageWidths, ImageHeights; // pixels of each image printed
     std::vector<std::string> DocumentJobs;
     std::vector<std::string> DocumentTexts;
 };
@@ -88,15 +91,20 @@ class ClipboardDouble : public ClipboardService {
 };
 
 // Passes file questions to the real file system, apart from the scripted drive list; records removals
-// and can be told to fail copies.
+// and writes, and can be told to fail copies, writes and type descriptions.
 class FileSystemDouble : public QtFileSystem {
   public:
     std::vector<std::string> Drives() override { return DriveList; }
     bool CopyFile(const std::string& from, const std::string& to) override;
     bool RemoveFile(const std::string& path) override;
+    bool WriteFile(const std::string& path, const std::string& contents) override;
+    std::string TypeDescription(const std::string& path) override;
     std::vector<std::string> DriveList;
     std::vector<std::string> Removed;
+    std::vector<std::string> Written;
     bool FailCopies = false;
+    bool FailWrites = false;
+    bool FailTypeDescriptions = false;
 };
 
 class TestServices {

@@ -34,6 +34,8 @@ struct FileDialogRequest {
     std::string Filter; // "Airport data (*.apt)|*.apt|All files (*.*)|*.*"
     std::string InitialFolder;
     std::string FileName;
+    // A save dialog asks before it replaces an existing file only when this is set.
+    bool AskBeforeOverwrite = false;
 };
 
 class FileDialogService {
@@ -41,7 +43,7 @@ class FileDialogService {
     virtual ~FileDialogService() = default;
     // The chosen file's full path; "" when the user cancels.
     virtual std::string Open(const FileDialogRequest& request) = 0;
-    // A save dialog replaces an existing file without asking.
+    // A save dialog replaces an existing file without asking, unless the request says otherwise.
     virtual std::string Save(const FileDialogRequest& request) = 0;
 };
 
@@ -57,15 +59,18 @@ class ScreenService {
     virtual ~ScreenService() = default;
     virtual int WidthTwips() = 0;
     virtual int HeightTwips() = 0;
+    // The height of the screen's work area, the screen less the task bars.
+    virtual int WorkAreaHeightTwips() = 0;
 };
 
 class PrinterService {
   public:
     virtual ~PrinterService() = default;
     virtual bool PrinterAvailable() = 0;
-    // Prints a window's image on one page, scaled to fit; False when it could not be printed.
+    // Prints a window's image on one page at its screen size (15 twips a pixel), scaled down to the
+    // printable area when larger; False when it could not be printed.
     virtual bool PrintImage(const QImage& image, const std::string& jobName) = 0;
-    // Prints a document; False when it could not be printed.
+    // Prints a document (a text, or the part of one the user selected); False when it could not be printed.
     virtual bool PrintDocument(const QTextDocument& document, const std::string& jobName) = 0;
 };
 
@@ -103,6 +108,11 @@ class FileSystemService {
     virtual bool CopyFile(const std::string& from, const std::string& to) = 0;
     virtual bool RemoveFile(const std::string& path) = 0;
     virtual bool MakeFolder(const std::string& path) = 0;
+    // Writes the file whole (temporary file, then rename); False, and the old file intact, on failure.
+    virtual bool WriteFile(const std::string& path, const std::string& contents) = 0;
+    // The type description the desktop shows for an existing file ("plain text document");
+    // "" when there is no such file or no description.
+    virtual std::string TypeDescription(const std::string& path) = 0;
 };
 
 // The services in use. Each starts as the Qt implementation.

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
@@ -23,6 +24,7 @@
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 #include "ui/controls.h"
@@ -47,6 +49,7 @@ QString StartPath(const FileDialogRequest& request) {
 int QtMessageBox::Show(const std::string& text, int style, const std::string& title) {
     QMessageBox box;
     box.setWindowTitle(Q(title.empty() ? ProgramName : title));
+    box.setTextFormat(Qt::PlainText); // paths and names show as they are, never as markup
     box.setText(Q(text));
     switch (style & 0x70) {
     case MsgBoxStyle::Critical:
@@ -137,7 +140,8 @@ std::string QtFileDialog::Save(const FileDialogRequest& request) {
     // The program's save commands replace an existing file without asking first.
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), Q(request.Title), StartPath(request),
                                         Q(QtFilter(request.Filter)), nullptr,
-                                        QFileDialog::DontConfirmOverwrite)
+                                        request.AskBeforeOverwrite ? QFileDialog::Options()
+                                                                   : QFileDialog::DontConfirmOverwrite)
         .toStdString();
 }
 
@@ -161,37 +165,63 @@ int QtScreen::HeightTwips() {
     return screen ? PixelsToTwips(screen->geometry().height()) : 0;
 }
 
+int QtScreen::WorkAreaHeightTwips() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? PixelsToTwips(screen->availableGeometry().height()) : 0;
+}
+
 // ---------------------------------------------------------------------------------------------
 
 bool PrintImageOn(QPrinter& printer, const QImage& image) {
     if (image.isNull()) return false;
     QPainter painter;
     if (!painter.begin(&printer)) return false;
+    // The screen size on paper: a pixel is 15 twips, 1/96 inch; larger images shrink to the page.
     const QRect page = painter.viewport();
-    QSize size = image.size();
-    size.scale(page.size(), Qt::KeepAspectRatio);
+    const double dotsPerPixel = printer.resolution() / (1440.0 / TwipsPerPixel);
+    QSize size(static_cast<int>(image.width() * dotsPerPixel),
+               static_cast<int>(image.height() * dotsPerPixel));
+    if (size.width() > page.width() || size.height() > page.height())
+        size.scale(page.size(), Qt::KeepAspectRatio);
     painter.drawImage(QRect(QPoint(0, 0), size), image);
     return painter.end();
 }
 
+bool PrintDocumentOn(QPrinter& printer, const QTextDocument& document) {
+    if (!printer.isValid()) return false;
+    document.print(&printer);
+    return printer.printerState() != QPrinter::Error;
+}
+
+namespace {
+// The printer a job goes to: the PDF file when one is set, else the default printer.
+std::unique_ptr<QPrinter> JobPrinter(const std::string& outputFile, const std::string& jobName) {
+    std::unique_ptr<QPrinter> printer;
+    if (!outputFile.empty()) {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(Q(outputFile));
+    } else {
+        if (QPrinterInfo::availablePrinters().isEmpty()) return nullptr;
+        printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    }
+    printer->setDocName(Q(jobName));
+    return printer;
+}
+} // namespace
+
 bool QtPrinter::PrinterAvailable() {
-    return !QPrinterInfo::availablePrinters().isEmpty();
+    return !OutputFile.empty() || !QPrinterInfo::availablePrinters().isEmpty();
 }
 
 bool QtPrinter::PrintImage(const QImage& image, const std::string& jobName) {
-    if (!PrinterAvailable()) return false;
-    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    printer.setDocName(Q(jobName));
-    return PrintImageOn(printer, image);
+    std::unique_ptr<QPrinter> printer = JobPrinter(OutputFile, jobName);
+    return printer && PrintImageOn(*printer, image);
 }
 
 bool QtPrinter::PrintDocument(const QTextDocument& document, const std::string& jobName) {
-    if (!PrinterAvailable()) return false;
-    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    printer.setDocName(Q(jobName));
-    if (!printer.isValid()) return false;
-    document.print(&printer);
-    return true;
+    std::unique_ptr<QPrinter> printer = JobPrinter(OutputFile, jobName);
+    return printer && PrintDocumentOn(*printer, document);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -277,6 +307,15 @@ bool QtFileSystem::CopyFile(const std::string& from, const std::string& to) {
 bool QtFileSystem::RemoveFile(const std::string& path) {
     std::error_code error;
     return std::filesystem::remove(path, error) && !error;
+}
+
+bool QtFileSystem::WriteFile(const std::string& path, const std::string& contents) {
+    return WriteFileAtomic(path, contents);
+}
+
+std::string QtFileSystem::TypeDescription(const std::string& path) {
+    if (!FileExists(path)) return "";
+    return QMimeDatabase().mimeTypeForFile(Q(path)).comment().toStdString();
 }
 
 bool QtFileSystem::MakeFolder(const std::string& path) {

@@ -27,13 +27,16 @@ class QtScreen : public ScreenService {
   public:
     int WidthTwips() override;
     int HeightTwips() override;
+    int WorkAreaHeightTwips() override;
 };
 
+// The default printer, or a PDF file when OutputFile is set (then no printer is needed).
 class QtPrinter : public PrinterService {
   public:
     bool PrinterAvailable() override;
     bool PrintImage(const QImage& image, const std::string& jobName) override;
     bool PrintDocument(const QTextDocument& document, const std::string& jobName) override;
+    std::string OutputFile;
 };
 
 class QtHttp : public HttpService {
@@ -57,10 +60,13 @@ class QtFileSystem : public FileSystemService {
     bool CopyFile(const std::string& from, const std::string& to) override;
     bool RemoveFile(const std::string& path) override;
     bool MakeFolder(const std::string& path) override;
+    bool WriteFile(const std::string& path, const std::string& contents) override;
+    std::string TypeDescription(const std::string& path) override;
 };
 
 // Printing onto a printer already set up (a real one, or a PDF file for tests).
 bool PrintImageOn(QPrinter& printer, const QImage& image);
+bool PrintDocumentOn(QPrinter& printer, const QTextDocument& document);
 // The file dialog's filter in Qt's form, from "Text|*.ext|Text|*.ext".
 std::string QtFilter(const std::string& filter);
 

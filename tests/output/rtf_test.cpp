@@ -102,7 +102,7 @@ TEST(RtfRoundTrip, RunsWithoutAFontTakeTheDefaultFont) {
     RtfDocument document{{Paragraph({{"x", RtfCharFormat{}}})}};
     std::optional<RtfDocument> read = ReadRtf(WriteRtf(document));
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->Paragraphs.at(0).Runs.at(0).Format.FontName, kRtfDefaultFont);
+    EXPECT_EQ(read->Paragraphs.at(0).Runs.at(0).Format.FontName, RtfDefaultFont);
 }
 
 struct ReadCase {
@@ -300,6 +300,43 @@ TEST(RtfReader, FuzzedDocumentsReadAndSettleAfterOneRoundTrip) {
             soup += tokens[pick(std::size(tokens))];
         ASSERT_TRUE(settles(soup)) << "soup " << round;
     }
+}
+
+TEST(RtfWriter, EditorSaveFormat) {
+    // The output editor's text: fixed-pitch 9.75 pt (whole half points), indented 200 twips both sides.
+    RtfParagraph line = Paragraph({{"Temperature 25 \u00BAC caf\u00E9 \u20AC", Format("Courier New", 20)}});
+    line.LeftIndent = line.RightIndent = 200;
+    const std::string rtf = WriteRtf(RtfDocument{{line}});
+    EXPECT_NE(rtf.find("{\\f1\\fnil Courier New;}"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\pard\\li200\\ri200{\\f1\\fs20 Temperature 25 \\'baC caf\\u233? \\u8364?}"),
+              std::string::npos)
+        << rtf;
+    std::optional<RtfDocument> read = ReadRtf(rtf);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->PlainText(), "Temperature 25 \u00BAC caf\u00E9 \u20AC");
+}
+
+TEST(RtfReader, HostileFilesReadWithinBounds) {
+    const ReadCase cases[] = {
+        {"HugeBinSkipsOnlyWhatIsThere", "{\\rtf1 a\\bin99999999999999999999 xyz}", "a"},
+        {"BinThenText", "{\\rtf1 a\\bin3 {}}b}", "ab"},
+        {"HugeNumbersClamped", "{\\rtf1\\li-99999999999999\\fs99999999999 \\u99999999999?x}", "\uFFFDx"},
+        {"TruncatedHexEscape", "{\\rtf1 ab\\'", "ab"},
+        {"HalfHexEscape", "{\\rtf1 ab\\'e", "ab"},
+        {"UnbalancedClosers", "{\\rtf1 ab}}}}cd", "ab"},
+        {"UnclosedGroups", "{\\rtf1 ab{\\b cd{\\i ef", "abcdef"},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<RtfDocument> read = ReadRtf(c.rtf);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->PlainText(), c.text);
+    }
+    // A million nested groups: no recursion, bounded state.
+    std::string deep = "{\\rtf1 " + std::string(1000000, '{') + "x";
+    std::optional<RtfDocument> read = ReadRtf(deep);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->PlainText(), "x");
 }
 
 } // namespace

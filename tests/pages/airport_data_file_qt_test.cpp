@@ -1,12 +1,12 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "base/file_io.h"
 #include "base/shared_state.h"
 #include "pages/airport_data_file.h"
 #include "pages/airport_data_file_qt.h"
+#include "support/test_folder.h"
 #include "ui/form.h"
 #include "ui/service_doubles.h"
 
@@ -46,18 +46,12 @@ class AirportDataCommandsTest : public ::testing::Test {
         ResetSharedState();
         SetStartupConstants();
         AppState.SheetNumber = 1;
-        folder_ =
-            fs::temp_directory_path() / ("varkel_a3c_form_" + std::to_string(::getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
         page_.Load();
     }
-    void TearDown() override { fs::remove_all(folder_); }
-    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+    std::string Path(const std::string& name) const { return folder_.File(name); }
 
     ui::TestServices services_;
-    fs::path folder_;
+    TestFolder folder_;
     BoxesForm page_;
 };
 

@@ -5,13 +5,12 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QTest>
-#include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "base/shared_state.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
+#include "support/test_folder.h"
 #include "ui/service_doubles.h"
 
 class PageFormTest : public ::testing::Test {
@@ -21,17 +20,11 @@ class PageFormTest : public ::testing::Test {
         SetStartupConstants();
         // Page switches and closes write the settings file into the program folder: a folder of the test's
         // own.
-        AppState.AppFolder = ProgramFolder();
-    }
-    static std::string ProgramFolder() {
-        const auto folder =
-            std::filesystem::temp_directory_path() / ("varkel_pages_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        return folder.string();
+        AppState.AppFolder = programFolder.Path();
     }
     void TearDown() override {
         // Unloading a page writes the settings file (its close check): never into a folder of the sources.
-        AppState.AppFolder = ProgramFolder();
+        AppState.AppFolder = programFolder.Path();
         if (ui::FormSlot<Form1TForm>::IsLoaded()) Form1T().Unload();
         if (ui::FormSlot<Form1LForm>::IsLoaded()) Form1L().Unload();
         ui::DestroyUnloadedForms();
@@ -51,4 +44,5 @@ class PageFormTest : public ::testing::Test {
         QTest::mouseClick(button.Widget(), Qt::LeftButton, {}, QPoint(6, button.Widget()->height() / 2));
     }
     ui::TestServices services;
+    TestFolder programFolder;
 };

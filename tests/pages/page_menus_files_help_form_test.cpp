@@ -1,6 +1,5 @@
 // The pages' File > Open, File > Save Airport Data and Help > Main Help.
 #include <filesystem>
-#include <unistd.h>
 
 #include "base/file_io.h"
 #include "page_form_support.h"
@@ -15,20 +14,15 @@ class PageMenusTest : public PageFormTest {
     void SetUp() override {
         PageFormTest::SetUp();
         AppState.SheetNumber = 1;
-        AppState.AppFolder = std::string(VARKEL_SOURCE_DIR) + "/data";
-        folder_ =
-            fs::temp_directory_path() / ("varkel_pages_a3c_" + std::to_string(::getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        programFolder.CopyHelpDocuments();
     }
     void TearDown() override {
         if (ui::FormSlot<FormHelp1Form>::IsLoaded()) FormHelp1().Unload();
         PageFormTest::TearDown();
-        fs::remove_all(folder_);
     }
-    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
-    fs::path folder_;
+    // Airport data files live apart from the program folder.
+    std::string Path(const std::string& name) const { return airportFiles_.File(name); }
+    TestFolder airportFiles_;
 };
 
 TEST_F(PageMenusTest, TakeoffSaveAndOpenRoundTripEveryBoxIntoBothPages) {

@@ -68,7 +68,9 @@ TEST_F(TakeoffGoPage, GoComputesAndShowsTheResult) {
         EXPECT_LE(weight, 23500);
         // The temperature is back in degrees C after the computation.
         EXPECT_EQ(PerfInputs.ChartTemp, PerfInputs.OatC);
-        if (c.expectedMessage) EXPECT_EQ(page.LabelWarning.Caption(), c.expectedMessage);
+        if (c.expectedMessage) {
+            EXPECT_EQ(page.LabelWarning.Caption(), c.expectedMessage);
+        }
         EXPECT_FALSE(page.LabelWarning.Caption().empty());
         EXPECT_EQ(page.LabelWarning.ForeColor(),
                   page.LabelWarning.Caption() == "Weight Not Limited!" ? Green : Red);

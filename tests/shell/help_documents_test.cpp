@@ -7,10 +7,10 @@
 
 namespace {
 
-const std::string kData = std::string(VARKEL_SOURCE_DIR) + "/data/";
+const std::string DataFolder = std::string(VARKEL_SOURCE_DIR) + "/data/";
 
 std::optional<RtfDocument> ReadHelp(const std::string& name) {
-    std::optional<std::string> bytes = ReadWholeFile(kData + name);
+    std::optional<std::string> bytes = ReadWholeFile(DataFolder + name);
     if (!bytes) return std::nullopt;
     return ReadRtf(*bytes);
 }
@@ -74,7 +74,7 @@ TEST(HelpDocuments, PerformancePagesWarnThatSuppliedChartLinesAreNotCertified) {
 TEST(HelpDocuments, CommittedDocumentsMatchTheirGenerator) {
     if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not available";
     std::string command =
-        "python3 " + std::string(VARKEL_SOURCE_DIR) + "/tools/make_help_documents.py --check";
+        "python3 \"" + std::string(VARKEL_SOURCE_DIR) + "/tools/make_help_documents.py\" --check";
     EXPECT_EQ(std::system(command.c_str()), 0);
 }
 

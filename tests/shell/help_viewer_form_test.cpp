@@ -1,10 +1,10 @@
 #include <QApplication>
 #include <QMainWindow>
-#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "base/shared_state.h"
 #include "shell/help_viewer_form.h"
+#include "support/test_folder.h"
 #include "ui/service_doubles.h"
 
 namespace {
@@ -14,7 +14,8 @@ class HelpViewerTest : public ::testing::Test {
     void SetUp() override {
         ResetSharedState();
         SetStartupConstants();
-        AppState.AppFolder = std::string(VARKEL_SOURCE_DIR) + "/data";
+        programFolder_.CopyHelpDocuments();
+        AppState.AppFolder = programFolder_.Path();
     }
     void TearDown() override {
         if (ui::FormSlot<FormHelp1Form>::IsLoaded()) FormHelp1().Unload();
@@ -25,6 +26,8 @@ class HelpViewerTest : public ::testing::Test {
         return document.Paragraphs.empty() ? "" : document.Paragraphs[0].Text();
     }
     ui::TestServices services_;
+    TestFolder programFolder_;
+    TestFolder emptyFolder_;
 };
 
 TEST_F(HelpViewerTest, OpensOnQuickStartWithBoldHeadingInAReadOnlyBox) {
@@ -100,7 +103,7 @@ TEST_F(HelpViewerTest, EachButtonShowsItsDocument) {
 }
 
 TEST_F(HelpViewerTest, MissingDocumentsLeaveWhatTheBoxShows) {
-    AppState.AppFolder = (std::filesystem::temp_directory_path() / "varkel_no_help_here").string();
+    AppState.AppFolder = emptyFolder_.Path();
     FormHelp1().Show();
     EXPECT_EQ(FormHelp1().RTBox1.Text(), " Help will be available soon.");
     FormHelp1().Command3.Press();

@@ -5,18 +5,18 @@
 #include <QMainWindow>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "base/file_io.h"
-#include "shell/page_switch_qt.h"
 #include "base/settings_file.h"
-#include "shell/settings_qt.h"
 #include "base/shared_state.h"
-#include "shell/startup_qt.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
 #include "shell/licence_forms_form.h"
+#include "shell/page_switch_qt.h"
+#include "shell/settings_qt.h"
 #include "shell/splash_forms_form.h"
+#include "shell/startup_qt.h"
+#include "support/test_folder.h"
 #include "ui/service_doubles.h"
 
 namespace fs = std::filesystem;
@@ -29,12 +29,7 @@ template <class T> void UnloadIfLoaded() {
 
 class ShellTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ResetSharedState();
-        folder_ = fs::temp_directory_path() / ("varkel_shell_" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
+    void SetUp() override { ResetSharedState(); }
     void TearDown() override {
         UnloadPages();
         UnloadIfLoaded<FormSplashForm>();
@@ -42,7 +37,6 @@ class ShellTest : public ::testing::Test {
         UnloadIfLoaded<FormLicenceForm>();
         UnloadIfLoaded<FormLicence2Form>();
         ui::DestroyUnloadedForms();
-        fs::remove_all(folder_);
     }
     // Unloads both pages. Their close checks write the settings file, so it is kept as it was.
     void UnloadPages() {
@@ -61,7 +55,7 @@ class ShellTest : public ::testing::Test {
         UnloadPages();
         ResetSharedState();
         services.ProgramEnd.EndCalls = 0;
-        MainInFolder(folder_.string());
+        MainInFolder(folder_.Path());
     }
     // Agrees and lets the splash screen open the page.
     static void PassAgreementAndSplash() {
@@ -69,7 +63,7 @@ class ShellTest : public ::testing::Test {
         FormSplash().Timer1.TimerEvent();
         FormSplash().Timer1.TimerEvent();
     }
-    std::string SettingsPath() const { return (folder_ / SettingsFileName).string(); }
+    std::string SettingsPath() const { return folder_.File(SettingsFileName); }
     std::vector<std::string> SettingsLines() const {
         return SplitLines(ReadWholeFile(SettingsPath()).value_or(""));
     }
@@ -152,7 +146,7 @@ class ShellTest : public ::testing::Test {
     }
 
     ui::TestServices services;
-    fs::path folder_;
+    TestFolder folder_;
 };
 
 TEST_F(ShellTest, FirstStartShowsTheAgreementThenTheSplashThenTheTakeoffPage) {
@@ -338,9 +332,9 @@ TEST_F(ShellTest, AFailedWriteDuringASwitchKeepsWhatWasTypedAndTheOldFile) {
     const std::string old = SettingsText(DefaultSettings());
     WriteSettingsText(old);
     if (::geteuid() != 0) {
-        fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+        fs::permissions(folder_.Path(), fs::perms::owner_read | fs::perms::owner_exec);
         Form1L().mnuTakeoff.Press();
-        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+        fs::permissions(folder_.Path(), fs::perms::owner_all, fs::perm_options::add);
         EXPECT_TRUE(Form1T().Visible());
         ExpectBothPagesFilled();
         EXPECT_EQ(ReadWholeFile(SettingsPath()), old);
@@ -586,7 +580,7 @@ TEST_F(ShellTest, TheWriterTakesTheTakeoffChoicesFromTheButtons) {
 
 TEST_F(ShellTest, TheDefaultsAreWhatTheFreshPagesShow) {
     SetStartupConstants();
-    AppState.AppFolder = folder_.string();
+    AppState.AppFolder = folder_.Path();
     Form1T();
     Form1L();
     const SettingsImage fromPages = CollectSettings();

@@ -2,7 +2,6 @@
 #include <QMainWindow>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "base/file_io.h"
 #include "base/settings_file.h"
@@ -12,6 +11,7 @@
 #include "shell/licence_forms_form.h"
 #include "shell/licence_text.h"
 #include "shell/splash_forms_form.h"
+#include "support/test_folder.h"
 #include "ui/service_doubles.h"
 
 namespace fs = std::filesystem;
@@ -27,7 +27,7 @@ class ShellWindowsTest : public ::testing::Test {
     void SetUp() override {
         ResetSharedState();
         SetStartupConstants();
-        AppState.AppFolder = std::string(VARKEL_SOURCE_DIR) + "/data";
+        AppState.AppFolder = programFolder_.Path();
         AppState.CurrentPage = "Takeoff";
     }
     void TearDown() override {
@@ -36,21 +36,16 @@ class ShellWindowsTest : public ::testing::Test {
         UnloadIfLoaded<FormLicenceForm>();
         UnloadIfLoaded<FormLicence2Form>();
         // The splash screen opened a page; its close check writes the settings file into the folder.
-        AppState.AppFolder = EmptyFolder();
+        AppState.AppFolder = emptyFolder_.Path();
         UnloadIfLoaded<Form1TForm>();
         UnloadIfLoaded<Form1LForm>();
         ui::DestroyUnloadedForms();
-        fs::remove_all(emptyFolder_);
     }
     // A program folder with nothing in it.
-    std::string EmptyFolder() {
-        emptyFolder_ = (fs::temp_directory_path() / ("varkel_shell_" + std::to_string(::getpid()))).string();
-        fs::remove_all(emptyFolder_);
-        fs::create_directories(emptyFolder_);
-        return emptyFolder_;
-    }
+    std::string EmptyFolder() const { return emptyFolder_.Path(); }
     ui::TestServices services;
-    std::string emptyFolder_;
+    TestFolder programFolder_{"BrenholtSplash.jpg"};
+    TestFolder emptyFolder_;
 };
 
 TEST_F(ShellWindowsTest, SplashShowsPictureVersionAndTailNumberAndClosesOnTheSecondTick) {

@@ -1,35 +1,24 @@
 #include <QTextEdit>
 #include <QWidget>
-#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "base/file_io.h"
 #include "output/rtf_reader.h"
+#include "support/test_folder.h"
 #include "ui/rich_text_box.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
 class RichTextBoxTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder_ =
-            fs::temp_directory_path() / ("varkel_rtb_" + std::to_string(::getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        box_.Create(&parent_, 0, 0, 6000, 3000);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+    void SetUp() override { box_.Create(&parent_, 0, 0, 6000, 3000); }
+    std::string Path(const std::string& name) const { return folder_.File(name); }
     void Write(const std::string& name, const std::string& bytes) const {
         std::ofstream(Path(name), std::ios::binary) << bytes;
     }
 
-    fs::path folder_;
+    TestFolder folder_;
     QWidget parent_;
     ui::RichTextBox box_;
 };

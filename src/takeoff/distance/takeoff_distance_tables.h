@@ -3,7 +3,7 @@
 
 #include "charts/band_chart.h"
 
-extern const BandChartTable TakeoffDistTableFlaps8RbOn;
-extern const BandChartTable TakeoffDistTableFlaps8RbOff;
-extern const BandChartTable TakeoffDistTableFlaps20RbOn;
-extern const BandChartTable TakeoffDistTableFlaps20RbOff;
+extern const BandChartTable TakeoffDistChartFlaps8RbOnTable;
+extern const BandChartTable TakeoffDistChartFlaps8RbOffTable;
+extern const BandChartTable TakeoffDistChartFlaps20RbOnTable;
+extern const BandChartTable TakeoffDistChartFlaps20RbOffTable;

@@ -6,7 +6,7 @@
 
 namespace {
 
-void RunBrakeEnergyWeightChart(const LimitWeightChart& chart) {
+void RunBrakeEnergyWeightChart(const LimitWeightChartTable& chart) {
     const LimitWeightCase* chosen = SelectLimitWeightCase(chart);
     if (chosen == nullptr) return; // codes outside their sets: the answer stays as it was
     double maxWeight = AircraftLimits.MaxTakeoffWeight;
@@ -28,10 +28,10 @@ void RunBrakeEnergyWeightChart(const LimitWeightChart& chart) {
 } // namespace
 
 void BrakeEnergyWeightFlaps20() {
-    RunBrakeEnergyWeightChart(BrakeEnergyWeightFlaps20Table());
+    RunBrakeEnergyWeightChart(BrakeEnergyWeightFlaps20Table);
 }
 void BrakeEnergyWeightFlaps8() {
-    RunBrakeEnergyWeightChart(BrakeEnergyWeightFlaps8Table());
+    RunBrakeEnergyWeightChart(BrakeEnergyWeightFlaps8Table);
 }
 
 void BrakeEnergyLimitTO() {

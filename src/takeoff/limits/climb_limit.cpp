@@ -7,7 +7,7 @@
 namespace {
 
 // False when the option codes match no case: the answer then stays as it was.
-bool RunClimbWeightChart(const LimitWeightChart& chart) {
+bool RunClimbWeightChart(const LimitWeightChartTable& chart) {
     const LimitWeightCase* chosen = SelectLimitWeightCase(chart);
     if (chosen == nullptr) return false;
     double maxWeight = AircraftLimits.MaxTakeoffWeight;
@@ -24,16 +24,16 @@ bool RunClimbWeightChart(const LimitWeightChart& chart) {
 } // namespace
 
 void ClimbWeightFlaps20() {
-    RunClimbWeightChart(ClimbWeightFlaps20Table());
+    RunClimbWeightChart(ClimbWeightFlaps20Table);
 }
 void ClimbWeightFlaps8() {
-    RunClimbWeightChart(ClimbWeightFlaps8Table());
+    RunClimbWeightChart(ClimbWeightFlaps8Table);
 }
 
 void ClimbLimitTO() {
     bool ran = PerfInputs.FlapsTO == TakeoffFlapsSetting::Flaps8
-                   ? RunClimbWeightChart(ClimbWeightFlaps8Table())
-                   : RunClimbWeightChart(ClimbWeightFlaps20Table());
+                   ? RunClimbWeightChart(ClimbWeightFlaps8Table)
+                   : RunClimbWeightChart(ClimbWeightFlaps20Table);
     // A steep uphill runway lowers the answer, after the chart's cap and also after a cut-off; an answer
     // left from an earlier computation is not lowered again.
     if (ran && PerfInputs.RunwaySlope > 2.0) {

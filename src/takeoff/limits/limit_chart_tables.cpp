@@ -5,7 +5,7 @@
 #include "charts/band_chart.h"
 #include "charts/band_helpers.h"
 
-const LimitWeightCase* SelectLimitWeightCase(const LimitWeightChart& chart) {
+const LimitWeightCase* SelectLimitWeightCase(const LimitWeightChartTable& chart) {
     int16_t antiIce = PerfInputs.AntiIceMode;
     if (chart.AntiIceOnOff) antiIce = antiIce > 0 ? 1 : antiIce;
     for (int i = 0; i < chart.CaseCount; ++i) {
@@ -15,7 +15,7 @@ const LimitWeightCase* SelectLimitWeightCase(const LimitWeightChart& chart) {
     return nullptr;
 }
 
-bool InterpolateLimitWeightCase(const LimitWeightChart& chart, const LimitWeightCase& chosen) {
+bool InterpolateLimitWeightCase(const LimitWeightChartTable& chart, const LimitWeightCase& chosen) {
     if (PerfInputs.PressureAlt < chosen.CutOff) return false;
     FillBandValueFromLines(chosen.Lines, chosen.LineCount, PerfInputs.ChartTemp);
     chart.Helper();

@@ -23,7 +23,7 @@ struct LimitWeightCase {
     double TailwindAddition; // lb added after the tailwind product
 };
 
-struct LimitWeightChart {
+struct LimitWeightChartTable {
     const LimitWeightCase* Cases;
     int CaseCount;
     bool AntiIceOnOff; // true: the cases tell anti-ice only off from on
@@ -45,28 +45,28 @@ struct McThrustChartTable {
     int LineCount;
 };
 
-const LimitWeightChart& ClimbWeightFlaps20Table();
-const LimitWeightChart& ClimbWeightFlaps8Table();
-const LimitWeightChart& BrakeEnergyWeightFlaps20Table();
-const LimitWeightChart& BrakeEnergyWeightFlaps8Table();
-const ThrustChartTable& TakeoffThrustNoAntiIceTable();
-const ThrustChartTable& TakeoffThrustNacHeatTable();
-const ThrustChartTable& TakeoffThrustFullAntiIceTable();
-const ThrustChartTable& AprThrustNoAntiIceTable();
-const ThrustChartTable& AprThrustNacHeatTable();
-const ThrustChartTable& AprThrustFullAntiIceTable();
-const McThrustChartTable& McThrustNoAntiIceTable();
-const McThrustChartTable& McThrustNacHeatTable();
-const McThrustChartTable& McThrustFullAntiIceTable();
+extern const LimitWeightChartTable ClimbWeightFlaps20Table;
+extern const LimitWeightChartTable ClimbWeightFlaps8Table;
+extern const LimitWeightChartTable BrakeEnergyWeightFlaps20Table;
+extern const LimitWeightChartTable BrakeEnergyWeightFlaps8Table;
+extern const ThrustChartTable TakeoffThrustNoAntiIceTable;
+extern const ThrustChartTable TakeoffThrustNacHeatTable;
+extern const ThrustChartTable TakeoffThrustFullAntiIceTable;
+extern const ThrustChartTable AprThrustNoAntiIceTable;
+extern const ThrustChartTable AprThrustNacHeatTable;
+extern const ThrustChartTable AprThrustFullAntiIceTable;
+extern const McThrustChartTable McThrustNoAntiIceTable;
+extern const McThrustChartTable McThrustNacHeatTable;
+extern const McThrustChartTable McThrustFullAntiIceTable;
 
 // The case of a limit-weight chart that the current AprArmed and AntiIceMode select, tested in the
 // table's order; nullptr when the codes match none.
-const LimitWeightCase* SelectLimitWeightCase(const LimitWeightChart& chart);
+const LimitWeightCase* SelectLimitWeightCase(const LimitWeightChartTable& chart);
 
 // Steps shared by the limit-weight charts once a case is chosen: false when PressureAlt lies below the
 // case's cut-off (nothing evaluated); otherwise the lines are evaluated at ChartTemp into BandValue and
 // the chart's helper leaves the interpolated weight in ChartResult.
-bool InterpolateLimitWeightCase(const LimitWeightChart& chart, const LimitWeightCase& chosen);
+bool InterpolateLimitWeightCase(const LimitWeightChartTable& chart, const LimitWeightCase& chosen);
 
 // The thrust chart's value min(interpolated at PressureAlt, limit line, 102) at ChartTemp, left in
 // ChartResult.

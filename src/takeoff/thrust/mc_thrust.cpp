@@ -14,13 +14,13 @@ void RunMcThrustChart(const McThrustChartTable& chart) {
 } // namespace
 
 void McThrustNoAntiIce() {
-    RunMcThrustChart(McThrustNoAntiIceTable());
+    RunMcThrustChart(McThrustNoAntiIceTable);
 }
 void McThrustNacHeat() {
-    RunMcThrustChart(McThrustNacHeatTable());
+    RunMcThrustChart(McThrustNacHeatTable);
 }
 void McThrustFullAntiIce() {
-    RunMcThrustChart(McThrustFullAntiIceTable());
+    RunMcThrustChart(McThrustFullAntiIceTable);
 }
 
 void McThrustCalc() {

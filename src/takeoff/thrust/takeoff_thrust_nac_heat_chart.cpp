@@ -13,61 +13,62 @@
 // APR anti-ice off low / high = takeoff anti-ice-off low / high + (APR NAC HT - takeoff NAC HT low); APR full =
 // takeoff full low + (APR NAC HT - takeoff NAC HT low).
 // Supplied coefficients are read as the charts are: c0 to 3 decimals, c1 to 6, c2 to 8.
-// Written by tools/limit_charts.py from the rule above; do not edit by hand.
+//
+// The given lines are copied as the chart states them; every other line is supplied by the rule above.
+// The supplied lines are not the aircraft's certified chart data.
+// Written by tools/limit_charts.py --write; edit the generator, not this file.
 #include "takeoff/limits/limit_chart_tables.h"
 
 namespace {
 
-constexpr double L0B[] = {-38.952, 12.2853, 53.5953, 69.7671};
-constexpr PolyPiece L0P[] = {{85.996, 0.103406}, {85.928, 0.10039, -0.00003235}, {85.877, 0.105572, -0.00011398}, {86.031, 0.096583}, {86.471, 0.090276}};
-constexpr double L1B[] = {-38.952, 12.2853, 53.5953, 69.7671};
-constexpr PolyPiece L1P[] = {{87.346, 0.098464}, {87.278, 0.095448, -0.00003235}, {87.227, 0.10063, -0.00011398}, {87.381, 0.091641}, {87.821, 0.085334}};
-constexpr double L2B[] = {-38.952, 12.2853, 53.5953, 69.7671};
-constexpr PolyPiece L2P[] = {{88.127, 0.099842}, {88.062, 0.096939, -0.00003114}, {88.013, 0.101928, -0.00010973}, {88.161, 0.093274}, {88.585, 0.087202}};
-constexpr double L3B[] = {-38.952, 12.2853, 53.5953, 69.7671};
-constexpr PolyPiece L3P[] = {{89.084, 0.10153}, {89.022, 0.098764, -0.00002966}, {88.975, 0.103516, -0.00010452}, {89.116, 0.095273}, {89.519, 0.08949}};
-constexpr double L4B[] = {-38.952, 12.2853, 53.5953, 69.7671};
-constexpr PolyPiece L4P[] = {{90.216, 0.103526}, {90.157, 0.100923, -0.00002792}, {90.113, 0.105395, -0.00009836}, {90.246, 0.097638}, {90.625, 0.092196}};
-constexpr double L5B[] = {-38.952, 12.2853, 53.5953, 69.7671};
-constexpr PolyPiece L5P[] = {{91.522, 0.105831}, {91.468, 0.103417, -0.0000259}, {91.427, 0.107565, -0.00009124}, {91.55, 0.100369}, {91.903, 0.09532}};
-constexpr double L6B[] = {-38.952, 12.2853, 53.5953, 69.7671};
-constexpr PolyPiece L6P[] = {{93.004, 0.108445}, {92.955, 0.106244, -0.00002361}, {92.917, 0.110026, -0.00008317}, {93.03, 0.103466}, {93.351, 0.098864}};
-constexpr double L7B[] = {-38.952, 12.2853, 53.5953, 69.7671};
-constexpr PolyPiece L7P[] = {{94.661, 0.111368}, {94.617, 0.109406, -0.00002105}, {94.584, 0.112777, -0.00007415}, {94.684, 0.106929}, {94.97, 0.102826}};
-constexpr double L8B[] = {-38.952, 12.2853, 53.5953, 69.7671};
-constexpr PolyPiece L8P[] = {{96.493, 0.1146}, {96.455, 0.112902, -0.00001821}, {96.426, 0.11582, -0.00006418}, {96.513, 0.110758}, {96.761, 0.107207}};
-constexpr double L9B[] = {-38.952, 12.2853, 53.5953, 69.7671};
-constexpr PolyPiece L9P[] = {{98.501, 0.118141}, {98.469, 0.116732, -0.00001511}, {98.445, 0.119153, -0.00005325}, {98.517, 0.114954}, {98.723, 0.112007}};
-constexpr double L10B[] = {-38.952, 12.2853, 53.5953, 69.7671};
-constexpr PolyPiece L10P[] = {{100.683, 0.121991}, {100.658, 0.120896, -0.00001174}, {100.64, 0.122777, -0.00004137}, {100.696, 0.119515}, {100.855, 0.117226}};
-constexpr double L11B[] = {-38.952, 12.2853, 53.5953, 69.7671};
-constexpr PolyPiece L11P[] = {{103.041, 0.12615}, {103.024, 0.125395, -0.0000081}, {103.011, 0.126692, -0.00002853}, {103.049, 0.124442}, {103.159, 0.122863}};
-constexpr double L12B[] = {-38.952, 12.2853, 53.5953, 69.7671};
-constexpr PolyPiece L12P[] = {{105.573, 0.130617}, {105.564, 0.130227, -0.00000418}, {105.558, 0.130898, -0.00001474}, {105.578, 0.129735}, {105.635, 0.128919}};
-constexpr PolyPiece L13P[] = {{108.281, 0.135394}};
-constexpr PiecewiseLine AltitudeLines[] = {
-    MakeLine(L0B, L0P),
-    MakeLine(L1B, L1P),
-    MakeLine(L2B, L2P),
-    MakeLine(L3B, L3P),
-    MakeLine(L4B, L4P),
-    MakeLine(L5B, L5P),
-    MakeLine(L6B, L6P),
-    MakeLine(L7B, L7P),
-    MakeLine(L8B, L8P),
-    MakeLine(L9B, L9P),
-    MakeLine(L10B, L10P),
-    MakeLine(L11B, L11P),
-    MakeLine(L12B, L12P),
-    MakeLine(L13P),
+constexpr double Line0Breaks[] = {-38.952, 12.2853, 53.5953, 69.7671};
+constexpr PolyPiece Line0Pieces[] = {{85.996, 0.103406}, {85.928, 0.10039, -0.00003235}, {85.877, 0.105572, -0.00011398}, {86.031, 0.096583}, {86.471, 0.090276}};
+constexpr double Line1Breaks[] = {-38.952, 12.2853, 53.5953, 69.7671};
+constexpr PolyPiece Line1Pieces[] = {{87.346, 0.098464}, {87.278, 0.095448, -0.00003235}, {87.227, 0.10063, -0.00011398}, {87.381, 0.091641}, {87.821, 0.085334}};
+constexpr double Line2Breaks[] = {-38.952, 12.2853, 53.5953, 69.7671};
+constexpr PolyPiece Line2Pieces[] = {{88.127, 0.099842}, {88.062, 0.096939, -0.00003114}, {88.013, 0.101928, -0.00010973}, {88.161, 0.093274}, {88.585, 0.087202}};
+constexpr double Line3Breaks[] = {-38.952, 12.2853, 53.5953, 69.7671};
+constexpr PolyPiece Line3Pieces[] = {{89.084, 0.10153}, {89.022, 0.098764, -0.00002966}, {88.975, 0.103516, -0.00010452}, {89.116, 0.095273}, {89.519, 0.08949}};
+constexpr double Line4Breaks[] = {-38.952, 12.2853, 53.5953, 69.7671};
+constexpr PolyPiece Line4Pieces[] = {{90.216, 0.103526}, {90.157, 0.100923, -0.00002792}, {90.113, 0.105395, -0.00009836}, {90.246, 0.097638}, {90.625, 0.092196}};
+constexpr double Line5Breaks[] = {-38.952, 12.2853, 53.5953, 69.7671};
+constexpr PolyPiece Line5Pieces[] = {{91.522, 0.105831}, {91.468, 0.103417, -0.0000259}, {91.427, 0.107565, -0.00009124}, {91.55, 0.100369}, {91.903, 0.09532}};
+constexpr double Line6Breaks[] = {-38.952, 12.2853, 53.5953, 69.7671};
+constexpr PolyPiece Line6Pieces[] = {{93.004, 0.108445}, {92.955, 0.106244, -0.00002361}, {92.917, 0.110026, -0.00008317}, {93.03, 0.103466}, {93.351, 0.098864}};
+constexpr double Line7Breaks[] = {-38.952, 12.2853, 53.5953, 69.7671};
+constexpr PolyPiece Line7Pieces[] = {{94.661, 0.111368}, {94.617, 0.109406, -0.00002105}, {94.584, 0.112777, -0.00007415}, {94.684, 0.106929}, {94.97, 0.102826}};
+constexpr double Line8Breaks[] = {-38.952, 12.2853, 53.5953, 69.7671};
+constexpr PolyPiece Line8Pieces[] = {{96.493, 0.1146}, {96.455, 0.112902, -0.00001821}, {96.426, 0.11582, -0.00006418}, {96.513, 0.110758}, {96.761, 0.107207}};
+constexpr double Line9Breaks[] = {-38.952, 12.2853, 53.5953, 69.7671};
+constexpr PolyPiece Line9Pieces[] = {{98.501, 0.118141}, {98.469, 0.116732, -0.00001511}, {98.445, 0.119153, -0.00005325}, {98.517, 0.114954}, {98.723, 0.112007}};
+constexpr double Line10Breaks[] = {-38.952, 12.2853, 53.5953, 69.7671};
+constexpr PolyPiece Line10Pieces[] = {{100.683, 0.121991}, {100.658, 0.120896, -0.00001174}, {100.64, 0.122777, -0.00004137}, {100.696, 0.119515}, {100.855, 0.117226}};
+constexpr double Line11Breaks[] = {-38.952, 12.2853, 53.5953, 69.7671};
+constexpr PolyPiece Line11Pieces[] = {{103.041, 0.12615}, {103.024, 0.125395, -0.0000081}, {103.011, 0.126692, -0.00002853}, {103.049, 0.124442}, {103.159, 0.122863}};
+constexpr double Line12Breaks[] = {-38.952, 12.2853, 53.5953, 69.7671};
+constexpr PolyPiece Line12Pieces[] = {{105.573, 0.130617}, {105.564, 0.130227, -0.00000418}, {105.558, 0.130898, -0.00001474}, {105.578, 0.129735}, {105.635, 0.128919}};
+constexpr PolyPiece Line13Pieces[] = {{108.281, 0.135394}};
+constexpr PiecewiseLine Lines[] = {
+    MakeLine(Line0Breaks, Line0Pieces),
+    MakeLine(Line1Breaks, Line1Pieces),
+    MakeLine(Line2Breaks, Line2Pieces),
+    MakeLine(Line3Breaks, Line3Pieces),
+    MakeLine(Line4Breaks, Line4Pieces),
+    MakeLine(Line5Breaks, Line5Pieces),
+    MakeLine(Line6Breaks, Line6Pieces),
+    MakeLine(Line7Breaks, Line7Pieces),
+    MakeLine(Line8Breaks, Line8Pieces),
+    MakeLine(Line9Breaks, Line9Pieces),
+    MakeLine(Line10Breaks, Line10Pieces),
+    MakeLine(Line11Breaks, Line11Pieces),
+    MakeLine(Line12Breaks, Line12Pieces),
+    MakeLine(Line13Pieces),
 };
-constexpr PolyPiece L14P[] = {{99.99, -0.105675}};
-constexpr double L15B[] = {-5.553, 18.623, 38.5327};
-constexpr PolyPiece L15P[] = {{101.132, -0.125701}, {101.112, -0.129341}, {101.202, -0.134182}, {100.182, -0.107722}};
-
-constexpr ThrustChartTable Chart{AltitudeLines, 14, MakeLine(L14P), MakeLine(L15B, L15P)};
+constexpr PolyPiece Line14Pieces[] = {{99.99, -0.105675}};
+constexpr double Line15Breaks[] = {-5.553, 18.623, 38.5327};
+constexpr PolyPiece Line15Pieces[] = {{101.132, -0.125701}, {101.112, -0.129341}, {101.202, -0.134182}, {100.182, -0.107722}};
 
 } // namespace
 
-const ThrustChartTable& TakeoffThrustNacHeatTable() { return Chart; }
+const ThrustChartTable TakeoffThrustNacHeatTable{Lines, 14, MakeLine(Line14Pieces), MakeLine(Line15Breaks, Line15Pieces)};
 // clang-format on

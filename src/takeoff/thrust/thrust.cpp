@@ -14,22 +14,22 @@ void RunThrustChart(const ThrustChartTable& chart, double& member) {
 } // namespace
 
 void TakeoffThrustNoAntiIce() {
-    RunThrustChart(TakeoffThrustNoAntiIceTable(), TakeoffResults.TakeoffThrustPct);
+    RunThrustChart(TakeoffThrustNoAntiIceTable, TakeoffResults.TakeoffThrustPct);
 }
 void TakeoffThrustNacHeat() {
-    RunThrustChart(TakeoffThrustNacHeatTable(), TakeoffResults.TakeoffThrustPct);
+    RunThrustChart(TakeoffThrustNacHeatTable, TakeoffResults.TakeoffThrustPct);
 }
 void TakeoffThrustFullAntiIce() {
-    RunThrustChart(TakeoffThrustFullAntiIceTable(), TakeoffResults.TakeoffThrustPct);
+    RunThrustChart(TakeoffThrustFullAntiIceTable, TakeoffResults.TakeoffThrustPct);
 }
 void AprThrustNoAntiIce() {
-    RunThrustChart(AprThrustNoAntiIceTable(), TakeoffResults.AprThrustPct);
+    RunThrustChart(AprThrustNoAntiIceTable, TakeoffResults.AprThrustPct);
 }
 void AprThrustNacHeat() {
-    RunThrustChart(AprThrustNacHeatTable(), TakeoffResults.AprThrustPct);
+    RunThrustChart(AprThrustNacHeatTable, TakeoffResults.AprThrustPct);
 }
 void AprThrustFullAntiIce() {
-    RunThrustChart(AprThrustFullAntiIceTable(), TakeoffResults.AprThrustPct);
+    RunThrustChart(AprThrustFullAntiIceTable, TakeoffResults.AprThrustPct);
 }
 
 void TakeoffThrustCalc() {

@@ -40,10 +40,10 @@ struct Chart {
     void (*Procedure)(double band);
 };
 const Chart Charts[] = {
-    {"flaps 8 rudder boost on", TakeoffDistTableFlaps8RbOn, TakeoffDistChartFlaps8RbOn},
-    {"flaps 8 rudder boost off", TakeoffDistTableFlaps8RbOff, TakeoffDistChartFlaps8RbOff},
-    {"flaps 20 rudder boost on", TakeoffDistTableFlaps20RbOn, TakeoffDistChartFlaps20RbOn},
-    {"flaps 20 rudder boost off", TakeoffDistTableFlaps20RbOff, TakeoffDistChartFlaps20RbOff},
+    {"flaps 8 rudder boost on", TakeoffDistChartFlaps8RbOnTable, TakeoffDistChartFlaps8RbOn},
+    {"flaps 8 rudder boost off", TakeoffDistChartFlaps8RbOffTable, TakeoffDistChartFlaps8RbOff},
+    {"flaps 20 rudder boost on", TakeoffDistChartFlaps20RbOnTable, TakeoffDistChartFlaps20RbOn},
+    {"flaps 20 rudder boost off", TakeoffDistChartFlaps20RbOffTable, TakeoffDistChartFlaps20RbOff},
 };
 
 double ChartAt(void (*chart)(double), double band, double weight, double t) {
@@ -87,7 +87,7 @@ TEST_F(TakeoffDistCharts, GivenLinesAreStoredAsWritten) {
         std::vector<PolyPiece> Pieces;
     };
     const GivenLine lines[] = {
-        {TakeoffDistTableFlaps8RbOn,
+        {TakeoffDistChartFlaps8RbOnTable,
          0,
          15000,
          {-20, 20, 60, 80, 100, 110},
@@ -98,10 +98,18 @@ TEST_F(TakeoffDistCharts, GivenLinesAreStoredAsWritten) {
           {4630, -51, 0.4},
           {830, 27},
           {60, 34}}},
-        {TakeoffDistTableFlaps8RbOn, 14000, 22000, {-20, 0}, {{10440, 45}, {10620, 54}, {10620, 75.5}}},
-        {TakeoffDistTableFlaps8RbOn, 14000, 23500, {-20, 0}, {{12440, 58.5}, {12290, 51}, {12290, 103.5}}},
-        {TakeoffDistTableFlaps8RbOff, 14000, 23500, {-20, 0}, {{12440, 58.5}, {12290, 51}, {12290, 103.5}}},
-        {TakeoffDistTableFlaps8RbOff,
+        {TakeoffDistChartFlaps8RbOnTable, 14000, 22000, {-20, 0}, {{10440, 45}, {10620, 54}, {10620, 75.5}}},
+        {TakeoffDistChartFlaps8RbOnTable,
+         14000,
+         23500,
+         {-20, 0},
+         {{12440, 58.5}, {12290, 51}, {12290, 103.5}}},
+        {TakeoffDistChartFlaps8RbOffTable,
+         14000,
+         23500,
+         {-20, 0},
+         {{12440, 58.5}, {12290, 51}, {12290, 103.5}}},
+        {TakeoffDistChartFlaps8RbOffTable,
          0,
          15000,
          {-20, 20, 60, 80, 100, 110},
@@ -112,7 +120,7 @@ TEST_F(TakeoffDistCharts, GivenLinesAreStoredAsWritten) {
           {2700, 14},
           {2500, 16},
           {2390, 17}}},
-        {TakeoffDistTableFlaps20RbOn,
+        {TakeoffDistChartFlaps20RbOnTable,
          0,
          15000,
          {-20, 20, 60, 80, 100, 110},
@@ -123,7 +131,7 @@ TEST_F(TakeoffDistCharts, GivenLinesAreStoredAsWritten) {
           {4160, -43.5, 0.35},
           {710, 26},
           {160, 31}}},
-        {TakeoffDistTableFlaps20RbOn,
+        {TakeoffDistChartFlaps20RbOnTable,
          1000,
          17000,
          {-20, 40, 70, 90, 110},
@@ -133,7 +141,7 @@ TEST_F(TakeoffDistCharts, GivenLinesAreStoredAsWritten) {
           {4150, -36.5, 0.35},
           {2800, -8, 0.2},
           {-60, 40}}},
-        {TakeoffDistTableFlaps20RbOff,
+        {TakeoffDistChartFlaps20RbOffTable,
          0,
          15000,
          {-20, 40, 70, 90, 110},
@@ -161,21 +169,21 @@ TEST_F(TakeoffDistCharts, GivenLinesAreStoredAsWritten) {
         PolyPiece Expected;
     };
     const Given given[] = {
-        {TakeoffDistTableFlaps8RbOn, 0, 16000, 0, {2810, 5}},
-        {TakeoffDistTableFlaps8RbOn, 0, 16000, 1, {2810, 5}},
-        {TakeoffDistTableFlaps8RbOn, 6000, 23500, 2, {7430, -52.5, 1.2}},
-        {TakeoffDistTableFlaps8RbOff, 0, 17000, 1, {3480, 6}},
-        {TakeoffDistTableFlaps8RbOff, 0, 17000, 2, {3480, 6}},
-        {TakeoffDistTableFlaps20RbOn, 14000, 21000, 2, {8150, 95}},
-        {TakeoffDistTableFlaps20RbOn, 14000, 22000, 2, {9930, 62}},
-        {TakeoffDistTableFlaps20RbOn, 8000, 16000, 3, {2138.3, 44.5}},
-        {TakeoffDistTableFlaps20RbOn, 10000, 22750, 2, {6013.3, 84.5}},
-        {TakeoffDistTableFlaps20RbOff, 0, 17000, 1, {3440, 5.58333, -0.0125, 0.000416667}},
-        {TakeoffDistTableFlaps20RbOff, 14000, 22000, 2, {8740, 121.5}},
-        {TakeoffDistTableFlaps20RbOff, 14000, 22750, 2, {10470, 83.5}},
-        {TakeoffDistTableFlaps20RbOff, 5000, 22000, 4, {1258.3, 79.5}},
-        {TakeoffDistTableFlaps20RbOff, 6000, 23500, 3, {3478.3, 77.5}},
-        {TakeoffDistTableFlaps20RbOff, 10000, 22750, 2, {6006.7, 84.75}},
+        {TakeoffDistChartFlaps8RbOnTable, 0, 16000, 0, {2810, 5}},
+        {TakeoffDistChartFlaps8RbOnTable, 0, 16000, 1, {2810, 5}},
+        {TakeoffDistChartFlaps8RbOnTable, 6000, 23500, 2, {7430, -52.5, 1.2}},
+        {TakeoffDistChartFlaps8RbOffTable, 0, 17000, 1, {3480, 6}},
+        {TakeoffDistChartFlaps8RbOffTable, 0, 17000, 2, {3480, 6}},
+        {TakeoffDistChartFlaps20RbOnTable, 14000, 21000, 2, {8150, 95}},
+        {TakeoffDistChartFlaps20RbOnTable, 14000, 22000, 2, {9930, 62}},
+        {TakeoffDistChartFlaps20RbOnTable, 8000, 16000, 3, {2138.3, 44.5}},
+        {TakeoffDistChartFlaps20RbOnTable, 10000, 22750, 2, {6013.3, 84.5}},
+        {TakeoffDistChartFlaps20RbOffTable, 0, 17000, 1, {3440, 5.58333, -0.0125, 0.000416667}},
+        {TakeoffDistChartFlaps20RbOffTable, 14000, 22000, 2, {8740, 121.5}},
+        {TakeoffDistChartFlaps20RbOffTable, 14000, 22750, 2, {10470, 83.5}},
+        {TakeoffDistChartFlaps20RbOffTable, 5000, 22000, 4, {1258.3, 79.5}},
+        {TakeoffDistChartFlaps20RbOffTable, 6000, 23500, 3, {3478.3, 77.5}},
+        {TakeoffDistChartFlaps20RbOffTable, 10000, 22750, 2, {6006.7, 84.75}},
     };
     for (const Given& g : given) {
         SCOPED_TRACE(std::to_string(int(g.Band)) + " ft " + std::to_string(int(g.Weight)) + " lb piece " +
@@ -259,10 +267,10 @@ TEST_F(TakeoffDistCharts, StatedStructure) {
         double MaxStep;
     };
     const Structure structures[] = {
-        {TakeoffDistTableFlaps8RbOn, 815, 2, 0, 393, 1e-9},
-        {TakeoffDistTableFlaps8RbOff, 827, 2, 0, -1, 1e-9},
-        {TakeoffDistTableFlaps20RbOn, 794, 3, 13, 391, 3.3},
-        {TakeoffDistTableFlaps20RbOff, 782, 3, 18, 384, 1.7},
+        {TakeoffDistChartFlaps8RbOnTable, 815, 2, 0, 393, 1e-9},
+        {TakeoffDistChartFlaps8RbOffTable, 827, 2, 0, -1, 1e-9},
+        {TakeoffDistChartFlaps20RbOnTable, 794, 3, 13, 391, 3.3},
+        {TakeoffDistChartFlaps20RbOffTable, 782, 3, 18, 384, 1.7},
     };
     for (const Structure& s : structures) {
         int pieces = 0, cubic = 0, quadratic = 0;
@@ -369,10 +377,10 @@ TEST_F(TakeoffDistCharts, BreaksOfEveryLine) {
                           {{19000, &E}, {20000, &F}, {21000, &G}, {23500, &H}},
                           {{17000, &E}, {19000, &F}, {20000, &G}, {22000, &H}, {23500, &I}}};
     const std::pair<const BandChartTable*, const Table*> charts[] = {
-        {&TakeoffDistTableFlaps8RbOn, &f8on},
-        {&TakeoffDistTableFlaps8RbOff, &f8off},
-        {&TakeoffDistTableFlaps20RbOn, &f20on},
-        {&TakeoffDistTableFlaps20RbOff, &f20off}};
+        {&TakeoffDistChartFlaps8RbOnTable, &f8on},
+        {&TakeoffDistChartFlaps8RbOffTable, &f8off},
+        {&TakeoffDistChartFlaps20RbOnTable, &f20on},
+        {&TakeoffDistChartFlaps20RbOffTable, &f20off}};
     for (const auto& [chart, table] : charts)
         for (int b = 0; b < 13; ++b)
             for (double weight : Weights) {
@@ -401,17 +409,17 @@ TEST_F(TakeoffDistCharts, CubicPiecesWhereListed) {
             bool expected = false;
             for (const auto& line : listed)
                 expected |= line[0] == band && line[1] == weight;
-            EXPECT_EQ(hasCubic(TakeoffDistTableFlaps20RbOn, band, weight), expected)
+            EXPECT_EQ(hasCubic(TakeoffDistChartFlaps20RbOnTable, band, weight), expected)
                 << band << " ft " << weight;
             if (band > 2000) {
-                EXPECT_FALSE(hasCubic(TakeoffDistTableFlaps20RbOff, band, weight))
+                EXPECT_FALSE(hasCubic(TakeoffDistChartFlaps20RbOffTable, band, weight))
                     << band << " ft " << weight;
             }
         }
 }
 
 TEST_F(TakeoffDistCharts, Flaps8RbOnGridAndRange) {
-    const BandChartTable& chart = TakeoffDistTableFlaps8RbOn;
+    const BandChartTable& chart = TakeoffDistChartFlaps8RbOnTable;
     double lowest = 1e9, highest = -1e9;
     for (int line = 0; line < 143; ++line) {
         const PiecewiseLine& l = chart.Lines[line];
@@ -449,7 +457,7 @@ TEST_F(TakeoffDistCharts, Flaps8RbOnGridAndRange) {
 TEST_F(TakeoffDistCharts, Flaps8RbOffCoefficientGrid) {
     auto onGrid = [](double c, double step) { return std::abs(c / step - std::round(c / step)) < 1e-9; };
     for (int line = 0; line < 143; ++line) {
-        const PiecewiseLine& l = TakeoffDistTableFlaps8RbOff.Lines[line];
+        const PiecewiseLine& l = TakeoffDistChartFlaps8RbOffTable.Lines[line];
         for (int i = 0; i <= l.BreakCount; ++i) {
             const PolyPiece& p = l.Pieces[i];
             EXPECT_TRUE(onGrid(p.c2, 0.0125) && onGrid(p.c1, 0.25) && onGrid(p.c0, 10))
@@ -469,8 +477,8 @@ TEST_F(TakeoffDistCharts, Flaps8LinesSharedByBothRudderBoostSettings) {
         for (double weight : Weights) {
             bool same = true;
             for (double t = -40; t <= 140; t += 0.5)
-                same &= LineValue(TakeoffDistTableFlaps8RbOn, band, weight, t) ==
-                        LineValue(TakeoffDistTableFlaps8RbOff, band, weight, t);
+                same &= LineValue(TakeoffDistChartFlaps8RbOnTable, band, weight, t) ==
+                        LineValue(TakeoffDistChartFlaps8RbOffTable, band, weight, t);
             bool listed = false;
             for (const auto& line : shared)
                 listed |= line[0] == band && line[1] == weight;
@@ -480,8 +488,8 @@ TEST_F(TakeoffDistCharts, Flaps8LinesSharedByBothRudderBoostSettings) {
 
 TEST_F(TakeoffDistCharts, RudderBoostOffExcessFlaps20) {
     auto excess = [](double band, double weight) {
-        return LineValue(TakeoffDistTableFlaps20RbOff, band, weight, 59) -
-               LineValue(TakeoffDistTableFlaps20RbOn, band, weight, 59);
+        return LineValue(TakeoffDistChartFlaps20RbOffTable, band, weight, 59) -
+               LineValue(TakeoffDistChartFlaps20RbOnTable, band, weight, 59);
     };
     EXPECT_NEAR(excess(0, 15000), 849.4, 0.05);
     EXPECT_NEAR(excess(4000, 15000), 940.0, 0.05);
@@ -502,8 +510,8 @@ TEST_F(TakeoffDistCharts, RiseWithWeightAltitudeAndTemperature) {
         double Band, LighterWeight;
     };
     const Exception crossings[] = {
-        {&TakeoffDistTableFlaps20RbOn, 14000, 21000},
-        {&TakeoffDistTableFlaps20RbOff, 14000, 22000},
+        {&TakeoffDistChartFlaps20RbOnTable, 14000, 21000},
+        {&TakeoffDistChartFlaps20RbOffTable, 14000, 22000},
     };
     for (const Chart& chart : Charts) {
         const BandChartTable& table = chart.Table;
@@ -531,8 +539,8 @@ TEST_F(TakeoffDistCharts, RiseWithWeightAltitudeAndTemperature) {
                 double previous = LineValue(table, band, weight, low);
                 for (double t = low + 0.05; t <= high; t += 0.05) {
                     double v = LineValue(table, band, weight, t);
-                    bool dip = &table == &TakeoffDistTableFlaps8RbOn && band == 6000 && weight == 23500 &&
-                               t > 20 && t < 21.875 + 0.05;
+                    bool dip = &table == &TakeoffDistChartFlaps8RbOnTable && band == 6000 &&
+                               weight == 23500 && t > 20 && t < 21.875 + 0.05;
                     ASSERT_GE(v, previous - (dip ? 0.25 : 0.0))
                         << chart.Name << " " << band << " ft " << weight << " lb " << t << " F";
                     previous = v;
@@ -545,11 +553,11 @@ TEST_F(TakeoffDistCharts, RiseWithWeightAltitudeAndTemperature) {
 TEST_F(TakeoffDistCharts, Flaps8RbOffStrictlyOrderedAt59F) {
     for (int b = 0; b < 13; ++b)
         for (int s = 0; s < 11; ++s) {
-            double v = LineValue(TakeoffDistTableFlaps8RbOff, ThirteenBands[b], Weights[s], 59);
+            double v = LineValue(TakeoffDistChartFlaps8RbOffTable, ThirteenBands[b], Weights[s], 59);
             double lighter =
-                s > 0 ? LineValue(TakeoffDistTableFlaps8RbOff, ThirteenBands[b], Weights[s - 1], 59) : 0;
+                s > 0 ? LineValue(TakeoffDistChartFlaps8RbOffTable, ThirteenBands[b], Weights[s - 1], 59) : 0;
             double lower =
-                b > 0 ? LineValue(TakeoffDistTableFlaps8RbOff, ThirteenBands[b - 1], Weights[s], 59) : 0;
+                b > 0 ? LineValue(TakeoffDistChartFlaps8RbOffTable, ThirteenBands[b - 1], Weights[s], 59) : 0;
             EXPECT_GT(v, lighter);
             EXPECT_GT(v, lower);
         }
@@ -558,15 +566,15 @@ TEST_F(TakeoffDistCharts, Flaps8RbOffStrictlyOrderedAt59F) {
 TEST(TakeoffDistChartSources, GeneratorReproducesTheCommittedTables) {
     if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not available";
     std::string command =
-        std::string("python3 ") + VARKEL_SOURCE_DIR + "/tools/takeoff_distance_gen.py --check";
+        std::string("python3 \"") + VARKEL_SOURCE_DIR + "/tools/takeoff_distance_gen.py\" --check";
     EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
 TEST(TakeoffDistChartBreaks, Flaps20ChartsShareTheBreaksOf128Lines) {
     int same = 0;
     for (int line = 0; line < 143; ++line) {
-        const PiecewiseLine& on = TakeoffDistTableFlaps20RbOn.Lines[line];
-        const PiecewiseLine& off = TakeoffDistTableFlaps20RbOff.Lines[line];
+        const PiecewiseLine& on = TakeoffDistChartFlaps20RbOnTable.Lines[line];
+        const PiecewiseLine& off = TakeoffDistChartFlaps20RbOffTable.Lines[line];
         bool equal = on.BreakCount == off.BreakCount;
         for (int i = 0; equal && i < on.BreakCount; ++i)
             equal = on.Breaks[i] == off.Breaks[i];

@@ -32,9 +32,9 @@ double Quartic(double w) {
 
 // The lines and factors the chart readings give, piece by piece.
 TEST_F(BrakeEnergyLimitTest, GivenLinesAndFactors) {
-    const auto& f20 = BrakeEnergyWeightFlaps20Table().Cases[0];
-    const auto& f8off = BrakeEnergyWeightFlaps8Table().Cases[1];
-    const auto& f8armed = BrakeEnergyWeightFlaps8Table().Cases[0];
+    const auto& f20 = BrakeEnergyWeightFlaps20Table.Cases[0];
+    const auto& f8off = BrakeEnergyWeightFlaps8Table.Cases[1];
+    const auto& f8armed = BrakeEnergyWeightFlaps8Table.Cases[0];
     struct Row {
         const PiecewiseLine& line;
         double x, expected;
@@ -83,7 +83,7 @@ TEST_F(BrakeEnergyLimitTest, WorkedExample) {
 
 TEST_F(BrakeEnergyLimitTest, WindSignSelectsTheFactor) {
     double w = 21623.307;
-    const auto& c = BrakeEnergyWeightFlaps20Table().Cases[0];
+    const auto& c = BrakeEnergyWeightFlaps20Table.Cases[0];
     struct Row {
         double wind, expected;
     };
@@ -97,7 +97,7 @@ TEST_F(BrakeEnergyLimitTest, WindSignSelectsTheFactor) {
 }
 
 TEST_F(BrakeEnergyLimitTest, Flaps8WithoutAprHasNoCutOffAndTheFourPoundTerm) {
-    const auto& c = BrakeEnergyWeightFlaps8Table().Cases[1];
+    const auto& c = BrakeEnergyWeightFlaps8Table.Cases[1];
     double t = 120, w = 27764.128 - 37.626568 * t;
     Run(TakeoffFlapsSetting::Flaps8, AprSetting::Off, AntiIceSetting::Off, 0, t, 0);
     EXPECT_NEAR(TakeoffResults.MtowBrakeEnergy, w, 1e-6);

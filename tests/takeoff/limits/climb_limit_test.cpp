@@ -26,19 +26,19 @@ class ClimbLimitTest : public ::testing::Test {
     }
 };
 
-double Line(const LimitWeightChart& chart, int caseIndex, int slot, double t) {
+double Line(const LimitWeightChartTable& chart, int caseIndex, int slot, double t) {
     return Evaluate(chart.Cases[caseIndex].Lines[slot], t);
 }
 
 // The lines the chart readings give, piece by piece (a value on a break takes the piece above it).
 TEST_F(ClimbLimitTest, GivenLinesPieceByPiece) {
     struct Row {
-        const LimitWeightChart& chart;
+        const LimitWeightChartTable& chart;
         int caseIndex, slot;
         double t, expected;
     };
-    const auto& f20 = ClimbWeightFlaps20Table();
-    const auto& f8 = ClimbWeightFlaps8Table();
+    const auto& f20 = ClimbWeightFlaps20Table;
+    const auto& f8 = ClimbWeightFlaps8Table;
     const Row rows[] = {
         {f20, 0, 3, 50, 33366.042 - 122.1276 * 50},
         {f20, 0, 3, 89.3541, 33642.963 - 125.226744 * 89.3541},
@@ -115,7 +115,7 @@ TEST_F(ClimbLimitTest, AtTheCutOffTheChartInterpolates) {
 
 TEST_F(ClimbLimitTest, NoCutOffWithoutApr) {
     Run(TakeoffFlapsSetting::Flaps20, AprSetting::Off, AntiIceSetting::Off, 0, 125);
-    double slot0 = Line(ClimbWeightFlaps20Table(), 1, 0, 125);
+    double slot0 = Line(ClimbWeightFlaps20Table, 1, 0, 125);
     EXPECT_EQ(TakeoffResults.MtowClimb, std::min(23500.0, slot0));
     Run(TakeoffFlapsSetting::Flaps20, AprSetting::Off, AntiIceSetting::Off, 0, -40);
     EXPECT_EQ(TakeoffResults.MtowClimb, 23500);

@@ -47,15 +47,15 @@ int Degree(const PolyPiece& p) {
 
 struct NamedLimitChart {
     const char* name;
-    const LimitWeightChart& chart;
+    const LimitWeightChartTable& chart;
     double firstAltitude; // of slot 0
 };
 
 std::vector<NamedLimitChart> LimitCharts() {
-    return {{"climb flaps 20", ClimbWeightFlaps20Table(), 0},
-            {"climb flaps 8", ClimbWeightFlaps8Table(), 4000},
-            {"brake energy flaps 20", BrakeEnergyWeightFlaps20Table(), 0},
-            {"brake energy flaps 8", BrakeEnergyWeightFlaps8Table(), 0}};
+    return {{"climb flaps 20", ClimbWeightFlaps20Table, 0},
+            {"climb flaps 8", ClimbWeightFlaps8Table, 4000},
+            {"brake energy flaps 20", BrakeEnergyWeightFlaps20Table, 0},
+            {"brake energy flaps 8", BrakeEnergyWeightFlaps8Table, 0}};
 }
 
 TEST(LimitWeightData, LinesAreContinuousAndFallWithTemperature) {
@@ -91,15 +91,15 @@ TEST(LimitWeightData, LinesAreContinuousAndFallWithTemperature) {
 // factors (degrees 0 to 4). A quadratic or quartic piece must really be one.
 TEST(LimitWeightData, PiecesHaveTheirStatedDegrees) {
     struct Row {
-        const LimitWeightChart& chart;
+        const LimitWeightChartTable& chart;
         int caseIndex;
         int lines[3];
         int factors[5];
     };
-    const auto& c20 = ClimbWeightFlaps20Table();
-    const auto& c8 = ClimbWeightFlaps8Table();
-    const auto& b20 = BrakeEnergyWeightFlaps20Table();
-    const auto& b8 = BrakeEnergyWeightFlaps8Table();
+    const auto& c20 = ClimbWeightFlaps20Table;
+    const auto& c8 = ClimbWeightFlaps8Table;
+    const auto& b20 = BrakeEnergyWeightFlaps20Table;
+    const auto& b8 = BrakeEnergyWeightFlaps8Table;
     const Row rows[] = {
         {c20, 0, {0, 16, 3}, {}},
         {c20, 1, {0, 17, 2}, {}},
@@ -263,12 +263,12 @@ struct NamedThrustChart {
 };
 
 std::vector<NamedThrustChart> ThrustCharts() {
-    return {{"takeoff off", TakeoffThrustNoAntiIceTable(), 7, 9},
-            {"takeoff NAC HT", TakeoffThrustNacHeatTable(), 1, 4},
-            {"takeoff full", TakeoffThrustFullAntiIceTable(), 1, 4},
-            {"APR off", AprThrustNoAntiIceTable(), 6, 6},
-            {"APR NAC HT", AprThrustNacHeatTable(), 3, 3},
-            {"APR full", AprThrustFullAntiIceTable(), 3, 3}};
+    return {{"takeoff off", TakeoffThrustNoAntiIceTable, 7, 9},
+            {"takeoff NAC HT", TakeoffThrustNacHeatTable, 1, 4},
+            {"takeoff full", TakeoffThrustFullAntiIceTable, 1, 4},
+            {"APR off", AprThrustNoAntiIceTable, 6, 6},
+            {"APR NAC HT", AprThrustNacHeatTable, 3, 3},
+            {"APR full", AprThrustFullAntiIceTable, 3, 3}};
 }
 
 // Coefficients are short decimals as the charts are read: c0 to 3 decimals, c1 to 6, c2 to 8.
@@ -359,12 +359,12 @@ struct NamedMcChart {
 
 std::vector<NamedMcChart> McCharts() {
     return {{"off",
-             McThrustNoAntiIceTable(),
+             McThrustNoAntiIceTable,
              {13, 12, 11, 9, 9, 7, 8, 7, 6, 5, 5, 5},
              {"1222122222211", "111121222211", "11212212211", "122211211", "122221111", "1212221", "12222211",
               "1212211", "122211", "12221", "11221", "12221"}},
-            {"NAC HT", McThrustNacHeatTable(), {14, 11, 12, 10, 9, 7, 7, 7, 6, 5, 5, 5}},
-            {"full", McThrustFullAntiIceTable(), {14, 12, 12, 10, 8, 8, 7, 7, 6, 5, 5, 5}}};
+            {"NAC HT", McThrustNacHeatTable, {14, 11, 12, 10, 9, 7, 7, 7, 6, 5, 5, 5}},
+            {"full", McThrustFullAntiIceTable, {14, 12, 12, 10, 8, 8, 7, 7, 6, 5, 5, 5}}};
 }
 
 TEST(McThrustData, StructureAndContinuity) {
@@ -409,7 +409,7 @@ TEST(McThrustData, InterpolatedRangeAndAntiIceOrder) {
         }
         EXPECT_GE(lowest, 78.05 - 0.005);
         EXPECT_LE(highest, 100.47 + 0.005);
-        if (&named.chart == &McThrustNoAntiIceTable()) {
+        if (&named.chart == &McThrustNoAntiIceTable) {
             EXPECT_NEAR(lowest, 78.05, 0.005);
             EXPECT_NEAR(highest, 100.47, 0.005);
         }
@@ -437,8 +437,8 @@ TEST(McThrustData, ZeroFootLineSharesItsColdPieces) {
         const McThrustChartTable &a, &b;
         double below;
     };
-    for (Pair p : {Pair{McThrustNoAntiIceTable(), McThrustNacHeatTable(), 5},
-                   Pair{McThrustNacHeatTable(), McThrustFullAntiIceTable(), 10}}) {
+    for (Pair p : {Pair{McThrustNoAntiIceTable, McThrustNacHeatTable, 5},
+                   Pair{McThrustNacHeatTable, McThrustFullAntiIceTable, 10}}) {
         const PiecewiseLine& a = p.a.AltitudeLines[0];
         const PiecewiseLine& b = p.b.AltitudeLines[0];
         for (int i = 0; i < a.BreakCount && a.Breaks[i] <= p.below; ++i) {

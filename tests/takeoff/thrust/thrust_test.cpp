@@ -37,7 +37,7 @@ TEST_F(ThrustTest, TakeoffSettingAntiIceOffExamples) {
 }
 
 TEST_F(ThrustTest, LinesBehindTheExamples) {
-    const auto& chart = TakeoffThrustNoAntiIceTable();
+    const auto& chart = TakeoffThrustNoAntiIceTable;
     struct Row {
         const PiecewiseLine& line;
         double t, expected, tolerance;
@@ -54,10 +54,10 @@ TEST_F(ThrustTest, LinesBehindTheExamples) {
          1e-9},
         {chart.HighAltitudeLimit, 59, 95.51, 0.005},
         {chart.HighAltitudeLimit, -40, 105.65, 0.005},
-        {AprThrustNacHeatTable().LowAltitudeLimit, 86, 92.52, 0.005},
-        {AprThrustNacHeatTable().HighAltitudeLimit, 17.0297, 102.381 - 0.113959 * 17.0297, 1e-9},
-        {TakeoffThrustNacHeatTable().LowAltitudeLimit, 50, 99.99 - 0.105675 * 50, 1e-9},
-        {TakeoffThrustFullAntiIceTable().LowAltitudeLimit, 50, 99.542 - 0.101933 * 50, 1e-9},
+        {AprThrustNacHeatTable.LowAltitudeLimit, 86, 92.52, 0.005},
+        {AprThrustNacHeatTable.HighAltitudeLimit, 17.0297, 102.381 - 0.113959 * 17.0297, 1e-9},
+        {TakeoffThrustNacHeatTable.LowAltitudeLimit, 50, 99.99 - 0.105675 * 50, 1e-9},
+        {TakeoffThrustFullAntiIceTable.LowAltitudeLimit, 50, 99.542 - 0.101933 * 50, 1e-9},
     };
     for (const Row& r : rows)
         EXPECT_NEAR(Evaluate(r.line, r.t), r.expected, r.tolerance) << r.t;
@@ -68,7 +68,7 @@ TEST_F(ThrustTest, InterpolatedValuesAt4000FeetAnd86Degrees) {
         const ThrustChartTable& chart;
         double about;
     };
-    const Row rows[] = {{TakeoffThrustNoAntiIceTable(), 100.24}, {AprThrustNacHeatTable(), 100.1}};
+    const Row rows[] = {{TakeoffThrustNoAntiIceTable, 100.24}, {AprThrustNacHeatTable, 100.1}};
     for (const Row& r : rows) {
         for (double altitude : {4000.0, 4001.0}) {
             Set(AntiIceSetting::Off, altitude, 86);
@@ -93,9 +93,9 @@ TEST_F(ThrustTest, DispatchByAntiIce) {
         const ThrustChartTable& takeoff;
         const ThrustChartTable& apr;
     };
-    const Row rows[] = {{AntiIceSetting::Off, TakeoffThrustNoAntiIceTable(), AprThrustNoAntiIceTable()},
-                        {AntiIceSetting::NacHt, TakeoffThrustNacHeatTable(), AprThrustNacHeatTable()},
-                        {AntiIceSetting::Full, TakeoffThrustFullAntiIceTable(), AprThrustFullAntiIceTable()}};
+    const Row rows[] = {{AntiIceSetting::Off, TakeoffThrustNoAntiIceTable, AprThrustNoAntiIceTable},
+                        {AntiIceSetting::NacHt, TakeoffThrustNacHeatTable, AprThrustNacHeatTable},
+                        {AntiIceSetting::Full, TakeoffThrustFullAntiIceTable, AprThrustFullAntiIceTable}};
     for (const Row& r : rows) {
         Set(r.antiIce, 6000, 20); // the altitude lines decide here, below every limit line
         TakeoffThrustCalc();
@@ -156,7 +156,7 @@ TEST_F(ThrustTest, McThrustAntiIceOffExamples) {
         EXPECT_EQ(ChartRegisters.ChartResult, TakeoffResults.McThrustPct);
     }
     // 15 deg C lies on a break: the pieces on both sides agree there.
-    const PiecewiseLine& line0 = McThrustNoAntiIceTable().AltitudeLines[0];
+    const PiecewiseLine& line0 = McThrustNoAntiIceTable.AltitudeLines[0];
     EXPECT_NEAR(Evaluate(line0, 15), -0.0002 * 225 + 0.167 * 15 + 90.45, 1e-9);
     EXPECT_NEAR(Evaluate(line0, 15), -0.0152 * 225 + 0.53 * 15 + 88.38, 1e-9);
 }

@@ -1,0 +1,52 @@
+// The airport and runway database files: their scrambling, the line decoder and the search, which leaves
+// what it found in AirportDbState. No windows here: the lookup form calls these.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+// Every stored character is its code raised by this shift; CR and LF stay plain bytes. With 128 every
+// stored character of a text of bytes 32 to 126 lies between 0xA0 and 0xFE.
+constexpr int DbCharShift = 128;
+constexpr int AirportFieldCount = 23;
+constexpr int RunwayFieldCount = 26;
+constexpr int MaxRunwayRows = 10;
+constexpr const char* AirportDbFileName = "Dvbhp1.hlp";
+constexpr const char* RunwayDbFileName = "Dvbhp2.hlp";
+
+enum class DbRecordKind { Airport, Runway };
+
+// Raises every byte but CR and LF by DbCharShift (modulo 256). Use CheckDbSourceText first: only bytes
+// 32 to 126 and line ends give a file that the reader takes back unchanged.
+std::string ScrambleDbText(std::string_view plain);
+// Lowers every byte from DbCharShift up by DbCharShift; other bytes (CR, LF, damage) pass unchanged.
+// Undoes ScrambleDbText.
+std::string UnscrambleDbText(std::string_view stored);
+
+// Decodes one stored line (scrambled bytes, no LF) into fields 1 to the record's field count of
+// `fields` (index 0 unused; the span holds at least count + 1 texts). Bytes below DbCharShift (CR among
+// them) cannot be unshifted and are dropped; so are control characters and, in a runway line, the
+// apostrophe. A comma ends a field; past the last field each further field replaces it; text after the
+// last comma is dropped; fields the line does not reach are empty. False, with every field empty, when
+// the line holds no comma at all: it is no record.
+bool DecodeDbLine(std::string_view stored, DbRecordKind kind, std::span<std::string> fields);
+
+// The state after a search that found nothing: every airport field empty, no runways, both flags set.
+void SetAirportNotFoundState();
+
+// The search over the two files' bytes: the first airport line whose field 3 equals the identifier
+// exactly (field 18 "Y"/"N" become "Yes"/"No"), then every runway line whose field 1 equals the airport's
+// field 2, the first ten in file order. Sets AirportFields, RunwayFields, RunwayTable, RunwayCount,
+// AirportNotFound and NoRunwayInfo.
+void SearchAirportDb(std::string_view airportFile, std::string_view runwayFile,
+                     const std::string& identifier);
+
+enum class DbSearchStatus { Done, DatabaseUnreadable };
+// The same search over the files "Dvbhp1.hlp" and "Dvbhp2.hlp" of the folder, read afresh. When either
+// file is missing or unreadable the state is the not-found state and the answer DatabaseUnreadable.
+DbSearchStatus SearchAirportDbFolder(const std::string& folder, const std::string& identifier);
+
+// The message shown when the database could not be read.
+constexpr const char* DbUnreadableMessage = "The airport database could not be read.";

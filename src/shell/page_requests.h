@@ -1,0 +1,22 @@
+// What a performance page asks of the shell. The pages reach the shell through this header only; the
+// shell knows the pages and does the rest. Pages are named as `CurrentPage` names them.
+#pragma once
+
+#include <string>
+
+// The page menus' switch from the page in front to another page.
+void SwitchToPage(const std::string& fromPage, const std::string& toPage);
+
+// A page's window is closing, by the user or by a switch: with no other page visible the program ends
+// through SaveSettingsAndQuit (the closing page's controls still hold their entries).
+void PageClosing(const std::string& pageName);
+
+// File > Exit: writes the settings file and ends the program at once; no page's close runs after it.
+void SaveSettingsAndQuit();
+
+// Help > Main Help: the help viewer.
+void ShowMainHelp();
+// Help > View License: the agreement's read-only view.
+void ShowAgreementView();
+// Help > About This Software: the about box.
+void ShowAboutBox();

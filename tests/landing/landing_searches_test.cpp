@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "base/shared_state.h"
+#include "landing/landing_searches.h"
+#include "landing_test_seams.h"
+
+namespace {
+
+int Evaluations = 0;
+
+// The compared distance equals the trial weight: LandingDistance = w, or w × 0.6 so that the factored
+// distance (LandingDistance / 0.6) is w again.
+bool FactoredRun = false;
+void DistanceIsWeight() {
+    ++Evaluations;
+    double w = ChartRegisters.ChartWeight;
+    LandingResults.LandingDistance = FactoredRun ? w * 0.6 : w;
+    LandingResults.LandingDistanceDry = LandingResults.LandingDistance;
+}
+
+void NotANumber() {
+    ++Evaluations;
+    LandingResults.LandingDistance = std::numeric_limits<double>::quiet_NaN();
+}
+
+void Fresh(double runway) {
+    ResetSharedState();
+    SetStartupConstants();
+    PerfInputs.RunwayLength = runway;
+    Evaluations = 0;
+}
+
+struct SearchCase {
+    const char* name;
+    bool factored;
+    double runway;
+    double expected;
+    bool offChart;
+    int evaluations;
+};
+
+} // namespace
+
+TEST(LandingSearches, ReplacedDistanceEqualToTheWeight) {
+    ReplacedDistance replaced(DistanceIsWeight);
+    const SearchCase cases[] = {
+        // The search itself settles at 23499.481201171875 and the cap takes 19500.
+        {"landing, 0.1 ft below the upper weight", false, 23499.9, 19500, false, 16},
+        {"factored, 0.1 ft below the upper weight", true, 19499.9, 19499.45068359375, false, 15},
+        {"landing, runway 15000", false, 15000, 15000.518798828125, false, 16},
+        {"factored, runway 15000", true, 15000, 15000.54931640625, false, 15},
+        {"landing, runway 14999", false, 14999, 0, true, 2},
+        {"factored, runway 14999", true, 14999, 0, false, 2},
+        {"landing, upper weight fits", false, 23500, 19500, false, 1},
+        {"factored, upper weight fits", true, 19500, 19500, false, 1},
+        // A trial equal to the runway ends the search there: 19250 is the first bisection trial.
+        {"landing, tie in a pass", false, 19250, 19250, false, 3},
+        {"factored, tie in a pass", true, 17250, 17250, false, 3},
+    };
+    for (const auto& c : cases) {
+        Fresh(c.runway);
+        FactoredRun = c.factored;
+        if (c.factored) {
+            FactoredDistLimit();
+            EXPECT_EQ(LandingResults.MlwFactoredDist, c.expected) << c.name;
+            EXPECT_EQ(LandingResults.FactoredLandingDist, ChartRegisters.ChartWeight) << c.name;
+        } else {
+            LandingDistLimit();
+            EXPECT_EQ(LandingResults.MlwLandingDist, c.expected) << c.name;
+        }
+        EXPECT_EQ(PerfInputs.OffChart, c.offChart) << c.name;
+        EXPECT_EQ(Evaluations, c.evaluations) << c.name;
+    }
+}
+
+TEST(LandingSearches, UncappedSettlingWeightBelowTheTopOfTheLandingSearch) {
+    // Capped results hide where the landing search settles: with a heavier cap it shows.
+    ReplacedDistance replaced(DistanceIsWeight);
+    Fresh(23499.9);
+    FactoredRun = false;
+    AircraftLimits.MaxLandingWeight = 30000;
+    LandingDistLimit();
+    EXPECT_EQ(LandingResults.MlwLandingDist, 23499.481201171875);
+}
+
+TEST(LandingSearches, DistanceThatIsNotANumberEndsBothSearches) {
+    ReplacedDistance replaced(NotANumber);
+    Fresh(5000);
+    LandingDistLimit();
+    EXPECT_EQ(LandingResults.MlwLandingDist, 0);
+    EXPECT_TRUE(PerfInputs.OffChart);
+    EXPECT_EQ(Evaluations, 2);
+    Fresh(5000);
+    FactoredDistLimit();
+    EXPECT_EQ(LandingResults.MlwFactoredDist, 0);
+    EXPECT_FALSE(PerfInputs.OffChart);
+    EXPECT_EQ(Evaluations, 2);
+}
+
+TEST(LandingSearches, FactoredSearchNeverClearsTheOffChartFlag) {
+    ReplacedDistance replaced(DistanceIsWeight);
+    Fresh(19500);
+    FactoredRun = true;
+    PerfInputs.OffChart = true;
+    FactoredDistLimit();
+    EXPECT_TRUE(PerfInputs.OffChart);
+    EXPECT_EQ(LandingResults.MlwFactoredDist, 19500);
+}

@@ -1,0 +1,163 @@
+"""Node interpolation of a smooth model onto a line's breakpoints and piece degrees, and the C++ table
+writer shared by the landing chart generators.
+
+A line is (breaks, pieces): breaks b1 < ... < bm and m + 1 pieces, each piece a tuple (c0, c1, c2, c3, c4)
+of exact Fractions in powers of the chart's argument x, as the evaluator in src/charts/piecewise.h takes
+them. Pieces are chosen as the evaluator does: the first break with x < b selects its piece, else the last.
+
+Projection: a degree-1 piece passes through the model at both ends of its span, degree 2 at both ends
+and the midpoint, degree 3 at the ends and the thirds, degree 4 at five evenly spaced nodes. The open end
+pieces take a finite span (low..b1 and bm..high). Neighbouring pieces share their end node, so they meet
+up to the rounding of their coefficients to doubles.
+
+Everything is exact (Fractions) until the coefficients are printed as the shortest decimal text of the
+nearest double, so the output does not depend on the platform's floating point.
+"""
+
+from fractions import Fraction as Fr
+
+
+def fr(value):
+    """An exact Fraction of a decimal text, an int, a Fraction or a float (a float taken as it is)."""
+    if isinstance(value, Fr):
+        return value
+    return Fr(value)
+
+
+def nodes(a, b, degree):
+    """The degree + 1 evenly spaced nodes of a piece over [a, b], both ends included."""
+    a, b = fr(a), fr(b)
+    return [a + (b - a) * i / degree for i in range(degree + 1)]
+
+
+def poly_through(points):
+    """Exact ascending coefficients of the polynomial through the (x, y) points (Lagrange form)."""
+    n = len(points)
+    coef = [Fr(0)] * n
+    for i, (xi, yi) in enumerate(points):
+        basis = [Fr(1)]
+        denom = Fr(1)
+        for j, (xj, _) in enumerate(points):
+            if j == i:
+                continue
+            # basis *= (x - xj)
+            basis = [Fr(0)] + basis
+            for k in range(len(basis) - 1):
+                basis[k] -= xj * basis[k + 1]
+            denom *= xi - xj
+        for k in range(n):
+            coef[k] += fr(yi) * basis[k] / denom
+    return coef
+
+
+def fit_piece(model, a, b, degree):
+    """The piece of the given degree through the model at its nodes over [a, b], as (c0, .., c4)."""
+    if not 1 <= degree <= 4:
+        raise ValueError("degree %r" % degree)
+    coef = poly_through([(x, fr(model(x))) for x in nodes(a, b, degree)])
+    return tuple(coef + [Fr(0)] * (5 - len(coef)))
+
+
+def project(model, breaks, degrees, low, high):
+    """The line with the given breaks and piece degrees (len(breaks) + 1 of them) that interpolates the
+    model at each piece's nodes; the first piece spans low..b1, the last bm..high."""
+    if len(degrees) != len(breaks) + 1:
+        raise ValueError("%d degrees for %d breaks" % (len(degrees), len(breaks)))
+    ends = [fr(low)] + [fr(b) for b in breaks] + [fr(high)]
+    if any(ends[i] >= ends[i + 1] for i in range(len(ends) - 1)):
+        raise ValueError("spans out of order: %r" % ends)
+    pieces = [fit_piece(model, ends[i], ends[i + 1], d) for i, d in enumerate(degrees)]
+    return ([fr(b) for b in breaks], pieces)
+
+
+def shift(line, constant):
+    """The line with a constant added to every piece."""
+    breaks, pieces = line
+    return (breaks, [(p[0] + fr(constant),) + tuple(p[1:]) for p in pieces])
+
+
+def piece_value(piece, x):
+    x = fr(x)
+    value = Fr(0)
+    for c in reversed(piece):
+        value = value * x + fr(c)
+    return value
+
+
+def select(breaks, x):
+    x = fr(x)
+    for i, b in enumerate(breaks):
+        if x < b:
+            return i
+    return len(breaks)
+
+
+def line_value(line, x):
+    """The exact value of the line at x, the piece chosen as the evaluator chooses it."""
+    breaks, pieces = line
+    return piece_value(pieces[select(breaks, x)], x)
+
+
+def degree_of(piece):
+    d = len(piece) - 1
+    while d > 0 and fr(piece[d]) == 0:
+        d -= 1
+    return d
+
+
+# ----------------------------------------------------------------------------------------------------
+# C++ text
+
+
+def cpp_number(c):
+    """The shortest decimal text of the double nearest to c (a given decimal text stays as written)."""
+    if isinstance(c, str):
+        return c
+    x = float(c)
+    if x == 0:
+        return "0"
+    if x == int(x) and abs(x) < 1e15:
+        return str(int(x))
+    return repr(x)
+
+
+def cpp_piece(piece):
+    """{c0, c1, ...} without trailing zero coefficients."""
+    texts = [cpp_number(c) for c in piece]
+    while len(texts) > 1 and texts[-1] == "0":
+        texts.pop()
+    return "{" + ", ".join(texts) + "}"
+
+
+def cpp_line_table(lines, labels, prefix=""):
+    """The C++ of a table of lines in the style of the chart files: one array of breaks per distinct
+    break set, one array of every line's pieces with a label comment before each line, and the array
+    `<prefix>Lines` of PiecewiseLine in the given order. Returns the text (inside an anonymous namespace
+    the caller writes)."""
+    classes = []
+    for breaks, _ in lines:
+        key = tuple(cpp_number(b) for b in breaks)
+        if key not in classes:
+            classes.append(key)
+    out = []
+    for i, key in enumerate(classes):
+        if key:
+            out.append("constexpr double %sBreaks%d[] = {%s};\n" % (prefix, i, ", ".join(key)))
+    out.append("\n// Pieces of every line in order: {c0, c1, c2, c3, c4}, trailing zeros left out.\n")
+    out.append("constexpr PolyPiece %sPieces[] = {\n" % prefix)
+    offsets = []
+    count = 0
+    for (breaks, pieces), label in zip(lines, labels):
+        key = tuple(cpp_number(b) for b in breaks)
+        offsets.append((classes.index(key), len(breaks), count))
+        out.append("    // %s\n" % label)
+        for p in pieces:
+            out.append("    %s,\n" % cpp_piece(p))
+        count += len(pieces)
+    out.append("};\n\n")
+    out.append("constexpr PiecewiseLine %sLines[] = {\n" % prefix)
+    for cls, n, off in offsets:
+        breaks = "%sBreaks%d" % (prefix, cls) if n else "nullptr"
+        out.append("    {%s, %d, %sPieces + %d},\n" % (breaks, n, prefix, off))
+    out.append("};\n")
+    return "".join(out)
