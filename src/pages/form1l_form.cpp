@@ -5,14 +5,17 @@
 #include <algorithm>
 
 #include "airportdb/frm_arpt_db_form.h"
+#include "airportdb/frm_db_update_form.h"
 #include "base/shared_state.h"
 #include "landing/landing_driver.h"
 #include "pages/airport_data_file_qt.h"
 #include "pages/form1t_form.h"
 #include "pages/landing_entry_checks.h"
+#include "pages/landing_results_text.h"
 #include "pages/page_box_focus.h"
 #include "pages/page_helpers_qt.h"
 #include "pages/page_keys.h"
+#include "pages/page_output_qt.h"
 #include "shell/page_requests.h"
 #include "ui/services.h"
 
@@ -164,13 +167,15 @@ void Form1LForm::BuildMenus() {
 
     // The airport data files, the database, printing, the worksheet editor and help come with their own
     // forms; until then their items do nothing beyond naming this page as the one in front.
-    mnuFilePrintSave.Click = [] { AppState.CurrentPage = PageName::Landing; };
-    mnuFilePrint.Click = [] { AppState.CurrentPage = PageName::Landing; };
+    mnuFilePrintSave.Click = [] { ShowOutputEditorFor(PageName::Landing); };
+    mnuFilePrint.Click = [] { ShowPrintDialogFor(PageName::Landing); };
     mnuFileExit.Click = [] { SaveSettingsAndQuit(); };
     mnuHelpLicense.Click = [] { ShowAgreementView(); };
     mnuHelpAbout.Click = [] { ShowAboutBox(); };
     mnuFileOpen.Click = [this] { OpenLandingAirportData(TextInfo(1), Text1); };
     mnuHelpMain.Click = [] { ShowMainHelp(); };
+    mnuFileUpdates.Click = [] { FrmDbUpdate().Show(); };
+    mnuAirportsUpdates.Click = [] { FrmDbUpdate().Show(); };
     mnuTakeoff.Click = [this] { SwitchToTakeoff(); };
     mnuFileData.Click = [this] { OpenArptDB(*this); };
     mnuAirportsData.Click = [this] { OpenArptDB(*this); };
@@ -272,7 +277,14 @@ void Form1LForm::CommandGo1_Click() {
 
     CalcLanding();
     PerfInputs.ChartTemp = PerfInputs.OatC;
-    // The result texts and the limit message follow here once the computation gives them.
+
+    const LandingResultsView view = ShowLandingResults();
+    TextOutputA.SetForeColor(ToPageColor(view.TextOutputAColour));
+    TextOutputA.SetText(view.TextOutputA);
+    TextOutputB.SetText(view.TextOutputB);
+    LabelWarning.SetForeColor(ToPageColor(view.LabelWarningColour));
+    LabelWarning.SetCaption(view.LabelWarning);
+    Text1(1).SetFocus();
 }
 
 void Form1LForm::CommandClear1_Click() {
