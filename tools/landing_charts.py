@@ -22,6 +22,9 @@ from generator_common import run  # noqa: E402
 # Chart families, in the order they are written.
 MODULES = [
     "distance",
+    "climb",
+    "brake",
+    "goaround",
 ]
 
 
