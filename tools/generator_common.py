@@ -20,15 +20,18 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 MODES = ("--check", "--write")
 
 
-def chart_header(title, rule, generator):
-    """The comment at the head of a generated chart source: title, rule, and the common closing words."""
-    lines = [title, ""] + rule.strip("\n").split("\n")
-    lines += [
-        "",
+def closing_words(generator):
+    """The lines every chart source's head ends with."""
+    return [
         "The given lines are copied as the chart states them; every other line is supplied by the rule above.",
         "The supplied lines are not the aircraft's certified chart data.",
         "Written by tools/%s --write; edit the generator, not this file." % generator,
     ]
+
+
+def chart_header(title, rule, generator):
+    """The comment at the head of a generated chart source: title, rule, and the common closing words."""
+    lines = [title, ""] + rule.strip("\n").split("\n") + [""] + closing_words(generator)
     return "\n".join(("// " + line).rstrip() for line in lines) + "\n"
 
 
