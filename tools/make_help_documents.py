@@ -319,7 +319,7 @@ DOCUMENTS["dvbh07.hlp"] = ("Airport database", [
           "\u201cYour Database has been updated!\u201d. The new files replace the old ones only when both "
           "arrived whole: if anything fails on the way, the installed database stays in use unchanged."),
     ("p", "The update server's address is the first line of the file DbUpdate.txt in the program folder "
-          "(as shipped, a server on this computer, http://127.0.0.1:8765). A CD is looked for on the "
+          "(as shipped, a server on this computer: address 127.0.0.1, port 8765). A CD is looked for on the "
           "removable and optical drives; further lines of DbUpdate.txt can name folders to use instead."),
 ])
 

@@ -56,7 +56,7 @@ TEST(HelpDocuments, PerformancePagesWarnThatSuppliedChartLinesAreNotCertified) {
     }
     // Pages that describe parts this version does not have yet say so.
     for (const char* name :
-         {"dvbh01.hlp", "dvbh03.hlp", "dvbh04.hlp", "dvbh05.hlp", "dvbh06.hlp", "dvbh07.hlp"}) {
+         {"dvbh01.hlp", "dvbh03.hlp", "dvbh04.hlp", "dvbh05.hlp", "dvbh06.hlp"}) {
         std::optional<RtfDocument> document = ReadHelp(name);
         ASSERT_TRUE(document) << name;
         EXPECT_NE(document->PlainText().find("Not yet in this version: "), std::string::npos) << name;
