@@ -13,8 +13,9 @@ struct AirportDataValues {
 
 inline constexpr int kAirportDataLineCount = 14;
 
-// The file dialog's filter for these files.
+// The file dialog's filter for these files, and the extension a saved name without one gets.
 inline constexpr const char* kAirportDataFilter = "Airport (*.a3c)|*.a3c";
+inline constexpr const char* kAirportDataExtension = "a3c";
 inline constexpr const char* kAirportDataSaveFailed = "The airport data file could not be saved.";
 inline constexpr const char* kAirportDataNotValid = "The file is not a valid airport data file.";
 
