@@ -6,7 +6,9 @@
 #include "takeoff/gradients/climb_gradients.h"
 #include "takeoff/gradients/obstacle_gradient.h"
 
-static void BM_NetSecondSegGradient(benchmark::State& state) {
+namespace {
+
+void BM_NetSecondSegGradient(benchmark::State& state) {
     ResetSharedState();
     SetStartupConstants();
     PerfInputs.FlapsTO = static_cast<int16_t>(state.range(0));
@@ -24,7 +26,7 @@ static void BM_NetSecondSegGradient(benchmark::State& state) {
 }
 BENCHMARK(BM_NetSecondSegGradient)->Arg(1)->Arg(2);
 
-static void BM_ObstacleGradientCalc(benchmark::State& state) {
+void BM_ObstacleGradientCalc(benchmark::State& state) {
     ResetSharedState();
     SetStartupConstants();
     PerfInputs.ObstacleHeight = 400;
@@ -37,3 +39,5 @@ static void BM_ObstacleGradientCalc(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ObstacleGradientCalc);
+
+} // namespace

@@ -21,6 +21,7 @@ sys.path.insert(0, HERE)
 
 # Chart families, in the order they are written.
 MODULES = [
+    "distance",
 ]
 
 

@@ -39,7 +39,7 @@ RUNWAY_CONDITIONS = [
 # describes one says so plainly.
 NOT_YET_OVERVIEW = (
     "This version computes takeoff performance. The landing computation, the weight-and-balance page, "
-    "the airport database and its update, the worksheets and printing are described in these help pages "
+    "the airport database update, the worksheets and printing are described in these help pages "
     "but are not yet part of this version: on the landing page Go checks the entries but shows no results, "
     "and the menus of the missing parts do nothing yet."
 )
@@ -296,8 +296,11 @@ DOCUMENTS["dvbh06.hlp"] = ("File saving", [
 
 DOCUMENTS["dvbh07.hlp"] = ("Airport database", [
     ("title", "Airport Database"),
-    ("later", "The airport database and its update are not yet part of this version: the **Database** and "
-              "**Update** menus do nothing yet. This page describes them as they are planned."),
+    ("note", "The airport database shipped with the program is an invented demonstration sample "
+             "(identifiers DEMO1 to DEMO6, every position at sea), not for flight planning. Real airport data "
+             "comes through the database update."),
+    ("later", "The database update is not yet part of this version: the **Update** menus do nothing yet. "
+              "This page describes it as it is planned."),
     ("p", "**Airports > Database** (or **File > Database**) on the takeoff and landing pages opens the "
           "airport lookup. The page waits until you close the lookup."),
     ("h", "Looking up an airport"),

@@ -463,6 +463,42 @@ def with_hot_end(line, hot):
     return Line(line.breaks, line.pieces[:-1] + [P(v - s * end, s)])
 
 
+def page_hottest_f(h):
+    """The hottest temperature the takeoff page accepts at a pressure altitude, deg F."""
+    return 9 / 5 * (54 - 0.0023571 * h) + 32
+
+
+def held_to_vr(line, below, vr_kt, h, step=1000):
+    """The line with its last break lowered where its hot end would take V1 above VR within the page's
+    temperatures: the knot is the highest (to 0.001 kt) for which V1 interpolated between the band below
+    (line below) and this band stays at or below VR at the page's hottest temperature at every altitude
+    between them (10-ft steps); the last piece still ends where it ends at 110 F, and the piece before it
+    becomes the straight line to the knot."""
+    b0, b1 = line.breaks[-2], line.breaks[-1]
+    end = line(110)
+    start = line(b0)
+
+    def with_knot(knot):
+        s0 = (knot - start) / (b1 - b0)
+        s1 = (end - knot) / (110 - b1)
+        return Line(line.breaks, line.pieces[:-2] + [P(start - s0 * b0, s0), P(knot - s1 * b1, s1)])
+
+    def fits(candidate):
+        for k in range(0, step + 1, 10):
+            t = page_hottest_f(h - step + k)
+            x = k / step
+            if (1 - x) * below(t) + x * candidate(t) > vr_kt + 1e-9:
+                return False
+        return True
+
+    if fits(line):
+        return line
+    knot = line(b1)
+    while not fits(with_knot(knot)):
+        knot = round(knot - 0.001, 3)
+    return with_knot(knot)
+
+
 def chart_off8(on8):
     lines = {}
     for h in BANDS:
@@ -490,6 +526,11 @@ def chart_off8(on8):
                 # The light sea-level lines follow the given 15000 lb line's bend at 40 F.
                 lines[h, w] = off_line(h, w, on, OFF8_0_15000, target, vr(8, 'off', h, w), hot=hot,
                                        ceiling=ceiling, split40=ceiling is not None)
+
+    # A stated hot end above VR is held at or below VR within the page's temperatures.
+    h, w = 8000, 23500
+    cap = min(vr(8, 'off', h, w), vr(8, 'off', h - 1000, w))
+    lines[h, w] = held_to_vr(lines[h, w], lines[h - 1000, w], cap, h)
     supplied = [(h, w) for h in BANDS for w in WEIGHTS if (h, w) != (0, 15000) and w not in SAME8[h]
                 and (h, w) not in SAME8_FROM_MINUS20]
     return with_cold_slopes(lines, supplied, 143 - 118, -0.05)
@@ -1043,8 +1084,9 @@ two linear pieces over 20..40 and 40..60 F, following F0's bend at 40 F); the la
 rudder-boost-on line, or follows the floor (falling 0.1 kt/F) where the floor is higher at 110 F. The knot
 that ends the piece holding 59 F is solved for the stated 59 F values at 0, 5000, 10000 and 12000 ft, and
 for max(rudder boost on, floor) at 59 F elsewhere. The hot end of 8000/23500 rises to the stated 153 kt at
-110 F and that of 10000/17000 to 2 kt below the rudder-boost-on line at 110 F. The 23 supplied lines
-highest at -20 F (among those with a -20 F break) begin falling 0.05 kt/F below -20 F (V1 still rising as
+110 F from a 90 F knot lowered (to 0.001 kt) until V1 between 7000 and 8000 ft stays at or below VR at
+the page's hottest temperatures, the 80..90 F piece straight to that knot; that of 10000/17000 rises to 2 kt below the
+rudder-boost-on line at 110 F. The 23 supplied lines highest at -20 F (among those with a -20 F break) begin falling 0.05 kt/F below -20 F (V1 still rising as
 the air cools); the others begin level."""
 
 

@@ -71,6 +71,12 @@ std::optional<double> StrictNumber(std::string_view text) {
     return parsed.Value;
 }
 
+std::optional<double> LeadingNumber(std::string_view text) {
+    ParsedNumber parsed = ParseLeading(text);
+    if (!parsed.HasDigit) return std::nullopt;
+    return parsed.Value;
+}
+
 double RoundHalfUp(double x) {
     return std::floor(x + 0.5);
 }

@@ -13,6 +13,10 @@ double LenientNumber(std::string_view text);
 // The whole text, blanks around it aside, must be such a number; otherwise nothing.
 std::optional<double> StrictNumber(std::string_view text);
 
+// The leading number of a text that starts with one (after blanks and an optional sign), as
+// LenientNumber reads it; nothing when the text does not start with a number.
+std::optional<double> LeadingNumber(std::string_view text);
+
 // Half up, as the displayed results are rounded: floor(x + 0.5).
 double RoundHalfUp(double x);
 // Half up to a number of decimals (1 for tenths): floor(x * 10^d + 0.5) / 10^d.

@@ -28,7 +28,7 @@ PrintZoneLine& PrintZoneLine::Number(double value) {
 }
 
 PrintZoneLine& PrintZoneLine::Zone() {
-    const int next = (column_ / kPrintZoneWidth + 1) * kPrintZoneWidth;
+    const int next = (column_ / PrintZoneWidth + 1) * PrintZoneWidth;
     line_.append(static_cast<size_t>(next - column_), ' ');
     column_ = next;
     return *this;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-inline constexpr int kPrintZoneWidth = 14;
+inline constexpr int PrintZoneWidth = 14;
 
 // One line built item by item. Columns count characters (not bytes) from 0.
 class PrintZoneLine {

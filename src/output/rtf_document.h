@@ -68,4 +68,4 @@ struct RtfDocument {
 RtfDocument RtfFromPlainText(std::string_view text, const RtfCharFormat& format = {});
 
 // The font the writer names first and a reader falls back to.
-inline constexpr const char* kRtfDefaultFont = "Arial";
+inline constexpr const char* RtfDefaultFont = "Arial";

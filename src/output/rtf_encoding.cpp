@@ -2,17 +2,17 @@
 #include "output/rtf_encoding.h"
 
 namespace {
-constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t ReplacementCharacter = 0xFFFD;
 
 // 0x80 to 0x9F of Windows-1252; 0 marks an unused byte.
-constexpr char32_t kCp1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr char32_t Cp1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 } // namespace
 
 void AppendUtf8(std::string& out, char32_t code) {
-    if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) code = kReplacement;
+    if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) code = ReplacementCharacter;
     if (code < 0x80) {
         out += static_cast<char>(code);
     } else if (code < 0x800) {
@@ -47,23 +47,23 @@ char32_t NextUtf8(std::string_view text, size_t& position) {
         length = 4, code = lead & 0x07, least = 0x10000;
     } else {
         ++position;
-        return kReplacement;
+        return ReplacementCharacter;
     }
     if (position + length > text.size()) {
         ++position;
-        return kReplacement;
+        return ReplacementCharacter;
     }
     for (int i = 1; i < length; ++i) {
         uint8_t next = byte(position + i);
         if ((next & 0xC0) != 0x80) {
             ++position;
-            return kReplacement;
+            return ReplacementCharacter;
         }
         code = (code << 6) | (next & 0x3F);
     }
     if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
         ++position;
-        return kReplacement;
+        return ReplacementCharacter;
     }
     position += length;
     return code;
@@ -71,14 +71,14 @@ char32_t NextUtf8(std::string_view text, size_t& position) {
 
 char32_t Cp1252ToUnicode(uint8_t byte) {
     if (byte < 0x80 || byte >= 0xA0) return byte;
-    char32_t code = kCp1252High[byte - 0x80];
-    return code == 0 ? kReplacement : code;
+    char32_t code = Cp1252High[byte - 0x80];
+    return code == 0 ? ReplacementCharacter : code;
 }
 
 std::optional<uint8_t> UnicodeToCp1252(char32_t code) {
     if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<uint8_t>(code);
     for (int i = 0; i < 32; ++i) {
-        if (kCp1252High[i] != 0 && kCp1252High[i] == code) return static_cast<uint8_t>(0x80 + i);
+        if (Cp1252High[i] != 0 && Cp1252High[i] == code) return static_cast<uint8_t>(0x80 + i);
     }
     return std::nullopt;
 }

@@ -14,8 +14,8 @@ namespace {
 
 // Deeper groups than this are read as part of their parent, so that a hostile file cannot
 // exhaust memory through nesting alone.
-constexpr size_t kMaxDepth = 200;
-constexpr long kParamLimit = 1000000;
+constexpr size_t MaxGroupDepth = 200;
+constexpr long ParamLimit = 1000000;
 
 enum class Destination : uint8_t { Text, FontTable, ColorTable, Skip };
 
@@ -33,25 +33,25 @@ struct GroupState {
 
 // Destinations whose content is not document text.
 bool IsSkippedDestination(std::string_view word) {
-    static const char* const kSkipped[] = {"annotation", "atnauthor",    "atndate",
-                                           "atnid",      "author",       "bkmkend",
-                                           "bkmkstart",  "buptim",       "colorschememapping",
-                                           "comment",    "company",      "creatim",
-                                           "datastore",  "doccomm",      "fldinst",
-                                           "filetbl",    "footer",       "footerf",
-                                           "footerl",    "footerr",      "footnote",
-                                           "generator",  "header",       "headerf",
-                                           "headerl",    "headerr",      "info",
-                                           "keywords",   "latentstyles", "listoverridetable",
-                                           "listtable",  "mmathPr",      "nonshppict",
-                                           "object",     "objdata",      "operator",
-                                           "pgdsctbl",   "pict",         "printim",
-                                           "private",    "revtbl",       "revtim",
-                                           "rsidtbl",    "shp",          "shpinst",
-                                           "stylesheet", "subject",      "tc",
-                                           "themedata",  "title",        "txe",
-                                           "xe",         "xmlnstbl"};
-    return std::any_of(std::begin(kSkipped), std::end(kSkipped),
+    static const char* const SkippedDestinations[] = {"annotation", "atnauthor",    "atndate",
+                                                      "atnid",      "author",       "bkmkend",
+                                                      "bkmkstart",  "buptim",       "colorschememapping",
+                                                      "comment",    "company",      "creatim",
+                                                      "datastore",  "doccomm",      "fldinst",
+                                                      "filetbl",    "footer",       "footerf",
+                                                      "footerl",    "footerr",      "footnote",
+                                                      "generator",  "header",       "headerf",
+                                                      "headerl",    "headerr",      "info",
+                                                      "keywords",   "latentstyles", "listoverridetable",
+                                                      "listtable",  "mmathPr",      "nonshppict",
+                                                      "object",     "objdata",      "operator",
+                                                      "pgdsctbl",   "pict",         "printim",
+                                                      "private",    "revtbl",       "revtim",
+                                                      "rsidtbl",    "shp",          "shpinst",
+                                                      "stylesheet", "subject",      "tc",
+                                                      "themedata",  "title",        "txe",
+                                                      "xe",         "xmlnstbl"};
+    return std::any_of(std::begin(SkippedDestinations), std::end(SkippedDestinations),
                        [&](const char* name) { return word == name; });
 }
 
@@ -114,7 +114,7 @@ class Reader {
             stack_.emplace_back();
             return;
         }
-        if (stack_.size() >= kMaxDepth) {
+        if (stack_.size() >= MaxGroupDepth) {
             ++overflowDepth_;
             return;
         }
@@ -203,7 +203,7 @@ class Reader {
         }
         while (position_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[position_]))) {
             hasParam = true;
-            param = std::min(param * 10 + (text_[position_] - '0'), kParamLimit);
+            param = std::min(param * 10 + (text_[position_] - '0'), ParamLimit);
             ++position_;
         }
         if (negative) param = -param;

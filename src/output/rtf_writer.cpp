@@ -58,7 +58,7 @@ void AppendWord(std::string& out, const char* word, int value) {
 } // namespace
 
 std::string WriteRtf(const RtfDocument& document) {
-    std::vector<std::string> fonts{kRtfDefaultFont};
+    std::vector<std::string> fonts{RtfDefaultFont};
     std::vector<RtfColor> colors;
     for (const RtfParagraph& paragraph : document.Paragraphs) {
         for (const RtfRun& run : paragraph.Runs) {

@@ -10,11 +10,11 @@
 
 namespace {
 
-constexpr const char* kLineEnd = "\r\n";
+constexpr const char* LineEnd = "\r\n";
 
 void AddLine(std::string& sheet, std::string_view line) {
     sheet.append(line);
-    sheet += kLineEnd;
+    sheet += LineEnd;
 }
 
 void AddEntry(std::string& sheet, const char* label, double value, const char* unit) {
@@ -34,16 +34,16 @@ void AddEntries(std::string& sheet) {
 }
 
 void AddRunwayCondition(std::string& sheet, int condition) {
-    static const char* const kConditions[] = {"Dry",
-                                              "Wet",
-                                              "Standing Water  (19.1mm)",
-                                              "Slush",
-                                              "Loose Snow (wet)",
-                                              "Loose Snow (dry)",
-                                              "Compacted Snow",
-                                              "Wet Ice"};
+    static const char* const Conditions[] = {"Dry",
+                                             "Wet",
+                                             "Standing Water  (19.1mm)",
+                                             "Slush",
+                                             "Loose Snow (wet)",
+                                             "Loose Snow (dry)",
+                                             "Compacted Snow",
+                                             "Wet Ice"};
     if (condition < 0 || condition > 7) return;
-    AddLine(sheet, std::string("Runway Condition: ") + kConditions[condition]);
+    AddLine(sheet, std::string("Runway Condition: ") + Conditions[condition]);
 }
 
 void AddOption(std::string& sheet, bool selected, const char* line) {
@@ -58,7 +58,7 @@ std::string Heading(const char* start) {
 std::string StationLine(const WBRowView& row) {
     PrintZoneLine line;
     line.Text(row.Caption).Zone();
-    if (line.Column() <= kPrintZoneWidth) line.Zone();
+    if (line.Column() <= PrintZoneWidth) line.Zone();
     return line.Text(row.Text).Line();
 }
 

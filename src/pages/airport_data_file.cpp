@@ -20,7 +20,7 @@ bool WriteAirportDataFile(const std::string& path, const AirportDataValues& valu
 }
 
 std::optional<AirportDataValues> ParseAirportDataFile(std::string_view text, int lines) {
-    lines = std::clamp(lines, 1, kAirportDataLineCount);
+    lines = std::clamp(lines, 1, AirportDataLineCount);
     RecordReader reader = RecordReader::FromText(text);
     if (reader.Count() < lines) return std::nullopt;
     AirportDataValues values;

@@ -11,13 +11,13 @@ struct AirportDataValues {
     std::array<std::string, 14> Box{}; // lines 2 to 14: Box[1] to Box[13] are Text1(1) to Text1(13)
 };
 
-inline constexpr int kAirportDataLineCount = 14;
+inline constexpr int AirportDataLineCount = 14;
 
 // The file dialog's filter for these files, and the extension a saved name without one gets.
-inline constexpr const char* kAirportDataFilter = "Airport (*.a3c)|*.a3c";
-inline constexpr const char* kAirportDataExtension = "a3c";
-inline constexpr const char* kAirportDataSaveFailed = "The airport data file could not be saved.";
-inline constexpr const char* kAirportDataNotValid = "The file is not a valid airport data file.";
+inline constexpr const char* AirportDataFilter = "Airport (*.a3c)|*.a3c";
+inline constexpr const char* AirportDataExtension = "a3c";
+inline constexpr const char* AirportDataSaveFailed = "The airport data file could not be saved.";
+inline constexpr const char* AirportDataNotValid = "The file is not a valid airport data file.";
 
 // The 14 lines, each a quoted text ended by CR LF.
 std::string AirportDataFileText(const AirportDataValues& values);
@@ -30,6 +30,6 @@ bool WriteAirportDataFile(const std::string& path, const AirportDataValues& valu
 // are ignored. Nothing when the file cannot be read, holds fewer lines, or a line read holds control
 // characters (a binary file), so that a caller applies all values or none.
 std::optional<AirportDataValues> ReadAirportDataFile(const std::string& path,
-                                                     int lines = kAirportDataLineCount);
+                                                     int lines = AirportDataLineCount);
 std::optional<AirportDataValues> ParseAirportDataFile(std::string_view text,
-                                                      int lines = kAirportDataLineCount);
+                                                      int lines = AirportDataLineCount);

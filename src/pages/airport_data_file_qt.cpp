@@ -10,7 +10,7 @@ namespace {
 ui::FileDialogRequest AirportDialog(const char* title) {
     ui::FileDialogRequest request;
     request.Title = title;
-    request.Filter = kAirportDataFilter;
+    request.Filter = AirportDataFilter;
     return request;
 }
 
@@ -19,7 +19,7 @@ std::optional<AirportDataValues> ChooseAndRead(int lines) {
     std::string path = ui::ShowOpenDialog(AirportDialog("Open"));
     if (path.empty()) return std::nullopt;
     std::optional<AirportDataValues> values = ReadAirportDataFile(path, lines);
-    if (!values) ui::MsgBox(kAirportDataNotValid, ui::MsgBoxStyle::OKOnly + ui::MsgBoxStyle::Exclamation);
+    if (!values) ui::MsgBox(AirportDataNotValid, ui::MsgBoxStyle::OKOnly + ui::MsgBoxStyle::Exclamation);
     return values;
 }
 
@@ -34,7 +34,7 @@ void Apply(const AirportDataValues& values, int boxes, ui::TextBox& TextInfo1,
 
 void SaveTakeoffAirportData(const ui::TextBox& TextInfo1, const ui::ControlArray<ui::TextBox>& Text1) {
     ui::FileDialogRequest request = AirportDialog("Save As");
-    request.DefaultSuffix = kAirportDataExtension;
+    request.DefaultSuffix = AirportDataExtension;
     std::string path = ui::ShowSaveDialog(request);
     if (path.empty()) return;
     AirportDataValues values;
@@ -42,12 +42,12 @@ void SaveTakeoffAirportData(const ui::TextBox& TextInfo1, const ui::ControlArray
     for (int box = 1; box <= 13 && box <= Text1.Count(); ++box)
         values.Box[box] = Text1(box).Text();
     if (!WriteAirportDataFile(path, values)) {
-        ui::MsgBox(kAirportDataSaveFailed, ui::MsgBoxStyle::OKOnly + ui::MsgBoxStyle::Exclamation);
+        ui::MsgBox(AirportDataSaveFailed, ui::MsgBoxStyle::OKOnly + ui::MsgBoxStyle::Exclamation);
     }
 }
 
 void OpenTakeoffAirportData(ui::TextBox& TextInfo1, ui::ControlArray<ui::TextBox>& Text1) {
-    std::optional<AirportDataValues> values = ChooseAndRead(kAirportDataLineCount);
+    std::optional<AirportDataValues> values = ChooseAndRead(AirportDataLineCount);
     if (values) Apply(*values, 13, TextInfo1, Text1);
 }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "airportdb/frm_arpt_db_form.h"
+#include "airportdb/frm_db_update_form.h"
 #include "base/shared_state.h"
 #include "landing/landing_driver.h"
 #include "pages/airport_data_file_qt.h"
@@ -12,6 +14,7 @@
 #include "pages/page_box_focus.h"
 #include "pages/page_helpers_qt.h"
 #include "pages/page_keys.h"
+#include "pages/page_output_qt.h"
 #include "shell/page_requests.h"
 #include "ui/services.h"
 
@@ -163,14 +166,19 @@ void Form1LForm::BuildMenus() {
 
     // The airport data files, the database, printing, the worksheet editor and help come with their own
     // forms; until then their items do nothing beyond naming this page as the one in front.
-    mnuFilePrintSave.Click = [] { AppState.CurrentPage = PageName::Landing; };
-    mnuFilePrint.Click = [] { AppState.CurrentPage = PageName::Landing; };
+    mnuFilePrintSave.Click = [] { ShowOutputEditorFor(PageName::Landing); };
+    mnuFilePrint.Click = [] { ShowPrintDialogFor(PageName::Landing); };
     mnuFileExit.Click = [] { SaveSettingsAndQuit(); };
     mnuHelpLicense.Click = [] { ShowAgreementView(); };
     mnuHelpAbout.Click = [] { ShowAboutBox(); };
     mnuFileOpen.Click = [this] { OpenLandingAirportData(TextInfo(1), Text1); };
     mnuHelpMain.Click = [] { ShowMainHelp(); };
+    mnuFileUpdates.Click = [] { FrmDbUpdate().Show(); };
+    mnuAirportsUpdates.Click = [] { FrmDbUpdate().Show(); };
     mnuTakeoff.Click = [this] { SwitchToTakeoff(); };
+    mnuFileData.Click = [this] { OpenArptDB(*this); };
+    mnuAirportsData.Click = [this] { OpenArptDB(*this); };
+    RegisterArptDbPage(PageName::Landing, [] { return ArptDbPageOf(Form1L()); });
 }
 
 void Form1LForm::SetTabOrder() {

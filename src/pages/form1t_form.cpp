@@ -4,12 +4,15 @@
 
 #include <algorithm>
 
+#include "airportdb/frm_arpt_db_form.h"
+#include "airportdb/frm_db_update_form.h"
 #include "base/shared_state.h"
 #include "pages/airport_data_file_qt.h"
 #include "pages/form1l_form.h"
 #include "pages/page_box_focus.h"
 #include "pages/page_helpers_qt.h"
 #include "pages/page_keys.h"
+#include "pages/page_output_qt.h"
 #include "pages/takeoff_entry_checks.h"
 #include "pages/takeoff_results_text.h"
 #include "shell/page_requests.h"
@@ -182,15 +185,20 @@ void Form1TForm::BuildMenus() {
 
     // The airport data files, the database, printing, the worksheet editor and help come with their own
     // forms; until then their items do nothing beyond naming this page as the one in front.
-    mnuFilePrintSave.Click = [] { AppState.CurrentPage = PageName::Takeoff; };
-    mnuFilePrint.Click = [] { AppState.CurrentPage = PageName::Takeoff; };
+    mnuFilePrintSave.Click = [] { ShowOutputEditorFor(PageName::Takeoff); };
+    mnuFilePrint.Click = [] { ShowPrintDialogFor(PageName::Takeoff); };
     mnuFileExit.Click = [] { SaveSettingsAndQuit(); };
     mnuHelpLicense.Click = [] { ShowAgreementView(); };
     mnuHelpAbout.Click = [] { ShowAboutBox(); };
     mnuFileOpen.Click = [this] { OpenTakeoffAirportData(TextInfo(1), Text1); };
     mnuFileSave.Click = [this] { SaveTakeoffAirportData(TextInfo(1), Text1); };
     mnuHelpMain.Click = [] { ShowMainHelp(); };
+    mnuFileUpdate.Click = [] { FrmDbUpdate().Show(); };
+    mnuAirportsUpdate.Click = [] { FrmDbUpdate().Show(); };
     mnuLanding.Click = [this] { SwitchToLanding(); };
+    mnuFileData.Click = [this] { OpenArptDB(*this); };
+    mnuAirportsData.Click = [this] { OpenArptDB(*this); };
+    RegisterArptDbPage(PageName::Takeoff, [] { return ArptDbPageOf(Form1T()); });
 }
 
 void Form1TForm::SetTabOrder() {

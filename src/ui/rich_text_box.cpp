@@ -180,6 +180,20 @@ void RichTextBox::SetSelText(const std::string& text) {
     edit_->textCursor().insertText(PlainToQt(text));
 }
 
+void RichTextBox::SetSelBold(bool bold) {
+    if (!edit_) return;
+    QTextCharFormat format;
+    format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    edit_->textCursor().mergeCharFormat(format);
+}
+
+void RichTextBox::SetSelColor(Color color) {
+    if (!edit_) return;
+    QTextCharFormat format;
+    format.setForeground(ToQColor(color));
+    edit_->textCursor().mergeCharFormat(format);
+}
+
 void RichTextBox::SelectAll() {
     if (edit_) edit_->selectAll();
 }

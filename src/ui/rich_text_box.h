@@ -55,6 +55,9 @@ class RichTextBox : public Control {
     void SetSelLength(int length);
     // Replaces the selection by plain text.
     void SetSelText(const std::string& text);
+    // Bold and colour of the selected text.
+    void SetSelBold(bool bold);
+    void SetSelColor(Color color);
     void SelectAll();
 
     // The font of the whole content and of text typed later.

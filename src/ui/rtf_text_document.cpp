@@ -15,13 +15,13 @@ namespace ui {
 
 namespace {
 
-constexpr double kTwipsPerPixel = TwipsPerPixel; // margins keep fractions of a pixel
+constexpr double ExactTwipsPerPixel = TwipsPerPixel; // margins keep fractions of a pixel
 
 double ToPixels(int twips) {
-    return twips / kTwipsPerPixel;
+    return twips / ExactTwipsPerPixel;
 }
 int ToTwips(double pixels) {
-    return static_cast<int>(std::lround(pixels * kTwipsPerPixel));
+    return static_cast<int>(std::lround(pixels * ExactTwipsPerPixel));
 }
 
 Qt::Alignment ToQt(RtfAlignment alignment) {

@@ -86,6 +86,38 @@ bool FileSystemDouble::RemoveFile(const std::string& path) {
     return QtFileSystem::RemoveFile(path);
 }
 
+namespace {
+std::string NameOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+} // namespace
+
+FileOutcome FileSystemDouble::ReadFile(const std::string& path, std::string& bytes) {
+    Operations.push_back("read " + NameOf(path));
+    const auto failure = ReadFailures.find(NameOf(path));
+    if (failure != ReadFailures.end()) {
+        bytes.clear();
+        return failure->second;
+    }
+    return QtFileSystem::ReadFile(path, bytes);
+}
+FileOutcome FileSystemDouble::WriteNewFile(const std::string& path, std::string_view bytes) {
+    Operations.push_back("write " + NameOf(path));
+    const auto failure = WriteFailures.find(NameOf(path));
+    if (failure != WriteFailures.end()) return failure->second;
+    return QtFileSystem::WriteNewFile(path, bytes);
+}
+FileOutcome FileSystemDouble::RenameFile(const std::string& from, const std::string& to) {
+    Operations.push_back("rename " + NameOf(from) + " " + NameOf(to));
+    const auto failure = RenameFailures.find(NameOf(from));
+    if (failure != RenameFailures.end()) return failure->second;
+    return QtFileSystem::RenameFile(from, to);
+}
+FileOutcome FileSystemDouble::DeleteFile(const std::string& path) {
+    Operations.push_back("delete " + NameOf(path));
+    return QtFileSystem::DeleteFile(path);
+}
 bool FileSystemDouble::WriteFile(const std::string& path, const std::string& contents) {
     Written.push_back(path);
     return !FailWrites && QtFileSystem::WriteFile(path, contents);
@@ -95,7 +127,8 @@ std::string FileSystemDouble::TypeDescription(const std::string& path) {
 }
 
 TestServices::TestServices() : previous_(Services()) {
-    Services() = {&MessageBox, &FileDialog, &ProgramEnd, &Screen, &Printer, &Http, &Clipboard, &FileSystem};
+    Services() = {&MessageBox, &FileDialog, &ProgramEnd, &Screen, &Printer,
+                  &Http,       &Clipboard,  &FileSystem, &Drives};
 }
 
 TestServices::~TestServices() {

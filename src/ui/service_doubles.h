@@ -50,8 +50,10 @@ class ScreenDouble : public ScreenService {
   public:
     int WidthTwips() override { return Width; }
     int HeightTwips() override { return Height; }
+    int WorkAreaHeightTwips() override { return WorkAreaHeight; }
     int Width = 1024 * 15;
     int Height = 768 * 15;
+    int WorkAreaHeight = 728 * 15;
 };
 
 // Prints into a PDF file when PdfPath is set and a printer is "available".
@@ -103,6 +105,29 @@ class FileSystemDouble : public QtFileSystem {
     bool FailCopies = false;
     bool FailWrites = false;
     bool FailTypeDescriptions = false;
+
+    // The kind-reporting operations pass through unless a failure is scripted for the file's name
+    // (the last part of its path); every call is logged as "read NAME", "write NAME", "rename FROM TO",
+    // "delete NAME".
+    FileOutcome ReadFile(const std::string& path, std::string& bytes) override;
+    FileOutcome WriteNewFile(const std::string& path, std::string_view bytes) override;
+    FileOutcome RenameFile(const std::string& from, const std::string& to) override;
+    FileOutcome DeleteFile(const std::string& path) override;
+    std::map<std::string, FileOutcome> ReadFailures;
+    std::map<std::string, FileOutcome> WriteFailures;
+    std::map<std::string, FileOutcome> RenameFailures; // by the name renamed from
+    std::vector<std::string> Operations;
+};
+
+// Answers drive letters as the real one does (given folders, else mounted volumes) and records the
+// letters asked, in order.
+class DrivesDouble : public QtDrives {
+  public:
+    std::string Folder(char letter) override {
+        Asked.push_back(letter);
+        return QtDrives::Folder(letter);
+    }
+    std::string Asked;
 };
 
 class TestServices {
@@ -120,6 +145,7 @@ class TestServices {
     HttpDouble Http;
     ClipboardDouble Clipboard;
     FileSystemDouble FileSystem;
+    DrivesDouble Drives;
 
   private:
     ServiceSet previous_;

@@ -15,7 +15,8 @@ ServiceSet QtServices() {
     static QtHttp http;
     static QtClipboard clipboard;
     static QtFileSystem fileSystem;
-    return {&messageBox, &fileDialog, &programEnd, &screen, &printer, &http, &clipboard, &fileSystem};
+    static QtDrives drives;
+    return {&messageBox, &fileDialog, &programEnd, &screen, &printer, &http, &clipboard, &fileSystem, &drives};
 }
 } // namespace
 

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QImage;
@@ -62,6 +65,8 @@ class ScreenService {
     virtual ~ScreenService() = default;
     virtual int WidthTwips() = 0;
     virtual int HeightTwips() = 0;
+    // The height of the screen's work area, the screen less the task bars.
+    virtual int WorkAreaHeightTwips() = 0;
 };
 
 class PrinterService {
@@ -80,7 +85,11 @@ struct HttpResponse {
     int Status = 0;   // 0 when no answer came (no connection, timeout)
     std::string Body; // bytes as received
     std::string Error;
+    bool TooLarge = false; // the body passed the cap and the transfer was ended
 };
+
+// The largest body a fetch accepts.
+constexpr long long HttpBodyCap = 32LL * 1024 * 1024;
 
 class HttpService {
   public:
@@ -96,6 +105,9 @@ class ClipboardService {
     virtual void SetText(const std::string& text) = 0;
     virtual void Clear() = 0;
 };
+
+// How a file operation ended.
+enum class FileOutcome { Ok, NotFound, IoError, AccessError, Other };
 
 class FileSystemService {
   public:
@@ -114,6 +126,27 @@ class FileSystemService {
     // The type description the desktop shows for an existing file ("plain text document");
     // "" when there is no such file or no description.
     virtual std::string TypeDescription(const std::string& path) = 0;
+
+    // Operations that tell how they failed, for callers whose messages depend on it.
+    virtual FileOutcome ReadFile(const std::string& path, std::string& bytes) = 0;
+    // Creates or replaces the file with exactly these bytes (no temporary file: callers that replace a
+    // file write a temporary one with this and rename it).
+    virtual FileOutcome WriteNewFile(const std::string& path, std::string_view bytes) = 0;
+    // Renames, replacing an existing target.
+    virtual FileOutcome RenameFile(const std::string& from, const std::string& to) = 0;
+    virtual FileOutcome DeleteFile(const std::string& path) = 0;
+    // A regular file that can be opened for reading.
+    virtual bool IsReadableFile(const std::string& path) = 0;
+};
+
+// Drive letters on a system without them: each letter stands for a folder or for no drive.
+class DriveService {
+  public:
+    virtual ~DriveService() = default;
+    // Folders that stand for the letters instead of the mounted volumes; nothing goes back to the volumes.
+    virtual void UseFolders(std::optional<std::map<char, std::string>> folders) = 0;
+    // The folder of the letter, or "" when there is no such drive.
+    virtual std::string Folder(char letter) = 0;
 };
 
 // The services in use. Each starts as the Qt implementation.
@@ -126,6 +159,7 @@ struct ServiceSet {
     HttpService* Http = nullptr;
     ClipboardService* Clipboard = nullptr;
     FileSystemService* FileSystem = nullptr;
+    DriveService* Drives = nullptr;
 };
 
 ServiceSet& Services();

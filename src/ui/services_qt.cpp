@@ -165,6 +165,11 @@ int QtScreen::HeightTwips() {
     return screen ? PixelsToTwips(screen->geometry().height()) : 0;
 }
 
+int QtScreen::WorkAreaHeightTwips() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? PixelsToTwips(screen->availableGeometry().height()) : 0;
+}
+
 // ---------------------------------------------------------------------------------------------
 
 bool PrintImageOn(QPrinter& printer, const QImage& image) {
@@ -184,7 +189,10 @@ bool PrintImageOn(QPrinter& printer, const QImage& image) {
 
 bool PrintDocumentOn(QPrinter& printer, const QTextDocument& document) {
     if (!printer.isValid()) return false;
-    document.print(&printer);
+    // Laid out on the printer's page in screen units, so that Qt prints it as it is, without page numbers.
+    std::unique_ptr<QTextDocument> pages(document.clone());
+    pages->setPageSize(printer.pageLayout().paintRectPixels(96).size());
+    pages->print(&printer);
     return printer.printerState() != QPrinter::Error;
 }
 
@@ -201,6 +209,7 @@ std::unique_ptr<QPrinter> JobPrinter(const std::string& outputFile, const std::s
         printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     }
     printer->setDocName(Q(jobName));
+    printer->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     return printer;
 }
 } // namespace
@@ -231,23 +240,41 @@ HttpResponse QtHttp::Get(const std::string& url, int timeoutMilliseconds) {
     QTimer timeout;
     timeout.setSingleShot(true);
     bool timedOut = false;
+    bool tooLarge = false;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
+        if (received > HttpBodyCap || total > HttpBodyCap) {
+            tooLarge = true;
+            loop.quit();
+        }
+    });
     QObject::connect(&timeout, &QTimer::timeout, &loop, [&] {
         timedOut = true;
         loop.quit();
     });
     timeout.start(timeoutMilliseconds > 0 ? timeoutMilliseconds : 30000);
+    // The user's input waits while the fetch runs; nothing can be clicked meanwhile.
     if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (timedOut) {
+    if (timedOut || tooLarge) {
         reply->abort();
-        response.Error = "timeout";
+        response.TooLarge = tooLarge;
+        response.Error = tooLarge ? "body too large" : "timeout";
+        if (tooLarge) {
+            const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+            response.Status = status.isValid() ? status.toInt() : 0;
+        }
     } else {
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         response.Status = status.isValid() ? status.toInt() : 0;
         const QByteArray body = reply->readAll();
-        response.Body.assign(body.constData(), static_cast<size_t>(body.size()));
+        if (body.size() > HttpBodyCap) {
+            response.TooLarge = true;
+            response.Error = "body too large";
+        } else {
+            response.Body.assign(body.constData(), static_cast<size_t>(body.size()));
+        }
         if (reply->error() != QNetworkReply::NoError) response.Error = reply->errorString().toStdString();
-        response.Ok = reply->error() == QNetworkReply::NoError && response.Status == 200;
+        response.Ok = reply->error() == QNetworkReply::NoError && response.Status == 200 && !response.TooLarge;
     }
     delete reply;
     return response;

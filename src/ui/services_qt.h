@@ -27,6 +27,7 @@ class QtScreen : public ScreenService {
   public:
     int WidthTwips() override;
     int HeightTwips() override;
+    int WorkAreaHeightTwips() override;
 };
 
 // The default printer, or a PDF file when OutputFile is set (then no printer is needed).
@@ -59,8 +60,23 @@ class QtFileSystem : public FileSystemService {
     bool CopyFile(const std::string& from, const std::string& to) override;
     bool RemoveFile(const std::string& path) override;
     bool MakeFolder(const std::string& path) override;
+    FileOutcome ReadFile(const std::string& path, std::string& bytes) override;
+    FileOutcome WriteNewFile(const std::string& path, std::string_view bytes) override;
+    FileOutcome RenameFile(const std::string& from, const std::string& to) override;
+    FileOutcome DeleteFile(const std::string& path) override;
+    bool IsReadableFile(const std::string& path) override;
     bool WriteFile(const std::string& path, const std::string& contents) override;
     std::string TypeDescription(const std::string& path) override;
+};
+
+// Drive letters from the folders given, else from the mounted removable and optical volumes.
+class QtDrives : public DriveService {
+  public:
+    void UseFolders(std::optional<std::map<char, std::string>> folders) override;
+    std::string Folder(char letter) override;
+
+  private:
+    std::optional<std::map<char, std::string>> folders_;
 };
 
 // Printing onto a printer already set up (a real one, or a PDF file for tests).

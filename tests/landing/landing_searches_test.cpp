@@ -109,3 +109,73 @@ TEST(LandingSearches, FactoredSearchNeverClearsTheOffChartFlag) {
     EXPECT_TRUE(PerfInputs.OffChart);
     EXPECT_EQ(LandingResults.MlwFactoredDist, 19500);
 }
+
+namespace {
+
+int RealEvaluations = 0;
+void CountedRealDistance() {
+    ++RealEvaluations;
+    CalcLandingDistance();
+}
+
+// 0 ft, 59 F, calm, level dry runway, anti-skid on, auto spoilers: band 0 alone counts.
+void TellingRowConditions(double runway) {
+    Fresh(runway);
+    PerfInputs.ChartTemp = 59;
+    PerfInputs.RwyCondFactorLD = 1.0;
+    PerfInputs.AntiSkid = 1;
+    PerfInputs.SpoilerMode = 1;
+    RealEvaluations = 0;
+}
+
+double DistanceAt(double weight) {
+    ChartRegisters.ChartWeight = weight;
+    CalcLandingDistance();
+    return LandingResults.LandingDistance;
+}
+
+} // namespace
+
+TEST(LandingSearches, OnTheChart) {
+    ReplacedDistance counted(CountedRealDistance);
+    TellingRowConditions(0);
+    const double at23500 = DistanceAt(23500);
+    const double at15000 = DistanceAt(15000);
+    struct {
+        const char* name;
+        double runway;
+        double landing;
+        int landingEvaluations;
+        bool offChart;
+    } cases[] = {
+        {"4200 ft", 4200, 19500, 1, false},
+        {"exactly the 23500-lb distance", at23500, 19500, 1, false},
+        {"exactly the 15000-lb distance", at15000, 15000.518798828125, 16, false},
+        {"2700 ft", 2700, 0, 2, true},
+        {"1 ft short of the 15000-lb distance", at15000 - 1, 0, 2, true},
+    };
+    for (const auto& c : cases) {
+        TellingRowConditions(c.runway);
+        LandingDistLimit();
+        EXPECT_EQ(LandingResults.MlwLandingDist, c.landing) << c.name;
+        EXPECT_EQ(PerfInputs.OffChart, c.offChart) << c.name;
+        EXPECT_EQ(RealEvaluations, c.landingEvaluations) << c.name;
+    }
+
+    // Between the factored and the plain distance at 15000 lb: a landing-distance weight, no factored one.
+    TellingRowConditions(3000);
+    LandingDistLimit();
+    FactoredDistLimit();
+    EXPECT_GT(LandingResults.MlwLandingDist, 15000);
+    EXPECT_LT(LandingResults.MlwLandingDist, 19500);
+    EXPECT_EQ(LandingResults.MlwFactoredDist, 0);
+    EXPECT_FALSE(PerfInputs.OffChart);
+    EXPECT_NEAR(LandingResults.FactoredLandingDist, 2768.5 / 0.6, 1e-9);
+
+    // 2700 ft: both searches fail, the flag set once.
+    TellingRowConditions(2700);
+    LandingDistLimit();
+    FactoredDistLimit();
+    EXPECT_EQ(LandingResults.MlwFactoredDist, 0);
+    EXPECT_TRUE(PerfInputs.OffChart);
+}

@@ -102,7 +102,7 @@ TEST(RtfRoundTrip, RunsWithoutAFontTakeTheDefaultFont) {
     RtfDocument document{{Paragraph({{"x", RtfCharFormat{}}})}};
     std::optional<RtfDocument> read = ReadRtf(WriteRtf(document));
     ASSERT_TRUE(read);
-    EXPECT_EQ(read->Paragraphs.at(0).Runs.at(0).Format.FontName, kRtfDefaultFont);
+    EXPECT_EQ(read->Paragraphs.at(0).Runs.at(0).Format.FontName, RtfDefaultFont);
 }
 
 struct ReadCase {

@@ -7,10 +7,10 @@
 
 namespace {
 
-const std::string kData = std::string(VARKEL_SOURCE_DIR) + "/data/";
+const std::string DataFolder = std::string(VARKEL_SOURCE_DIR) + "/data/";
 
 std::optional<RtfDocument> ReadHelp(const std::string& name) {
-    std::optional<std::string> bytes = ReadWholeFile(kData + name);
+    std::optional<std::string> bytes = ReadWholeFile(DataFolder + name);
     if (!bytes) return std::nullopt;
     return ReadRtf(*bytes);
 }

@@ -14,8 +14,11 @@
 // rudder-boost-on line, or follows the floor (falling 0.1 kt/F) where the floor is higher at 110 F. The knot
 // that ends the piece holding 59 F is solved for the stated 59 F values at 0, 5000, 10000 and 12000 ft, and
 // for max(rudder boost on, floor) at 59 F elsewhere. The hot end of 8000/23500 rises to the stated 153 kt at
-// 110 F and that of 10000/17000 to 2 kt below the rudder-boost-on line at 110 F. The 23 supplied lines
-// highest at -20 F (among those with a -20 F break) begin falling 0.05 kt/F below -20 F (V1 still rising as
+// 110 F from a 90 F knot lowered (to 0.001 kt) until V1 between 7000 and 8000 ft stays at or below VR at
+// the page's hottest temperatures, the 80..90 F piece straight to that knot; that of 10000/17000 rises to 2
+// kt below the
+// rudder-boost-on line at 110 F. The 23 supplied lines highest at -20 F (among those with a -20 F break)
+// begin falling 0.05 kt/F below -20 F (V1 still rising as
 // the air cools); the others begin level.
 //
 // The given lines are copied as the chart states them; every other line is supplied by the rule above.
@@ -242,7 +245,7 @@ constexpr PolyPiece Line96Pieces[] = {{134.96152376470587, -0.05}, {135.733584, 
 constexpr double Line97Breaks[] = {-20, 20, 60, 80, 90};
 constexpr PolyPiece Line97Pieces[] = {{136.5203491764706}, {136.535056, 0.0014706823529394343, 3.676705882348585e-05}, {136.9877062792728, -0.043507382710170364, 0.0011540446137969695}, {126.21329570532666, 0.20530880368341684}, {134.16741176470632, 0.10588235294117113}, {137.83252941176443, 0.06515882352941418}};
 constexpr double Line98Breaks[] = {-20, 20, 60, 80, 90};
-constexpr PolyPiece Line98Pieces[] = {{137.59999999999997, -0.05}, {138.34999999999997, -0.01249999999999929}, {138.49068825910933, -0.041801619433200446, 0.001113360323886674}, {127.66275303643744, 0.2054655870445316}, {136.8999999999997, 0.09000000000000341}, {109, 0.4}};
+constexpr PolyPiece Line98Pieces[] = {{137.59999999999997, -0.05}, {138.34999999999997, -0.01249999999999929}, {138.49068825910933, -0.041801619433200446, 0.001113360323886674}, {127.66275303643744, 0.2054655870445316}, {151.3559999999996, -0.09069999999999538}, {99.06150000000007, 0.4903499999999994}};
 
 // Band 9000 ft: the lines of 15000 to 23500 lb.
 constexpr double Line99Breaks[] = {20, 60, 80};

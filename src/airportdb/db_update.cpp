@@ -1,0 +1,101 @@
+// The database update's rules without windows.
+#include "airportdb/db_update.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "base/numbers.h"
+#include "base/record_file.h"
+
+namespace {
+
+// Every character of a database file is stored with its code raised by this shift.
+constexpr unsigned char StoredShift = 128;
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+} // namespace
+
+std::string FirstItem(std::string_view text) {
+    const size_t lineEnd = text.find_first_of("\r\n");
+    const std::string_view line = TrimBlanks(text.substr(0, lineEnd));
+    if (!line.empty() && line.front() == '"') {
+        // A quoted item ends at its closing quote; commas inside it belong to it.
+        const size_t close = line.find('"', 1);
+        return std::string(
+            line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+    }
+    std::string_view item = TrimBlanks(line.substr(0, line.find(',')));
+    if (item.size() >= 2 && item.front() == '"' && item.back() == '"') item = item.substr(1, item.size() - 2);
+    return std::string(item);
+}
+
+double VersionNumber(std::string_view versionItem) {
+    return LenientNumber(versionItem);
+}
+
+bool IsNewerVersion(std::string_view installedItem, std::string_view offeredItem) {
+    return VersionNumber(installedItem) < VersionNumber(offeredItem);
+}
+
+UpdateSetting ReadUpdateSetting(const std::string& path) {
+    UpdateSetting setting;
+    const RecordReader reader = RecordReader::FromFile(path);
+    if (!reader.IsOpen()) return setting;
+    const std::string server(TrimBlanks(reader.Text(1)));
+    if (!server.empty()) setting.Server = server;
+    std::map<char, std::string> folders;
+    bool anyFolder = false;
+    for (size_t i = 0; i < CdDriveOrder.size(); ++i) {
+        const std::string folder(TrimBlanks(reader.Text(static_cast<int>(i) + 2)));
+        if (folder.empty()) continue;
+        folders[CdDriveOrder[i]] = folder;
+        anyFolder = true;
+    }
+    if (anyFolder) setting.DriveFolders = folders;
+    return setting;
+}
+
+std::optional<std::string> ServerFileUrl(std::string_view server, std::string_view path) {
+    std::string_view base = TrimBlanks(server);
+    std::string lower(base.substr(0, 8));
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (!StartsWith(lower, "http://") && !StartsWith(lower, "https://")) return std::nullopt;
+    const size_t schemeEnd = base.find("//") + 2;
+    if (base.size() <= schemeEnd) return std::nullopt; // no host
+    if (base.back() == '/') base.remove_suffix(1);
+    if (base.find_first_of(" \t\r\n") != std::string_view::npos) return std::nullopt;
+    return std::string(base) + std::string(path);
+}
+
+bool ContainsPageNotFound(std::string_view body) {
+    return body.find("Page Not Found") != std::string_view::npos;
+}
+
+bool LooksLikeDatabaseFile(std::string_view body, int fieldCount) {
+    if (body.empty()) return false;
+    for (unsigned char byte : body)
+        if (byte != '\r' && byte != '\n' && byte < StoredShift) return false;
+    // A stored comma is the comma's code raised by the shift; a full record has one per field.
+    const char storedComma = static_cast<char>(',' + StoredShift);
+    size_t start = 0;
+    while (start < body.size()) {
+        size_t end = body.find('\n', start);
+        if (end == std::string_view::npos) end = body.size();
+        const std::string_view line = body.substr(start, end - start);
+        if (std::count(line.begin(), line.end(), storedComma) >= fieldCount) return true;
+        start = end + 1;
+    }
+    return false;
+}

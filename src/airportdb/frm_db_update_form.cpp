@@ -1,0 +1,280 @@
+// The database update dialog.
+#include "airportdb/frm_db_update_form.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <cctype>
+
+#include "airportdb/db_files_qt.h"
+#include "airportdb/db_update.h"
+#include "base/file_io.h"
+#include "base/shared_state.h"
+#include "ui/services.h"
+
+namespace {
+
+constexpr ui::Color DarkRed = 0x000080; // RGB 128, 0, 0
+constexpr const char* Waiting = "Updating, please wait...";
+constexpr const char* FileNotFound = "File Not Found!";
+constexpr const char* NoConnectionCheck = "Error! Could not establish Internet connection";
+constexpr const char* NoConnectionUpdate = "Error! Could not establish internet connection";
+constexpr const char* NewDatabase = "A new database is available for update";
+constexpr const char* Updated = "Your Database has been updated!";
+constexpr const char* AccessError = "Path or File Access Error!\r\nYour drive may be set to Read Only!";
+
+// Airport and runway records have this many fields.
+constexpr int AirportFieldCount = 23;
+constexpr int RunwayFieldCount = 26;
+
+// The busy pointer for the life of an action, and the dialog's close requests ignored meanwhile.
+class ActionRunning {
+  public:
+    explicit ActionRunning(bool& busy) : busy_(busy) {
+        busy_ = true;
+        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    }
+    ~ActionRunning() {
+        QApplication::restoreOverrideCursor();
+        busy_ = false;
+    }
+    ActionRunning(const ActionRunning&) = delete;
+    ActionRunning& operator=(const ActionRunning&) = delete;
+
+  private:
+    bool& busy_;
+};
+
+enum class Fetched { Ok, NotFound, NoConnection };
+
+// What one fetch from the update server came to. A body that is not the expected database file
+// (an error page answered with 200, say) counts as not found, so nothing is written.
+Fetched Fetch(const std::string& path, std::string& body, int fieldCount = 0) {
+    body.clear();
+    const UpdateSetting setting = ReadUpdateSetting(JoinPath(AppState.AppFolder, DbFiles::Setting));
+    const std::optional<std::string> url = ServerFileUrl(setting.Server, path);
+    if (!url) return Fetched::NoConnection;
+    const ui::HttpResponse response =
+        ui::Services().Http->Get(*url, FrmDbUpdateForm::FetchTimeoutMilliseconds);
+    if (response.TooLarge) return Fetched::NotFound;
+    if (response.Status == 0) return Fetched::NoConnection;
+    if (response.Status != 200 || ContainsPageNotFound(response.Body)) return Fetched::NotFound;
+    if (response.Body.empty()) return Fetched::NoConnection;
+    if (fieldCount > 0 && !LooksLikeDatabaseFile(response.Body, fieldCount)) return Fetched::NotFound;
+    body = response.Body;
+    return Fetched::Ok;
+}
+
+// The installed version's first item, or nothing when the version file cannot be read.
+ui::FileOutcome ReadInstalledVersion(std::string& item) {
+    std::string bytes;
+    const ui::FileOutcome outcome =
+        ui::Services().FileSystem->ReadFile(JoinPath(AppState.AppFolder, DbFiles::Version), bytes);
+    item = outcome == ui::FileOutcome::Ok ? FirstItem(bytes) : std::string();
+    return outcome;
+}
+
+// The CD import's message for a failure of its kind; any other failure shows nothing.
+void ShowImportFailure(ui::FileOutcome outcome) {
+    switch (outcome) {
+    case ui::FileOutcome::NotFound:
+        ui::MsgBox(FileNotFound);
+        break;
+    case ui::FileOutcome::IoError:
+        ui::MsgBox("Device I/O Error!");
+        break;
+    case ui::FileOutcome::AccessError:
+        ui::MsgBox(AccessError);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+FrmDbUpdateForm& FrmDbUpdate() {
+    return ui::FormSlot<FrmDbUpdateForm>::Get();
+}
+
+void FrmDbUpdateForm::Build() {
+    SetCaption("Database Update");
+    SetWidth(6300);
+    SetHeight(3045);
+    CmndCheck.Create(Client(), "Check for available updates online", 1163, 120, 3975, 435);
+    CmndCheck.SetFont("MS Sans Serif", 9.75);
+    CmndUpdate.Create(Client(), "Update", 1793, 650, 2715, 435);
+    CmndUpdate.SetFont("MS Sans Serif", 9.75, true);
+    CmndFromCD.Create(Client(), "Import files from a CD", 1950, 1500, 2400, 350);
+    CmndFromCD.SetFont("MS Sans Serif", 9.75);
+    Label1.Create(Client(), "", 1853, 2220, 2595, 255);
+    Label1.SetForeColor(DarkRed);
+    Label1.SetFont("MS Sans Serif", 9.75, true);
+    CmndCancel.Create(Client(), "Cancel", 4800, 2520, 1275, 375);
+
+    CmndCheck.Click = [this] { CmndCheck_Click(); };
+    CmndUpdate.Click = [this] { CmndUpdate_Click(); };
+    CmndFromCD.Click = [this] { CmndFromCD_Click(); };
+    CmndCancel.Click = [this] { CmndCancel_Click(); };
+}
+
+void FrmDbUpdateForm::Form_Load() {
+    CmndUpdate.SetEnabled(false);
+    Label1.SetCaption("");
+}
+
+void FrmDbUpdateForm::Form_QueryUnload(int& Cancel, int UnloadMode) {
+    // A window manager's close while a fetch or copy runs would destroy the dialog under it.
+    if (busy_ && UnloadMode == ui::UnloadMode::FormControlMenu) Cancel = 1;
+}
+
+void FrmDbUpdateForm::CmndCheck_Click() {
+    bool unload = false;
+    {
+        ActionRunning running(busy_);
+        AirportDbState.NewestDbDate.assign(1, '0');
+        std::string body;
+        const Fetched fetched = Fetch(DbFiles::ServerVersion, body);
+        std::string installed;
+        if (fetched == Fetched::NotFound) {
+            ui::MsgBox(FileNotFound);
+            unload = true;
+        } else if (fetched == Fetched::NoConnection) {
+            ui::MsgBox(NoConnectionCheck);
+            unload = true;
+        } else {
+            AirportDbState.NewestDbDate = body;
+            if (ReadInstalledVersion(installed) != ui::FileOutcome::Ok) {
+                ui::MsgBox(NoConnectionCheck);
+                unload = true;
+            } else if (!IsNewerVersion(installed, body)) {
+                ui::MsgBox("There are no new updates available");
+                unload = true;
+            } else {
+                CmndUpdate.SetEnabled(true);
+                ui::MsgBox(NewDatabase);
+            }
+        }
+    }
+    if (unload) Unload();
+}
+
+void FrmDbUpdateForm::CmndUpdate_Click() {
+    ActionRunning running(busy_);
+    Label1.SetCaption(Waiting);
+    // Both files are fetched and checked before anything is written.
+    std::string airports, runways;
+    Fetched fetched = Fetch(DbFiles::ServerAirports, airports, AirportFieldCount);
+    if (fetched == Fetched::Ok) fetched = Fetch(DbFiles::ServerRunways, runways, RunwayFieldCount);
+    if (fetched == Fetched::NotFound) {
+        ui::MsgBox(FileNotFound);
+        Label1.SetCaption("");
+        return;
+    }
+    bool written = false;
+    if (fetched == Fetched::Ok) {
+        // Each file as received, followed by a line end.
+        std::string version = AirportDbState.NewestDbDate;
+        airports.append("\r\n");
+        runways.append("\r\n");
+        version.append("\r\n");
+        written = ReplaceDatabaseFiles(AppState.AppFolder, {{DbFiles::Airports, std::move(airports)},
+                                                            {DbFiles::Runways, std::move(runways)},
+                                                            {DbFiles::Version, std::move(version)}}) ==
+                  ui::FileOutcome::Ok;
+    }
+    Label1.SetCaption("");
+    ui::MsgBox(written ? Updated : NoConnectionUpdate);
+}
+
+std::string FrmDbUpdateForm::ReportDriveStatus(const std::string& drive, std::string* folder) {
+    const char letter =
+        drive.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(drive[0])));
+    const std::string found = ui::Services().Drives->Folder(letter);
+    if (folder) *folder = found;
+    if (found.empty() || !ui::Services().FileSystem->FolderExists(found)) return "NOT";
+    return std::string(1, letter);
+}
+
+void FrmDbUpdateForm::ShowFileAccessInfo(const std::string& path, const std::string& drive, std::string& info,
+                                         int& flag) {
+    if (!ui::Services().FileSystem->IsReadableFile(path)) {
+        flag = 1;
+        return;
+    }
+    const size_t slash = path.find_last_of('/');
+    std::string upper = drive;
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    info = slash == std::string::npos ? path : path.substr(slash + 1);
+    info.append(" on Drive ").append(upper).append("\r\n");
+}
+
+void FrmDbUpdateForm::CmndFromCD_Click() {
+    bool unload = false;
+    {
+        ActionRunning running(busy_);
+        Label1.SetCaption(Waiting);
+        ui::FileSystemService& fileSystem = *ui::Services().FileSystem;
+        const UpdateSetting setting = ReadUpdateSetting(JoinPath(AppState.AppFolder, DbFiles::Setting));
+        ui::Services().Drives->UseFolders(setting.DriveFolders);
+
+        std::string cdFolder;
+        for (char letter : CdDriveOrder) {
+            std::string folder;
+            if (ReportDriveStatus(std::string(1, letter), &folder) == "NOT") continue;
+            std::string info;
+            int flag = 0;
+            ShowFileAccessInfo(JoinPath(folder, DbFiles::CdVersion), std::string(1, letter), info, flag);
+            if (flag == 0) {
+                cdFolder = folder;
+                break;
+            }
+        }
+        auto fail = [&](ui::FileOutcome outcome) {
+            ShowImportFailure(outcome);
+            Label1.SetCaption("");
+        };
+        if (cdFolder.empty()) {
+            ui::MsgBox("CD Not Found!");
+            Label1.SetCaption("");
+            return;
+        }
+        std::string cdVersion;
+        ui::FileOutcome outcome = fileSystem.ReadFile(JoinPath(cdFolder, DbFiles::CdVersion), cdVersion);
+        if (outcome != ui::FileOutcome::Ok) return fail(outcome);
+        const std::string cdItem = FirstItem(cdVersion);
+        if (cdItem.empty()) return fail(ui::FileOutcome::NotFound);
+        AirportDbState.NewestDbDate = cdItem;
+        std::string installed;
+        outcome = ReadInstalledVersion(installed);
+        if (outcome != ui::FileOutcome::Ok) return fail(outcome);
+        if (!IsNewerVersion(installed, cdItem)) {
+            ui::MsgBox("There are no new updates available on this CD");
+            Label1.SetCaption("");
+            unload = true;
+        } else {
+            ui::MsgBox(NewDatabase);
+            // The CD's files are read and checked whole before anything in the program folder changes.
+            std::string airports, runways;
+            outcome = fileSystem.ReadFile(JoinPath(cdFolder, DbFiles::CdAirports), airports);
+            if (outcome == ui::FileOutcome::Ok)
+                outcome = fileSystem.ReadFile(JoinPath(cdFolder, DbFiles::CdRunways), runways);
+            if (outcome != ui::FileOutcome::Ok) return fail(outcome);
+            if (!LooksLikeDatabaseFile(airports, AirportFieldCount) ||
+                !LooksLikeDatabaseFile(runways, RunwayFieldCount))
+                return fail(ui::FileOutcome::NotFound);
+            outcome = ReplaceDatabaseFiles(
+                AppState.AppFolder,
+                {{DbFiles::Airports, airports}, {DbFiles::Runways, runways}, {DbFiles::Version, cdVersion}});
+            // Anything that fails in the program folder is a place the program cannot write.
+            if (outcome != ui::FileOutcome::Ok) return fail(ui::FileOutcome::AccessError);
+            Label1.SetCaption("");
+            ui::MsgBox(Updated);
+        }
+    }
+    if (unload) Unload();
+}
+
+void FrmDbUpdateForm::CmndCancel_Click() {
+    Unload();
+}

@@ -1,0 +1,366 @@
+// The output editor.
+#include "output/form_file_save_form.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QLocale>
+#include <QMainWindow>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QToolButton>
+#include <filesystem>
+#include <system_error>
+
+#include "base/file_io.h"
+#include "base/shared_state.h"
+#include "output/output_pages_qt.h"
+#include "output/worksheets.h"
+#include "ui/services.h"
+
+namespace {
+
+constexpr const char* kFileFilter = "Text Files (*.txt)|*.txt|Rich Text Files (*.rtf)|*.rtf";
+constexpr const char* kEditorFont = "Courier New";
+constexpr double kEditorPoints = 9.75;
+constexpr int kIndent = 200;
+constexpr int kMinWidth = 8000, kMinHeight = 5000;
+// Larger files are not worksheets; they are refused as unreadable ones are.
+constexpr std::uintmax_t kMaxOpenBytes = 16u * 1024 * 1024;
+constexpr const char* kToolbarKeys[] = {"New", "Open", "Print", "Delete"};
+
+std::string DocumentsFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+}
+
+std::string ShortDateToday() {
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString();
+}
+
+// Rich text only for a path whose last three characters are "rtf", in lower case.
+bool IsRichTextPath(const std::string& path) {
+    return path.size() >= 3 && path.compare(path.size() - 3, 3, "rtf") == 0;
+}
+
+} // namespace
+
+FormFileSaveForm& FormFileSave() {
+    return ui::FormSlot<FormFileSaveForm>::Get();
+}
+
+void FormFileSaveForm::Build() {
+    SetCaption("Brenholt Save and Print Form");
+    QWidget* client = Client();
+    BuildToolbar();
+    auto commandButton = [this](ui::CommandButton& button, const char* caption, int left, int width) {
+        button.Create(toolbar_, caption, left, 35, width, 350);
+    };
+    commandButton(Command9, "Open", 1800, 850);
+    commandButton(Command10, "Save As", 2660, 960);
+    commandButton(Command5, "Print", 3650, 900);
+    commandButton(Command7, "Select All", 4600, 800);
+    commandButton(CommandCopy, "Copy", 5300, 600);
+    commandButton(CommandPaste, "Paste", 5900, 600);
+    commandButton(Command6, "Exit", 6800, 950);
+    for (ui::CommandButton* bold : {&Command9, &Command10, &Command5})
+        bold->SetFont("Arial", 9.75, true);
+    Command6.SetFont("Arial", 11.25, true);
+    for (ui::CommandButton* light : {&Command7, &CommandCopy, &CommandPaste})
+        light->SetBackColor(0xFFF3D9);
+    Command6.SetBackColor(0xB5F2FF);
+
+    RichTextBox1.Create(client, 0, 450, 9050, 8400);
+
+    panel1_ = new QLabel(Window());
+    panel2_ = new QLabel(Window());
+    for (QLabel* panel : {panel1_, panel2_}) {
+        panel->setTextFormat(Qt::PlainText); // paths show as they are
+        Window()->statusBar()->addWidget(panel);
+    }
+    Window()->statusBar()->setSizeGripEnabled(true);
+    BuildMenus();
+
+    Command9.Click = [this] { Command9_Click(); };
+    Command10.Click = [this] { Command10_Click(); };
+    Command5.Click = [this] { Command5_Click(); };
+    Command7.Click = [this] { Command7_Click(); };
+    CommandCopy.Click = [this] { CommandCopy_Click(); };
+    CommandPaste.Click = [this] { CommandPaste_Click(); };
+    Command6.Click = [this] { Command6_Click(); };
+}
+
+void FormFileSaveForm::BuildToolbar() {
+    toolbar_ = new QWidget(Client());
+    toolbar_->setGeometry(0, 0, ui::TwipsToPixels(9200), ui::TwipsToPixels(420));
+    QStyle* style = toolbar_->style();
+    const QIcon icons[] = {style->standardIcon(QStyle::SP_FileIcon),
+                           style->standardIcon(QStyle::SP_DialogOpenButton),
+                           QIcon::fromTheme("document-print", style->standardIcon(QStyle::SP_ComputerIcon)),
+                           style->standardIcon(QStyle::SP_TrashIcon)};
+    const char* tips[] = {"New", "Open", "Print", "Delete"};
+    for (int i = 0; i < 4; ++i) {
+        auto* button = new QToolButton(toolbar_);
+        button->setObjectName(kToolbarKeys[i]);
+        button->setIcon(icons[i]);
+        button->setToolTip(tips[i]);
+        button->setAutoRaise(true);
+        button->setGeometry(2 + i * 28, 1, 26, 26);
+        const std::string key = kToolbarKeys[i];
+        QObject::connect(button, &QToolButton::clicked, button, [this, key] { Toolbar1_ButtonClick(key); });
+    }
+}
+
+void FormFileSaveForm::BuildMenus() {
+    QMenuBar* bar = MenuBar();
+    mnuFile.CreateMenu(bar, "&File");
+    mnuFileOpen.CreateItem(mnuFile, "&Open");
+    mnuFileSaveAs.CreateItem(mnuFile, "&Save As");
+    mnuFileNew.CreateItem(mnuFile, "&New");
+    ui::MenuItem::AddSeparator(mnuFile);
+    mnuFileDelete.CreateItem(mnuFile, "&Delete");
+    ui::MenuItem::AddSeparator(mnuFile);
+    mnuFilePrint.CreateItem(mnuFile, "&Print");
+    ui::MenuItem::AddSeparator(mnuFile);
+    mnuFileExit.CreateItem(mnuFile, "&Exit");
+    mnuEdit.CreateMenu(bar, "Edit");
+    mnuEditSelectAll.CreateItem(mnuEdit, "Select All");
+    mnuEditCopy.CreateItem(mnuEdit, "Copy Selected Text");
+    mnuEditPaste.CreateItem(mnuEdit, "Paste");
+
+    mnuFileOpen.Click = [this] { Command9_Click(); };
+    mnuFileSaveAs.Click = [this] { Command10_Click(); };
+    mnuFileNew.Click = [this] { mnuFileNew_Click(); };
+    mnuFileDelete.Click = [this] { mnuFileDelete_Click(); };
+    mnuFilePrint.Click = [this] { Command5_Click(); };
+    mnuFileExit.Click = [this] { Command6_Click(); };
+    mnuEditSelectAll.Click = [this] { Command7_Click(); };
+    mnuEditCopy.Click = [this] { CommandCopy.Press(); };
+    mnuEditPaste.Click = [this] { CommandPaste.Press(); };
+}
+
+QToolButton* FormFileSaveForm::ToolbarButton(const std::string& key) const {
+    return toolbar_ ? toolbar_->findChild<QToolButton*>(QString::fromStdString(key)) : nullptr;
+}
+
+void FormFileSaveForm::Toolbar1_ButtonClick(const std::string& key) {
+    if (key == "New") mnuFileNew_Click();
+    if (key == "Open") Command9_Click();
+    if (key == "Print") Command5_Click();
+    if (key == "Delete") mnuFileDelete_Click();
+}
+
+std::string FormFileSaveForm::Panel1Text() const {
+    return panel1_ ? panel1_->text().toStdString() : std::string();
+}
+std::string FormFileSaveForm::Panel2Text() const {
+    return panel2_ ? panel2_->text().toStdString() : std::string();
+}
+int FormFileSaveForm::Panel1Width() const {
+    return panel1_ ? ui::PixelsToTwips(panel1_->width()) : 0;
+}
+int FormFileSaveForm::Panel2Width() const {
+    return panel2_ ? ui::PixelsToTwips(panel2_->width()) : 0;
+}
+
+void FormFileSaveForm::SetStatus(const std::string& panel1, const std::string& panel2) {
+    panel1_->setText(QString::fromStdString(panel1));
+    panel2_->setText(QString::fromStdString(panel2));
+}
+
+void FormFileSaveForm::Form_Load() {
+    Move(200, 0, 9200, 10000);
+    RichTextBox1.SetParagraphIndents(kIndent, kIndent);
+    RichTextBox1.SetSelStart(0);
+    RichTextBox1.SetSelLength(0);
+    PlaceEditingArea();
+    SetStatus("File in Use: ", "File Type: ");
+    PutTextInIt();
+}
+
+void FormFileSaveForm::PlaceEditingArea() {
+    const int width = std::max(Width() - 150, 0);
+    RichTextBox1.Move(0, 450, width, std::max(Height() - 1600, 0));
+    toolbar_->resize(ui::TwipsToPixels(Width()), toolbar_->height());
+    panel1_->setFixedWidth(ui::TwipsToPixels(width * 7 / 10));
+    panel2_->setFixedWidth(ui::TwipsToPixels(width * 3 / 10));
+}
+
+void FormFileSaveForm::Form_Resize() {
+    if (GetWindowState() == ui::WindowState::Minimized) return;
+    // Compared in whole pixels, as the window keeps its size.
+    if (Window()->width() < ui::TwipsToPixels(kMinWidth)) SetWidth(kMinWidth);
+    if (Window()->height() < ui::TwipsToPixels(kMinHeight)) SetHeight(kMinHeight);
+    PlaceEditingArea();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The worksheets.
+
+void FormFileSaveForm::PutTextInIt() {
+    RichTextBox1.SetFontName(kEditorFont, kEditorPoints);
+    const OutputPage* page = FindOutputPage(AppState.CurrentPage);
+    switch (WorksheetFor(AppState.CurrentPage, AppState.SheetNumber)) {
+    case WorksheetKind::Takeoff:
+        RichTextBox1.SetText(
+            TakeoffWorksheet(page && page->TakeoffView ? page->TakeoffView() : TakeoffPageView{}));
+        break;
+    case WorksheetKind::Landing:
+        RichTextBox1.SetText(
+            LandingWorksheet(page && page->LandingView ? page->LandingView() : LandingPageView{}));
+        break;
+    case WorksheetKind::WeightBalance:
+        WBspecialPrint();
+        break;
+    case WorksheetKind::None:
+        break;
+    }
+}
+
+void FormFileSaveForm::WBspecialPrint() {
+    RoundWBWeights();
+    const OutputPage* page = FindOutputPage(PageName::WB);
+    WBPageView view = page && page->WBView ? page->WBView() : WBPageView{};
+    view.DateText = TodayText ? TodayText() : ShortDateToday();
+    const std::string sheet = WBWorksheet(view);
+    // The program's own scratch copy: when the program folder cannot take it, the editor still shows the
+    // sheet, built in memory.
+    ui::Services().FileSystem->WriteFile(JoinPath(AppState.AppFolder, "TempoText.txt"), sheet);
+    RichTextBox1.SetText(sheet);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The commands.
+
+bool FormFileSaveForm::ShowFileAccessInfo(const std::string& path) {
+    const std::string description = ui::Services().FileSystem->TypeDescription(path);
+    if (description.empty()) return false;
+    OutputTexts.LastFileType = description;
+    return true;
+}
+
+void FormFileSaveForm::AppendFiveBlanks() {
+    RichTextBox1.SetText(RichTextBox1.Text() + "     ");
+}
+
+void FormFileSaveForm::mnuFileNew_Click() {
+    RichTextBox1.SetVisible(true);
+    RichTextBox1.SetText("");
+    currentFile_.clear();
+    fileInUse_ = false;
+    SetStatus("File in Use: ", "Type: ");
+}
+
+bool FormFileSaveForm::LoadEditorFile(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error || !std::filesystem::is_regular_file(status)) return false;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > kMaxOpenBytes) return false;
+    return RichTextBox1.LoadFile(path, ui::RichTextFileKind::Auto);
+}
+
+void FormFileSaveForm::Command9_Click() {
+    RichTextBox1.SetVisible(false);
+    ui::FileDialogRequest request;
+    request.Title = "Open";
+    request.Filter = kFileFilter;
+    request.InitialFolder = DocumentsFolder();
+    request.FileName = dialogFileName_;
+    const std::string path = ui::ShowOpenDialog(request);
+    if (path.empty()) {
+        RichTextBox1.SetVisible(true);
+        return;
+    }
+    currentFile_ = dialogFileName_ = path;
+    PlaceEditingArea();
+    RichTextBox1.SetText(path + "\r\n\r\n");
+    fileInUse_ = LoadEditorFile(path);
+    if (fileInUse_ && ShowFileAccessInfo(path)) {
+        SetStatus("File in Use: " + path, "File Type: " + OutputTexts.LastFileType);
+        AppendFiveBlanks();
+    }
+    RichTextBox1.SetVisible(true);
+}
+
+void FormFileSaveForm::Command10_Click() {
+    RichTextBox1.SetVisible(false);
+    ui::FileDialogRequest request;
+    request.Title = "Save As";
+    request.Filter = kFileFilter;
+    request.InitialFolder = DocumentsFolder();
+    request.FileName = dialogFileName_;
+    request.AskBeforeOverwrite = false;
+    const std::string path = ui::ShowSaveDialog(request);
+    if (path.empty()) {
+        RichTextBox1.SetVisible(true);
+        return;
+    }
+    currentFile_ = dialogFileName_ = path;
+    panel1_->setText(QString::fromStdString("File in Use: " + path));
+    const std::string contents = IsRichTextPath(path) ? RichTextBox1.TextRTF() : RichTextBox1.Text() + "\r\n";
+    fileInUse_ = ui::Services().FileSystem->WriteFile(path, contents);
+    if (!fileInUse_) {
+        // The old file is untouched; say so, so that Exit does not look safe.
+        ui::MsgBox("The file could not be saved.", ui::MsgBoxStyle::OKOnly, "");
+    } else if (ShowFileAccessInfo(path)) {
+        panel2_->setText(QString::fromStdString("File Type: " + OutputTexts.LastFileType));
+        AppendFiveBlanks();
+    }
+    RichTextBox1.SetVisible(true);
+}
+
+void FormFileSaveForm::mnuFileDelete_Click() {
+    if (RichTextBox1.Text().empty() || currentFile_.empty() || !fileInUse_) return;
+    if (!ui::Services().FileSystem->FileExists(currentFile_)) return;
+    if (ui::MsgBox("Are You Sure You Want to Delete this file?",
+                   ui::MsgBoxStyle::YesNo + ui::MsgBoxStyle::Question,
+                   "Delete File") != ui::MsgBoxResult::Yes) {
+        return;
+    }
+    if (!ui::Services().FileSystem->RemoveFile(currentFile_)) return;
+    SetStatus("File " + currentFile_ + " Deleted", "Type: ");
+    currentFile_.clear();
+    fileInUse_ = false;
+    RichTextBox1.SetText("");
+}
+
+void FormFileSaveForm::Command5_Click() {
+    // The selection, or everything, as a document of its own in the editor's fixed-pitch font, so that
+    // the worksheet's columns line up on paper.
+    QTextEdit* editor = RichTextBox1.Editor();
+    const QTextCursor cursor = editor->textCursor();
+    const QTextDocumentFragment fragment =
+        cursor.hasSelection() ? cursor.selection() : QTextDocumentFragment(editor->document());
+    QTextDocument document;
+    document.setDefaultFont(editor->document()->defaultFont());
+    QTextCursor(&document).insertFragment(fragment);
+    if (!ui::Services().Printer->PrintDocument(document, "Varkel worksheet")) {
+        ui::MsgBox(kPrintingErrorText, ui::MsgBoxStyle::OKOnly, "");
+    }
+}
+
+void FormFileSaveForm::Command7_Click() {
+    RichTextBox1.SetSelStart(0);
+    RichTextBox1.SelectAll();
+}
+
+void FormFileSaveForm::CommandCopy_Click() {
+    ui::Services().Clipboard->Clear();
+    ui::Services().Clipboard->SetText(RichTextBox1.SelText());
+    RichTextBox1.SetFocus();
+}
+
+void FormFileSaveForm::CommandPaste_Click() {
+    RichTextBox1.SetFocus();
+    RichTextBox1.SetSelLength(0);
+    RichTextBox1.SetSelText(ui::Services().Clipboard->GetText() + "\r\n");
+    RichTextBox1.SetText(RichTextBox1.Text() + "\r\n");
+}
+
+void FormFileSaveForm::Command6_Click() {
+    Unload();
+}

@@ -1,0 +1,85 @@
+// The output editor FormFileSave: the worksheet of the page in front, edited, saved as plain or rich text,
+// opened again, deleted, printed, copied and pasted.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/menu.h"
+#include "ui/rich_text_box.h"
+
+class QLabel;
+class QToolButton;
+class QWidget;
+
+class FormFileSaveForm : public ui::Form {
+  public:
+    ui::CommandButton Command9, Command10, Command5, Command7, CommandCopy, CommandPaste, Command6;
+    ui::RichTextBox RichTextBox1;
+    ui::MenuItem mnuFile, mnuFileOpen, mnuFileSaveAs, mnuFileNew, mnuFileDelete, mnuFilePrint, mnuFileExit;
+    ui::MenuItem mnuEdit, mnuEditSelectAll, mnuEditCopy, mnuEditPaste;
+
+    // The tool strip's picture buttons, keyed "New", "Open", "Print" and "Delete".
+    QToolButton* ToolbarButton(const std::string& key) const;
+    void Toolbar1_ButtonClick(const std::string& key);
+
+    // The status bar's two panels.
+    std::string Panel1Text() const;
+    std::string Panel2Text() const;
+    int Panel1Width() const; // twips
+    int Panel2Width() const;
+
+    // The file last opened or saved ("" at load, after New and after Delete), and the name the file
+    // dialogs start with.
+    const std::string& CurrentFile() const { return currentFile_; }
+    const std::string& DialogFileName() const { return dialogFileName_; }
+
+    // Builds the worksheet of the page named by CurrentPage into the editor.
+    void PutTextInIt();
+    void WBspecialPrint();
+    // Sets LastFileType to the type description of the file; False when there is none.
+    bool ShowFileAccessInfo(const std::string& path);
+
+    void mnuFileNew_Click();
+    void Command9_Click();  // Open
+    void Command10_Click(); // Save As
+    void mnuFileDelete_Click();
+    void Command5_Click(); // Print
+    void Command7_Click(); // Select All
+    void CommandCopy_Click();
+    void CommandPaste_Click();
+    void Command6_Click(); // Exit
+
+    // Today's date in the system's short form, for the weight-and-balance sheet; tests set their own.
+    static inline std::function<std::string()> TodayText;
+
+  protected:
+    void Build() override;
+    void Form_Load() override;
+    void Form_Resize() override;
+
+  private:
+    void BuildToolbar();
+    void BuildMenus();
+    void PlaceEditingArea();
+    void SetStatus(const std::string& panel1, const std::string& panel2);
+    bool LoadEditorFile(const std::string& path);
+    void AppendFiveBlanks();
+
+    QWidget* toolbar_ = nullptr;
+    QLabel* panel1_ = nullptr;
+    QLabel* panel2_ = nullptr;
+    std::string currentFile_;
+    std::string dialogFileName_;
+    // Set by a successful Open or Save As, cleared by a failed one, New and Delete: Delete acts only then.
+    bool fileInUse_ = false;
+};
+
+// The editor's one instance, created and loaded (which builds the worksheet) on first use.
+FormFileSaveForm& FormFileSave();
+
+// The message of a failed print job.
+inline constexpr const char* kPrintingErrorText =
+    "Printing Error\r\nMake sure your printer is\r\nturned on and properly connected";

@@ -1,0 +1,158 @@
+// The checks and texts of the weight-and-balance page.
+#include "weightbalance/wb_checks.h"
+
+#include <algorithm>
+
+#include "base/numbers.h"
+
+namespace {
+
+constexpr const char* FuelMessages[] = {
+    "",
+    "Please Correct Fuel amount! (2898 lbs Max.)",
+    "Please Correct Fuselage Fuel (5012 lbs Max.)",
+    "Please Correct Taxi Fuel",
+    "Please Correct Wing Fuel-Landing",
+    "Please Correct Fuselage Fuel-Landing",
+};
+
+constexpr double MaxWingFuel = 2898;
+constexpr double MaxFuselageFuel = 5012;
+
+bool Outside(double cg, double fwd, double aft) {
+    return cg < fwd || cg > aft;
+}
+
+} // namespace
+
+const char* FuelCheckMessage(int box) {
+    return box >= 1 && box <= WBFuelBoxes ? FuelMessages[box] : "";
+}
+
+int CheckFuelEntries(const std::array<std::string, WBFuelBoxes + 1>& fuelBoxes, WBDataRecord& data) {
+    auto& f = data.FuelLoad;
+    f[1] = LenientNumber(fuelBoxes[1]);
+    if (!(f[1] >= 0 && f[1] <= MaxWingFuel)) return 1;
+    f[2] = LenientNumber(fuelBoxes[2]);
+    if (!(f[2] >= 0 && f[2] <= MaxFuselageFuel)) return 2;
+    f[3] = LenientNumber(fuelBoxes[3]);
+    if (!(f[3] >= 0 && f[3] <= f[1] + f[2])) return 3;
+    f[4] = LenientNumber(fuelBoxes[4]);
+    if (!(f[4] >= 0 && f[4] <= f[1])) return 4;
+    f[5] = LenientNumber(fuelBoxes[5]);
+    if (!(f[5] >= 0 && f[5] <= f[2])) return 5;
+    return 0;
+}
+
+std::string StationProblemMessage(const WBStationProblem& problem) {
+    return std::string(problem.Seat ? "Please Correct Seat Station " : "Please Correct Baggage Station ") +
+           std::to_string(problem.Index);
+}
+
+std::optional<WBStationProblem> ReadStationLoads(WBPageTexts& page, WBDataRecord& data) {
+    const int seats = std::min<int>(data.NumSeats, WBSeatRows);
+    const int baggs = std::min<int>(data.NumBaggs, WBBaggRows);
+    for (int i = 1; i <= seats; ++i)
+        if (page.SeatBox[i].empty()) page.SeatBox[i] = "0";
+    for (int j = 1; j <= baggs; ++j)
+        if (page.BaggBox[j].empty()) page.BaggBox[j] = "0";
+    for (int i = 1; i <= seats; ++i) {
+        std::optional<double> load = StrictNumber(page.SeatBox[i]);
+        if (!load) return WBStationProblem{true, i};
+        data.SeatWeight[i] = *load;
+    }
+    for (int j = 1; j <= baggs; ++j) {
+        std::optional<double> load = StrictNumber(page.BaggBox[j]);
+        if (!load) return WBStationProblem{false, j};
+        data.BaggWeight[j] = *load;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckBOWBoxesFilled(std::string& bowBox, std::string& bowArmBox) {
+    if (bowBox.empty()) {
+        bowBox = "0";
+        return WBMessages::CheckBOW;
+    }
+    if (bowArmBox.empty()) {
+        bowArmBox = "0";
+        return WBMessages::CheckBOWarm;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadBOWBoxes(const std::string& bowBox, const std::string& bowArmBox,
+                                        WBDataRecord& data) {
+    std::optional<double> bow = StrictNumber(bowBox);
+    if (!bow) return WBMessages::CheckBOW;
+    std::optional<double> arm = StrictNumber(bowArmBox);
+    if (!arm) return WBMessages::CheckBOWarm;
+    data.BOW = *bow;
+    data.BOWarm = *arm;
+    return std::nullopt;
+}
+
+WBWeights FormWBWeights(const WBDataRecord& data) {
+    double zeroFuel = data.BOW;
+    for (int i = 1; i <= data.NumSeats && i <= WBSeatRows; ++i)
+        zeroFuel = zeroFuel + data.SeatWeight[i];
+    for (int j = 1; j <= data.NumBaggs && j <= WBBaggRows; ++j)
+        zeroFuel = zeroFuel + data.BaggWeight[j];
+    const auto& f = data.FuelLoad;
+    WBWeights w;
+    w.ZeroFuel = zeroFuel;
+    w.Ramp = zeroFuel + (f[1] + f[2]);
+    w.Takeoff = zeroFuel + f[1] + f[2] - f[3];
+    w.Landing = zeroFuel + (f[4] + f[5]);
+    return w;
+}
+
+bool WBWeightsPositive(const WBWeights& weights) {
+    return weights.Ramp > 0 && weights.Takeoff > 0 && weights.Landing > 0 && weights.ZeroFuel > 0;
+}
+
+void RoundWBResultCGs(WBResultsRecord& r) {
+    for (double* value : {&r.RampCG, &r.ZeroFuelCG[1], &r.TakeoffCG[1], &r.LandingCG[1], &r.RampFwdLimit,
+                          &r.ZFWFwdLimit[1], &r.TOFwdLimit[1], &r.LDFwdLimit[1], &r.RampAftLimit,
+                          &r.ZFWAftLimit[1], &r.TOAftLimit[1], &r.LDAftLimit[1]})
+        *value = RoundHalfUp(*value, 1);
+}
+
+WBLimitMarks CheckWBLimits(const WBResultsRecord& r, const AircraftLimitsRecord& limits) {
+    WBLimitMarks marks;
+    marks.RampWeight = r.RampWeight > limits.MaxRampWeight;
+    marks.TakeoffWeight = r.TakeoffWeight[1] > limits.MaxTakeoffWeight;
+    marks.LandingWeight = r.LandingWeight[1] > limits.MaxLandingWeight;
+    marks.ZeroFuelWeight = r.ZeroFuelWeight[1] > limits.MaxZeroFuelWeight;
+    marks.RampCG = Outside(r.RampCG, r.RampFwdLimit, r.RampAftLimit);
+    marks.ZeroFuelCG = Outside(r.ZeroFuelCG[1], r.ZFWFwdLimit[1], r.ZFWAftLimit[1]);
+    marks.TakeoffCG = Outside(r.TakeoffCG[1], r.TOFwdLimit[1], r.TOAftLimit[1]);
+    marks.LandingCG = Outside(r.LandingCG[1], r.LDFwdLimit[1], r.LDAftLimit[1]);
+    return marks;
+}
+
+std::string WeightBoxText(double weight) {
+    return NumberText(RoundHalfUp(weight));
+}
+
+void SumStationLoads(WBDataRecord& data) {
+    data.TotalSeats = 0;
+    for (int i = 1; i <= data.NumSeats && i <= WBSeatRows; ++i)
+        data.TotalSeats = data.TotalSeats + data.SeatWeight[i];
+    data.TotalBaggs = 0;
+    for (int j = 1; j <= data.NumBaggs && j <= WBBaggRows; ++j)
+        data.TotalBaggs = data.TotalBaggs + data.BaggWeight[j];
+}
+
+std::string TotalWeightText(const WBDataRecord& d) {
+    const auto& f = d.FuelLoad;
+    const double ramp = d.TotalBaggs + d.TotalSeats + f[1] + f[2] + d.BOW;
+    const double takeoff = f[2] + f[1] - f[3] + (d.TotalBaggs + d.TotalSeats + d.BOW);
+    const double landing = d.TotalBaggs + d.TotalSeats + f[4] + f[5] + d.BOW;
+    const double zeroFuel = d.TotalBaggs + d.TotalSeats + d.BOW;
+    return std::string("----   Total Weight in Seats and Baggage:    ----\r\n") + "\r\n" +
+           "    Ramp Weight:     " + NumberTextShown(ramp) + " lb.\r\n" +
+           "    T.O. Weight:     " + NumberTextShown(takeoff) + " lb.\r\n" +
+           "    Land.Weight:     " + NumberTextShown(landing) + " lb.\r\n" +
+           "    ZFW  Weight:     " + NumberTextShown(zeroFuel) + " lb.";
+}

@@ -1,0 +1,120 @@
+// Geometry of the CG-envelope chart.
+#include "weightbalance/wb_envelope.h"
+
+#include "base/numbers.h"
+
+namespace {
+
+struct Corner {
+    double p, w;
+};
+struct OutlineSpec {
+    Corner from, to;
+    uint32_t color;
+};
+// The envelope's corners are numbers of the chart, not of the limits or the configuration.
+constexpr OutlineSpec Outline[EnvelopeOutlineLines] = {
+    {{17, 23500}, {25, 23500}, EnvelopeColors::Outline},
+    {{25, 23500}, {25, 18500}, EnvelopeColors::Outline},
+    {{25, 18500}, {17.5, 16000}, EnvelopeColors::Outline},
+    {{17.5, 16000}, {17.5, 14000}, EnvelopeColors::Outline},
+    {{17.5, 14000}, {-4, 14000}, EnvelopeColors::Outline},
+    {{-4, 14000}, {-4, 16500}, EnvelopeColors::Outline},
+    {{-4, 16500}, {17, 23500}, EnvelopeColors::Outline},
+    {{17, 23500}, {17.75, 23750}, EnvelopeColors::SecondOutline},
+    {{17.75, 23750}, {21.3, 23750}, EnvelopeColors::SecondOutline},
+    {{21.3, 23750}, {25, 23500}, EnvelopeColors::SecondOutline},
+    {{25, 23500}, {33.5, 23000}, EnvelopeColors::SecondOutline},
+    {{33.5, 23000}, {33.5, 14000}, EnvelopeColors::SecondOutline},
+    {{33.5, 14000}, {17.5, 14000}, EnvelopeColors::SecondOutline},
+};
+
+std::string LegendValues(const char* name, double cg, double fwd, double aft) {
+    return name + NumberTextShown(cg) + " %MAC" + "        (" + NumberTextShown(RoundTenth(fwd)) + " , " +
+           NumberTextShown(RoundTenth(aft)) + ")";
+}
+
+} // namespace
+
+EnvelopeMapping MakeEnvelopeMapping(double width, double height, double maxRampWeight) {
+    EnvelopeMapping mapping;
+    mapping.d = 0.6 * width / 37;
+    mapping.x0 = 0.9 * width - 33 * mapping.d;
+    mapping.m = 0.75 * height / (maxRampWeight - 14000);
+    mapping.y0 = (maxRampWeight + 300) * mapping.m + 0.1 * height;
+    return mapping;
+}
+
+std::array<EnvelopeLine, EnvelopeOutlineLines> EnvelopeOutline(const EnvelopeMapping& mapping) {
+    std::array<EnvelopeLine, EnvelopeOutlineLines> lines;
+    for (int i = 0; i < EnvelopeOutlineLines; ++i) {
+        const OutlineSpec& spec = Outline[i];
+        lines[i] = {mapping.X(spec.from.p), mapping.Y(spec.from.w), mapping.X(spec.to.p),
+                    mapping.Y(spec.to.w), spec.color};
+    }
+    return lines;
+}
+
+double RoundTenth(double value) {
+    return RoundHalfUp(value, 1);
+}
+
+EnvelopeLegend EnvelopeLegendTexts(bool fresh, const WBResultsRecord& r) {
+    if (fresh)
+        return {"Takoff Weight          "
+                " - "
+                " %MAC",
+                "Landing Weight       "
+                " - "
+                " %MAC",
+                "Zero Fuel Weight    "
+                " - "
+                " %MAC"};
+    return {
+        LegendValues("Takoff Weight        ", RoundTenth(r.TakeoffCG[1]), r.TOFwdLimit[1], r.TOAftLimit[1]),
+        LegendValues("Landing Weight      ", RoundTenth(r.LandingCG[1]), r.LDFwdLimit[1], r.LDAftLimit[1]),
+        LegendValues("Zero Fuel Weight    ", RoundTenth(r.ZeroFuelCG[1]), r.ZFWFwdLimit[1],
+                     r.ZFWAftLimit[1])};
+}
+
+WeightLinesLayout LayOutWeightLines(double width, double height, const AircraftLimitsRecord& limits,
+                                    const std::string& bowText, const WBResultsRecord& r, bool fresh) {
+    WeightLinesLayout out;
+    out.TOWpercMAC = RoundTenth(r.TakeoffCG[1]);
+    out.LDWpercMAC = RoundTenth(r.LandingCG[1]);
+    out.ZFWpercMAC = RoundTenth(r.ZeroFuelCG[1]);
+    const EnvelopeMapping map = MakeEnvelopeMapping(width, height, limits.MaxRampWeight);
+
+    out.YMaxRampWeight = map.Y(limits.MaxRampWeight);
+    out.YMaxTakeoffWeight = map.Y(limits.MaxTakeoffWeight);
+    out.YMaxLandingWeight = map.Y(limits.MaxLandingWeight);
+    out.YMaxZeroFuelWeight = map.Y(limits.MaxZeroFuelWeight);
+    out.BOW = LenientNumber(bowText);
+    out.YBOW = map.Y(out.BOW);
+
+    out.TopLabelMRW = out.YMaxRampWeight - 270;
+    out.TopLabelMTW = out.YMaxTakeoffWeight + 50;
+    out.TopLabelMLW = out.YMaxLandingWeight + 50;
+    out.TopLabelMZW = out.YMaxZeroFuelWeight + 50;
+    out.TopLabelBOWline = out.YBOW + 50;
+
+    out.TakeoffMarkerLeft = map.X(out.TOWpercMAC) - 220;
+    out.TakeoffMarkerTop = map.Y(r.TakeoffWeight[1]) - 220;
+    out.LandingMarkerLeft = map.X(out.LDWpercMAC) - 55;
+    out.LandingMarkerTop = map.Y(r.LandingWeight[1]) - 55;
+    out.ZeroFuelMarkerLeft = map.X(out.ZFWpercMAC) - 55;
+    out.ZeroFuelMarkerTop = map.Y(r.ZeroFuelWeight[1]) - 55;
+
+    out.TakeoffSymbolLeft = -90;
+    out.TakeoffSymbolTop = height - 750;
+    out.LandingSymbolLeft = 90;
+    out.LandingSymbolTop = height - 370;
+    out.ZeroFuelSymbolLeft = 90;
+    out.ZeroFuelSymbolTop = height - 180;
+    out.Legend1Top = out.TakeoffSymbolTop + 120;
+    out.Legend2Top = out.LandingSymbolTop - 60;
+    out.Legend3Top = out.ZeroFuelSymbolTop - 50;
+
+    out.Legend = EnvelopeLegendTexts(fresh, r);
+    return out;
+}

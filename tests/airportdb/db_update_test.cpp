@@ -1,0 +1,92 @@
+#include "airportdb/db_update.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdlib.h>
+
+namespace {
+
+// A line stored as the database files hold it: every character raised by the shift.
+std::string Stored(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text)
+        out += static_cast<char>(c + 128);
+    return out;
+}
+
+std::string Fields(int count) {
+    std::string line;
+    for (int i = 1; i <= count; ++i)
+        line += "F" + std::to_string(i) + ",";
+    return line;
+}
+
+TEST(DbUpdateTest, FirstItemIsTheFirstLineUpToAComma) {
+    struct Case {
+        std::string text, item;
+    } cases[] = {{"8\r\n", "8"}, {"  7 , x\r\n9", "7"}, {"\"12\",3", "12"},       {"\"1,5\"\r\n", "1,5"},
+                 {"", ""},       {"\r\n8", ""},         {"20241201", "20241201"}, {"  \"3\"  ,4\n", "3"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(FirstItem(c.text), c.item) << c.text;
+}
+
+TEST(DbUpdateTest, VersionsCompareAsNumbers) {
+    EXPECT_TRUE(IsNewerVersion("7", "8\r\n"));
+    EXPECT_FALSE(IsNewerVersion("8", "8"));
+    EXPECT_FALSE(IsNewerVersion("9", "8"));
+    EXPECT_TRUE(IsNewerVersion("9", "10"));   // not as texts
+    EXPECT_TRUE(IsNewerVersion("", "1"));     // no number reads 0
+    EXPECT_FALSE(IsNewerVersion("1", "abc")); // nor does text
+}
+
+TEST(DbUpdateTest, ServerAddressesAreHttpOrHttpsOnly) {
+    EXPECT_EQ(ServerFileUrl("http://127.0.0.1:8765", DbFiles::ServerVersion),
+              "http://127.0.0.1:8765/podatci/DBdatumi.txt");
+    EXPECT_EQ(ServerFileUrl("https://example.test/db/", "/podatci/Osam87.ini"),
+              "https://example.test/db/podatci/Osam87.ini");
+    EXPECT_EQ(ServerFileUrl("HTTP://host", "/x"), "HTTP://host/x");
+    for (const char* bad : {"ftp://host", "file:///etc", "host:80", "", "http://", "http://a b"})
+        EXPECT_FALSE(ServerFileUrl(bad, "/x").has_value()) << bad;
+}
+
+TEST(DbUpdateTest, PageNotFoundIsACaseSensitiveByteSearch) {
+    EXPECT_TRUE(ContainsPageNotFound(std::string("<h1>Page Not Found</h1>\0x", 26)));
+    EXPECT_FALSE(ContainsPageNotFound("page not found"));
+}
+
+TEST(DbUpdateTest, ReceivedFilesMustLookLikeDatabaseFiles) {
+    const std::string airport = Stored(Fields(23));
+    EXPECT_TRUE(LooksLikeDatabaseFile(airport + "\r\n" + airport, 23));
+    EXPECT_TRUE(LooksLikeDatabaseFile(Stored("") + "\r\n" + airport, 23));
+    EXPECT_FALSE(LooksLikeDatabaseFile(airport, 26));                           // an airport file as runways
+    EXPECT_FALSE(LooksLikeDatabaseFile("", 23));                                // empty
+    EXPECT_FALSE(LooksLikeDatabaseFile("<html>" + Fields(30) + "</html>", 23)); // an error page
+    EXPECT_FALSE(LooksLikeDatabaseFile(airport + "\t", 23));                    // a byte below the shift
+}
+
+TEST(DbUpdateTest, TheSettingFileGivesTheServerAndOptionalDriveFolders) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "varkel-dbsetting-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path folder = pattern;
+    const std::string path = (folder / "DbUpdate.txt").string();
+
+    EXPECT_EQ(ReadUpdateSetting(path).Server, DefaultUpdateServer); // missing
+    EXPECT_FALSE(ReadUpdateSetting(path).DriveFolders.has_value());
+
+    std::ofstream(path, std::ios::binary) << "\"http://10.0.0.1:80/\"\r\n";
+    EXPECT_EQ(ReadUpdateSetting(path).Server, "http://10.0.0.1:80/");
+    EXPECT_FALSE(ReadUpdateSetting(path).DriveFolders.has_value());
+
+    std::ofstream(path, std::ios::binary) << "\r\n\"\"\r\n\"/tmp/cd\"\r\n";
+    const UpdateSetting setting = ReadUpdateSetting(path);
+    EXPECT_EQ(setting.Server, DefaultUpdateServer); // an empty first line
+    ASSERT_TRUE(setting.DriveFolders.has_value());
+    EXPECT_EQ(setting.DriveFolders->size(), 1u);
+    EXPECT_EQ(setting.DriveFolders->at('E'), "/tmp/cd");
+
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace

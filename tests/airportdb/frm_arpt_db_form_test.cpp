@@ -1,0 +1,277 @@
+// The airport lookup form on both pages: opening and the ways out, the key filter, the report box,
+// the picker and the sizing rules.
+#include <QApplication>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <filesystem>
+#include <unistd.h>
+
+#include "airportdb/airport_db.h"
+#include "airportdb/frm_arpt_db_form.h"
+#include "base/file_io.h"
+#include "pages/page_form_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Stored(std::string_view plain) {
+    std::string out;
+    for (const char c : plain)
+        out.push_back(c == '\r' || c == '\n' ? c : static_cast<char>(static_cast<unsigned char>(c) + 128));
+    return out;
+}
+
+// The height a form or control reads back after being given this many twips.
+int Shown(int twips) {
+    return ui::PixelsToTwips(ui::TwipsToPixels(twips));
+}
+
+class FrmArptDBTest : public PageFormTest {
+  protected:
+    void SetUp() override {
+        PageFormTest::SetUp();
+        AppState.SheetNumber = 1;
+        folder_ = fs::temp_directory_path() / ("varkel_airportdb_form_" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        AppState.AppFolder = folder_.string();
+        WriteDatabase();
+    }
+    void TearDown() override {
+        if (ui::FormSlot<FrmArptDBForm>::IsLoaded()) FrmArptDB().Unload();
+        PageFormTest::TearDown();
+        fs::remove_all(folder_);
+    }
+    void WriteDatabase() {
+        const std::string airports =
+            "APT,K1,ONE,d,ST,,CITY,NAME ONE,la,ls,lo,los,1200,10W,2000,,,,100LL,,,,,\r\n"
+            "APT,K2,TWO,d,ST,,CITY,NAME TWO,la,ls,lo,los,500,5E,2000,,,,,,,,,\r\n"
+            "APT,K3,MARKUP,d,ST,,CITY,<b>X</b>,la,ls,lo,los,7,0E,2000,,,,,,,,,\r\n";
+        const std::string runways = "K1,3000,50,TURF,04,40,1200,,,,,22,220,1200,,,,,,,,,,,,,\r\n"
+                                    "K2,6000,100,ASPH,09,90,500,,,,,27,270,530,,,,,,,,,,,,,\r\n"
+                                    "K2,4000,75,CONC,18,180,510,,,,,36,360,490,,,,,,,,,,,,,\r\n";
+        ASSERT_TRUE(WriteFileAtomic((folder_ / AirportDbFileName).string(), Stored(airports)));
+        ASSERT_TRUE(WriteFileAtomic((folder_ / RunwayDbFileName).string(), Stored(runways)));
+    }
+    struct Page {
+        ui::Form* form;
+        ui::MenuItem* fileData;
+        ui::MenuItem* airportsData;
+        ArptDbPage boxes;
+    };
+    Page TakeoffPage() {
+        Form1TForm& page = Form1T();
+        AppState.CurrentPage = PageName::Takeoff;
+        return {&page, &page.mnuFileData, &page.mnuAirportsData, ArptDbPageOf(page)};
+    }
+    Page LandingPage() {
+        Form1LForm& page = Form1L();
+        AppState.CurrentPage = PageName::Landing;
+        return {&page, &page.mnuFileData, &page.mnuAirportsData, ArptDbPageOf(page)};
+    }
+    static void SetBoxes(const ArptDbPage& boxes, const std::vector<std::string>& texts) {
+        boxes.Elevation->SetText(texts[0]);
+        boxes.Heading->SetText(texts[1]);
+        boxes.Length->SetText(texts[2]);
+        boxes.Slope->SetText(texts[3]);
+        boxes.AirportInfo->SetText(texts[4]);
+    }
+    static std::vector<std::string> Boxes(const ArptDbPage& boxes) {
+        return {boxes.Elevation->Text(), boxes.Heading->Text(), boxes.Length->Text(), boxes.Slope->Text(),
+                boxes.AirportInfo->Text()};
+    }
+    static FrmArptDBForm& Search(const std::string& id) {
+        FrmArptDBForm& form = FrmArptDB();
+        form.Text1.SetText(id);
+        form.CmndFind.Press();
+        return form;
+    }
+    fs::path folder_;
+};
+
+TEST_F(FrmArptDBTest, OpensBesideEitherPageAndEveryWayOutEnablesIt) {
+    enum class Exit { Done, Cancel, WindowClose };
+    for (const bool takeoff : {true, false}) {
+        for (const Exit exit : {Exit::Done, Exit::Cancel, Exit::WindowClose}) {
+            const Page page = takeoff ? TakeoffPage() : LandingPage();
+            page.form->Show();
+            page.form->Move(1500, 900, page.form->Width(), page.form->Height());
+            AirportDbState.LastAirportID = "TWO";
+            (exit == Exit::Done ? page.fileData : page.airportsData)->Press();
+            ASSERT_TRUE(ui::FormSlot<FrmArptDBForm>::IsLoaded());
+            FrmArptDBForm& form = FrmArptDB();
+            QApplication::processEvents();
+            EXPECT_FALSE(page.form->Enabled());
+            EXPECT_TRUE(form.Visible());
+            EXPECT_EQ(form.Caption(), " Airport Data     ");
+            EXPECT_EQ(form.Top(), page.form->Top());
+            EXPECT_EQ(form.Left(), page.form->Left() + Shown(500));
+            EXPECT_EQ(form.Height(), Shown(7000));
+            EXPECT_EQ(form.Width(), 9150);
+            EXPECT_EQ(form.Text1.Text(), "TWO");
+            EXPECT_EQ(form.Combo1.Text(), "Select Runway");
+            EXPECT_EQ(form.Combo1.ListCount(), 0);
+            if (exit == Exit::Done) form.CmndDone.Press();
+            if (exit == Exit::Cancel) form.CmndCancel.Press();
+            if (exit == Exit::WindowClose) form.RequestClose();
+            EXPECT_FALSE(ui::FormSlot<FrmArptDBForm>::IsLoaded()) << takeoff << static_cast<int>(exit);
+            EXPECT_TRUE(page.form->Enabled()) << takeoff << static_cast<int>(exit);
+            ui::DestroyUnloadedForms();
+        }
+    }
+}
+
+TEST_F(FrmArptDBTest, IdentifierBoxTakesLettersAndDigitsOnly) {
+    const Page page = TakeoffPage();
+    page.fileData->Press();
+    FrmArptDBForm& form = FrmArptDB();
+    ShowActive(form);
+    const std::pair<const char*, const char*> cases[] = {
+        {"a", "A"}, {"z", "Z"}, {"Q", "Q"}, {"7", "7"}, {"-", ""}, {" ", ""}, {".", ""}, {"k1-x .2", "K1X2"}};
+    for (const auto& [keys, text] : cases) {
+        Type(form.Text1, keys);
+        EXPECT_EQ(form.Text1.Text(), text) << keys;
+    }
+    // Enter moves to Search without searching; Enter on Search searches.
+    Type(form.Text1, "two");
+    QTest::keyClick(form.Text1.Widget(), Qt::Key_Return);
+    EXPECT_TRUE(form.CmndFind.HasFocus());
+    EXPECT_EQ(form.RTBox1.Text(), "");
+    QTest::keyClick(form.CmndFind.Widget(), Qt::Key_Return);
+    EXPECT_EQ(AirportDbState.LastAirportID, "TWO");
+    EXPECT_EQ(form.Combo1.ListCount(), 4);
+    EXPECT_TRUE(form.Text1.HasFocus());
+}
+
+TEST_F(FrmArptDBTest, PickerFillsTheCallingPage) {
+    for (const bool takeoff : {true, false}) {
+        const Page page = takeoff ? TakeoffPage() : LandingPage();
+        page.fileData->Press();
+        FrmArptDBForm& form = Search("TWO");
+        ASSERT_EQ(form.Combo1.ListCount(), 4);
+        EXPECT_EQ(form.Combo1.ListIndex(), -1);
+        EXPECT_EQ(form.Combo1.Text(), "Select Runway");
+        const char* entries[] = {"09", "27", "18", "36"};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(form.Combo1.List(i), entries[i]);
+        // Runway 2's reciprocal end: 360 true with 5E is 355, and 20 ft down over 4000 ft from 36.
+        for (int pick = 0; pick < 2; ++pick) {
+            form.Combo1.SetListIndex(3);
+            EXPECT_EQ(Boxes(page.boxes),
+                      (std::vector<std::string>{"500", "355", "4000", "0.5", "TWO - NAME TWO"}));
+        }
+        form.Combo1.SetListIndex(0);
+        EXPECT_EQ(Boxes(page.boxes),
+                  (std::vector<std::string>{"500", "85", "6000", "0.5", "TWO - NAME TWO"}));
+        form.Combo1.SetListIndex(1);
+        EXPECT_EQ(page.boxes.Slope->Text(), "-0.5");
+        form.CmndDone.Press();
+        EXPECT_EQ(page.boxes.Heading->Text(), "265");
+        ui::DestroyUnloadedForms();
+    }
+}
+
+TEST_F(FrmArptDBTest, CancelRestoresTheTypedTextsOnlyOnSheetOne) {
+    for (const int16_t sheet : {int16_t{1}, int16_t{2}}) {
+        AppState.SheetNumber = sheet;
+        const Page page = LandingPage();
+        const std::vector<std::string> typed = {"12a", "", "9,000", "-1.", "my field"};
+        SetBoxes(page.boxes, typed);
+        page.airportsData->Press();
+        FrmArptDBForm& form = Search("ONE");
+        form.Combo1.SetListIndex(0);
+        const std::vector<std::string> picked = {"1200", "50", "3000", "0", "ONE - NAME ONE"};
+        EXPECT_EQ(Boxes(page.boxes), picked);
+        form.CmndCancel.Press();
+        EXPECT_EQ(Boxes(page.boxes), sheet == 1 ? typed : picked) << sheet;
+        EXPECT_TRUE(page.form->Enabled());
+        ui::DestroyUnloadedForms();
+    }
+}
+
+TEST_F(FrmArptDBTest, ReportShowsTheIdentifierBoldAndBlueAndNamesAsTyped) {
+    TakeoffPage().fileData->Press();
+    FrmArptDBForm& form = Search("MARKUP");
+    const std::string text = form.RTBox1.Text();
+    EXPECT_EQ(text.rfind(" Airport Location:  (MARKUP)     <b>X</b>\r\n", 0), 0u);
+    EXPECT_TRUE(form.RTBox1.Locked());
+    EXPECT_EQ(form.RTBox1.SelLength(), 0);
+    QTextDocument* document = form.RTBox1.Editor()->document();
+    const int start = 21, length = 6;
+    for (int i = 0; i < 60; ++i) {
+        QTextCursor cursor(document);
+        cursor.setPosition(i + 1);
+        const QTextCharFormat format = cursor.charFormat();
+        const bool inside = i >= start && i < start + length;
+        EXPECT_EQ(format.fontWeight() == QFont::Bold, inside) << i;
+        EXPECT_EQ(format.foreground().color() == QColor(0, 0, 255), inside) << i;
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(services.MessageBox.Calls.empty());
+}
+
+TEST_F(FrmArptDBTest, UnreadableDatabaseSaysSoAndLeavesNothingToPick) {
+    TakeoffPage().fileData->Press();
+    Search("TWO");
+    ASSERT_EQ(FrmArptDB().Combo1.ListCount(), 4);
+    fs::remove(folder_ / RunwayDbFileName);
+    FrmArptDBForm& form = Search("TWO");
+    EXPECT_EQ(form.RTBox1.Text(), "Database does not contain this item!");
+    EXPECT_EQ(form.Combo1.ListCount(), 0);
+    EXPECT_TRUE(AirportDbState.AirportNotFound);
+    ASSERT_EQ(services.MessageBox.Calls.size(), 1u);
+    EXPECT_EQ(services.MessageBox.Calls[0].Text, "The airport database could not be read.");
+    EXPECT_EQ(services.MessageBox.Calls[0].Title, "");
+    EXPECT_EQ(services.MessageBox.Calls[0].Style, ui::MsgBoxStyle::OKOnly);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // An identifier the database does not hold: the same text, no message, and the form keeps its size.
+    WriteDatabase();
+    const int height = form.Height();
+    Search("NOWHERE");
+    EXPECT_EQ(form.RTBox1.Text(), "Database does not contain this item!");
+    EXPECT_EQ(services.MessageBox.Calls.size(), 1u);
+    EXPECT_EQ(form.Height(), height);
+}
+
+TEST_F(FrmArptDBTest, SizesFromTheWorkAreaAndNeverBelowZero) {
+    const Page page = TakeoffPage();
+    page.form->Show();
+    page.form->Move(1500, 600, page.form->Width(), page.form->Height());
+    page.fileData->Press();
+    FrmArptDBForm& form = FrmArptDB();
+    QApplication::processEvents();
+    const int top = form.Top();
+    for (const int work : {11000, 15000, 16200}) {
+        services.Screen.WorkAreaHeight = work;
+        form.RecalcHeight(2);
+        QApplication::processEvents();
+        EXPECT_EQ(form.Height(), Shown(work - top - 400)) << work;
+        EXPECT_EQ(form.RTBox1.Height(), Shown(work - top - 585 - 830)) << work;
+        form.RecalcHeight(0);
+        QApplication::processEvents();
+        EXPECT_EQ(form.Height(), Shown(7000)) << work;
+    }
+    // A search with runways stretches the form to the work area; one without keeps 7000.
+    services.Screen.WorkAreaHeight = 12000;
+    Search("TWO");
+    QApplication::processEvents();
+    EXPECT_EQ(form.Height(), Shown(12000 - top - 400));
+    // A work area too small for the box gives it no height.
+    services.Screen.WorkAreaHeight = top + 1000;
+    form.RecalcHeight(1);
+    EXPECT_EQ(form.RTBox1.Height(), 0);
+    // The user's resize: the box follows the form, never below 0; the width springs back to 9150.
+    form.SetHeight(6000);
+    QApplication::processEvents();
+    EXPECT_EQ(form.RTBox1.Height(), Shown(Shown(6000) - 585 - 400));
+    form.SetHeight(600);
+    QApplication::processEvents();
+    EXPECT_EQ(form.RTBox1.Height(), 0);
+    form.SetWidth(6000);
+    QApplication::processEvents();
+    EXPECT_EQ(form.Width(), 9150);
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+// Sweeps over the takeoff page's accepted inputs that check the chart families against one another:
+// the net second-segment gradient at the climb-limited weight, and V1 against VR before corrections.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "base/shared_state.h"
+#include "charts/band_chart.h"
+#include "takeoff/gradients/climb_gradients.h"
+#include "takeoff/limits/climb_limit.h"
+#include "takeoff/speeds/takeoff_speeds.h"
+#include "takeoff/speeds/v1_charts.h"
+
+namespace {
+
+double Fahrenheit(double celsius) {
+    return celsius * 9 / 5 + 32;
+}
+
+struct ClimbPoint {
+    bool flaps8;
+    int16_t apr, antiIce;
+    double altitude, oatC, weight, gradient;
+    bool lineSetsWeight;
+};
+
+// Every climb-limit case, pressure altitudes 0 to 14000 ft in 500-ft steps and the temperatures the page
+// accepts there in 5-degree steps (with NAC HT up to 10 C); the chart temperature is held at ISA - 15 as
+// the page holds it.
+template <typename Visit> void SweepClimbLimit(Visit visit) {
+    ResetSharedState();
+    SetStartupConstants();
+    for (bool flaps8 : {false, true})
+        for (int16_t apr : {AprSetting::Armed, AprSetting::Off})
+            for (int16_t antiIce : {AntiIceSetting::Off, AntiIceSetting::NacHt, AntiIceSetting::Full})
+                for (double altitude = 0; altitude <= 14000; altitude += 500) {
+                    double hottest = std::min(55.0, 54 - 0.0023571 * altitude);
+                    if (antiIce == AntiIceSetting::NacHt) hottest = std::min(hottest, 10.0);
+                    for (double oat = -45; oat <= hottest; oat += 5) {
+                        auto& in = PerfInputs;
+                        in.FlapsTO = flaps8 ? TakeoffFlapsSetting::Flaps8 : TakeoffFlapsSetting::Flaps20;
+                        in.AprArmed = apr;
+                        in.AntiIceMode = antiIce;
+                        in.PressureAlt = altitude;
+                        in.RunwaySlope = 0;
+                        in.WindComponent = 0;
+                        in.ChartTemp = Fahrenheit(std::max(oat, 15 - 0.00198 * altitude - 15));
+                        ChartRegisters.ChartResult = -1;
+                        ClimbLimitTO();
+                        ClimbPoint p{flaps8, apr, antiIce, altitude, oat, TakeoffResults.MtowClimb, 0, false};
+                        p.lineSetsWeight = p.weight < AircraftLimits.MaxTakeoffWeight;
+                        ChartRegisters.ChartWeight = p.weight;
+                        NetSecondSegGradientCalc();
+                        p.gradient = TakeoffResults.NetSecondSegGradient;
+                        visit(p);
+                    }
+                }
+}
+
+// -45 C in 5-degree steps and the hottest temperature the page accepts at the altitude.
+std::vector<double> AcceptedTemperatures(double altitude) {
+    const double hottest = std::min(55.0, 54 - 0.0023571 * altitude);
+    std::vector<double> temperatures;
+    for (double oat = -45; oat < hottest; oat += 5)
+        temperatures.push_back(oat);
+    temperatures.push_back(hottest);
+    return temperatures;
+}
+
+} // namespace
+
+TEST(ChartAgreement, SecondSegmentGradientAtTheClimbLimitedWeight) {
+    int points = 0, byLine = 0, below = 0, belowByLine = 0;
+    double lo = 1e9, hi = -1e9, loLine = 1e9, hiLine = -1e9;
+    double caseLo[2][2][3], caseHi[2][2][3];
+    for (auto& a : caseLo)
+        for (auto& b : a)
+            for (auto& c : b)
+                c = 1e9;
+    for (auto& a : caseHi)
+        for (auto& b : a)
+            for (auto& c : b)
+                c = -1e9;
+    SweepClimbLimit([&](const ClimbPoint& p) {
+        ++points;
+        lo = std::min(lo, p.gradient);
+        hi = std::max(hi, p.gradient);
+        if (p.gradient < 1.55) ++below;
+        double& cl = caseLo[p.flaps8][p.apr][p.antiIce];
+        double& ch = caseHi[p.flaps8][p.apr][p.antiIce];
+        cl = std::min(cl, p.gradient);
+        ch = std::max(ch, p.gradient);
+        if (p.lineSetsWeight) {
+            ++byLine;
+            if (p.gradient < 1.55) ++belowByLine;
+            loLine = std::min(loLine, p.gradient);
+            hiLine = std::max(hiLine, p.gradient);
+        }
+    });
+    std::printf("points %d, below 1.55: %d; set by a line %d, below 1.55: %d\n", points, below, byLine,
+                belowByLine);
+    // The charts do not yet agree: these are the figures of the committed data, held so that they do not
+    // get worse. The given pair of flaps 20, APR armed, anti-ice off at 12000 ft and 80 F (18477.99 lb)
+    // shows what agreement looks like: 1.733 %.
+    EXPECT_EQ(points, 5336);
+    EXPECT_EQ(byLine, 779);
+    EXPECT_LE(below, 2163);
+    EXPECT_LE(belowByLine, 657);
+    EXPECT_GE(lo, -3.56);
+    EXPECT_GE(loLine, -1.15);
+    std::printf("gradient %.3f .. %.3f; where a line sets the weight %.3f .. %.3f\n", lo, hi, loLine, hiLine);
+    for (int f = 0; f < 2; ++f)
+        for (int a = 1; a >= 0; --a)
+            for (int i = 0; i < 3; ++i)
+                std::printf("flaps %d APR %s anti-ice %d: %.3f .. %.3f\n", f ? 8 : 20, a ? "armed" : "off", i,
+                            caseLo[f][a][i], caseHi[f][a][i]);
+}
+
+TEST(ChartAgreement, V1LinesAtOrBelowVR) {
+    struct Chart {
+        const char* name;
+        void (*chart)(double band);
+        int16_t flaps, boost;
+    };
+    const Chart charts[] = {
+        {"flaps 8, rudder boost on", V1ChartFlaps8RbOn, TakeoffFlapsSetting::Flaps8, RudderBoostSetting::On},
+        {"flaps 8, rudder boost off", V1ChartFlaps8RbOff, TakeoffFlapsSetting::Flaps8,
+         RudderBoostSetting::Off},
+        {"flaps 20, rudder boost on", V1ChartFlaps20RbOn, TakeoffFlapsSetting::Flaps20,
+         RudderBoostSetting::On},
+        {"flaps 20, rudder boost off", V1ChartFlaps20RbOff, TakeoffFlapsSetting::Flaps20,
+         RudderBoostSetting::Off},
+    };
+    ResetSharedState();
+    SetStartupConstants();
+    for (const Chart& c : charts) {
+        int points = 0, above = 0;
+        double worst = -1e9, worstAltitude = 0, worstWeight = 0, worstTemp = 0;
+        for (double altitude = 0; altitude <= 14000; altitude += 500)
+            for (double weight = 15000; weight <= 23500; weight += 500)
+                for (double oat : AcceptedTemperatures(altitude)) {
+                    auto& in = PerfInputs;
+                    in.FlapsTO = c.flaps;
+                    in.RudderBoost = c.boost;
+                    in.PressureAlt = altitude;
+                    in.ChartTemp = Fahrenheit(std::max(oat, -0.00198 * altitude));
+                    ChartRegisters.ChartWeight = weight;
+                    InterpBetweenBands(c.chart, altitude, BandStep::Step1000Below10000);
+                    const double v1 = ChartRegisters.ChartResult;
+                    VRCalc();
+                    const double excess = v1 - TakeoffResults.VR;
+                    ++points;
+                    if (excess > 1e-9) ++above;
+                    EXPECT_LE(excess, 1e-9)
+                        << c.name << " " << altitude << " ft " << weight << " lb " << oat << " C";
+                    if (excess > worst) {
+                        worst = excess;
+                        worstAltitude = altitude;
+                        worstWeight = weight;
+                        worstTemp = oat;
+                    }
+                }
+        std::printf(
+            "%s: V1 line above VR at %d of %d points; closest or worst V1 - VR %.3f kt at %g ft, %g lb, "
+            "%g C\n",
+            c.name, above, points, worst, worstAltitude, worstWeight, worstTemp);
+    }
+}
