@@ -1,0 +1,578 @@
+// The weight-and-balance page Form1WB.
+#include "weightbalance/form1wb_form.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "base/file_io.h"
+#include "base/numbers.h"
+#include "base/shared_state.h"
+#include "ui/services.h"
+#include "weightbalance/wb_checks.h"
+#include "weightbalance/wb_computation.h"
+#include "weightbalance/wb_envelope.h"
+
+namespace {
+
+constexpr ui::Color Red = 0x0000FF;
+// The normal text colour of the result boxes and the legend: the system's button text.
+constexpr ui::Color NormalText = ui::Colors::Black;
+constexpr const char* UserCaption = "CG-Envelope User-Defined Configuration";
+constexpr const char* OriginalCaption = "CG-Envelope Original Configuration";
+constexpr int RowHeight = 325, RowStep = 335;
+
+int Twips(double value) {
+    return static_cast<int>(std::lround(value));
+}
+
+std::string FilePath(const char* name) {
+    return JoinPath(AppState.AppFolder, name);
+}
+
+// The takeoff marker: a red diamond 9 pixels across at the centre of a 32 by 32 picture.
+QImage TakeoffMarkerPicture() {
+    QImage picture(32, 32, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    const QRgb red = qRgb(255, 0, 0);
+    const int centre = 16;
+    for (int dy = -4; dy <= 4; ++dy)
+        for (int dx = -(4 - std::abs(dy)); dx <= 4 - std::abs(dy); ++dx)
+            picture.setPixel(centre + dx, centre + dy, red);
+    return picture;
+}
+
+} // namespace
+
+Form1WBForm& Form1WB() {
+    return ui::FormSlot<Form1WBForm>::Get();
+}
+
+bool Form1WBIsLoaded() {
+    return ui::FormSlot<Form1WBForm>::IsLoaded();
+}
+
+ui::LineControl& Form1WBForm::Line(int n) {
+    ui::LineControl* lines[] = {&Line1,  &Line2,  &Line3,  &Line4,  &Line5,  &Line6,  &Line7,  &Line8,
+                                &Line9,  &Line10, &Line11, &Line12, &Line13, &Line14, &Line15, &Line16,
+                                &Line17, &Line18, &Line19, &Line20, &Line21, &Line22, &Line23, &Line24,
+                                &Line25, &Line26, &Line27, &Line28, &Line29, &Line30, &Line31};
+    return *lines[std::clamp(n, 1, 31) - 1];
+}
+
+ui::TextBox& Form1WBForm::FuelBox(int k) {
+    ui::TextBox* boxes[] = {&TextFuel1, &TextFuel2, &TextFuel3, &TextFuel4, &TextFuel5};
+    return *boxes[std::clamp(k, 1, 5) - 1];
+}
+
+void Form1WBForm::Build() {
+    SetCaption("Weight & Balance");
+    Move(0, 0, 11800, 10000);
+    Frame1.Create(Client(), "", 0, 0, 11640, 9250, false);
+    QWidget* page = Frame1.Widget();
+
+    FrameLoad1.Create(page, "Seat Loading", 50, 0, 3830, 333 * WBSeatRows + 300);
+    for (int i = 1; i <= WBSeatRows; ++i) {
+        const int top = 200 + RowStep * (i - 1);
+        LabelSeat1(i).Create(FrameLoad1.Widget(), "", 50, top, 2500, RowHeight);
+        LabelSeat1(i).SetBorder(true);
+        LabelSeat1(i).SetBackColor(ui::Colors::White);
+        TextSeat1(i).Create(FrameLoad1.Widget(), 2560, top, 1200, RowHeight);
+        TextSeat1(i).SetAlignment(ui::Align::Right);
+    }
+    FrameBags1.Create(page, "Baggage Loading", 50, 333 * WBSeatRows + 370, 3830, 330 * WBBaggRows + 300);
+    for (int j = 1; j <= WBBaggRows; ++j) {
+        const int top = 200 + RowStep * (j - 1);
+        LabelBagg1(j).Create(FrameBags1.Widget(), "", 50, top, 2500, RowHeight);
+        LabelBagg1(j).SetBorder(true);
+        LabelBagg1(j).SetBackColor(ui::Colors::White);
+        TextBagg1(j).Create(FrameBags1.Widget(), 2560, top, 1200, RowHeight);
+        TextBagg1(j).SetAlignment(ui::Align::Right);
+    }
+
+    BuildChart();
+
+    FrameWeights1.Create(page, "Weight (lb):", 7490, 6625, 3150, 1550);
+    struct ResultRow {
+        ui::Label* label;
+        const char* caption;
+        int labelTop;
+        ui::TextBox* box;
+        int boxTop;
+    } results[] = {{&Label0, "Ramp Weight", 250, &TextRmpW, 190},
+                   {&Label1, "Takeoff Weight", 560, &TextTOW, 520},
+                   {&Label2, "Landing Weight", 860, &TextLndW, 840},
+                   {&Label3, "Zero Fuel Weight", 1160, &TextZFW, 1160}};
+    for (const ResultRow& row : results) {
+        row.label->Create(FrameWeights1.Widget(), row.caption, 50, row.labelTop, 2400, 295);
+        row.box->Create(FrameWeights1.Widget(), 2100, row.boxTop, 1000, 325);
+        row.box->SetLocked(true);
+        row.box->SetAlignment(ui::Align::Right);
+    }
+
+    FrameFuel1.Create(page, "Fuel  (lb):", 4100, 6625, 3300, 2500);
+    QWidget* fuel = FrameFuel1.Widget();
+    LabelFtitle1.Create(fuel, "Ramp Fuel:", 50, 250, 3100, 295);
+    LabelFuel1.Create(fuel, "Wing (2898 lb)", 50, 550, 2100, 295);
+    TextFuel1.Create(fuel, 2100, 550, 950, 285);
+    LabelFuel2.Create(fuel, "Fuselage (5012 lb)", 50, 850, 2100, 295);
+    TextFuel2.Create(fuel, 2100, 855, 950, 285);
+    LabelFuel3.Create(fuel, "Taxi Fuel", 50, 1250, 2100, 295);
+    TextFuel3.Create(fuel, 2100, 1250, 950, 285);
+    LabelFtitle2.Create(fuel, "Landing Fuel:", 50, 1550, 3100, 295);
+    LabelFuel4.Create(fuel, "Wing", 50, 1850, 2100, 295);
+    TextFuel4.Create(fuel, 2100, 1850, 950, 285);
+    LabelFuel5.Create(fuel, "Fuselage", 50, 2150, 2100, 295);
+    TextFuel5.Create(fuel, 2100, 2150, 950, 285);
+    for (int k = 1; k <= WBFuelBoxes; ++k)
+        FuelBox(k).SetAlignment(ui::Align::Right);
+
+    FrameBOW.Create(page, "", 0, 0, 2000, 800);
+    TextBOW.Create(FrameBOW.Widget(), 100, 100, 1200, 300);
+    TextBOWarm.Create(FrameBOW.Widget(), 100, 450, 1200, 300);
+    FrameBOW.SetVisible(false);
+
+    Command170All.Create(page, "Fill Seats 170 lb", 7490, 8205, 1800, 400);
+    CommandClear1.Create(page, "Clear All Data", 7900, 8700, 1500, 450);
+    CommandGo1.Create(page, "Go", 7900 + 1500 + 800, 8700, 900, 450);
+    CommandGo1.SetFont("", 11, true);
+
+    CommandGo1.Click = [this] { CommandGo1_Click(); };
+    CommandClear1.Click = [this] { CommandClear1_Click(); };
+    Command170All.Click = [this] { Command170All_Click(); };
+    BuildMenus();
+}
+
+void Form1WBForm::BuildChart() {
+    FrameCGenv1.Create(Frame1.Widget(), UserCaption, 4100, 0, 5740, 6475);
+    for (int n = 1; n <= 31; ++n)
+        Line(n).Create(FrameCGenv1);
+    for (ui::LineControl* line : {&LineMaxRampW, &LineMaxTOW, &LineMLW, &LineMZW}) {
+        line->Create(FrameCGenv1);
+        line->SetBorderColor(EnvelopeColors::LimitLine);
+        line->SetBorderStyle(ui::BorderStyle::Dot);
+    }
+    LineBOW.Create(FrameCGenv1);
+    LineBOW.SetBorderColor(EnvelopeColors::BOWLine);
+    LineBOW.SetBorderStyle(ui::BorderStyle::Dot);
+    QWidget* chart = FrameCGenv1.Widget();
+    for (ui::Label* name : {&LabelMRW, &LabelMTW, &LabelMLW, &LabelMZW, &LabelBOWline})
+        name->Create(chart, "", 50, 0, 3000, 250);
+
+    const QImage diamond = TakeoffMarkerPicture();
+    using namespace EnvelopeSizes;
+    Image2.Create(FrameCGenv1, 0, 0, MarkerImage, MarkerImage);
+    Image2.SetPicture(diamond);
+    Image1.Create(FrameCGenv1, 0, 0, MarkerImage, MarkerImage);
+    Image1.SetPicture(diamond);
+    Image1.SetVisible(false);
+    ImageTOWcopy.Create(FrameCGenv1, 0, 0, MarkerImage, MarkerImage);
+    ImageTOWcopy.SetPicture(diamond);
+    struct Marker {
+        ui::ShapeControl* shape;
+        double size;
+        ui::Color fill;
+    } markers[] = {{&Shape1, MarkerShape, EnvelopeColors::LandingMarker},
+                   {&Shape2, MarkerShape, EnvelopeColors::ZeroFuelMarker},
+                   {&ShapeLDWcopy, LegendShape, EnvelopeColors::LandingMarker},
+                   {&ShapeZFWcopy, LegendShape, EnvelopeColors::ZeroFuelMarker}};
+    for (const Marker& m : markers) {
+        m.shape->Create(FrameCGenv1, ui::ShapeKind::Circle, 0, 0, m.size, m.size);
+        m.shape->SetFillStyle(ui::FillStyle::Solid);
+        m.shape->SetFillColor(m.fill);
+    }
+    for (ui::Label* legend : {&LabelLegend1, &LabelLegend2, &LabelLegend3})
+        legend->Create(chart, "", Twips(LegendLeft), 0, Twips(LegendWidth), Twips(LegendHeight));
+
+    LabelWarning.Create(chart, "Warning!", 100, 200, 3300, 400);
+    LabelWarning.SetForeColor(Red);
+    LabelWarning.SetFont("Verdana", 14, true);
+    LabelWarning.SetVisible(false);
+}
+
+void Form1WBForm::BuildMenus() {
+    QMenuBar* bar = MenuBar();
+    mnuFile.CreateMenu(bar, "&File");
+    MnuFileSaveOutput.CreateItem(mnuFile, "Save Output / Print");
+    MnuFilePrint.CreateItem(mnuFile, "Print");
+    mnuFileExit.CreateItem(mnuFile, "E&xit");
+    mnuFileOpen.CreateItem(mnuFile, "&Open");
+    mnuFileSave.CreateItem(mnuFile, "&Save");
+    mnuFileOpen.SetVisible(false);
+    mnuFileSave.SetVisible(false);
+    mnuTakeoff.CreateAction(bar, "&Takeoff");
+    mnuLanding.CreateAction(bar, "&Landing");
+    mnuWBconfig.CreateAction(bar, "W&&B &Configuration");
+    MnuTotalWeight.CreateAction(bar, "Total Weight");
+    mnuSelectConfiguration.CreateMenu(bar, "&Select Configuration");
+    mnuSelectConfigurationUserDefined.CreateItem(mnuSelectConfiguration, "&User Defined");
+    mnuSelectConfigurationOriginal.CreateItem(mnuSelectConfiguration, "&Original Configuration");
+    // Only an installation can make the original configuration active.
+    mnuSelectConfigurationOriginal.SetEnabled(false);
+    mnuHelp.CreateMenu(bar, "&Help");
+    mnuHelpUsingWB.CreateItem(mnuHelp, "Main Help");
+    mnuHelpLicense.CreateItem(mnuHelp, "View License");
+    mnuHelpAbout.CreateItem(mnuHelp, "&About This Software");
+    mnuOptions.CreateMenu(bar, "&Options");
+    mnuOptions.SetVisible(false);
+
+    MnuTotalWeight.Click = [this] { MnuTotalWeight_Click(); };
+    mnuSelectConfigurationUserDefined.Click = [this] { mnuSelectConfigurationUserDefined_Click(); };
+    mnuSelectConfigurationOriginal.Click = [this] { mnuSelectConfigurationOriginal_Click(); };
+}
+
+void Form1WBForm::Form_Load() {
+    SetCaption("Weight & Balance" + AppState.TitleSuffix[1]);
+    SetTop(AppState.FormTop);
+    SetLeft(AppState.FormLeft);
+    LabelWarning.SetTop(200);
+    LabelWarning.SetLeft(100);
+    LabelWarning.SetVisible(false);
+    WBfresh = true;
+    ParkResults();
+    TextBOW.SetText(NumberText(WBData.BOW));
+    TextBOWarm.SetText(NumberText(WBData.BOWarm));
+    for (int k = 1; k <= WBFuelBoxes; ++k)
+        FuelBox(k).SetText("0");
+    for (ui::TextBox* box : {&TextRmpW, &TextTOW, &TextLndW, &TextZFW})
+        box->SetText("");
+    WBData.WBconfigNum = ReadWBconfigNumFile(FilePath(WBconfigNumFileName));
+    if (WBData.WBconfigNum == WBconfigKind::UserDefined) ReadWBconfigUser();
+    if (WBData.WBconfigNum == WBconfigKind::Original) ReadWBconfigOriginal();
+    ShowWBconfigChoice();
+    SpremiWBFormu();
+}
+
+void Form1WBForm::SpremiWBFormu() {
+    LoadCurrentSettings();
+    MakeWBFormsMedium();
+}
+
+void Form1WBForm::MakeWBFormsMedium() {
+    // The rows in use, their frames one below the other, and the chart at its frame's size.
+    const int seats = std::clamp<int>(WBData.NumSeats, 1, WBSeatRows);
+    const int baggs = std::clamp<int>(WBData.NumBaggs, 1, WBBaggRows);
+    for (int i = 1; i <= WBSeatRows; ++i) {
+        LabelSeat1(i).SetVisible(i <= seats);
+        TextSeat1(i).SetVisible(i <= seats);
+    }
+    for (int j = 1; j <= WBBaggRows; ++j) {
+        LabelBagg1(j).SetVisible(j <= baggs);
+        TextBagg1(j).SetVisible(j <= baggs);
+    }
+    FrameLoad1.Move(50, 0, 3830, 333 * seats + 300);
+    const int gap = seats + baggs >= 16 ? 70 : 270;
+    FrameBags1.Move(50, FrameLoad1.Top() + FrameLoad1.Height() + gap, 3830, 330 * baggs + 300);
+    DrawEnvelop1();
+    DrawWeightLines1();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Texts of the page
+
+WBPageTexts Form1WBForm::PageTexts() const {
+    WBPageTexts texts;
+    for (int i = 1; i <= WBSeatRows; ++i) {
+        texts.SeatBox[i] = TextSeat1(i).Text();
+        texts.SeatLabel[i] = LabelSeat1(i).Caption();
+    }
+    for (int j = 1; j <= WBBaggRows; ++j) {
+        texts.BaggBox[j] = TextBagg1(j).Text();
+        texts.BaggLabel[j] = LabelBagg1(j).Caption();
+    }
+    const ui::TextBox* fuel[] = {&TextFuel1, &TextFuel2, &TextFuel3, &TextFuel4, &TextFuel5};
+    for (int k = 1; k <= WBFuelBoxes; ++k)
+        texts.FuelBox[k] = fuel[k - 1]->Text();
+    texts.BOWBox = TextBOW.Text();
+    texts.BOWarmBox = TextBOWarm.Text();
+    return texts;
+}
+
+void Form1WBForm::ShowPageTexts(const WBPageTexts& texts) {
+    auto set = [](ui::TextBox& box, const std::string& text) {
+        if (box.Text() != text) box.SetText(text);
+    };
+    for (int i = 1; i <= WBSeatRows; ++i) {
+        set(TextSeat1(i), texts.SeatBox[i]);
+        LabelSeat1(i).SetCaption(texts.SeatLabel[i]);
+    }
+    for (int j = 1; j <= WBBaggRows; ++j) {
+        set(TextBagg1(j), texts.BaggBox[j]);
+        LabelBagg1(j).SetCaption(texts.BaggLabel[j]);
+    }
+    for (int k = 1; k <= WBFuelBoxes; ++k)
+        set(FuelBox(k), texts.FuelBox[k]);
+    set(TextBOW, texts.BOWBox);
+    set(TextBOWarm, texts.BOWarmBox);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Go, Clear, Fill Seats, Total Weight
+
+void Form1WBForm::ResetResultColors() {
+    for (ui::Control* control : std::initializer_list<ui::Control*>{
+             &LabelLegend1, &LabelLegend2, &LabelLegend3, &TextZFW, &TextTOW, &TextLndW, &TextRmpW})
+        control->SetForeColor(NormalText);
+}
+
+void Form1WBForm::ParkResults() {
+    WBResults.TakeoffCG[1] = 41.0;
+    WBResults.LandingCG[1] = 41.0;
+    WBResults.ZeroFuelCG[1] = 41.0;
+    WBResults.TakeoffWeight[1] = AircraftLimits.MaxTakeoffWeight;
+    WBResults.LandingWeight[1] = AircraftLimits.MaxLandingWeight;
+    WBResults.ZeroFuelWeight[1] = AircraftLimits.MaxZeroFuelWeight;
+}
+
+void Form1WBForm::CommandGo1_Click() {
+    LabelWarning.SetVisible(false);
+    std::string bow = TextBOW.Text(), bowArm = TextBOWarm.Text();
+    if (std::optional<std::string> message = CheckBOWBoxesFilled(bow, bowArm)) {
+        TextBOW.SetText(bow);
+        TextBOWarm.SetText(bowArm);
+        ui::MsgBox(*message);
+        return;
+    }
+    ResetResultColors();
+    // The BOW boxes are hidden: a text that is no number is corrected in the editor, so it stays.
+    if (std::optional<std::string> message = ReadBOWBoxes(bow, bowArm, WBData)) {
+        ui::MsgBox(*message);
+        return;
+    }
+    WBPageTexts texts = PageTexts();
+    const std::optional<WBStationProblem> problem = ReadStationLoads(texts, WBData);
+    ShowPageTexts(texts);
+    if (problem) {
+        ui::MsgBox(StationProblemMessage(*problem));
+        (problem->Seat ? TextSeat1(problem->Index) : TextBagg1(problem->Index)).SetFocus();
+        return;
+    }
+    if (const int box = CheckFuelEntries(texts.FuelBox, WBData)) {
+        ui::MsgBox(FuelCheckMessage(box));
+        FuelBox(box).SetFocus();
+        return;
+    }
+    if (!WBWeightsPositive(FormWBWeights(WBData))) {
+        ui::MsgBox(WBMessages::ZeroWeight);
+        return;
+    }
+
+    CalcWeightBalance();
+    WBfresh = false;
+    DrawWeightLines1();
+    RoundWBResultCGs(WBResults);
+    TextTOW.SetText(WeightBoxText(WBResults.TakeoffWeight[1]));
+    TextLndW.SetText(WeightBoxText(WBResults.LandingWeight[1]));
+    TextZFW.SetText(WeightBoxText(WBResults.ZeroFuelWeight[1]));
+    TextRmpW.SetText(WeightBoxText(WBResults.RampWeight));
+
+    const WBLimitMarks marks = CheckWBLimits(WBResults, AircraftLimits);
+    LabelWarning.SetVisible(marks.Any());
+    if (marks.RampWeight) {
+        TextRmpW.SetForeColor(Red);
+        ui::MsgBox(WBMessages::MaxRampWeight);
+    }
+    if (marks.TakeoffWeight) TextTOW.SetForeColor(Red);
+    if (marks.LandingWeight) TextLndW.SetForeColor(Red);
+    if (marks.ZeroFuelWeight) TextZFW.SetForeColor(Red);
+    if (marks.RampCG) ui::MsgBox(WBMessages::RampCG);
+    if (marks.ZeroFuelCG) LabelLegend3.SetForeColor(Red);
+    if (marks.TakeoffCG) LabelLegend1.SetForeColor(Red);
+    if (marks.LandingCG) LabelLegend2.SetForeColor(Red);
+
+    if (Visible()) TextSeat1(1).SetFocus();
+}
+
+void Form1WBForm::CommandClear1_Click() {
+    for (int i = 2; i <= 9; ++i)
+        TextSeat1(i).SetText("0");
+    for (int j = 1; j <= std::min<int>(WBData.NumBaggs, WBBaggRows); ++j)
+        TextBagg1(j).SetText("0");
+    TextFuel1.SetText("0");
+    TextFuel2.SetText("0");
+    TextFuel3.SetText("0");
+    LabelWarning.SetVisible(false);
+    WBfresh = true;
+    ParkResults();
+    DrawWeightLines1();
+}
+
+void Form1WBForm::Command170All_Click() {
+    for (int i = 2; i <= 9; ++i)
+        TextSeat1(i).SetText("170");
+    TextBagg1(1).SetFocus();
+}
+
+void Form1WBForm::MnuTotalWeight_Click() {
+    WBPageTexts texts = PageTexts();
+    const std::optional<WBStationProblem> problem = ReadStationLoads(texts, WBData);
+    ShowPageTexts(texts);
+    if (problem) {
+        ui::MsgBox(StationProblemMessage(*problem));
+        (problem->Seat ? TextSeat1(problem->Index) : TextBagg1(problem->Index)).SetFocus();
+        return;
+    }
+    SumStationLoads(WBData);
+    if (const int box = CheckFuelEntries(texts.FuelBox, WBData)) {
+        ui::MsgBox(FuelCheckMessage(box));
+        FuelBox(box).SetFocus();
+        return;
+    }
+    ui::MsgBox(TotalWeightText(WBData));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The chart
+
+void Form1WBForm::DrawEnvelop1() {
+    const EnvelopeMapping map =
+        MakeEnvelopeMapping(FrameCGenv1.Width(), FrameCGenv1.Height(), AircraftLimits.MaxRampWeight);
+    const auto outline = EnvelopeOutline(map);
+    for (int n = 1; n <= EnvelopeOutlineLines; ++n) {
+        const EnvelopeLine& line = outline[n - 1];
+        Line(n).SetPoints(line.X1, line.Y1, line.X2, line.Y2);
+        Line(n).SetBorderColor(line.Color);
+    }
+    for (int n = 1; n <= 31; ++n) {
+        if (n <= 24 || n == 31) Line(n).SetBorderWidth(1);
+        if (n >= 14 && (n <= 24 || n == 31)) Line(n).SetBorderColor(EnvelopeColors::Outline);
+        if (n >= 14) Line(n).SetVisible(false);
+    }
+}
+
+void Form1WBForm::DrawWeightLines1() {
+    const double w = FrameCGenv1.Width(), h = FrameCGenv1.Height();
+    const WeightLinesLayout layout =
+        LayOutWeightLines(w, h, AircraftLimits, TextBOW.Text(), WBResults, WBfresh);
+    TOWpercMAC = layout.TOWpercMAC;
+    LDWpercMAC = layout.LDWpercMAC;
+    ZFWpercMAC = layout.ZFWpercMAC;
+
+    LabelMRW.SetVisible(false);
+    LineMaxRampW.SetVisible(false);
+    using namespace EnvelopeSizes;
+    struct Name {
+        ui::Label* label;
+        const char* caption;
+        double top;
+    } names[] = {{&LabelMRW, "Max. Ramp Weight", layout.TopLabelMRW},
+                 {&LabelMTW, "Max. T.O. Weight", layout.TopLabelMTW},
+                 {&LabelMLW, "Max. Land. Weight", layout.TopLabelMLW},
+                 {&LabelMZW, "Max. Zero Fuel Weight", layout.TopLabelMZW},
+                 {&LabelBOWline, "BOW", layout.TopLabelBOWline}};
+    for (const Name& name : names) {
+        name.label->SetCaption(name.caption);
+        name.label->SetFont("", 8, true);
+        name.label->SetLeft(Twips(NameLeft));
+        name.label->SetTop(Twips(name.top));
+        if (name.label != &LabelBOWline) name.label->SetForeColor(ui::Colors::Black);
+    }
+    for (ui::Label* label : {&LabelMRW, &LabelMTW, &LabelMLW})
+        label->SetWidth(Twips(NameWidth));
+    LabelMZW.SetWidth(Twips(ZeroFuelNameWidth));
+    LabelMZW.SetHeight(Twips(ZeroFuelNameHeight));
+    LabelMZW.SetWordWrap(true);
+
+    LineMaxRampW.SetPoints(0, layout.YMaxRampWeight, w, layout.YMaxRampWeight);
+    LineMaxTOW.SetPoints(0, layout.YMaxTakeoffWeight, w, layout.YMaxTakeoffWeight);
+    LineMLW.SetPoints(0, layout.YMaxLandingWeight, w, layout.YMaxLandingWeight);
+    LineMZW.SetPoints(0, layout.YMaxZeroFuelWeight, w, layout.YMaxZeroFuelWeight);
+    WBData.BOW = layout.BOW;
+    LineBOW.SetPoints(0, layout.YBOW, w, layout.YBOW);
+
+    Image2.Move(layout.TakeoffMarkerLeft, layout.TakeoffMarkerTop);
+    Shape1.Move(layout.LandingMarkerLeft, layout.LandingMarkerTop);
+    Shape2.Move(layout.ZeroFuelMarkerLeft, layout.ZeroFuelMarkerTop);
+
+    ImageTOWcopy.Move(layout.TakeoffSymbolLeft, layout.TakeoffSymbolTop);
+    ShapeLDWcopy.Move(layout.LandingSymbolLeft, layout.LandingSymbolTop);
+    ShapeZFWcopy.Move(layout.ZeroFuelSymbolLeft, layout.ZeroFuelSymbolTop);
+    struct Legend {
+        ui::Label* label;
+        double top;
+        const std::string& text;
+    } legends[] = {{&LabelLegend1, layout.Legend1Top, layout.Legend.Takeoff},
+                   {&LabelLegend2, layout.Legend2Top, layout.Legend.Landing},
+                   {&LabelLegend3, layout.Legend3Top, layout.Legend.ZeroFuel}};
+    for (const Legend& legend : legends) {
+        legend.label->Move(Twips(LegendLeft), Twips(legend.top), Twips(LegendWidth), Twips(LegendHeight));
+        legend.label->SetFont("", 8, false);
+        legend.label->SetCaption(legend.text);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Configuration files and selection
+
+void Form1WBForm::ReadWBconfig(int16_t configNum) {
+    ReadWBconfigData(RecordReader::FromFile(FilePath(WBconfigFileName(configNum))), WBData);
+    WBPageTexts texts = PageTexts();
+    ShowWBconfigLoading(WBData, texts);
+    ShowPageTexts(texts);
+    ShowWBconfigInEditor();
+}
+
+void Form1WBForm::ReadWBconfigUser() {
+    ReadWBconfig(WBconfigKind::UserDefined);
+}
+
+void Form1WBForm::ReadWBconfigOriginal() {
+    ReadWBconfig(WBconfigKind::Original);
+}
+
+void Form1WBForm::ShowWBconfigInEditor() {}
+
+void Form1WBForm::LockEditorStations(bool) {}
+
+void Form1WBForm::ShowWBconfigChoice() {
+    const bool user = WBData.WBconfigNum == WBconfigKind::UserDefined;
+    if (!user && WBData.WBconfigNum != WBconfigKind::Original) return;
+    mnuSelectConfigurationUserDefined.SetChecked(user);
+    mnuSelectConfigurationOriginal.SetChecked(!user);
+    FrameCGenv1.SetCaption(user ? UserCaption : OriginalCaption);
+    ApplyWBconfig();
+}
+
+void Form1WBForm::ApplyWBconfig() {
+    if (WBData.WBconfigNum == WBconfigKind::UserDefined) {
+        ReadWBconfigUser();
+        LockEditorStations(false);
+    } else if (WBData.WBconfigNum == WBconfigKind::Original) {
+        ReadWBconfigOriginal();
+        LockEditorStations(true);
+    }
+}
+
+void Form1WBForm::LoadCurrentSettings() {
+    WBPageTexts texts = PageTexts();
+    LoadCurrentSettingsData(RecordReader::FromFile(FilePath(WBconfigFileName(WBData.WBconfigNum))), texts,
+                            WBData);
+    ShowPageTexts(texts);
+}
+
+bool Form1WBForm::SaveCurrentSettings() {
+    const RecordWriter file = SaveCurrentSettingsRecord(PageTexts(), WBData);
+    if (file.WriteTo(FilePath(WBconfigFileName(WBData.WBconfigNum)))) return true;
+    ui::MsgBox(WBMessages::SaveFailed);
+    return false;
+}
+
+void Form1WBForm::ChooseWBconfig(int16_t configNum) {
+    WBData.WBconfigNum = configNum;
+    ReadWBconfig(configNum);
+    ShowWBconfigChoice();
+    // Go takes the BOW from the hidden boxes: they follow the chosen configuration.
+    TextBOW.SetText(NumberText(WBData.BOW));
+    TextBOWarm.SetText(NumberText(WBData.BOWarm));
+    if (!WriteWBconfigNumFile(FilePath(WBconfigNumFileName), configNum)) ui::MsgBox(WBMessages::SaveFailed);
+    for (ui::TextBox* box : {&TextTOW, &TextLndW, &TextZFW, &TextRmpW})
+        box->SetText("");
+}
+
+void Form1WBForm::mnuSelectConfigurationUserDefined_Click() {
+    ChooseWBconfig(WBconfigKind::UserDefined);
+}
+
+void Form1WBForm::mnuSelectConfigurationOriginal_Click() {
+    ChooseWBconfig(WBconfigKind::Original);
+}

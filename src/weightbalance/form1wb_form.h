@@ -1,0 +1,106 @@
+// The weight-and-balance page Form1WB: station, fuel and result boxes, Go, Clear, Fill Seats, the Total
+// Weight and Select Configuration menus, the configuration files' readers and writers, and the
+// CG-envelope chart. The checks, the computation, the files' contents and the chart's geometry live in
+// the core; this form moves texts between its controls and the core and shows the messages.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/graphics.h"
+#include "ui/menu.h"
+#include "weightbalance/wb_config_files.h"
+
+class Form1WBForm : public ui::Form {
+  public:
+    // Content frame and the station, fuel, weight and hidden BOW frames.
+    ui::Frame Frame1, FrameLoad1, FrameBags1, FrameFuel1, FrameWeights1, FrameBOW;
+    ui::ControlArray<ui::Label> LabelSeat1{WBSeatRows};
+    ui::ControlArray<ui::TextBox> TextSeat1{WBSeatRows};
+    ui::ControlArray<ui::Label> LabelBagg1{WBBaggRows};
+    ui::ControlArray<ui::TextBox> TextBagg1{WBBaggRows};
+    ui::TextBox TextFuel1, TextFuel2, TextFuel3, TextFuel4, TextFuel5;
+    ui::Label LabelFtitle1, LabelFtitle2, LabelFuel1, LabelFuel2, LabelFuel3, LabelFuel4, LabelFuel5;
+    ui::TextBox TextBOW, TextBOWarm; // never shown: the active configuration's BOW and arm
+    ui::TextBox TextRmpW, TextTOW, TextLndW, TextZFW;
+    ui::Label Label0, Label1, Label2, Label3;
+    ui::CommandButton CommandGo1, CommandClear1, Command170All;
+
+    // The CG envelope and everything drawn in it. The frame comes first: its graphics go before it.
+    ui::DrawingFrame FrameCGenv1;
+    ui::LineControl Line1, Line2, Line3, Line4, Line5, Line6, Line7, Line8, Line9, Line10, Line11, Line12,
+        Line13, Line14, Line15, Line16, Line17, Line18, Line19, Line20, Line21, Line22, Line23, Line24,
+        Line25, Line26, Line27, Line28, Line29, Line30, Line31;
+    ui::LineControl LineMaxRampW, LineMaxTOW, LineMLW, LineMZW, LineBOW;
+    ui::Label LabelMRW, LabelMTW, LabelMLW, LabelMZW, LabelBOWline;
+    ui::ImageControl Image2, Image1, ImageTOWcopy;
+    ui::ShapeControl Shape1, Shape2, ShapeLDWcopy, ShapeZFWcopy;
+    ui::Label LabelLegend1, LabelLegend2, LabelLegend3;
+    ui::Label LabelWarning;
+
+    ui::MenuItem mnuFile, MnuFileSaveOutput, MnuFilePrint, mnuFileExit, mnuFileOpen, mnuFileSave;
+    ui::MenuItem mnuTakeoff, mnuLanding, mnuWBconfig, MnuTotalWeight;
+    ui::MenuItem mnuSelectConfiguration, mnuSelectConfigurationUserDefined, mnuSelectConfigurationOriginal;
+    ui::MenuItem mnuHelp, mnuHelpUsingWB, mnuHelpLicense, mnuHelpAbout, mnuOptions;
+
+    // The chart's state: no result to show yet, and the CGs the markers and legend show.
+    bool WBfresh = true;
+    double TOWpercMAC = 0, LDWpercMAC = 0, ZFWpercMAC = 0;
+
+    // Line n of the envelope, 1 to 31.
+    ui::LineControl& Line(int n);
+    // Fuel box k, 1 to 5.
+    ui::TextBox& FuelBox(int k);
+
+    // Computing actions.
+    void CommandGo1_Click();
+    void CommandClear1_Click();
+    void Command170All_Click();
+    void MnuTotalWeight_Click();
+
+    // The chart.
+    void DrawEnvelop1();
+    void DrawWeightLines1();
+
+    // Configuration files and selection.
+    void ReadWBconfigUser();
+    void ReadWBconfigOriginal();
+    void ShowWBconfigChoice();
+    void ApplyWBconfig();
+    void LoadCurrentSettings();
+    // False (after its message) when the file could not be written; the old file then stays.
+    bool SaveCurrentSettings();
+    void mnuSelectConfigurationUserDefined_Click();
+    void mnuSelectConfigurationOriginal_Click();
+
+    // Reloads the active configuration into the page and lays it out.
+    void SpremiWBFormu();
+    // Lays the page out and draws the chart.
+    void MakeWBFormsMedium();
+
+    // The texts of the page's boxes and labels that the files carry, and back.
+    WBPageTexts PageTexts() const;
+    void ShowPageTexts(const WBPageTexts& texts);
+
+  protected:
+    void Build() override;
+    void Form_Load() override;
+
+  private:
+    void BuildMenus();
+    void BuildChart();
+    void ReadWBconfig(int16_t configNum);
+    void ChooseWBconfig(int16_t configNum);
+    // Shows the configuration just read in the configuration editor; nothing until the editor exists.
+    void ShowWBconfigInEditor();
+    // Locks (configuration 2) or frees the editor's station names and arms; nothing until it exists.
+    void LockEditorStations(bool locked);
+    void ResetResultColors();
+    void ParkResults();
+};
+
+Form1WBForm& Form1WB();
+// Whether the page is loaded; asking does not load it.
+bool Form1WBIsLoaded();
