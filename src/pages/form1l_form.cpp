@@ -11,6 +11,7 @@
 #include "pages/airport_data_file_qt.h"
 #include "pages/form1t_form.h"
 #include "pages/landing_entry_checks.h"
+#include "pages/landing_results_text.h"
 #include "pages/page_box_focus.h"
 #include "pages/page_helpers_qt.h"
 #include "pages/page_keys.h"
@@ -276,7 +277,14 @@ void Form1LForm::CommandGo1_Click() {
 
     CalcLanding();
     PerfInputs.ChartTemp = PerfInputs.OatC;
-    // The result texts and the limit message follow here once the computation gives them.
+
+    const LandingResultsView view = ShowLandingResults();
+    TextOutputA.SetForeColor(ToPageColor(view.TextOutputAColour));
+    TextOutputA.SetText(view.TextOutputA);
+    TextOutputB.SetText(view.TextOutputB);
+    LabelWarning.SetForeColor(ToPageColor(view.LabelWarningColour));
+    LabelWarning.SetCaption(view.LabelWarning);
+    Text1(1).SetFocus();
 }
 
 void Form1LForm::CommandClear1_Click() {

@@ -127,7 +127,7 @@ TEST_F(Form1LPage, GoChecksStoresAndEmptiesAnEarlierWarning) {
 
     ClickOption(page.OptionEAI3);
     page.CommandGo1.Press();
-    EXPECT_EQ(page.TextOutputA.Text(), "");
+    EXPECT_EQ(page.TextOutputA.Text().rfind("(" + AppState.TailNumber + ")\r\n\r\nLanding Weight", 0), 0u);
     EXPECT_EQ(page.Text1(5).Text(), "30.12");
     EXPECT_EQ(PerfInputs.WindComponent, 20);
     EXPECT_EQ(ChartRegisters.ChartWeight, 19500);
@@ -177,3 +177,50 @@ TEST_F(Form1LPage, WindowSnapsBackToItsLeastSize) {
 }
 
 } // namespace
+
+TEST_F(Form1LPage, GoShowsTheLandingResults) {
+    Form1LForm& page = Form1L();
+    ShowActive(page);
+    // Sea level, standard day, calm, level runway, the maximum landing weight.
+    auto enter = [&page](const char* length) {
+        const char* texts[] = {"", "0", "90", length, "0", "29.92", "15", "90", "0", "0"};
+        for (int i = 1; i <= 9; ++i)
+            page.Text1(i).SetText(texts[i]);
+    };
+    auto left = [&page] { return page.TextOutputA.Text(); };
+    const std::string header = "(" + AppState.TailNumber + ")\r\n\r\n";
+
+    page.Combo1.SetListIndex(RunwayConditionKind::Dry);
+    enter("6000");
+    page.CommandGo1.Press();
+    EXPECT_NE(left().find("Landing Distance .........  3416 (ft)\r\n"), std::string::npos) << left();
+    EXPECT_NE(left().find("Factored Land. Dist. (60%)  5693 (ft)\r\n"), std::string::npos) << left();
+    EXPECT_EQ(page.LabelWarning.Caption(), "");
+    EXPECT_EQ(page.TextOutputA.ForeColor(), 0x000000u);
+    EXPECT_EQ(left(), header + OutputTexts.LandingOutput1);
+    EXPECT_EQ(page.TextOutputB.Text(), OutputTexts.LandingOutput2);
+    EXPECT_EQ(page.TextOutputB.Text().find("Dry Runway Landing"), std::string::npos);
+    EXPECT_EQ(PerfInputs.ChartTemp, 15);
+    EXPECT_TRUE(page.Text1(1).HasFocus());
+
+    page.Combo1.SetListIndex(RunwayConditionKind::Wet);
+    page.CommandGo1.Press();
+    EXPECT_NE(left().find("Landing Distance .........  3928 (ft)\r\n"), std::string::npos) << left();
+    EXPECT_NE(page.TextOutputB.Text().find("--------------------------\r\nDry Runway Landing\r\n"
+                                           "Distance ...  3416 (ft)\r\nField Length. 5693 (ft)\r\n"),
+              std::string::npos)
+        << page.TextOutputB.Text();
+    // 3928 / 0.6 = 6547 ft: longer than the runway.
+    EXPECT_EQ(page.LabelWarning.Caption(), "Lnding Field Length > Runway Length!");
+    EXPECT_EQ(page.TextOutputB.Text(), OutputTexts.LandingOutput2);
+
+    page.Combo1.SetListIndex(RunwayConditionKind::Dry);
+    enter("2700");
+    page.CommandGo1.Press();
+    EXPECT_EQ(page.LabelWarning.Caption(), "Off the Landing Chart!");
+    EXPECT_EQ(page.LabelWarning.ForeColor(), 0x0000FFu);
+    EXPECT_EQ(left(), header + "    No Data!");
+    EXPECT_EQ(page.TextOutputB.Text(), "\r\n    No Data!");
+    EXPECT_EQ(OutputTexts.LandingOutput1, left());
+    EXPECT_EQ(OutputTexts.LandingOutput2, page.TextOutputB.Text());
+}
