@@ -38,8 +38,8 @@ RUNWAY_CONDITIONS = [
 # Parts of the program these pages describe that this version does not have yet; each page that
 # describes one says so plainly.
 NOT_YET_OVERVIEW = (
-    "This version computes takeoff performance. The landing computation, the weight-and-balance page, "
-    "and the airport database update are described in these help pages "
+    "This version computes takeoff performance. The landing computation and the weight-and-balance page "
+    "are described in these help pages "
     "but are not yet part of this version: on the landing page Go checks the entries but shows no results, "
     "and the menus of the missing parts do nothing yet."
 )
@@ -296,8 +296,6 @@ DOCUMENTS["dvbh07.hlp"] = ("Airport database", [
     ("note", "The airport database shipped with the program is an invented demonstration sample "
              "(identifiers DEMO1 to DEMO6, every position at sea), not for flight planning. Real airport data "
              "comes through the database update."),
-    ("later", "The database update is not yet part of this version: the **Update** menus do nothing yet. "
-              "This page describes it as it is planned."),
     ("p", "**Airports > Database** (or **File > Database**) on the takeoff and landing pages opens the "
           "airport lookup. The page waits until you close the lookup."),
     ("h", "Looking up an airport"),
@@ -318,8 +316,11 @@ DOCUMENTS["dvbh07.hlp"] = ("Airport database", [
     ("li", "**Import files from a CD** installs the database from a CD when it is newer than the "
            "installed one."),
     ("p", "While an update runs, \u201cUpdating, please wait...\u201d is shown; when it is done, "
-          "\u201cYour Database has been updated!\u201d. Without a connection the installed database "
-          "stays in use."),
+          "\u201cYour Database has been updated!\u201d. The new files replace the old ones only when both "
+          "arrived whole: if anything fails on the way, the installed database stays in use unchanged."),
+    ("p", "The update server's address is the first line of the file DbUpdate.txt in the program folder "
+          "(as shipped, a server on this computer: address 127.0.0.1, port 8765). A CD is looked for on the "
+          "removable and optical drives; further lines of DbUpdate.txt can name folders to use instead."),
 ])
 
 
