@@ -3,6 +3,7 @@
 from decimal import Decimal
 from fractions import Fraction as Fr
 
+import climb_model  # noqa: E402
 from chart_fit import T_MIN_F, Line, Piece, given, limit_chart_source, node_fit, single, t_max_f
 
 # ------------------------------------------------------------------------------------------------
@@ -46,29 +47,185 @@ PLACEHOLDER = given("25000")
 # The point that the flaps 8, APR armed, NAC HT 12000-ft line passes through.
 F8_NAC_12000_POINT = (Fr(30), "24879.79608")
 
+# The net second-segment gradients the supplied lines hold, in %: flaps 20 the 1.6 % minimum with 0.05 for
+# the fit (the given pair at 12000 ft, 80 deg F shows 1.733 %); flaps 8 the 2.33 % that its given 10000-ft
+# line shows at 80 deg F, less 0.03 for the fit.
 P_NAC = Fr(369)  # lb lost with nacelle heat
 P_FULL = Fr(1460)  # lb lost with full anti-ice
 
-RULE = """Lines copied from the chart readings: flaps 20 APR armed anti-ice off at 6000 ft (L3) and
-14000 ft (L7), the warm piece of its 12000-ft line (T >= 66.7038, G6), flaps 20 APR off anti-ice off at
-12000 ft (O6), flaps 8 APR armed anti-ice off at 10000 ft (E3); the non-limiting lines 25000 - 10 T,
-24863.636 - 4.545455 T (flaps 20) and 25000 (flaps 8).
+RULE20 = """Lines copied from the chart readings: APR armed anti-ice off at 6000 ft (L3) and 14000 ft (L7),
+the warm piece of its 12000-ft line (T >= 66.7038, G6), APR off anti-ice off at 12000 ft (O6); the
+non-limiting lines 25000 - 10 T and 24863.636 - 4.545455 T.
 Every other line is the node fit (pieces through equally spaced nodes; the coldest piece from
 min(b1 - 20, -49 deg F), the hottest to the page's hottest temperature at the line's altitude,
 9/5 (54 - 0.0023571 A) + 32, or to bm + 20 when that lies less than 5 above the last break bm) of this
 target:
-- flaps 20, APR armed: B20(T, A) = L3 + (A - 6000) / 8000 (L7 - L3), linear in altitude; the 12000-ft
-  line below 66.7038 deg F is B20 + s, s = G6(66.7038) - B20(66.7038, 12000), so it meets G6;
-- APR off: the APR-armed target + min(O6 - the APR-armed 12000-ft line, 0), at every altitude and both
-  flaps (APR off never above APR armed);
-- flaps 8: E3 + F20(T, A) - F20(T, 10000), F20 the flaps 20 APR-armed target above (B20, or its
-  12000-ft line);
-- NAC HT: the anti-ice-off target - 369 lb; full anti-ice: - 1460 lb; the flaps 8 APR armed NAC HT
-  12000-ft line is the straight line through (30 deg F, 24879.79608) with the target's chord slope over
-  -49 to 50 deg F (rounded to 6 decimals).
+- APR armed: B20(T, A) = L3 + (A - 6000) / 8000 (L7 - L3), linear in altitude; the 12000-ft line below
+  66.7038 deg F is B20 + s, s = G6(66.7038) - B20(66.7038, 12000), so it meets G6;
+- APR off: the APR-armed target + min(O6 - the APR-armed 12000-ft line, 0), at every altitude (APR off
+  never above APR armed);
+- NAC HT: the anti-ice-off target - 369 lb; full anti-ice: - 1460 lb.
 The weights fall with temperature and altitude since L3 and L7 fall and L7 < L3.
+The given lines do not agree with the second-segment gradient chart of flaps 20 (at the given 14000-ft
+line its net gradient is 1.0 to 3.5 %); these lines keep the given lines' rule until that chart is
+derived from the same climb model.
 A fitted piece that the chart gives as of degree 2 where the target is straight takes the bow
 k (T - a) (T - b), zero at its breaks a and b, that lowers its middle by 0.1 % of the fit there."""
+
+
+
+REQUIREMENT = {8: 2.30}
+
+RULE8 = """Lines copied from the chart readings: APR armed anti-ice off at 10000 ft (E3); the non-limiting
+line 25000; the APR armed NAC HT 12000-ft line passes through the stated (30 deg F, 24879.79608).
+Every other line is the climb-limited weight of one climb model per case: the weight at which the net
+second-segment gradient of its APR and anti-ice case (the flaps-8 second-segment gradient chart, corrected
+for anti-ice and APR off as the program corrects it; calm, level) equals 2.30 %. The given 10000-ft line
+meets that chart at 2.33 % at 80 deg F (21363 lb, the temperature of the flaps-20 pair at 1.73 %): the
+flaps-8 limit keeps about 0.7 % above the 1.6 % minimum, and the supplied lines keep it too (2.30 % and
+the fit's margin).
+The target never rises with temperature (the least weight at any colder temperature); a supplied line lies
+at or above E3 below 10000 ft and at or below it above, at most the line of the same case below it in
+altitude, and with APR off at most the APR-armed line of its slot (so the weight never rises with altitude
+nor with APR off beside the given lines).
+Each target is node-fitted (pieces through equally spaced nodes; the coldest piece from min(b1 - 20,
+-49 deg F), the hottest to the page's hottest temperature at the line's altitude, 9/5 (54 - 0.0023571 A) +
+32, or to bm + 20 when that lies less than 5 above the last break bm), then lowered by its largest excess
+over the target where the target is below 23500 lb, so a supplied line never limits heavier than the model
+allows.
+The NAC HT 12000-ft line with APR armed is the straight line through the stated point with the target's
+chord slope over -49 to 50 deg F (rounded to 6 decimals).
+A fitted piece that the chart gives as of degree 2 where the target is straight takes the bow
+k (T - a) (T - b), zero at its breaks a and b, that lowers its middle by 0.1 % of the fit there."""
+
+GRID_STEP = Fr(1, 2)
+MAX_TAKEOFF_WEIGHT = 23500
+
+
+def fit(target, altitude, breaks=(), degrees=None, keep=None):
+    return node_fit(target, list(breaks), degrees, T_MIN_F, t_max_f(altitude), keep)
+
+
+def model_weight(flaps, apr, anti_ice, altitude):
+    """The case's climb-limited weight at an altitude as a function of T (deg F), never rising with T: the
+    least of the model's weights at T and at every colder half degree from -60 deg F."""
+    model = climb_model.models()[flaps]
+    requirement = REQUIREMENT[flaps]
+    grid = [Fr(-60) + GRID_STEP * i for i in range(441)]  # -60 to 160 deg F
+    lowest = []
+    for g in grid:
+        w = Fr(model.weight_at(requirement, float(g), altitude, apr, anti_ice))
+        lowest.append(min(w, lowest[-1]) if lowest else w)
+
+    def target(t):
+        t = Fr(t)
+        w = Fr(model.weight_at(requirement, float(t), altitude, apr, anti_ice))
+        i = int((t - grid[0]) / GRID_STEP)
+        if (t - grid[0]) / GRID_STEP == i:
+            i -= 1
+        if i >= 0:
+            w = min(w, lowest[min(i, len(lowest) - 1)])
+        return w
+
+    return target
+
+
+def conservative_fit(target, altitude, breaks=(), degrees=None, keep=None):
+    """The node fit lowered by its largest excess over the target where the target is below the maximum
+    takeoff weight (sampled every 0.5 deg F over the page's temperatures at the altitude)."""
+    line = fit(target, altitude, breaks, degrees, keep)
+    samples = []
+    t = T_MIN_F
+    while t <= t_max_f(altitude):
+        samples.append(t)
+        t += GRID_STEP
+    # Only where the weight can limit (the chart caps its answer at 23500 lb).
+    excess = max([line(t) - target(t) for t in samples if target(t) < MAX_TAKEOFF_WEIGHT] + [0])
+    if excess <= 0:
+        return line
+    return fit(lambda t: target(t) - excess, altitude, breaks, degrees, keep)
+
+
+def build_flaps8():
+    def bounded(target, above=(), below=(), floor=()):
+        """target held at most every line in `above` (lower altitudes) and at least every line in `below`
+        (higher altitudes) and in `floor`."""
+
+        def f(t):
+            v = target(t)
+            for line in above:
+                v = min(v, line(t))
+            for line in below + tuple(floor):
+                v = max(v, line(t))
+            return v
+
+        return f
+
+    def alt8(j):
+        return 4000 + 2000 * j
+
+    placeholder = single(PLACEHOLDER)
+
+    # ---- flaps 8 (slot j at 4000 + 2000 j ft); given 10000 ft APR armed anti-ice off (E3).
+    def m8(apr, ai, j):
+        return model_weight(8, apr, ai, alt8(j))
+
+    aa8 = {}
+    aa8[0] = conservative_fit(bounded(m8(1, 0, 0), below=(E3,)), alt8(0))
+    aa8[1] = conservative_fit(bounded(m8(1, 0, 1), above=(aa8[0],), below=(E3,)), alt8(1), ["96"])
+    aa8[2] = conservative_fit(bounded(m8(1, 0, 2), above=(aa8[1],), below=(E3,)), alt8(2), ["83.7027"])
+    aa8[4] = conservative_fit(bounded(m8(1, 0, 4), above=(E3,)), alt8(4), ["53.4324", "73.4865"])
+    aa8[5] = conservative_fit(bounded(m8(1, 0, 5), above=(aa8[4],)), alt8(5), ["38.1081", "58.1622", "65.5405"])
+    flaps8 = [dict(label="APR armed, anti-ice off", apr=1, ai=0, cutoff="4000",
+                   lines=[aa8[0], aa8[1], aa8[2], E3, aa8[4], aa8[5]])]
+
+    def case8(apr, ai, specs, armed=None):
+        lines = []
+        prev = None
+        for j, b, d in specs:
+            target = m8(apr, ai, j)
+            if prev is not None:
+                target = bounded(target, above=(prev,))
+            if armed is not None:
+                target = bounded(target, above=(armed[j],))
+            line = conservative_fit(target, alt8(j), b, d)
+            lines.append(line)
+            prev = line
+        return lines
+
+    armed_off = {0: aa8[0], 1: aa8[1], 2: aa8[2], 3: E3, 4: aa8[4], 5: aa8[5]}
+    flaps8.append(dict(label="APR off, anti-ice off", apr=0, ai=0, cutoff="4000",
+                       lines=case8(0, 0, [(0, (), None), (1, (), None), (2, ["84.4601"], None),
+                                          (3, ["71.5023"], None), (4, ["61.1737"], None),
+                                          (5, ["31.8779", "50.6573", "64.9296"], [1, 2, 2, 1])], armed_off)))
+
+    # The NAC HT 12000-ft line of flaps 8 with APR armed: through the stated point, chord slope.
+    nac_target = m8(1, 1, 4)
+    slope = (nac_target(Fr(50)) - nac_target(T_MIN_F)) / (50 - T_MIN_F)
+    slope = Fr(round(slope * 10**6), 10**6)
+    t0, w0 = F8_NAC_12000_POINT
+    c0 = Fr(w0) - slope * t0
+    slope_text = "%.6f" % float(slope)
+    c0_text = str(Decimal(w0) - Decimal(slope_text) * int(t0))
+    assert Fr(c0_text) == c0, (c0_text, c0)
+    f8_nac_12000 = single(Piece([c0, slope], [c0_text, slope_text]))
+    nac14 = conservative_fit(bounded(m8(1, 1, 5), above=(f8_nac_12000,)), alt8(5))
+    flaps8.append(dict(label="APR armed, NAC HT", apr=1, ai=1, cutoff="10000",
+                       lines=[placeholder] * 4 + [f8_nac_12000, nac14]))
+    full8 = case8(1, 2, [(2, (), None), (3, ["38.9831", "44.4068"], None),
+                         (4, ["19.8305", "31.5254", "45.2542"], [1, 1, 2, 1]),
+                         (5, ["5.7627", "18.1356", "28.1356", "40.5085"], [1, 1, 2, 2, 1])])
+    flaps8.append(dict(label="APR armed, full anti-ice", apr=1, ai=2, cutoff="7000",
+                       lines=[placeholder] * 2 + full8))
+    nac8_off = case8(0, 1, [(3, (), None), (4, (), None), (5, ["27.7966", "40"], None)],
+                     {3: placeholder, 4: f8_nac_12000, 5: nac14})
+    flaps8.append(dict(label="APR off, NAC HT", apr=0, ai=1, cutoff="9000", lines=[placeholder] * 3 + nac8_off))
+    full8_armed = {2: full8[0], 3: full8[1], 4: full8[2], 5: full8[3]}
+    flaps8.append(dict(label="APR off, full anti-ice", apr=0, ai=2, cutoff="7000",
+                       lines=[placeholder] * 2 + case8(0, 2, [
+                           (2, (), None), (3, ["34.0678", "45.9322"], [1, 2, 1]), (4, ["22.5424", "42.0339"], None),
+                           (5, ["1.1864", "16.4407", "35.4237", "42.0339"], [1, 2, 1, 1, 1])], full8_armed)))
+    return None, flaps8
 
 
 def b20(t, altitude):
@@ -76,11 +233,7 @@ def b20(t, altitude):
     return L3(t) + (Fr(altitude) - 6000) / 8000 * (L7(t) - L3(t))
 
 
-def fit(target, altitude, breaks=(), degrees=None, keep=None):
-    return node_fit(target, list(breaks), degrees, T_MIN_F, t_max_f(altitude), keep)
-
-
-def build():
+def build_from_lines():
     s = G6(Fr("66.7038")) - b20(Fr("66.7038"), 12000)
     slot6_aa = fit(lambda t: b20(t, 12000) + s, 12000, ["39.6437", "57.2829", "66.7038"], [1, 2, 1, 1], {3: G6})
 
@@ -306,13 +459,20 @@ def build():
     return flaps20, flaps8
 
 
+def build():
+    """Flaps 20 from its given lines, flaps 8 from its climb model."""
+    flaps20, _ = build_from_lines()
+    _, flaps8 = build_flaps8()
+    return flaps20, flaps8
+
+
 def climb_charts(files):
     flaps20, flaps8 = build()
     limit_chart_source(
         files,
         "climb_weight_flaps20_chart.cpp",
         "Climb-limit weight chart, flaps 20: six option cases, lines at 0 to 14000 ft.",
-        RULE,
+        RULE20,
         "ClimbWeightFlaps20Table",
         flaps20,
         False,
@@ -322,7 +482,7 @@ def climb_charts(files):
         files,
         "climb_weight_flaps8_chart.cpp",
         "Climb-limit weight chart, flaps 8: six option cases, lines at 4000 to 14000 ft.",
-        RULE,
+        RULE8,
         "ClimbWeightFlaps8Table",
         flaps8,
         False,

@@ -22,6 +22,9 @@ sys.path.insert(0, HERE)
 # Chart families, in the order they are written.
 MODULES = [
     "distance",
+    "climb",
+    "brake",
+    "goaround",
 ]
 
 

@@ -39,8 +39,8 @@ RUNWAY_CONDITIONS = [
 # describes one says so plainly.
 NOT_YET_OVERVIEW = (
     "This version computes takeoff performance and most of the landing results. The landing brake-energy "
-    "and turn-around limits, climb gradients and go-around thrust, the weight-and-balance page, "
-    "the airport database update, the worksheets and printing are described in these help pages "
+    "and turn-around limits, climb gradients and go-around thrust, the weight-and-balance page "
+    "and the airport database update are described in these help pages "
     "but are not yet part of this version: their landing lines show 0, "
     "and the menus of the missing parts do nothing yet."
 )
@@ -152,7 +152,7 @@ DOCUMENTS["dvbh02.hlp"] = ("Takeoff", [
     ("li", "**File > Open** and **File > Save Airport Data** read and write airport data files "
            "(see **File Saving**)."),
     ("li", "**File > Print/Save Output** opens the worksheet, **File > Print** prints the page (see "
-           "**PRINTING**); neither is in this version yet."),
+           "**PRINTING**)."),
     ("note", CERTIFIED_NOTE),
 ])
 
@@ -240,8 +240,6 @@ DOCUMENTS["dvbh04.hlp"] = ("Weight and balance", [
 
 DOCUMENTS["dvbh05.hlp"] = ("Printing", [
     ("title", "Printing"),
-    ("later", "Printing and the worksheets are not yet part of this version: **File > Print** and **File > "
-              "Print/Save Output** do nothing yet. This page describes them as they are planned."),
     ("h", "Printing a page as it looks"),
     ("p", "**File > Print** on any page opens **Printing Options**. **Print Screen** prints the page's "
           "window on the default printer; **Cancel** closes the dialog. The page cannot be used while the "
@@ -280,11 +278,10 @@ DOCUMENTS["dvbh06.hlp"] = ("File saving", [
     ("p", "A file that cannot be read or is not an airport data file is refused with a message; the page "
           "stays as it was. Give the files the extension //.a3c// so that the dialog lists them."),
     ("h", "Worksheets"),
-    ("later", "The output editor and its worksheets are not yet part of this version; the airport data "
-              "files above are."),
     ("p", "The output editor (**File > Print/Save Output**) saves its text as plain text or as rich text:"),
-    ("li", "**Save As**: a name ending in //.rtf// is saved as rich text (fonts, bold, colours); any other "
-           "name as plain text."),
+    ("li", "**Save As**: a name ending in //.rtf// (in lower case) is saved as rich text (fonts, bold, "
+           "colours); any other name as plain text. If the file cannot be written, a message says so and "
+           "the old file stays as it was."),
     ("li", "**Open** opens a text or rich-text file; **New** starts an empty document; **Delete** deletes "
            "the file in use after asking."),
     ("li", "**Select All**, **Copy** and **Paste** work with the clipboard."),

@@ -3,6 +3,7 @@
 
 #include "base/shared_state.h"
 #include "output/form_file_save_form.h"
+#include "output/form_print_form.h"
 #include "output/output_pages_qt.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
@@ -66,5 +67,6 @@ void ShowOutputEditorFor(const char* pageName) {
 void ShowPrintDialogFor(const char* pageName) {
     RegisterPerformancePagesForOutput();
     AppState.CurrentPage = pageName;
-    // Printing dialog: comes with the next step.
+    FormPrint().Show();
+    if (const OutputPage* page = FindOutputPage(pageName)) page->Form().SetEnabled(false);
 }

@@ -1,11 +1,11 @@
 // The database files: line decoder, search and the files' absence.
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "airportdb/airport_db.h"
 #include "base/file_io.h"
 #include "base/shared_state.h"
+#include "support/test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -190,8 +190,8 @@ TEST_F(AirportDbTest, KeepsTheFirstTenOfElevenRunways) {
 }
 
 TEST_F(AirportDbTest, AMissingFileLeavesTheNotFoundState) {
-    const fs::path folder = fs::temp_directory_path() / ("varkel_airportdb_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
+    const TestFolder programFolder;
+    const fs::path folder = programFolder.Path();
     const std::string airports = Stored(Airport("K1", "ONE") + "\r\n");
     const std::string runways = Stored(Runway("K1", "4000") + "\r\n");
     struct Case {
@@ -222,7 +222,6 @@ TEST_F(AirportDbTest, AMissingFileLeavesTheNotFoundState) {
         EXPECT_EQ(AirportDbState.RunwayCount, found ? 1 : 0) << c.name;
         EXPECT_EQ(AirportDbState.AirportFields[3], found ? "ONE" : "") << c.name;
     }
-    fs::remove_all(folder);
 }
 
 TEST_F(AirportDbTest, ScramblingRoundTripsEveryPrintableByte) {

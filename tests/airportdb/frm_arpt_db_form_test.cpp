@@ -5,7 +5,6 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <filesystem>
-#include <unistd.h>
 
 #include "airportdb/airport_db.h"
 #include "airportdb/frm_arpt_db_form.h"
@@ -33,16 +32,12 @@ class FrmArptDBTest : public PageFormTest {
     void SetUp() override {
         PageFormTest::SetUp();
         AppState.SheetNumber = 1;
-        folder_ = fs::temp_directory_path() / ("varkel_airportdb_form_" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        AppState.AppFolder = folder_.string();
+        folder_ = programFolder.Path();
         WriteDatabase();
     }
     void TearDown() override {
         if (ui::FormSlot<FrmArptDBForm>::IsLoaded()) FrmArptDB().Unload();
         PageFormTest::TearDown();
-        fs::remove_all(folder_);
     }
     void WriteDatabase() {
         const std::string airports =

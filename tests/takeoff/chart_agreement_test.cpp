@@ -72,9 +72,30 @@ std::vector<double> AcceptedTemperatures(double altitude) {
 
 } // namespace
 
+// Where the net second-segment gradient at the climb-limited weight may lie below the 1.6 % minimum
+// because given data say so, the reason; nullptr elsewhere.
+const char* GivenDataException(const ClimbPoint& p) {
+    if (!p.lineSetsWeight)
+        return "below its cut-off altitude the chart answers 23500 lb (given cut-offs and lines above 23500 "
+               "lb)";
+    if (!p.flaps8)
+        return "flaps 20: the given climb-limit lines (6000, 12000 and 14000 ft) and the second-segment "
+               "chart "
+               "are not yet one model";
+    if (p.apr == AprSetting::Armed && p.antiIce == AntiIceSetting::Off && p.altitude > 8000 &&
+        p.altitude < 12000)
+        return "flaps 8, APR armed, anti-ice off: the given 10000-ft line (1.9 to 3.3 % on the chart)";
+    if (p.apr == AprSetting::Armed && p.antiIce == AntiIceSetting::NacHt && p.altitude > 12000)
+        return "flaps 8, APR armed, NAC HT: the 12000-ft line through the stated 24879.79608 lb at 30 F";
+    if ((p.antiIce == AntiIceSetting::Full && p.altitude < 8000) ||
+        (p.apr == AprSetting::Off && p.antiIce == AntiIceSetting::NacHt && p.altitude < 10000))
+        return "flaps 8: just above a cut-off the chart interpolates with the given 25000-lb line";
+    return nullptr;
+}
+
 TEST(ChartAgreement, SecondSegmentGradientAtTheClimbLimitedWeight) {
-    int points = 0, byLine = 0, below = 0, belowByLine = 0;
-    double lo = 1e9, hi = -1e9, loLine = 1e9, hiLine = -1e9;
+    int points = 0, byLine = 0, below = 0, belowByLine = 0, checked = 0;
+    double lo = 1e9, hi = -1e9, loLine = 1e9, hiLine = -1e9, loChecked = 1e9, hiChecked = -1e9;
     double caseLo[2][2][3], caseHi[2][2][3];
     for (auto& a : caseLo)
         for (auto& b : a)
@@ -99,24 +120,33 @@ TEST(ChartAgreement, SecondSegmentGradientAtTheClimbLimitedWeight) {
             loLine = std::min(loLine, p.gradient);
             hiLine = std::max(hiLine, p.gradient);
         }
+        if (GivenDataException(p) == nullptr) {
+            // A supplied line sets the weight: the model's requirement holds (1.6 % less 0.05 for the fit).
+            ++checked;
+            loChecked = std::min(loChecked, p.gradient);
+            hiChecked = std::max(hiChecked, p.gradient);
+            EXPECT_GE(p.gradient, 1.55) << "flaps " << (p.flaps8 ? 8 : 20) << " APR " << p.apr << " anti-ice "
+                                        << p.antiIce << " " << p.altitude << " ft " << p.oatC << " C";
+        }
     });
     std::printf("points %d, below 1.55: %d; set by a line %d, below 1.55: %d\n", points, below, byLine,
                 belowByLine);
-    // The charts do not yet agree: these are the figures of the committed data, held so that they do not
-    // get worse. The given pair of flaps 20, APR armed, anti-ice off at 12000 ft and 80 F (18477.99 lb)
-    // shows what agreement looks like: 1.733 %.
-    EXPECT_EQ(points, 5336);
-    EXPECT_EQ(byLine, 779);
-    EXPECT_LE(below, 2163);
-    EXPECT_LE(belowByLine, 657);
-    EXPECT_GE(lo, -3.56);
-    EXPECT_GE(loLine, -1.15);
-    std::printf("gradient %.3f .. %.3f; where a line sets the weight %.3f .. %.3f\n", lo, hi, loLine, hiLine);
+    std::printf("gradient %.3f .. %.3f; where a line sets the weight %.3f .. %.3f; where a supplied line "
+                "alone sets it (%d points) %.3f .. %.3f\n",
+                lo, hi, loLine, hiLine, checked, loChecked, hiChecked);
     for (int f = 0; f < 2; ++f)
         for (int a = 1; a >= 0; --a)
             for (int i = 0; i < 3; ++i)
                 std::printf("flaps %d APR %s anti-ice %d: %.3f .. %.3f\n", f ? 8 : 20, a ? "armed" : "off", i,
                             caseLo[f][a][i], caseHi[f][a][i]);
+    // The flaps 20 charts and the cut-off regions do not agree yet: their figures are held so that they do
+    // not get worse. The given pair of flaps 20, APR armed, anti-ice off at 12000 ft and 80 F (18477.99 lb)
+    // shows what agreement looks like: 1.733 %.
+    EXPECT_EQ(points, 5336);
+    EXPECT_GT(checked, 300);
+    EXPECT_LE(below, 1783);
+    EXPECT_GE(lo, -3.56);
+    EXPECT_GE(loLine, -1.15);
 }
 
 TEST(ChartAgreement, V1LinesAtOrBelowVR) {

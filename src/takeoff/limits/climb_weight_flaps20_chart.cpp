@@ -1,24 +1,22 @@
 // clang-format off
 // Climb-limit weight chart, flaps 20: six option cases, lines at 0 to 14000 ft.
 //
-// Lines copied from the chart readings: flaps 20 APR armed anti-ice off at 6000 ft (L3) and
-// 14000 ft (L7), the warm piece of its 12000-ft line (T >= 66.7038, G6), flaps 20 APR off anti-ice off at
-// 12000 ft (O6), flaps 8 APR armed anti-ice off at 10000 ft (E3); the non-limiting lines 25000 - 10 T,
-// 24863.636 - 4.545455 T (flaps 20) and 25000 (flaps 8).
+// Lines copied from the chart readings: APR armed anti-ice off at 6000 ft (L3) and 14000 ft (L7),
+// the warm piece of its 12000-ft line (T >= 66.7038, G6), APR off anti-ice off at 12000 ft (O6); the
+// non-limiting lines 25000 - 10 T and 24863.636 - 4.545455 T.
 // Every other line is the node fit (pieces through equally spaced nodes; the coldest piece from
 // min(b1 - 20, -49 deg F), the hottest to the page's hottest temperature at the line's altitude,
 // 9/5 (54 - 0.0023571 A) + 32, or to bm + 20 when that lies less than 5 above the last break bm) of this
 // target:
-// - flaps 20, APR armed: B20(T, A) = L3 + (A - 6000) / 8000 (L7 - L3), linear in altitude; the 12000-ft
-//   line below 66.7038 deg F is B20 + s, s = G6(66.7038) - B20(66.7038, 12000), so it meets G6;
-// - APR off: the APR-armed target + min(O6 - the APR-armed 12000-ft line, 0), at every altitude and both
-//   flaps (APR off never above APR armed);
-// - flaps 8: E3 + F20(T, A) - F20(T, 10000), F20 the flaps 20 APR-armed target above (B20, or its
-//   12000-ft line);
-// - NAC HT: the anti-ice-off target - 369 lb; full anti-ice: - 1460 lb; the flaps 8 APR armed NAC HT
-//   12000-ft line is the straight line through (30 deg F, 24879.79608) with the target's chord slope over
-//   -49 to 50 deg F (rounded to 6 decimals).
+// - APR armed: B20(T, A) = L3 + (A - 6000) / 8000 (L7 - L3), linear in altitude; the 12000-ft line below
+//   66.7038 deg F is B20 + s, s = G6(66.7038) - B20(66.7038, 12000), so it meets G6;
+// - APR off: the APR-armed target + min(O6 - the APR-armed 12000-ft line, 0), at every altitude (APR off
+//   never above APR armed);
+// - NAC HT: the anti-ice-off target - 369 lb; full anti-ice: - 1460 lb.
 // The weights fall with temperature and altitude since L3 and L7 fall and L7 < L3.
+// The given lines do not agree with the second-segment gradient chart of flaps 20 (at the given 14000-ft
+// line its net gradient is 1.0 to 3.5 %); these lines keep the given lines' rule until that chart is
+// derived from the same climb model.
 // A fitted piece that the chart gives as of degree 2 where the target is straight takes the bow
 // k (T - a) (T - b), zero at its breaks a and b, that lowers its middle by 0.1 % of the fit there.
 //

@@ -1,24 +1,25 @@
 // clang-format off
 // Climb-limit weight chart, flaps 8: six option cases, lines at 4000 to 14000 ft.
 //
-// Lines copied from the chart readings: flaps 20 APR armed anti-ice off at 6000 ft (L3) and
-// 14000 ft (L7), the warm piece of its 12000-ft line (T >= 66.7038, G6), flaps 20 APR off anti-ice off at
-// 12000 ft (O6), flaps 8 APR armed anti-ice off at 10000 ft (E3); the non-limiting lines 25000 - 10 T,
-// 24863.636 - 4.545455 T (flaps 20) and 25000 (flaps 8).
-// Every other line is the node fit (pieces through equally spaced nodes; the coldest piece from
-// min(b1 - 20, -49 deg F), the hottest to the page's hottest temperature at the line's altitude,
-// 9/5 (54 - 0.0023571 A) + 32, or to bm + 20 when that lies less than 5 above the last break bm) of this
-// target:
-// - flaps 20, APR armed: B20(T, A) = L3 + (A - 6000) / 8000 (L7 - L3), linear in altitude; the 12000-ft
-//   line below 66.7038 deg F is B20 + s, s = G6(66.7038) - B20(66.7038, 12000), so it meets G6;
-// - APR off: the APR-armed target + min(O6 - the APR-armed 12000-ft line, 0), at every altitude and both
-//   flaps (APR off never above APR armed);
-// - flaps 8: E3 + F20(T, A) - F20(T, 10000), F20 the flaps 20 APR-armed target above (B20, or its
-//   12000-ft line);
-// - NAC HT: the anti-ice-off target - 369 lb; full anti-ice: - 1460 lb; the flaps 8 APR armed NAC HT
-//   12000-ft line is the straight line through (30 deg F, 24879.79608) with the target's chord slope over
-//   -49 to 50 deg F (rounded to 6 decimals).
-// The weights fall with temperature and altitude since L3 and L7 fall and L7 < L3.
+// Lines copied from the chart readings: APR armed anti-ice off at 10000 ft (E3); the non-limiting
+// line 25000; the APR armed NAC HT 12000-ft line passes through the stated (30 deg F, 24879.79608).
+// Every other line is the climb-limited weight of one climb model per case: the weight at which the net
+// second-segment gradient of its APR and anti-ice case (the flaps-8 second-segment gradient chart, corrected
+// for anti-ice and APR off as the program corrects it; calm, level) equals 2.30 %. The given 10000-ft line
+// meets that chart at 2.33 % at 80 deg F (21363 lb, the temperature of the flaps-20 pair at 1.73 %): the
+// flaps-8 limit keeps about 0.7 % above the 1.6 % minimum, and the supplied lines keep it too (2.30 % and
+// the fit's margin).
+// The target never rises with temperature (the least weight at any colder temperature); a supplied line lies
+// at or above E3 below 10000 ft and at or below it above, at most the line of the same case below it in
+// altitude, and with APR off at most the APR-armed line of its slot (so the weight never rises with altitude
+// nor with APR off beside the given lines).
+// Each target is node-fitted (pieces through equally spaced nodes; the coldest piece from min(b1 - 20,
+// -49 deg F), the hottest to the page's hottest temperature at the line's altitude, 9/5 (54 - 0.0023571 A) +
+// 32, or to bm + 20 when that lies less than 5 above the last break bm), then lowered by its largest excess
+// over the target where the target is below 23500 lb, so a supplied line never limits heavier than the model
+// allows.
+// The NAC HT 12000-ft line with APR armed is the straight line through the stated point with the target's
+// chord slope over -49 to 50 deg F (rounded to 6 decimals).
 // A fitted piece that the chart gives as of degree 2 where the target is straight takes the bow
 // k (T - a) (T - b), zero at its breaks a and b, that lowers its middle by 0.1 % of the fit there.
 //
@@ -31,17 +32,17 @@
 namespace {
 
 // APR armed, anti-ice off
-constexpr PolyPiece Line0Pieces[] = {{37532.0128486, -138.853738135}};
+constexpr PolyPiece Line0Pieces[] = {{31834.8454015, -94.5719934787}};
 constexpr double Line1Breaks[] = {96};
-constexpr PolyPiece Line1Pieces[] = {{35251.5293672, -131.877394659}, {35538.435, -134.865995}};
+constexpr PolyPiece Line1Pieces[] = {{31703.2997098, -96.8014825067}, {35708.8610558, -138.526079861}};
 constexpr double Line2Breaks[] = {83.7027};
-constexpr PolyPiece Line2Pieces[] = {{32990.5767107, -124.50246292}, {33444.9038864, -129.930330549}};
+constexpr PolyPiece Line2Pieces[] = {{31148.5532404, -104.436522519}, {32065.2877918, -115.388792295}};
 constexpr double Line3Breaks[] = {66.6757, 78.2162};
 constexpr PolyPiece Line3Pieces[] = {{30783.559, -116.026818}, {29809.087, -80.037162, -0.3205748}, {31423.565, -125.752528}};
 constexpr double Line4Breaks[] = {53.4324, 73.4865};
-constexpr PolyPiece Line4Pieces[] = {{28441.9913724, -107.865382074}, {28758.5543831, -113.78993367}, {29064.8847555, -117.958459487}};
+constexpr PolyPiece Line4Pieces[] = {{24882.9387536, -57.5018460942}, {25889.4137293, -76.3382632429}, {25687.7730695, -73.5943489218}};
 constexpr double Line5Breaks[] = {38.1081, 58.1622, 65.5405};
-constexpr PolyPiece Line5Pieces[] = {{26384.3567009, -98.7728113788}, {26674.3720609, -106.383145138}, {26702.2162737, -106.86187897}, {27436.1288858, -118.059727813}};
+constexpr PolyPiece Line5Pieces[] = {{24222.2766851, -65.8448313281}, {25384.0262881, -96.3304656943}, {23996.9992821, -72.4828979265}, {23859.7680786, -70.3890597134}};
 constexpr PiecewiseLine Case0Lines[] = {
     MakeLine(Line0Pieces),
     MakeLine(Line1Breaks, Line1Pieces),
@@ -51,16 +52,16 @@ constexpr PiecewiseLine Case0Lines[] = {
     MakeLine(Line5Breaks, Line5Pieces),
 };
 // APR off, anti-ice off
-constexpr PolyPiece Line6Pieces[] = {{37177.5757285, -146.08714875}};
-constexpr PolyPiece Line7Pieces[] = {{34868.0047512, -139.704427639}};
+constexpr PolyPiece Line6Pieces[] = {{24600.0958213, -43.1590668079}};
+constexpr PolyPiece Line7Pieces[] = {{24335.870517, -43.943877133}};
 constexpr double Line8Breaks[] = {84.4601};
-constexpr PolyPiece Line8Pieces[] = {{32553.6033305, -133.420287006}, {32199.9669262, -129.233263733}};
+constexpr PolyPiece Line8Pieces[] = {{24181.0859, -42.1112411662}, {28550.5355761, -93.8451329819}};
 constexpr double Line9Breaks[] = {71.5023};
-constexpr PolyPiece Line9Pieces[] = {{30281.0248027, -126.282617945}, {30262.993608, -126.030441516}};
+constexpr PolyPiece Line9Pieces[] = {{23607.2738443, -48.3959590924}, {24903.9780968, -66.5310995359}};
 constexpr double Line10Breaks[] = {61.1737};
-constexpr PolyPiece Line10Pieces[] = {{27881.7930028, -119.298001861}, {27577.5795071, -114.325056041}};
+constexpr PolyPiece Line10Pieces[] = {{22854.7615232, -57.7499185036}, {23051.4517457, -60.9651927561}};
 constexpr double Line11Breaks[] = {31.8779, 50.6573, 64.9296};
-constexpr PolyPiece Line11Pieces[] = {{25709.2904136, -112.549674385}, {26283.6999285, -142.897313412, 0.386744037248}, {25280.0421786, -103.505028656, 0.000233357128125}, {26147.7233542, -116.853291641}};
+constexpr PolyPiece Line11Pieces[] = {{22154.8378651, -65.3023680532}, {22682.3283778, -83.9412897104, 0.0656161530031}, {25211.0031269, -176.570028578, 0.908761296544}, {21377.9244047, -58.5301404437}};
 constexpr PiecewiseLine Case1Lines[] = {
     MakeLine(Line6Pieces),
     MakeLine(Line7Pieces),
@@ -74,8 +75,8 @@ constexpr PolyPiece Line12Pieces[] = {{25000}};
 constexpr PolyPiece Line13Pieces[] = {{25000}};
 constexpr PolyPiece Line14Pieces[] = {{25000}};
 constexpr PolyPiece Line15Pieces[] = {{25000}};
-constexpr PolyPiece Line16Pieces[] = {{28112.559030, -107.758765}};
-constexpr PolyPiece Line17Pieces[] = {{25900.7587118, -101.111545851}};
+constexpr PolyPiece Line16Pieces[] = {{26598.688260, -57.296406}};
+constexpr PolyPiece Line17Pieces[] = {{22075.503066, -68.2423013552}};
 constexpr PiecewiseLine Case2Lines[] = {
     MakeLine(Line12Pieces),
     MakeLine(Line13Pieces),
@@ -87,13 +88,13 @@ constexpr PiecewiseLine Case2Lines[] = {
 // APR armed, full anti-ice
 constexpr PolyPiece Line18Pieces[] = {{25000}};
 constexpr PolyPiece Line19Pieces[] = {{25000}};
-constexpr PolyPiece Line20Pieces[] = {{31509.2728482, -124.937235623}};
+constexpr PolyPiece Line20Pieces[] = {{23676.8462882, -45.4735162762}};
 constexpr double Line21Breaks[] = {38.9831, 44.4068};
-constexpr PolyPiece Line21Pieces[] = {{29323.559, -116.026818}, {29323.559, -116.026818}, {29537.3000214, -120.840067804}};
+constexpr PolyPiece Line21Pieces[] = {{23436.8206267, -43.9372914301}, {24299.7681329, -66.0737430255}, {24037.0744915, -60.1581255672}};
 constexpr double Line22Breaks[] = {19.8305, 31.5254, 45.2542};
-constexpr PolyPiece Line22Pieces[] = {{26998.0479082, -107.53769767}, {27012.4686095, -108.264895737}, {26600.8899458, -86.7093869151, -0.269625342165}, {27284.7666313, -114.02296034}};
+constexpr PolyPiece Line22Pieces[] = {{22932.2282511, -48.2111949972}, {23658.6031891, -84.8403741875}, {23263.5499073, -72.2795290517, -0.000938154313212}, {22771.0072459, -61.4380739994}};
 constexpr double Line23Breaks[] = {5.7627, 18.1356, 28.1356, 40.5085};
-constexpr PolyPiece Line23Pieces[] = {{24926.706, -98.7248665}, {24926.706, -98.7248665}, {24990.268267, -104.977079708, 0.151490947878}, {24738.6692108, -85.7794445611, -0.213003187967}, {25287.4471823, -107.955114326}};
+constexpr PolyPiece Line23Pieces[] = {{22410.1974699, -50.4904030164}, {22703.46396, -101.380869293}, {22658.2840374, -103.421453207, 0.249884886985}, {22244.4811501, -84.027135714, 0.0833034379527}, {21845.4518102, -70.8021294951}};
 constexpr PiecewiseLine Case3Lines[] = {
     MakeLine(Line18Pieces),
     MakeLine(Line19Pieces),
@@ -106,10 +107,10 @@ constexpr PiecewiseLine Case3Lines[] = {
 constexpr PolyPiece Line24Pieces[] = {{25000}};
 constexpr PolyPiece Line25Pieces[] = {{25000}};
 constexpr PolyPiece Line26Pieces[] = {{25000}};
-constexpr PolyPiece Line27Pieces[] = {{29913.4145182, -126.254256404}};
-constexpr PolyPiece Line28Pieces[] = {{27545.5535852, -118.629418548}};
+constexpr PolyPiece Line27Pieces[] = {{21718.8406838, -46.8438065237}};
+constexpr PolyPiece Line28Pieces[] = {{20970.5462693, -53.587639506}};
 constexpr double Line29Breaks[] = {27.7966, 40};
-constexpr PolyPiece Line29Pieces[] = {{25354.7032249, -112.25553538}, {25469.3715169, -116.380798616}, {25066.4200472, -106.307011872}};
+constexpr PolyPiece Line29Pieces[] = {{20178.624255, -60.5791678726}, {20554.3549256, -74.0963127972}, {20024.7391995, -60.8559196449}};
 constexpr PiecewiseLine Case4Lines[] = {
     MakeLine(Line24Pieces),
     MakeLine(Line25Pieces),
@@ -121,13 +122,13 @@ constexpr PiecewiseLine Case4Lines[] = {
 // APR off, full anti-ice
 constexpr PolyPiece Line30Pieces[] = {{25000}};
 constexpr PolyPiece Line31Pieces[] = {{25000}};
-constexpr PolyPiece Line32Pieces[] = {{31108.959819, -133.106889281}};
+constexpr PolyPiece Line32Pieces[] = {{21898.2353235, -42.0616278957}};
 constexpr double Line33Breaks[] = {34.0678, 45.9322};
-constexpr PolyPiece Line33Pieces[] = {{28636.090286, -130.056791756}, {29697.1874327, -188.462185609, 0.800132802451}, {28196.7360665, -119.043669929}};
+constexpr PolyPiece Line33Pieces[] = {{21512.4664123, -42.3569713774}, {21997.1428705, -61.0322695016, 0.130577205715}, {21836.1222656, -51.5289562675}};
 constexpr double Line34Breaks[] = {22.5424, 42.0339};
-constexpr PolyPiece Line34Pieces[] = {{26352.0690836, -120.720938988}, {26411.407041, -123.353221149}, {25932.5963162, -111.96216001}};
+constexpr PolyPiece Line34Pieces[] = {{20725.8185023, -49.0445564422}, {21021.3594298, -62.1550028684}, {20663.3736424, -53.6384058492}};
 constexpr double Line35Breaks[] = {1.1864, 16.4407, 35.4237, 42.0339};
-constexpr PolyPiece Line35Pieces[] = {{24415.1666031, -109.164446028}, {24433.91127, -125.440940267, 0.40195227443}, {24413.3564555, -117.582323891}, {24245.8058504, -112.85242258}, {23963.4962592, -106.136186607}};
+constexpr PolyPiece Line35Pieces[] = {{20139.1558901, -50.0939061944}, {20153.1273961, -61.2508190795, -0.522146399731}, {20256.3535757, -76.1139687471}, {19980.367976, -68.3229813665}, {19540.1855716, -57.8509003929}};
 constexpr PiecewiseLine Case5Lines[] = {
     MakeLine(Line30Pieces),
     MakeLine(Line31Pieces),

@@ -1,0 +1,12 @@
+// The committed landing-chart tables are exactly what their generator prints.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+TEST(LandingChartTables, GeneratorReproducesCommittedTables) {
+    if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not available";
+    std::string command =
+        std::string("python3 \"") + VARKEL_SOURCE_DIR + "/tools/landing_charts.py\" --check";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+}

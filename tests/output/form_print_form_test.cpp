@@ -1,0 +1,156 @@
+#include <QApplication>
+#include <QMainWindow>
+#include <QProcess>
+#include <QRegularExpression>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <unistd.h>
+
+#include "base/file_io.h"
+#include "base/shared_state.h"
+#include "output/form_print_form.h"
+#include "pages/form1l_form.h"
+#include "pages/form1t_form.h"
+#include "pages/page_output_qt.h"
+#include "ui/service_doubles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class PrintDialogTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetSharedState();
+        SetStartupConstants();
+        folder_ = fs::temp_directory_path() / ("varkel_print_" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        AppState.AppFolder = folder_.string();
+        RegisterPerformancePagesForOutput();
+    }
+    void TearDown() override {
+        if (ui::FormSlot<FormPrintForm>::IsLoaded()) FormPrint().Unload();
+        for (ui::Form* page : {static_cast<ui::Form*>(ui::FormSlot<Form1TForm>::Peek()),
+                               static_cast<ui::Form*>(ui::FormSlot<Form1LForm>::Peek())}) {
+            if (page) {
+                page->SetEnabled(true);
+                page->Unload();
+            }
+        }
+        ui::DestroyUnloadedForms();
+        fs::remove_all(folder_);
+    }
+    static bool DialogOpen() { return ui::FormSlot<FormPrintForm>::IsLoaded(); }
+
+    fs::path folder_;
+    ui::TestServices services_;
+};
+
+TEST_F(PrintDialogTest, EveryWayOutEnablesThePageInFront) {
+    struct Page {
+        const char* name;
+        std::function<ui::Form&()> form;
+        std::function<void()> print;
+    };
+    const Page pages[] = {
+        {"Takeoff", []() -> ui::Form& { return Form1T(); }, [] { Form1T().mnuFilePrint.Press(); }},
+        {"Landing", []() -> ui::Form& { return Form1L(); }, [] { Form1L().mnuFilePrint.Press(); }},
+    };
+    struct Exit {
+        const char* name;
+        std::function<void()> leave;
+        size_t images;
+    };
+    const Exit exits[] = {
+        {"PrintScreen", [] { FormPrint().CommandPrnGraph.Press(); }, 1},
+        {"Cancel", [] { FormPrint().CommandCancel.Press(); }, 0},
+        {"CloseBox", [] { FormPrint().Window()->close(); }, 0},
+    };
+    for (const Page& page : pages) {
+        for (const Exit& exit : exits) {
+            SCOPED_TRACE(std::string(page.name) + " " + exit.name);
+            services_.Printer.ImageJobs.clear();
+            page.form().Show();
+            page.print();
+            EXPECT_EQ(AppState.CurrentPage, page.name);
+            ASSERT_TRUE(DialogOpen());
+            EXPECT_TRUE(FormPrint().Visible());
+            EXPECT_EQ(FormPrint().Caption(), "Printing Options");
+            EXPECT_FALSE(page.form().Enabled());
+            exit.leave();
+            EXPECT_FALSE(DialogOpen());
+            EXPECT_TRUE(page.form().Enabled());
+            EXPECT_EQ(services_.Printer.ImageJobs.size(), exit.images);
+            ui::DestroyUnloadedForms();
+        }
+    }
+    // A further Print opens the dialog anew.
+    Form1T().mnuFilePrint.Press();
+    EXPECT_TRUE(DialogOpen());
+    EXPECT_TRUE(FormPrint().Visible());
+}
+
+TEST_F(PrintDialogTest, UnknownPagePrintsNothingAndStays) {
+    Form1T().Show();
+    Form1T().mnuFilePrint.Press();
+    AppState.CurrentPage = "takeoff";
+    FormPrint().CommandPrnGraph.Press();
+    EXPECT_TRUE(DialogOpen());
+    EXPECT_TRUE(services_.Printer.ImageJobs.empty());
+    EXPECT_FALSE(Form1T().Enabled());
+    FormPrint().CommandCancel.Press();
+    EXPECT_FALSE(DialogOpen());
+}
+
+TEST_F(PrintDialogTest, PrinterFailureIsReportedAndThePageComesBack) {
+    Form1L().Show();
+    Form1L().mnuFilePrint.Press();
+    services_.Printer.Available = false;
+    FormPrint().CommandPrnGraph.Press();
+    ASSERT_EQ(services_.MessageBox.Calls.size(), 1u);
+    EXPECT_EQ(services_.MessageBox.Calls[0].Text,
+              "Printing Error\r\nMake sure your printer is\r\nturned on and properly connected");
+    EXPECT_EQ(services_.MessageBox.Calls[0].Title, "");
+    EXPECT_TRUE(Form1L().Enabled());
+    EXPECT_FALSE(DialogOpen());
+}
+
+std::string RunTool(const char* program, const std::string& pdf, const QStringList& options = {}) {
+    QProcess process;
+    process.start(program, QStringList(options) << QString::fromStdString(pdf));
+    if (!process.waitForFinished(30000)) return "";
+    return process.readAllStandardOutput().toStdString();
+}
+
+TEST_F(PrintDialogTest, PrintScreenGivesOnePageWithTheWindowContentAsItIs) {
+    ui::QtPrinter printer;
+    printer.OutputFile = (folder_ / "page.pdf").string();
+    ui::Services().Printer = &printer;
+    Form1T().Show();
+    QApplication::processEvents();
+    const QSize content = Form1T().Client()->size();
+    Form1T().mnuFilePrint.Press();
+    FormPrint().CommandPrnGraph.Press();
+    EXPECT_TRUE(services_.MessageBox.Calls.empty());
+    EXPECT_TRUE(Form1T().Enabled());
+
+    const std::string info = RunTool("pdfinfo", printer.OutputFile);
+    EXPECT_TRUE(QString::fromStdString(info).contains(QRegularExpression("\nPages: +1\n"))) << info;
+    // "page num type width height ...": one image, of the content's pixel size.
+    std::vector<std::string> rows = SplitLines(RunTool("pdfimages", printer.OutputFile, {"-list"}));
+    while (!rows.empty() && rows.back().empty())
+        rows.pop_back();
+    ASSERT_EQ(rows.size(), 3u) << RunTool("pdfimages", printer.OutputFile, {"-list"});
+    std::istringstream image(rows[2]);
+    int pageNumber = 0, number = 0, width = 0, height = 0;
+    std::string type;
+    image >> pageNumber >> number >> type >> width >> height;
+    EXPECT_EQ(pageNumber, 1);
+    EXPECT_EQ(width, content.width());
+    EXPECT_EQ(height, content.height());
+}
+
+} // namespace
