@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <cctype>
 
+#include "airportdb/airport_db.h"
 #include "airportdb/db_files_qt.h"
 #include "airportdb/db_update.h"
 #include "base/file_io.h"
@@ -21,10 +22,6 @@ constexpr const char* NoConnectionUpdate = "Error! Could not establish internet 
 constexpr const char* NewDatabase = "A new database is available for update";
 constexpr const char* Updated = "Your Database has been updated!";
 constexpr const char* AccessError = "Path or File Access Error!\r\nYour drive may be set to Read Only!";
-
-// Airport and runway records have this many fields.
-constexpr int AirportFieldCount = 23;
-constexpr int RunwayFieldCount = 26;
 
 // The busy pointer for the life of an action, and the dialog's close requests ignored meanwhile.
 class ActionRunning {
