@@ -20,15 +20,18 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 MODES = ("--check", "--write")
 
 
-def chart_header(title, rule, generator):
-    """The comment at the head of a generated chart source: title, rule, and the common closing words."""
-    lines = [title, ""] + rule.strip("\n").split("\n")
-    lines += [
-        "",
+def closing_words(generator):
+    """The lines every chart source's head ends with."""
+    return [
         "The given lines are copied as the chart states them; every other line is supplied by the rule above.",
         "The supplied lines are not the aircraft's certified chart data.",
         "Written by tools/%s --write; edit the generator, not this file." % generator,
     ]
+
+
+def chart_header(title, rule, generator):
+    """The comment at the head of a generated chart source: title, rule, and the common closing words."""
+    lines = [title, ""] + rule.strip("\n").split("\n") + [""] + closing_words(generator)
     return "\n".join(("// " + line).rstrip() for line in lines) + "\n"
 
 
@@ -92,10 +95,11 @@ def run(argv, produce, doc="", options=()):
     return apply(mode, produce())
 
 
-def band_chart_source(chart, title, rule, generator, includes, bands, band_set, weights, lines):
+def band_chart_source(chart, title, rule, generator, includes, bands, band_set, weights, lines,
+                      weight_helper="InterpWeightTakeoff"):
     """The source of a band chart: chart is the name of its routine (the table is <chart>Table), bands the
-    band altitudes in ft, band_set the name of the program's list of them, weights the lines' weights in lb,
-    and lines, band after band and weight after weight, the pairs (breaks, pieces) of texts, a piece
+    band altitudes in ft, band_set the name of the program's list of them, weights the lines' weights in lb
+    (interpolated by weight_helper), and lines, band after band and weight after weight, the pairs (breaks, pieces) of texts, a piece
     written as "{c0, c1, ...}"."""
     assert len(lines) == len(bands) * len(weights)
     out = ["// clang-format off", chart_header(title, rule, generator).rstrip("\n")]
@@ -118,8 +122,8 @@ def band_chart_source(chart, title, rule, generator, includes, bands, band_set, 
     out += ["", "constexpr PiecewiseLine Lines[] = {"]
     out += ["    %s," % m for m in makes]
     out += ["};", "", "} // namespace", ""]
-    out.append("const BandChartTable %sTable{%s, %d, Lines, %d, InterpWeightTakeoff};" % (
-        chart, band_set, len(bands), len(weights)))
+    out.append("const BandChartTable %sTable{%s, %d, Lines, %d, %s};" % (
+        chart, band_set, len(bands), len(weights), weight_helper))
     out.append("")
     out.append("void %s(double band) { EvaluateBandChart(%sTable, band); }" % (chart, chart))
     out.append("// clang-format on")

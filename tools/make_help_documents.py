@@ -38,9 +38,10 @@ RUNWAY_CONDITIONS = [
 # Parts of the program these pages describe that this version does not have yet; each page that
 # describes one says so plainly.
 NOT_YET_OVERVIEW = (
-    "This version computes takeoff performance. The landing computation, the weight-and-balance page, "
-    "and the airport database update are described in these help pages "
-    "but are not yet part of this version: on the landing page Go checks the entries but shows no results, "
+    "This version computes takeoff performance and most of the landing results. The landing brake-energy "
+    "and turn-around limits, climb gradients and go-around thrust and the weight-and-balance page "
+    "are described in these help pages "
+    "but are not yet part of this version: their landing lines show 0, "
     "and the menus of the missing parts do nothing yet."
 )
 
@@ -70,11 +71,13 @@ DOCUMENTS["dvbh01.hlp"] = ("Quick Start", [
            "following:\u201d; correct it and press Go again."),
     ("h", "Moving between the boxes"),
     ("p", "**Enter** and the **Down arrow** move to the next box, the **Up arrow** to the previous one; "
-          "Enter in the last box moves to Go. Each box selects its whole text when you enter it, so you "
+          "Enter in the last box moves to Go, and Enter on Go (or on any other focused button) presses it. "
+          "Each box selects its whole text when you enter it, so you "
           "can type over it. Keys that cannot belong to a value (letters, for example) are refused."),
     ("h", "What the program keeps"),
     ("p", "The entries and options of the takeoff and landing pages are saved when you switch pages or "
-          "leave the program (**File > Exit**) and come back at the next start. Airport and weather "
+          "leave the program (**File > Exit**) and come back at the next start; if they cannot be saved "
+          "(a read-only program folder), a message says so as the program ends. Airport and weather "
           "entries can also be saved in airport data files of your own (see **File Saving**)."),
     ("h", "The help pages"),
     ("p", "The buttons at the top of this window show the help on each subject: **TAKEOFF**, **LANDING**, "
@@ -159,8 +162,9 @@ DOCUMENTS["dvbh03.hlp"] = ("Landing", [
     ("title", "The Landing Page"),
     ("p", "Enter the airport, the weather, the configuration and the landing weight, then press **Go**. "
           "As on the takeoff page, entries out of range are listed in red and nothing is computed."),
-    ("later", "The landing computation is not yet part of this version. Go checks the entries as described "
-              "below, but shows no results, limit weights or warnings yet."),
+    ("later", "Not yet part of this version: the weights limited **By Brake Energy** and **By Turn-Around "
+              "Limit**, the **Appr. Climb Gradient** and **Land. Climb Gradient** and the **Go-Around "
+              "Thrust**. Their lines show 0 until they are computed; every other result below is."),
     ("h", "Entries"),
     ("li", "**Field Elevation** (ft): 0 or more. **Runway Heading** (deg): 0 to 360."),
     ("li", "**Runway Length** (ft): 1500 to 17500. **Runway Slope** (%): \u22122.4 to +2.4, positive "
@@ -267,14 +271,15 @@ DOCUMENTS["dvbh06.hlp"] = ("File saving", [
     ("p", "It does not keep the options, the runway condition, the Obstacle/SID choice or the **Use "
           "Proposed Weight** check box: the values of the Obstacle/SID boxes are read into the boxes under "
           "whatever choice the page shows."),
-    ("li", "**File > Save Airport Data** (takeoff page) writes the file under the name you give; an "
+    ("li", "**File > Save Airport Data** (takeoff page) writes the file under the name you give (a name "
+           "without an extension gets //.a3c//); an "
            "existing file of that name is replaced. If the file cannot be written, a message says so and "
            "the old file stays as it was."),
     ("li", "**File > Open** (takeoff page) fills every box from the file."),
     ("li", "**File > Open** (landing page) takes the airport name, elevation, runway, altimeter setting "
            "and temperature."),
     ("p", "A file that cannot be read or is not an airport data file is refused with a message; the page "
-          "stays as it was. Give the files the extension //.a3c// so that the dialog lists them."),
+          "stays as it was. The Open dialog lists the files with the extension //.a3c//."),
     ("h", "Worksheets"),
     ("p", "The output editor (**File > Print/Save Output**) saves its text as plain text or as rich text:"),
     ("li", "**Save As**: a name ending in //.rtf// (in lower case) is saved as rich text (fonts, bold, "
@@ -293,8 +298,6 @@ DOCUMENTS["dvbh07.hlp"] = ("Airport database", [
     ("note", "The airport database shipped with the program is an invented demonstration sample "
              "(identifiers DEMO1 to DEMO6, every position at sea), not for flight planning. Real airport data "
              "comes through the database update."),
-    ("later", "The database update is not yet part of this version: the **Update** menus do nothing yet. "
-              "This page describes it as it is planned."),
     ("p", "**Airports > Database** (or **File > Database**) on the takeoff and landing pages opens the "
           "airport lookup. The page waits until you close the lookup."),
     ("h", "Looking up an airport"),
@@ -315,8 +318,11 @@ DOCUMENTS["dvbh07.hlp"] = ("Airport database", [
     ("li", "**Import files from a CD** installs the database from a CD when it is newer than the "
            "installed one."),
     ("p", "While an update runs, \u201cUpdating, please wait...\u201d is shown; when it is done, "
-          "\u201cYour Database has been updated!\u201d. Without a connection the installed database "
-          "stays in use."),
+          "\u201cYour Database has been updated!\u201d. The new files replace the old ones only when both "
+          "arrived whole: if anything fails on the way, the installed database stays in use unchanged."),
+    ("p", "The update server's address is the first line of the file DbUpdate.txt in the program folder "
+          "(as shipped, a server on this computer: address 127.0.0.1, port 8765). A CD is looked for on the "
+          "removable and optical drives; further lines of DbUpdate.txt can name folders to use instead."),
 ])
 
 

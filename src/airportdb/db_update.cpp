@@ -4,13 +4,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "airportdb/airport_db.h"
 #include "base/numbers.h"
 #include "base/record_file.h"
 
 namespace {
-
-// Every character of a database file is stored with its code raised by this shift.
-constexpr unsigned char StoredShift = 128;
 
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
@@ -86,9 +84,9 @@ bool ContainsPageNotFound(std::string_view body) {
 bool LooksLikeDatabaseFile(std::string_view body, int fieldCount) {
     if (body.empty()) return false;
     for (unsigned char byte : body)
-        if (byte != '\r' && byte != '\n' && byte < StoredShift) return false;
+        if (byte != '\r' && byte != '\n' && byte < DbCharShift) return false;
     // A stored comma is the comma's code raised by the shift; a full record has one per field.
-    const char storedComma = static_cast<char>(',' + StoredShift);
+    const char storedComma = static_cast<char>(',' + DbCharShift);
     size_t start = 0;
     while (start < body.size()) {
         size_t end = body.find('\n', start);

@@ -8,11 +8,13 @@
 #include <string_view>
 #include <vector>
 
+#include "airportdb/airport_db.h"
+
 // The files of the installed database in the program folder, and their sources.
 namespace DbFiles {
 constexpr const char* Version = "DBdatumc.txt";
-constexpr const char* Airports = "Dvbhp1.hlp";
-constexpr const char* Runways = "Dvbhp2.hlp";
+constexpr const char* Airports = AirportDbFileName;
+constexpr const char* Runways = RunwayDbFileName;
 constexpr const char* Setting = "DbUpdate.txt";
 // On the update server, appended to its address.
 constexpr const char* ServerVersion = "/podatci/DBdatumi.txt";

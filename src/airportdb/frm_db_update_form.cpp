@@ -1,14 +1,14 @@
 // The database update dialog.
 #include "airportdb/frm_db_update_form.h"
 
-#include <QApplication>
-#include <QCursor>
 #include <cctype>
 
+#include "airportdb/airport_db.h"
 #include "airportdb/db_files_qt.h"
 #include "airportdb/db_update.h"
 #include "base/file_io.h"
 #include "base/shared_state.h"
+#include "ui/busy_pointer.h"
 #include "ui/services.h"
 
 namespace {
@@ -22,26 +22,17 @@ constexpr const char* NewDatabase = "A new database is available for update";
 constexpr const char* Updated = "Your Database has been updated!";
 constexpr const char* AccessError = "Path or File Access Error!\r\nYour drive may be set to Read Only!";
 
-// Airport and runway records have this many fields.
-constexpr int AirportFieldCount = 23;
-constexpr int RunwayFieldCount = 26;
-
 // The busy pointer for the life of an action, and the dialog's close requests ignored meanwhile.
 class ActionRunning {
   public:
-    explicit ActionRunning(bool& busy) : busy_(busy) {
-        busy_ = true;
-        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~ActionRunning() {
-        QApplication::restoreOverrideCursor();
-        busy_ = false;
-    }
+    explicit ActionRunning(bool& busy) : busy_(busy) { busy_ = true; }
+    ~ActionRunning() { busy_ = false; }
     ActionRunning(const ActionRunning&) = delete;
     ActionRunning& operator=(const ActionRunning&) = delete;
 
   private:
     bool& busy_;
+    ui::BusyPointer pointer_;
 };
 
 enum class Fetched { Ok, NotFound, NoConnection };

@@ -36,7 +36,8 @@ struct SettingsImage {
     std::string CurrentPage = "Takeoff";
     std::array<std::string, SettingsTakeoffBoxCount + 1> TakeoffBoxes;
     double ObstacleMode = 0;
-    int16_t UseProposedWeight = 1;
+    // Unchecked, so that the first Go after a start without a settings file finds the maximum weight.
+    int16_t UseProposedWeight = 0;
     // 1 flaps 8, 2 flaps 20, 0 neither button selected (an empty line in the file).
     int16_t Flaps = 1;
     int16_t TOAntiIceSaved = 0;
@@ -57,8 +58,8 @@ struct SettingsImage {
 };
 
 // The file that the pages in their design state would give: both pages' boxes "0", their airport texts
-// "Airport Name, Location", the designed option buttons, the agreement to be shown, the takeoff page in
-// front.
+// "Airport Name, Location", the designed option buttons, "Use Proposed Weight" unchecked, the agreement to
+// be shown, the takeoff page in front.
 SettingsImage DefaultSettings();
 
 // The 60 lines, CR LF after each.

@@ -13,8 +13,9 @@ struct AirportDataValues {
 
 inline constexpr int AirportDataLineCount = 14;
 
-// The file dialog's filter for these files.
+// The file dialog's filter for these files, and the extension a saved name without one gets.
 inline constexpr const char* AirportDataFilter = "Airport (*.a3c)|*.a3c";
+inline constexpr const char* AirportDataExtension = "a3c";
 inline constexpr const char* AirportDataSaveFailed = "The airport data file could not be saved.";
 inline constexpr const char* AirportDataNotValid = "The file is not a valid airport data file.";
 

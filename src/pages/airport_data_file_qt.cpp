@@ -33,7 +33,9 @@ void Apply(const AirportDataValues& values, int boxes, ui::TextBox& TextInfo1,
 } // namespace
 
 void SaveTakeoffAirportData(const ui::TextBox& TextInfo1, const ui::ControlArray<ui::TextBox>& Text1) {
-    std::string path = ui::ShowSaveDialog(AirportDialog("Save As"));
+    ui::FileDialogRequest request = AirportDialog("Save As");
+    request.DefaultSuffix = AirportDataExtension;
+    std::string path = ui::ShowSaveDialog(request);
     if (path.empty()) return;
     AirportDataValues values;
     values.AirportInfo = TextInfo1.Text();

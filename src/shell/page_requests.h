@@ -11,7 +11,8 @@ void SwitchToPage(const std::string& fromPage, const std::string& toPage);
 // through SaveSettingsAndQuit (the closing page's controls still hold their entries).
 void PageClosing(const std::string& pageName);
 
-// File > Exit: writes the settings file and ends the program at once; no page's close runs after it.
+// File > Exit: writes the settings file and ends the program at once; no page's close runs after it. A
+// failed write is told in one message box, with the file's path, before the end.
 void SaveSettingsAndQuit();
 
 // Help > Main Help: the help viewer.

@@ -4,6 +4,7 @@
 #include "base/shared_state.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
+#include "ui/services.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ SettingsImage CollectSettings() {
 
 bool WriteSettings(SettingsImage& written) {
     written = CollectSettings();
-    return WriteSettingsFile(SettingsFilePath(), written);
+    return ui::Services().FileSystem->WriteFile(SettingsFilePath(), SettingsText(written));
 }
 
 bool WriteSettings() {

@@ -9,8 +9,8 @@
 // loaded for this: its lines keep what the file holds.
 SettingsImage CollectSettings();
 
-// Writes the settings file whole from the pages. False when it could not be written; the old file is then
-// as it was. Shows no message.
+// Writes the settings file whole from the pages, through the platform's file-system service. False when it
+// could not be written; the old file is then as it was. Shows no message.
 bool WriteSettings();
 // As WriteSettings, also handing back what it wrote (or tried to write).
 bool WriteSettings(SettingsImage& written);

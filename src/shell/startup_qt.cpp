@@ -10,6 +10,10 @@
 #include "ui/platform.h"
 #include "ui/services.h"
 
+namespace {
+constexpr const char* SettingsNotSavedText = "The settings could not be saved.";
+} // namespace
+
 void Main() {
     MainInFolder(ui::ExecutableFolder());
 }
@@ -38,7 +42,10 @@ void MainInFolder(const std::string& appFolder) {
 }
 
 void SaveSettingsAndQuit() {
-    // A failed write shows nothing and leaves the old file whole; the program ends either way.
-    WriteSettings();
+    // A failed write leaves the old file whole; the user learns that this session's entries were not kept
+    // before the program ends either way.
+    if (!WriteSettings())
+        ui::MsgBox(std::string(SettingsNotSavedText) + "\n" + SettingsFilePath(),
+                   ui::MsgBoxStyle::OKOnly + ui::MsgBoxStyle::Exclamation);
     ui::EndProgram();
 }

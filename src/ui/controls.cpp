@@ -25,6 +25,23 @@ std::string S(const QString& text) {
     return text.toStdString();
 }
 
+// A push button that Enter (Return or the keypad's Enter) presses while it has the focus, as Space does,
+// in every window: the forms move the focus onto their buttons with Enter and expect Enter to press them.
+class EnterPushButton : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+            event->accept();
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
 // Creates the widget as a hooked one, attached to the control.
 template <class W, class Owner, class... Args> Hooked<W>* MakeHooked(Owner* owner, Args&&... args) {
     auto* widget = new Hooked<W>(owner, std::forward<Args>(args)...);
@@ -446,7 +463,8 @@ void PictureBox::SetStretch(bool stretch) {
 
 void CommandButton::Create(QWidget* parent, const std::string& caption, int left, int top, int width,
                            int height) {
-    button_ = MakeHooked<QPushButton>(this, Q(caption), parent);
+    button_ = MakeHooked<EnterPushButton>(this, Q(caption), parent);
+    // No default button: Enter in a text box is the form's own business.
     button_->setAutoDefault(false);
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { FireClick(); });
     Move(left, top, width, height);

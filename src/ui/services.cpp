@@ -36,7 +36,14 @@ std::string ShowOpenDialog(const FileDialogRequest& request) {
     return Services().FileDialog->Open(request);
 }
 std::string ShowSaveDialog(const FileDialogRequest& request) {
-    return Services().FileDialog->Save(request);
+    return WithDefaultSuffix(Services().FileDialog->Save(request), request.DefaultSuffix);
+}
+std::string WithDefaultSuffix(const std::string& path, const std::string& suffix) {
+    if (path.empty() || suffix.empty()) return path;
+    const size_t nameStart = path.find_last_of('/') + 1; // 0 when there is no folder part
+    if (nameStart >= path.size()) return path;           // a folder, not a file name
+    if (path.find('.', nameStart) != std::string::npos) return path;
+    return path + "." + suffix;
 }
 void EndProgram() {
     Services().ProgramEnd->End();

@@ -39,6 +39,9 @@ struct FileDialogRequest {
     std::string FileName;
     // A save dialog asks before it replaces an existing file only when this is set.
     bool AskBeforeOverwrite = false;
+    // A save dialog adds this extension ("a3c", without the dot) to a chosen name that has none; a name
+    // with an extension of its own is kept as typed.
+    std::string DefaultSuffix = "";
 };
 
 class FileDialogService {
@@ -166,7 +169,10 @@ void UseQtServices();
 // Short forms of the calls the forms make most.
 int MsgBox(const std::string& text, int style = MsgBoxStyle::OKOnly, const std::string& title = "");
 std::string ShowOpenDialog(const FileDialogRequest& request);
+// The chosen path with the request's default suffix added where the name has no extension.
 std::string ShowSaveDialog(const FileDialogRequest& request);
+// The path with ".suffix" added when its file name has no extension (and the suffix is not empty).
+std::string WithDefaultSuffix(const std::string& path, const std::string& suffix);
 void EndProgram();
 
 } // namespace ui

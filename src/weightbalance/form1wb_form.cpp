@@ -12,6 +12,7 @@
 #include "weightbalance/wb_checks.h"
 #include "weightbalance/wb_computation.h"
 #include "weightbalance/wb_envelope.h"
+#include "weightbalance/wb_output_qt.h"
 
 namespace {
 
@@ -217,6 +218,8 @@ void Form1WBForm::BuildMenus() {
     mnuOptions.SetVisible(false);
 
     MnuTotalWeight.Click = [this] { MnuTotalWeight_Click(); };
+    MnuFileSaveOutput.Click = [] { ShowWBOutputEditor(); };
+    MnuFilePrint.Click = [] { ShowWBPrintDialog(); };
     mnuSelectConfigurationUserDefined.Click = [this] { mnuSelectConfigurationUserDefined_Click(); };
     mnuSelectConfigurationOriginal.Click = [this] { mnuSelectConfigurationOriginal_Click(); };
 }

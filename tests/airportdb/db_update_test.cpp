@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
-#include <stdlib.h>
+
+#include "support/test_folder.h"
 
 namespace {
 
@@ -67,10 +67,8 @@ TEST(DbUpdateTest, ReceivedFilesMustLookLikeDatabaseFiles) {
 }
 
 TEST(DbUpdateTest, TheSettingFileGivesTheServerAndOptionalDriveFolders) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "varkel-dbsetting-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path folder = pattern;
-    const std::string path = (folder / "DbUpdate.txt").string();
+    const TestFolder folder;
+    const std::string path = folder.File("DbUpdate.txt");
 
     EXPECT_EQ(ReadUpdateSetting(path).Server, DefaultUpdateServer); // missing
     EXPECT_FALSE(ReadUpdateSetting(path).DriveFolders.has_value());
@@ -85,8 +83,6 @@ TEST(DbUpdateTest, TheSettingFileGivesTheServerAndOptionalDriveFolders) {
     ASSERT_TRUE(setting.DriveFolders.has_value());
     EXPECT_EQ(setting.DriveFolders->size(), 1u);
     EXPECT_EQ(setting.DriveFolders->at('E'), "/tmp/cd");
-
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

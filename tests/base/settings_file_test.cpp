@@ -150,7 +150,7 @@ TEST(SettingsFileTest, WhatIsWrittenReadsBackWhole) {
     }
 }
 
-TEST(SettingsFileTest, DefaultsAreThePagesDesignState) {
+TEST(SettingsFileTest, DefaultsAreThePagesDesignStateWithTheProposedWeightUnchecked) {
     SettingsImage image = DefaultSettings();
     std::vector<std::string> lines = Lines(image);
     EXPECT_EQ(lines[0], "#TRUE#");      // settings flag
@@ -159,7 +159,7 @@ TEST(SettingsFileTest, DefaultsAreThePagesDesignState) {
     EXPECT_EQ(lines[3], "\"Takeoff\""); // takeoff page first
     EXPECT_EQ(lines[10], "\"0\"");      // takeoff box 1
     EXPECT_EQ(lines[23], "0");          // no obstacle or SID
-    EXPECT_EQ(lines[24], "1");          // proposed weight checked
+    EXPECT_EQ(lines[24], "0");          // proposed weight unchecked: a first Go finds the maximum weight
     EXPECT_EQ(lines[26], "1");          // flaps 8
     EXPECT_EQ(lines[27], "0");          // anti-ice off
     EXPECT_EQ(lines[28], "1");          // rudder boost on

@@ -58,7 +58,7 @@ class AirportDataCommandsTest : public ::testing::Test {
 TEST_F(AirportDataCommandsTest, SaveThenOpenRestoresEveryTakeoffBox) {
     page_.Fill("");
     page_.TextInfo(1).SetText("KXYZ Big Field, Springfield, \"IL\"");
-    services_.FileDialog.Answers = {Path("dep")};
+    services_.FileDialog.Answers = {Path("dep.a3c")};
     SaveTakeoffAirportData(page_.TextInfo(1), page_.Text1);
     ASSERT_EQ(services_.FileDialog.Calls.size(), 1u);
     const ui::FileDialogCall& save = services_.FileDialog.Calls[0];
@@ -67,15 +67,39 @@ TEST_F(AirportDataCommandsTest, SaveThenOpenRestoresEveryTakeoffBox) {
     EXPECT_EQ(save.Request.Filter, "Airport (*.a3c)|*.a3c");
     EXPECT_EQ(save.Request.InitialFolder, "");
     EXPECT_EQ(save.Request.FileName, "");
-    EXPECT_TRUE(fs::exists(Path("dep"))); // written under the name exactly as given
+    EXPECT_EQ(save.Request.DefaultSuffix, "a3c");
+    EXPECT_TRUE(fs::exists(Path("dep.a3c")));
     std::vector<std::string> saved = page_.Texts();
 
     page_.Fill("x");
-    services_.FileDialog.Answers = {Path("dep")};
+    services_.FileDialog.Answers = {Path("dep.a3c")};
     OpenTakeoffAirportData(page_.TextInfo(1), page_.Text1);
     EXPECT_EQ(services_.FileDialog.Calls.back().Request.Title, "Open");
     EXPECT_FALSE(services_.FileDialog.Calls.back().Save);
     EXPECT_EQ(page_.Texts(), saved);
+    EXPECT_TRUE(services_.MessageBox.Calls.empty());
+}
+
+TEST_F(AirportDataCommandsTest, SaveAddsTheExtensionToANameWithoutOne) {
+    fs::create_directories(Path("fields.v2"));
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {
+        {"field1", "field1.a3c"},
+        {"field1.txt", "field1.txt"},
+        {"field1.A3C", "field1.A3C"},
+        {"fields.v2/field1", "fields.v2/field1.a3c"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        services_.FileDialog.Answers = {Path(c.typed)};
+        SaveTakeoffAirportData(page_.TextInfo(1), page_.Text1);
+        EXPECT_TRUE(fs::is_regular_file(Path(c.written)));
+        if (std::string(c.typed) != c.written) {
+            EXPECT_FALSE(fs::exists(Path(c.typed)));
+        }
+    }
     EXPECT_TRUE(services_.MessageBox.Calls.empty());
 }
 

@@ -55,7 +55,7 @@ TEST(HelpDocuments, PerformancePagesWarnThatSuppliedChartLinesAreNotCertified) {
             << name;
     }
     // Pages that describe parts this version does not have yet say so.
-    for (const char* name : {"dvbh01.hlp", "dvbh03.hlp", "dvbh04.hlp", "dvbh07.hlp"}) {
+    for (const char* name : {"dvbh01.hlp", "dvbh03.hlp", "dvbh04.hlp"}) {
         std::optional<RtfDocument> document = ReadHelp(name);
         ASSERT_TRUE(document) << name;
         EXPECT_NE(document->PlainText().find("Not yet in this version: "), std::string::npos) << name;

@@ -4,9 +4,11 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "base/file_io.h"
+#include "base/numbers.h"
 #include "base/settings_file.h"
 #include "base/shared_state.h"
 #include "pages/form1l_form.h"
@@ -16,16 +18,13 @@
 #include "shell/settings_qt.h"
 #include "shell/splash_forms_form.h"
 #include "shell/startup_qt.h"
+#include "support/form_slots.h"
 #include "support/test_folder.h"
 #include "ui/service_doubles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-template <class T> void UnloadIfLoaded() {
-    if (T* form = ui::FormSlot<T>::Peek()) form->Unload();
-}
 
 class ShellTest : public ::testing::Test {
   protected:
@@ -375,6 +374,7 @@ TEST_F(ShellTest, ExitAndClosingThePageWriteTheSettingsAndEnd) {
         FillBothPages();
         c.leave();
         EXPECT_EQ(services.ProgramEnd.EndCalls, 1) << c.how;
+        EXPECT_TRUE(services.MessageBox.Calls.empty()) << c.how;
         const std::vector<std::string> lines = SettingsLines();
         ASSERT_EQ(lines.size(), 60u) << c.how;
         EXPECT_EQ(lines[1], "#FALSE#") << c.how;
@@ -389,6 +389,54 @@ TEST_F(ShellTest, ExitAndClosingThePageWriteTheSettingsAndEnd) {
         ExpectBothPagesFilled();
         UnloadIfLoaded<FormSplash2Form>();
     }
+}
+
+TEST_F(ShellTest, AFailedWriteAtTheEndIsToldOnceAndTheProgramStillEnds) {
+    const std::function<void()> leaves[] = {
+        [] { Form1T().mnuFileExit.Press(); },
+        [] {
+            Form1T().mnuLanding.Press(); // this switch's failed write tells nothing
+            Form1L().mnuFileExit.Press();
+        },
+        [] { Form1T().Window()->close(); },
+        [] {
+            Form1T().mnuLanding.Press();
+            Form1L().Window()->close();
+        },
+    };
+    for (size_t i = 0; i < std::size(leaves); ++i) {
+        SCOPED_TRACE(i);
+        StartFresh();
+        PassAgreementAndSplash();
+        services.MessageBox.Calls.clear();
+        services.FileSystem.FailWrites = true;
+        leaves[i]();
+        EXPECT_EQ(services.ProgramEnd.EndCalls, 1);
+        ASSERT_EQ(services.MessageBox.Calls.size(), 1u);
+        EXPECT_EQ(services.MessageBox.Calls[0].Text, "The settings could not be saved.\n" + SettingsPath());
+        EXPECT_EQ(services.MessageBox.Calls[0].Style & 7, ui::MsgBoxStyle::OKOnly);
+        EXPECT_EQ(services.MessageBox.Calls[0].Title, "");
+        EXPECT_FALSE(fs::exists(SettingsPath()));
+        services.FileSystem.FailWrites = false;
+    }
+}
+
+TEST_F(ShellTest, AFirstGoWithoutASettingsFileFindsTheMaximumTakeoffWeight) {
+    SetDecimalSeparator('.');
+    StartFresh();
+    PassAgreementAndSplash();
+    Form1TForm& takeoff = Form1T();
+    ASSERT_TRUE(takeoff.Visible());
+    EXPECT_EQ(takeoff.CheckWeight(1).Value(), 0);
+    const char* boxes[] = {nullptr, "0", "90", "5000", "0", "29.92", "15", "90", "0"};
+    for (int i = 1; i <= 8; ++i)
+        takeoff.Text1(i).SetText(boxes[i]);
+    takeoff.CommandGo1.Press();
+    EXPECT_EQ(takeoff.TextOutputA.Text().find("Please check the following:"), std::string::npos);
+    EXPECT_GE(ChartRegisters.ChartWeight, 15000);
+    EXPECT_LT(ChartRegisters.ChartWeight, 23500);
+    EXPECT_EQ(takeoff.LabelWarning.Caption(), "Field Length Limited!");
+    EXPECT_NE(takeoff.TextOutputA.Text().find("Max TOW Allowed"), std::string::npos);
 }
 
 TEST_F(ShellTest, WritingNeverLoadsAPageThatIsNotLoaded) {
@@ -590,7 +638,10 @@ TEST_F(ShellTest, TheDefaultsAreWhatTheFreshPagesShow) {
     EXPECT_EQ(fromPages.TakeoffAirportText, defaults.TakeoffAirportText);
     EXPECT_EQ(fromPages.LandingAirportText, defaults.LandingAirportText);
     EXPECT_EQ(fromPages.Flaps, defaults.Flaps);
-    EXPECT_EQ(fromPages.UseProposedWeight, defaults.UseProposedWeight);
+    // The one exception: the page is designed with "Use Proposed Weight" checked, a start without a
+    // settings file leaves it unchecked.
+    EXPECT_EQ(fromPages.UseProposedWeight, 1);
+    EXPECT_EQ(defaults.UseProposedWeight, 0);
     EXPECT_EQ(fromPages.TOAntiIceSaved, defaults.TOAntiIceSaved);
     EXPECT_EQ(fromPages.RudderBoost, defaults.RudderBoost);
     EXPECT_EQ(fromPages.TOAprSaved, defaults.TOAprSaved);

@@ -1,5 +1,6 @@
 // The splash screen, the about box, the agreement and its view, on the offscreen platform.
 #include <QMainWindow>
+#include <QTest>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -11,16 +12,13 @@
 #include "shell/licence_forms_form.h"
 #include "shell/licence_text.h"
 #include "shell/splash_forms_form.h"
+#include "support/form_slots.h"
 #include "support/test_folder.h"
 #include "ui/service_doubles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-template <class T> void UnloadIfLoaded() {
-    if (T* form = ui::FormSlot<T>::Peek()) form->Unload();
-}
 
 class ShellWindowsTest : public ::testing::Test {
   protected:
@@ -149,6 +147,22 @@ TEST_F(ShellWindowsTest, DeclineOrAnyOtherCloseEndsTheProgramWithoutWriting) {
     EXPECT_EQ(services.ProgramEnd.EndCalls, 2);
     EXPECT_FALSE(ui::FormSlot<FormSplashForm>::IsLoaded());
     EXPECT_FALSE(fs::exists(fs::path(folder) / SettingsFileName));
+}
+
+TEST_F(ShellWindowsTest, EnterOnTheAgreementsFocusedButtonActsAsAClick) {
+    AppState.AppFolder = EmptyFolder();
+    AppState.ShowAgreement = true;
+    FormLicence().Show();
+    FormLicence().Command2.SetFocus();
+    QTest::keyClick(FormLicence().Command2.Widget(), Qt::Key_Return);
+    EXPECT_EQ(services.ProgramEnd.EndCalls, 1);
+    EXPECT_FALSE(ui::FormSlot<FormSplashForm>::IsLoaded());
+
+    FormLicence().Command1.SetFocus();
+    QTest::keyClick(FormLicence().Command1.Widget(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_FALSE(ui::FormSlot<FormLicenceForm>::IsLoaded());
+    EXPECT_TRUE(ui::FormSlot<FormSplashForm>::IsLoaded());
+    EXPECT_EQ(services.ProgramEnd.EndCalls, 1);
 }
 
 TEST_F(ShellWindowsTest, LicenceViewShowsTheSameTextWithItsControlsDisabled) {

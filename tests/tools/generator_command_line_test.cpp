@@ -18,7 +18,7 @@ int ExitStatus(const std::string& command) {
 TEST(GeneratorCommandLine, RefusesAnythingButCheckOrWrite) {
     if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not available";
     for (const char* generator : {"limit_charts.py", "gradient_charts.py", "takeoff_distance_gen.py",
-                                  "v1_charts_gen.py", "make_help_documents.py"}) {
+                                  "v1_charts_gen.py", "landing_charts.py", "make_help_documents.py"}) {
         for (const char* arguments : {"", "--bogus", "--check --write", "f8on"}) {
             std::string command = std::string("python3 \"") + VARKEL_SOURCE_DIR + "/tools/" + generator +
                                   "\" " + arguments + " 2> /dev/null";

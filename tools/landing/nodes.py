@@ -1,5 +1,5 @@
 """Node interpolation of a smooth model onto a line's breakpoints and piece degrees, and the C++ table
-writer shared by the landing chart generators.
+writer shared by the landing chart generators (the head of a chart file: generator_common.chart_header).
 
 A line is (breaks, pieces): breaks b1 < ... < bm and m + 1 pieces, each piece a tuple (c0, c1, c2, c3, c4)
 of exact Fractions in powers of the chart's argument x, as the evaluator in src/charts/piecewise.h takes
@@ -130,34 +130,24 @@ def cpp_piece(piece):
 
 
 def cpp_line_table(lines, labels, prefix=""):
-    """The C++ of a table of lines in the style of the chart files: one array of breaks per distinct
-    break set, one array of every line's pieces with a label comment before each line, and the array
-    `<prefix>Lines` of PiecewiseLine in the given order. Returns the text (inside an anonymous namespace
-    the caller writes)."""
-    classes = []
-    for breaks, _ in lines:
-        key = tuple(cpp_number(b) for b in breaks)
-        if key not in classes:
-            classes.append(key)
+    """The C++ of a table of lines in the naming of every chart file (see tools/generator_common.py): per
+    line, after a comment with its label, the arrays `<prefix>Line<n>Breaks` (when it has breaks) and
+    `<prefix>Line<n>Pieces`, then the array `<prefix>Lines` of PiecewiseLine in the given order. Returns
+    the text (inside an anonymous namespace the caller writes)."""
     out = []
-    for i, key in enumerate(classes):
-        if key:
-            out.append("constexpr double %sBreaks%d[] = {%s};\n" % (prefix, i, ", ".join(key)))
-    out.append("\n// Pieces of every line in order: {c0, c1, c2, c3, c4}, trailing zeros left out.\n")
-    out.append("constexpr PolyPiece %sPieces[] = {\n" % prefix)
-    offsets = []
-    count = 0
-    for (breaks, pieces), label in zip(lines, labels):
-        key = tuple(cpp_number(b) for b in breaks)
-        offsets.append((classes.index(key), len(breaks), count))
-        out.append("    // %s\n" % label)
-        for p in pieces:
-            out.append("    %s,\n" % cpp_piece(p))
-        count += len(pieces)
-    out.append("};\n\n")
-    out.append("constexpr PiecewiseLine %sLines[] = {\n" % prefix)
-    for cls, n, off in offsets:
-        breaks = "%sBreaks%d" % (prefix, cls) if n else "nullptr"
-        out.append("    {%s, %d, %sPieces + %d},\n" % (breaks, n, prefix, off))
+    makes = []
+    for n, ((breaks, pieces), label) in enumerate(zip(lines, labels)):
+        assert len(pieces) == len(breaks) + 1, label
+        name = "%sLine%d" % (prefix, n)
+        out.append("// %s\n" % label)
+        if breaks:
+            out.append("constexpr double %sBreaks[] = {%s};\n" % (name, ", ".join(cpp_number(b) for b in breaks)))
+            makes.append("MakeLine(%sBreaks, %sPieces)" % (name, name))
+        else:
+            makes.append("MakeLine(%sPieces)" % name)
+        out.append("constexpr PolyPiece %sPieces[] = {%s};\n" % (name, ", ".join(cpp_piece(p) for p in pieces)))
+    out.append("\nconstexpr PiecewiseLine %sLines[] = {\n" % prefix)
+    for m in makes:
+        out.append("    %s,\n" % m)
     out.append("};\n")
     return "".join(out)

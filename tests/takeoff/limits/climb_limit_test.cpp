@@ -79,7 +79,9 @@ TEST_F(ClimbLimitTest, WorkedExampleAndSlopePenalty) {
         Run(TakeoffFlapsSetting::Flaps20, AprSetting::Armed, AntiIceSetting::Off, 12000, 80, r.slope);
         EXPECT_NEAR(TakeoffResults.MtowClimb, r.expected, 1e-6) << r.slope;
         EXPECT_NEAR(ChartRegisters.ChartResult, 18477.99344, 1e-6); // before the penalty
-        if (r.penaltySlot >= 0) EXPECT_NEAR(ChartRegisters.BandValue[0], r.penaltySlot, 1e-9);
+        if (r.penaltySlot >= 0) {
+            EXPECT_NEAR(ChartRegisters.BandValue[0], r.penaltySlot, 1e-9);
+        }
     }
 }
 

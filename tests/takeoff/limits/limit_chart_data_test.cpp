@@ -166,9 +166,10 @@ Sweep SweepLimit(void (*procedure)(), double (*answer)(), double hottestAllowedF
             row.push_back(value);
             EXPECT_LE(value, previous + 1e-6) << "rises with T at " << altitude << " ft, " << t << " F";
             size_t i = row.size() - 1;
-            if (checkAltitude && !previousRow.empty() && !std::isnan(previousRow[i]))
+            if (checkAltitude && !previousRow.empty() && !std::isnan(previousRow[i])) {
                 EXPECT_LE(value, previousRow[i] + 1e-6)
                     << "rises with altitude at " << altitude << " ft, " << t;
+            }
             previous = value;
             sweep.lowestAnywhere = std::min(sweep.lowestAnywhere, value);
             if (altitude == 14000) sweep.lowest14000 = std::min(sweep.lowest14000, value);
@@ -310,8 +311,9 @@ TEST(ThrustData, AltitudeLinesRiseWithTemperatureAndAltitude) {
             for (int k = 0; k < 14; ++k) {
                 double value = Evaluate(named.chart.AltitudeLines[k], t);
                 EXPECT_GT(Evaluate(named.chart.AltitudeLines[k], t + 0.5), value) << k << " T " << t;
-                if (k < 13)
+                if (k < 13) {
                     EXPECT_GT(Evaluate(named.chart.AltitudeLines[k + 1], t), value) << k << " T " << t;
+                }
             }
         }
         // About 82 to 103 % at -40 deg F and 96 to between 120 and 122 % at 104 deg F, -1000-ft line to
@@ -363,8 +365,8 @@ std::vector<NamedMcChart> McCharts() {
              {13, 12, 11, 9, 9, 7, 8, 7, 6, 5, 5, 5},
              {"1222122222211", "111121222211", "11212212211", "122211211", "122221111", "1212221", "12222211",
               "1212211", "122211", "12221", "11221", "12221"}},
-            {"NAC HT", McThrustNacHeatTable, {14, 11, 12, 10, 9, 7, 7, 7, 6, 5, 5, 5}},
-            {"full", McThrustFullAntiIceTable, {14, 12, 12, 10, 8, 8, 7, 7, 6, 5, 5, 5}}};
+            {"NAC HT", McThrustNacHeatTable, {14, 11, 12, 10, 9, 7, 7, 7, 6, 5, 5, 5}, {}},
+            {"full", McThrustFullAntiIceTable, {14, 12, 12, 10, 8, 8, 7, 7, 6, 5, 5, 5}, {}}};
 }
 
 TEST(McThrustData, StructureAndContinuity) {

@@ -302,15 +302,20 @@ TEST_F(V1Charts, StructureOfEveryLine) {
                     double br = line.Breaks[i];
                     EXPECT_TRUE(allowed.count(br)) << where << " break " << br;
                     used.insert(br);
-                    if (i > 0) EXPECT_LT(line.Breaks[i - 1], br) << where;
+                    if (i > 0) {
+                        EXPECT_LT(line.Breaks[i - 1], br) << where;
+                    }
                     // Neighbouring pieces meet at their break.
                     EXPECT_NEAR(EvaluatePiece(line.Pieces[i], br), EvaluatePiece(line.Pieces[i + 1], br),
                                 0.0003)
                         << where << " at " << br;
                     top = std::max(top, br);
-                    if (band == 12000 && Weights[slot] >= 22750 && s.flaps == 1) EXPECT_LE(br, 20) << where;
-                    if (band == 14000 && Weights[slot] >= 22000 && s.flaps == 1)
+                    if (band == 12000 && Weights[slot] >= 22750 && s.flaps == 1) {
+                        EXPECT_LE(br, 20) << where;
+                    }
+                    if (band == 14000 && Weights[slot] >= 22000 && s.flaps == 1) {
                         EXPECT_TRUE(br == -20 || br == 0) << where;
+                    }
                 }
                 for (int i = 0; i <= line.BreakCount; ++i) {
                     const PolyPiece& p = line.Pieces[i];
@@ -324,7 +329,9 @@ TEST_F(V1Charts, StructureOfEveryLine) {
         }
         EXPECT_EQ(used, allowed) << s.chart.Name;
         EXPECT_EQ(fewest, s.minPieces) << s.chart.Name;
-        if (s.boost == 1) EXPECT_EQ(most, s.maxPieces) << s.chart.Name;
+        if (s.boost == 1) {
+            EXPECT_EQ(most, s.maxPieces) << s.chart.Name;
+        }
     }
 }
 
@@ -355,14 +362,17 @@ TEST_F(V1Charts, RangesAndTheVRCeiling) {
                     double v = Line(*s.chart.Table, band, w, t);
                     low = std::min(low, v);
                     high = std::max(high, v);
-                    if (!stated)
+                    if (!stated) {
                         EXPECT_LE(v, vr + 1e-6) << s.chart.Name << " " << band << " " << w << " " << t;
+                    }
                 }
             }
         EXPECT_GE(low, s.low - 1e-9) << s.chart.Name;
         EXPECT_LE(high, s.high + 1e-9) << s.chart.Name;
         EXPECT_NEAR(high, s.high, 1e-6) << s.chart.Name;
-        if (s.chart.Table != &V1ChartFlaps8RbOffTable) EXPECT_NEAR(low, s.low, 1e-6) << s.chart.Name;
+        if (s.chart.Table != &V1ChartFlaps8RbOffTable) {
+            EXPECT_NEAR(low, s.low, 1e-6) << s.chart.Name;
+        }
     }
 }
 
@@ -384,12 +394,14 @@ TEST_F(V1Charts, RudderBoostOnRisesWithWeightAndTemperature) {
                 for (size_t i = 0; i < temperatures.size(); ++i) {
                     double t = temperatures[i];
                     double v = Line(*c.chart.Table, band, w, t);
-                    if (i > 0)
+                    if (i > 0) {
                         EXPECT_GE(v, Line(*c.chart.Table, band, w, temperatures[i - 1]) - 0.05)
                             << c.chart.Name << " " << band << " " << w << " " << t;
-                    if (slot < 10 && !c.steps.count({band, w}))
+                    }
+                    if (slot < 10 && !c.steps.count({band, w})) {
                         EXPECT_GE(Line(*c.chart.Table, band, Weights[slot + 1], t), v - 0.3)
                             << c.chart.Name << " " << band << " " << w << " " << t;
+                    }
                 }
             }
 }
@@ -414,19 +426,21 @@ TEST_F(V1Charts, RudderBoostOffAgainstOn) {
                     EXPECT_GE(off, 119 - 1e-9) << band << " " << w << " " << t;
                     EXPECT_LE(off, 123 + 1e-9) << band << " " << w << " " << t;
                     // Level or falling with temperature, but inside the cubic of 0 ft, 16000 lb.
-                    if (!(band == 0 && w == 16000 && t >= 79.5 && t < 110))
+                    if (!(band == 0 && w == 16000 && t >= 79.5 && t < 110)) {
                         EXPECT_LE(Line(V1ChartFlaps20RbOffTable, band, w, t + 0.5), off + 1e-9)
                             << band << " " << w << " " << t;
+                    }
                 }
             }
     // From 21000 lb up the flaps-20 charts agree within 1 kt from -40 to 130 F, but for two 22000 lb lines.
     for (double band : Bands)
         for (double w : {21000.0, 22000.0, 22750.0, 23000.0, 23500.0})
             for (double t = -40; t <= 130; t += 0.5)
-                if (!(w == 22000 && (band == 7000 || band == 14000)))
+                if (!(w == 22000 && (band == 7000 || band == 14000))) {
                     EXPECT_NEAR(Line(V1ChartFlaps20RbOffTable, band, w, t),
                                 Line(V1ChartFlaps20RbOnTable, band, w, t), 1 + 1e-9)
                         << band << " " << w << " " << t;
+                }
 }
 
 // The committed tables are what the generator writes.

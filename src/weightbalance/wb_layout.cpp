@@ -1,0 +1,76 @@
+// The weight-and-balance page's layout in twips.
+#include "weightbalance/wb_layout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+int16_t Saturate16(double value) {
+    const double rounded = std::nearbyint(value);
+    return static_cast<int16_t>(std::clamp<double>(rounded, std::numeric_limits<int16_t>::min(),
+                                                   std::numeric_limits<int16_t>::max()));
+}
+
+} // namespace
+
+WBLayout MakeWBLayout(int numSeats, int numBaggs, bool maximized) {
+    using namespace WBLayoutSizes;
+    WBLayout layout;
+    if (maximized) return layout;
+    layout.Applied = true;
+    const int seats = std::clamp(numSeats, 1, WBSeatRows);
+    const int baggs = std::clamp(numBaggs, 1, WBBaggRows);
+
+    layout.MinFormWidth = MinFormSize;
+    layout.MinFormHeight = MinFormSize;
+    layout.PageWidth = PageWidth;
+    layout.PageHeight = PageHeight;
+    const int contentWidth = PageWidth - 160;
+    const int designHeight = PageHeight - 750;
+
+    const int envelopeHeight = static_cast<int>(std::lround(0.7 * designHeight));
+    layout.FrameCGenv1 = {4100, 0, contentWidth - 5900, envelopeHeight};
+
+    for (int i = 1; i <= WBSeatRows; ++i)
+        layout.SeatRowVisible[i] = i <= seats;
+    for (int j = 1; j <= WBBaggRows; ++j)
+        layout.BaggRowVisible[j] = j <= baggs;
+
+    layout.FrameLoad1 = {50, 0, 3830, 333 * seats + 300};
+    const int gap = seats + baggs >= 16 ? 70 : 270;
+    layout.FrameBags1 = {50, layout.FrameLoad1.Top + layout.FrameLoad1.Height + gap, 3830, 330 * baggs + 300};
+
+    layout.CommandClear1 = {7900, 8700, ClearButtonWidth, 450};
+    layout.CommandGo1 = {layout.CommandClear1.Left + layout.CommandClear1.Width + 800, 8700, 900, 450};
+    layout.FrameWeights1 = {contentWidth - 4150, envelopeHeight + 150, 3150, 1550};
+    layout.FrameFuel1 = {layout.FrameCGenv1.Left, layout.FrameWeights1.Top, 3300, 2500};
+    layout.LabelWarningWidth = 3300;
+    layout.LabelWarningHeight = 400;
+    layout.Command170All = {layout.FrameWeights1.Left,
+                            layout.FrameWeights1.Top + layout.FrameWeights1.Height + 30, 1800, 400};
+
+    int contentHeight = designHeight;
+    const int baggsBottom = layout.FrameBags1.Top + layout.FrameBags1.Height + 300;
+    if (baggsBottom > contentHeight) contentHeight = baggsBottom;
+    if (contentHeight < MinContentHeight) contentHeight = MinContentHeight;
+    layout.Frame1 = {0, 0, contentWidth, contentHeight};
+
+    layout.VScroll1 = {contentWidth + 20, 0, 255, PageHeight - 800};
+    if (contentHeight > PageHeight - 400) {
+        layout.ScrollBarVisible = true;
+        layout.ScrollMin = 0;
+        layout.ScrollSmallChange = ScrollSmallChange;
+        layout.ScrollLargeChange = ScrollLargeChange;
+        layout.ScrollMax = contentHeight - PageHeight;
+        // A bar that cannot move gives no change event, so the larger range of the first change would
+        // never come and the last rows would stay out of reach: start with that range.
+        if (layout.ScrollMax <= 0) layout.ScrollMax = WBScrollMaxOnChange(contentHeight, PageHeight);
+    }
+    return layout;
+}
+
+int16_t WBScrollMaxOnChange(int contentHeight, int pageHeight) {
+    return Saturate16(static_cast<double>(contentHeight) - pageHeight + WBLayoutSizes::ScrollChangeExtra);
+}

@@ -1,0 +1,57 @@
+// The weight-and-balance page's layout in twips: the page and its frames, the station rows in use, the
+// content height and whether the page needs its scroll bar. The page applies what comes out.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "weightbalance/wb_config_files.h"
+
+struct WBRect {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    bool operator==(const WBRect&) const = default;
+};
+
+namespace WBLayoutSizes {
+constexpr int PageWidth = 11800, PageHeight = 10000;
+constexpr int MinFormSize = 10000;
+constexpr int RowHeight = 325, RowStep = 335;
+constexpr int RowFirstTop = 200;
+constexpr int StationLabelLeft = 50, StationLabelWidth = 2500;
+constexpr int StationBoxLeft = 2560, StationBoxWidth = 1200;
+constexpr int ClearButtonWidth = 1500;
+constexpr int ScrollSmallChange = 100, ScrollLargeChange = 1000;
+// The least content height, and how much more the scroll bar's change handler allows than the layout.
+constexpr int MinContentHeight = 8100, ScrollChangeExtra = 800;
+} // namespace WBLayoutSizes
+
+struct WBLayout {
+    // False for a maximized page: the layout then changes nothing at all.
+    bool Applied = false;
+    int16_t MinFormWidth = 0, MinFormHeight = 0;
+    int PageWidth = 0, PageHeight = 0;
+    // The content frame: its width and final height (the frame's top is kept with a scroll bar, else 0).
+    WBRect Frame1;
+    WBRect FrameCGenv1, FrameLoad1, FrameBags1, FrameWeights1, FrameFuel1;
+    WBRect Command170All, CommandClear1, CommandGo1;
+    int LabelWarningWidth = 0, LabelWarningHeight = 0;
+    // Rows 1 to 24 and 1 to 10; element 0 unused. Hidden rows keep their place and texts.
+    std::array<bool, WBSeatRows + 1> SeatRowVisible{};
+    std::array<bool, WBBaggRows + 1> BaggRowVisible{};
+    // The scroll bar: shown or hidden; with it, its place and range, and the content frame keeps its top.
+    bool ScrollBarVisible = false;
+    WBRect VScroll1;
+    int ScrollMin = 0, ScrollMax = 0, ScrollSmallChange = 0, ScrollLargeChange = 0;
+};
+
+// The top of station row n (seat or baggage) in its frame.
+constexpr int WBStationRowTop(int n) {
+    return WBLayoutSizes::RowFirstTop + WBLayoutSizes::RowStep * (n - 1);
+}
+
+// The page laid out for these station counts (held within 1..24 and 1..10).
+WBLayout MakeWBLayout(int numSeats, int numBaggs, bool maximized);
+
+// The scroll bar's maximum as its change and scroll handlers set it: content height - page height + 800,
+// held in 16 bits.
+int16_t WBScrollMaxOnChange(int contentHeight, int pageHeight);

@@ -1,0 +1,317 @@
+// The database update dialog against a loopback update server and CD folders standing for drives.
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "airportdb/airport_db.h"
+#include "airportdb/db_update.h"
+#include "airportdb/frm_db_update_form.h"
+#include "base/file_io.h"
+#include "base/shared_state.h"
+#include "pages/form1l_form.h"
+#include "pages/form1t_form.h"
+#include "support/loopback_http_server.h"
+#include "support/test_folder.h"
+#include "ui/service_doubles.h"
+
+namespace {
+
+const std::string DemoSet = std::string(VARKEL_PROGRAM_DIR) + "/update-demo";
+
+std::string Read(const std::string& path) {
+    return ReadWholeFile(path).value_or("<missing>");
+}
+void Write(const std::string& path, const std::string& bytes) {
+    ASSERT_TRUE(WriteFileAtomic(path, bytes)) << path;
+}
+
+// A program folder with the shipped demo database, installed version 7, and the loopback server set.
+class DbUpdateDialogTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetSharedState();
+        SetStartupConstants();
+        AppState.AppFolder = folder.Path();
+        for (const char* name : {AirportDbFileName, RunwayDbFileName})
+            Write(folder.File(name), Read(std::string(VARKEL_PROGRAM_DIR) + "/" + name));
+        Write(folder.File(DbFiles::Version), "7\r\n");
+        Write(folder.File(DbFiles::Setting), "\"" + server.Address() + "\"\r\n");
+        ui::Services().Http = &http;
+        FrmDbUpdateForm::FetchTimeoutMilliseconds = 1000;
+        newAirports = Read(DemoSet + "/podatci/Osam87.ini");
+        newRunways = Read(DemoSet + "/podatci/Sesta87.ini");
+        server.Answers[DbFiles::ServerVersion] = {200, "8\r\n"};
+        server.Answers[DbFiles::ServerAirports] = {200, newAirports};
+        server.Answers[DbFiles::ServerRunways] = {200, newRunways};
+        oldDatabase = Database();
+    }
+    void TearDown() override {
+        if (ui::FormSlot<FrmDbUpdateForm>::IsLoaded()) FrmDbUpdate().Unload();
+        ui::DestroyUnloadedForms();
+    }
+
+    // The three installed files.
+    std::string Database() const {
+        return Read(folder.File(AirportDbFileName)) + "|" + Read(folder.File(RunwayDbFileName)) + "|" +
+               Read(folder.File(DbFiles::Version));
+    }
+    std::vector<std::string> Messages() const {
+        std::vector<std::string> texts;
+        for (const ui::MsgBoxCall& call : services.MessageBox.Calls)
+            texts.push_back(call.Text);
+        return texts;
+    }
+    bool DialogOpen() const { return ui::FormSlot<FrmDbUpdateForm>::IsLoaded(); }
+    // A check that finds version 8 newer than 7, leaving Update enabled.
+    void CheckFindsNewer() {
+        FrmDbUpdate().CmndCheck.Press();
+        ASSERT_TRUE(DialogOpen());
+        ASSERT_TRUE(FrmDbUpdate().CmndUpdate.Enabled());
+        services.MessageBox.Calls.clear();
+    }
+
+    TestFolder folder;
+    ui::TestServices services;
+    ui::QtHttp http;
+    LoopbackHttpServer server;
+    std::string newAirports, newRunways, oldDatabase;
+};
+
+TEST_F(DbUpdateDialogTest, CheckOutcomes) {
+    struct Case {
+        const char* name;
+        std::string installed; // "" for no version file
+        int status;
+        std::string body;
+        std::string message;
+        bool staysOpen;
+    } cases[] = {
+        {"equal", "8\r\n", 200, "8", "There are no new updates available", false},
+        {"lower", "7\r\n", 200, "8\r\n", "A new database is available for update", true},
+        {"higher", "9\r\n", 200, "8", "There are no new updates available", false},
+        {"page not found", "7\r\n", 200, "<h1>Page Not Found</h1>", "File Not Found!", false},
+        {"404", "7\r\n", 404, "missing", "File Not Found!", false},
+        {"empty", "7\r\n", 200, "", "Error! Could not establish Internet connection", false},
+        {"no installed version", "", 200, "8", "Error! Could not establish Internet connection", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.MessageBox.Calls.clear();
+        if (c.installed.empty())
+            std::filesystem::remove(folder.File(DbFiles::Version));
+        else
+            Write(folder.File(DbFiles::Version), c.installed);
+        server.Answers[DbFiles::ServerVersion] = {c.status, c.body};
+        FrmDbUpdate();
+        EXPECT_FALSE(FrmDbUpdate().CmndUpdate.Enabled()); // every opening starts disabled
+        FrmDbUpdate().CmndCheck.Press();
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(DialogOpen(), c.staysOpen);
+        if (c.staysOpen) {
+            EXPECT_TRUE(FrmDbUpdate().CmndUpdate.Enabled());
+            EXPECT_EQ(AirportDbState.NewestDbDate, c.body);
+            FrmDbUpdate().CmndCancel.Press();
+        }
+        ui::DestroyUnloadedForms();
+    }
+}
+
+TEST_F(DbUpdateDialogTest, NoServerIsNoConnection) {
+    Write(folder.File(DbFiles::Setting), "\"http://127.0.0.1:1\"\r\n");
+    FrmDbUpdate().CmndCheck.Press();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Error! Could not establish Internet connection"});
+    EXPECT_FALSE(DialogOpen());
+}
+
+TEST_F(DbUpdateDialogTest, ASuccessfulUpdateWritesTheBodiesAndTheVersionLast) {
+    server.Answers[DbFiles::ServerVersion] = {200, "8\r\n"};
+    CheckFindsNewer();
+    FrmDbUpdate().CmndUpdate.Press();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Your Database has been updated!"});
+    EXPECT_TRUE(DialogOpen());
+    EXPECT_EQ(FrmDbUpdate().Label1.Caption(), "");
+    EXPECT_EQ(Read(folder.File(AirportDbFileName)), newAirports + "\r\n");
+    EXPECT_EQ(Read(folder.File(RunwayDbFileName)), newRunways + "\r\n");
+    EXPECT_EQ(Read(folder.File(DbFiles::Version)), "8\r\n\r\n");
+    const std::vector<std::string>& operations = services.FileSystem.Operations;
+    ASSERT_FALSE(operations.empty());
+    EXPECT_EQ(operations.back(), "delete " + std::string(DbFiles::Version) + ".old");
+    EXPECT_NE(std::find(operations.begin(), operations.end(), "rename DBdatumc.txt.new DBdatumc.txt"),
+              operations.end());
+    // The lookup's next search reads the new files.
+    ASSERT_EQ(SearchAirportDbFolder(folder.Path(), "DEMO0"), DbSearchStatus::Done);
+    EXPECT_FALSE(AirportDbState.AirportNotFound);
+    EXPECT_EQ(AirportDbState.RunwayCount, 1);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()) == false);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        EXPECT_EQ(entry.path().extension() == ".new" || entry.path().extension() == ".old", false)
+            << entry.path();
+}
+
+TEST_F(DbUpdateDialogTest, AFailedUpdateLeavesTheOldDatabase) {
+    struct Case {
+        const char* name;
+        std::string path;
+        int status;
+        std::string body;
+        std::string message;
+    } cases[] = {
+        {"airports page not found", DbFiles::ServerAirports, 200, "Page Not Found", "File Not Found!"},
+        {"airports 404", DbFiles::ServerAirports, 404, "", "File Not Found!"},
+        {"runways page not found", DbFiles::ServerRunways, 200, "x Page Not Found x", "File Not Found!"},
+        {"runways 404", DbFiles::ServerRunways, 404, "", "File Not Found!"},
+        {"html as airports", DbFiles::ServerAirports, 200, "<html><body>Welcome, a, b, c</body></html>",
+         "File Not Found!"},
+        {"empty runways", DbFiles::ServerRunways, 200, "", "Error! Could not establish internet connection"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.Answers[DbFiles::ServerAirports] = {200, newAirports};
+        server.Answers[DbFiles::ServerRunways] = {200, newRunways};
+        server.Answers[c.path] = {c.status, c.body};
+        CheckFindsNewer();
+        FrmDbUpdate().CmndUpdate.Press();
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+        EXPECT_TRUE(DialogOpen());
+        EXPECT_EQ(FrmDbUpdate().Label1.Caption(), "");
+        EXPECT_EQ(Database(), oldDatabase);
+        FrmDbUpdate().CmndCancel.Press();
+        ui::DestroyUnloadedForms();
+    }
+}
+
+TEST_F(DbUpdateDialogTest, AFailedRenamePutsTheOldDatabaseBack) {
+    services.FileSystem.RenameFailures[std::string(DbFiles::Version) + ".new"] = ui::FileOutcome::Other;
+    CheckFindsNewer();
+    FrmDbUpdate().CmndUpdate.Press();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Error! Could not establish internet connection"});
+    EXPECT_EQ(Database(), oldDatabase);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        EXPECT_NE(entry.path().extension(), ".new") << entry.path();
+}
+
+TEST_F(DbUpdateDialogTest, ACloseWhileAFetchRunsIsIgnored) {
+    server.Silent = true;
+    FrmDbUpdate();
+    bool openDuringFetch = false;
+    QTimer::singleShot(100, [&] {
+        FrmDbUpdate().RequestClose();
+        openDuringFetch = DialogOpen() && FrmDbUpdate().Busy();
+    });
+    FrmDbUpdate().CmndCheck.Press();
+    EXPECT_TRUE(openDuringFetch);
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Error! Could not establish Internet connection"});
+    EXPECT_FALSE(DialogOpen());
+}
+
+class CdImportTest : public DbUpdateDialogTest {
+  protected:
+    void SetUp() override {
+        DbUpdateDialogTest::SetUp();
+        Write(folder.File(DbFiles::Version), "1\r\n"); // as shipped; the CD holds version 2
+        oldDatabase = Database();
+        std::filesystem::create_directories(folder.File("driveD"));
+        std::filesystem::create_directories(folder.File("cd"));
+        for (const char* name : {DbFiles::CdVersion, DbFiles::CdAirports, DbFiles::CdRunways})
+            Write(folder.File("cd/") + name, Read(DemoSet + "/cd/" + name));
+        // D stands for an empty drive, E holds the CD.
+        Write(folder.File(DbFiles::Setting), "\"" + server.Address() + "\"\r\n\"" + folder.File("driveD") +
+                                                 "\"\r\n\"" + folder.File("cd") + "\"\r\n");
+    }
+};
+
+TEST_F(CdImportTest, TheFirstDriveWithTheVersionFileIsTheCd) {
+    FrmDbUpdate().CmndFromCD.Press();
+    EXPECT_EQ(services.Drives.Asked, "DE");
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"A new database is available for update",
+                                                    "Your Database has been updated!"}));
+    EXPECT_TRUE(DialogOpen());
+    EXPECT_EQ(FrmDbUpdate().Label1.Caption(), "");
+    EXPECT_EQ(Read(folder.File(AirportDbFileName)), Read(folder.File("cd/Osam87.ini")));
+    EXPECT_EQ(Read(folder.File(RunwayDbFileName)), Read(folder.File("cd/Sesta87.ini")));
+    EXPECT_EQ(Read(folder.File(DbFiles::Version)), Read(folder.File("cd/DBdatumCD.txt")));
+    // The version file takes its place last.
+    std::vector<std::string> placed;
+    for (const std::string& operation : services.FileSystem.Operations)
+        if (operation.find(".new ") != std::string::npos) placed.push_back(operation);
+    ASSERT_EQ(placed.size(), 3u);
+    EXPECT_EQ(placed.back(), "rename DBdatumc.txt.new DBdatumc.txt");
+}
+
+TEST_F(CdImportTest, NoCdAnywhereAsksEveryDriveButC) {
+    Write(folder.File(DbFiles::Setting),
+          "\"" + server.Address() + "\"\r\n\"" + folder.File("driveD") + "\"\r\n");
+    FrmDbUpdate().CmndFromCD.Press();
+    EXPECT_EQ(services.Drives.Asked, "DEFGHIJKLMBA");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"CD Not Found!"});
+    EXPECT_TRUE(DialogOpen());
+    EXPECT_EQ(FrmDbUpdate().Label1.Caption(), "");
+}
+
+TEST_F(CdImportTest, ACdThatIsNotNewerClosesTheDialog) {
+    Write(folder.File(DbFiles::Version), "2\r\n");
+    FrmDbUpdate().CmndFromCD.Press();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"There are no new updates available on this CD"});
+    EXPECT_FALSE(DialogOpen());
+    EXPECT_EQ(Read(folder.File(DbFiles::Version)), "2\r\n");
+}
+
+TEST_F(CdImportTest, FailuresByKindLeaveTheDatabaseUnchanged) {
+    const std::string access = "Path or File Access Error!\r\nYour drive may be set to Read Only!";
+    struct Case {
+        const char* name;
+        std::function<void(ui::FileSystemDouble&)> arrange;
+        std::string message; // "" for none
+    } cases[] = {
+        {"missing airport file",
+         [&](ui::FileSystemDouble&) { std::filesystem::remove(folder.File("cd/Osam87.ini")); },
+         "File Not Found!"},
+        {"i/o error",
+         [](ui::FileSystemDouble& fs) { fs.ReadFailures["Sesta87.ini"] = ui::FileOutcome::IoError; },
+         "Device I/O Error!"},
+        {"source access error",
+         [](ui::FileSystemDouble& fs) { fs.ReadFailures["Osam87.ini"] = ui::FileOutcome::AccessError; },
+         access},
+        {"target cannot be written",
+         [](ui::FileSystemDouble& fs) { fs.WriteFailures["Dvbhp2.hlp.new"] = ui::FileOutcome::AccessError; },
+         access},
+        {"other failure",
+         [](ui::FileSystemDouble& fs) { fs.ReadFailures["Osam87.ini"] = ui::FileOutcome::Other; }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.MessageBox.Calls.clear();
+        services.FileSystem.ReadFailures.clear();
+        services.FileSystem.WriteFailures.clear();
+        Write(folder.File("cd/Osam87.ini"), Read(DemoSet + "/cd/Osam87.ini"));
+        c.arrange(services.FileSystem);
+        FrmDbUpdate().CmndFromCD.Press();
+        std::vector<std::string> expected = {"A new database is available for update"};
+        if (!c.message.empty()) expected.push_back(c.message);
+        EXPECT_EQ(Messages(), expected);
+        EXPECT_TRUE(DialogOpen());
+        EXPECT_EQ(FrmDbUpdate().Label1.Caption(), "");
+        EXPECT_EQ(Database(), oldDatabase);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DbUpdateDialogTest, ThePagesUpdateMenusOpenTheDialogAndLeaveThePageUsable) {
+    Form1T();
+    Form1T().mnuAirportsUpdate.Press();
+    ASSERT_TRUE(DialogOpen());
+    EXPECT_TRUE(FrmDbUpdate().Visible());
+    EXPECT_TRUE(Form1T().Enabled());
+    EXPECT_FALSE(FrmDbUpdate().CmndUpdate.Enabled());
+    FrmDbUpdate().CmndCancel.Press();
+    EXPECT_FALSE(DialogOpen());
+    Form1L().mnuFileUpdates.Press();
+    EXPECT_TRUE(DialogOpen());
+    EXPECT_TRUE(Form1L().Enabled());
+    Form1T().Unload();
+    Form1L().Unload();
+}
+
+} // namespace

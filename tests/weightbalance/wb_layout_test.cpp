@@ -1,0 +1,86 @@
+// The weight-and-balance page's layout: frames, rows in use, content height and the scroll bar.
+#include "weightbalance/wb_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(WBLayout, StationFramesContentHeightAndScrollBarByCounts) {
+    struct Case {
+        int seats, baggs;
+        int seatHeight, baggTop, baggHeight, content;
+        bool scroll;
+        int scrollMax;
+    } cases[] = {
+        {8, 4, 2964, 3234, 1620, 9250, false, 0},
+        {12, 4, 4296, 4366, 1620, 9250, false, 0}, // 16 together: a gap of 70
+        {11, 4, 3963, 4233, 1620, 9250, false, 0}, // 15 together: still 270
+        {24, 10, 8292, 8362, 3600, 12262, true, 2262},
+        // Content between page height - 400 and the page height: the bar starts with the larger range.
+        {24, 2, 8292, 8362, 960, 9622, true, 422},
+        {17, 9, 5961, 6031, 3270, 9601, true, 401},
+        {23, 2, 7959, 8029, 960, 9289, false, 0},
+        {17, 8, 5961, 6031, 2940, 9271, false, 0},
+        {1, 1, 633, 903, 630, 9250, false, 0},
+    };
+    for (const Case& c : cases) {
+        const WBLayout layout = MakeWBLayout(c.seats, c.baggs, false);
+        SCOPED_TRACE(testing::Message() << c.seats << " + " << c.baggs);
+        EXPECT_TRUE(layout.Applied);
+        EXPECT_EQ(layout.FrameLoad1, (WBRect{50, 0, 3830, c.seatHeight}));
+        EXPECT_EQ(layout.FrameBags1, (WBRect{50, c.baggTop, 3830, c.baggHeight}));
+        EXPECT_EQ(layout.Frame1, (WBRect{0, 0, 11640, c.content}));
+        EXPECT_EQ(layout.ScrollBarVisible, c.scroll);
+        if (c.scroll) {
+            EXPECT_EQ(layout.ScrollMax, c.scrollMax);
+            EXPECT_EQ(layout.ScrollMin, 0);
+            EXPECT_EQ(layout.ScrollSmallChange, 100);
+            EXPECT_EQ(layout.ScrollLargeChange, 1000);
+            EXPECT_EQ(layout.VScroll1.Left, 11660);
+            EXPECT_EQ(layout.VScroll1.Height, 9200);
+        }
+        for (int i = 1; i <= 24; ++i)
+            EXPECT_EQ(layout.SeatRowVisible[i], i <= c.seats) << "seat " << i;
+        for (int j = 1; j <= 10; ++j)
+            EXPECT_EQ(layout.BaggRowVisible[j], j <= c.baggs) << "baggage " << j;
+    }
+}
+
+TEST(WBLayout, FixedPlacesOfThePageFramesAndButtons) {
+    const WBLayout layout = MakeWBLayout(18, 3, false);
+    EXPECT_EQ(layout.PageWidth, 11800);
+    EXPECT_EQ(layout.PageHeight, 10000);
+    EXPECT_EQ(layout.MinFormWidth, 10000);
+    EXPECT_EQ(layout.MinFormHeight, 10000);
+    EXPECT_EQ(layout.FrameCGenv1, (WBRect{4100, 0, 5740, 6475}));
+    EXPECT_EQ(layout.FrameWeights1, (WBRect{7490, 6625, 3150, 1550}));
+    EXPECT_EQ(layout.FrameFuel1, (WBRect{4100, 6625, 3300, 2500}));
+    EXPECT_EQ(layout.Command170All.Left, 7490);
+    EXPECT_EQ(layout.Command170All.Top, 8205);
+    EXPECT_EQ(layout.CommandClear1.Left, 7900);
+    EXPECT_EQ(layout.CommandClear1.Top, 8700);
+    EXPECT_EQ(layout.CommandGo1.Left, 7900 + 1500 + 800);
+    EXPECT_EQ(layout.CommandGo1.Top, 8700);
+    EXPECT_EQ(layout.LabelWarningWidth, 3300);
+    EXPECT_EQ(layout.LabelWarningHeight, 400);
+    EXPECT_EQ(WBStationRowTop(1), 200);
+    EXPECT_EQ(WBStationRowTop(24), 200 + 335 * 23);
+}
+
+TEST(WBLayout, MaximizedPageAndCountsOutOfRange) {
+    const WBLayout maximized = MakeWBLayout(24, 10, true);
+    EXPECT_FALSE(maximized.Applied);
+    EXPECT_EQ(maximized.MinFormWidth, 0);
+    EXPECT_FALSE(maximized.ScrollBarVisible);
+    // Counts the readers never give are held to the rows the page has.
+    EXPECT_EQ(MakeWBLayout(99, 99, false).Frame1.Height, MakeWBLayout(24, 10, false).Frame1.Height);
+    EXPECT_EQ(MakeWBLayout(0, -3, false).FrameLoad1.Height, 633);
+}
+
+TEST(WBLayout, ScrollMaximumOnChange) {
+    EXPECT_EQ(WBScrollMaxOnChange(12262, 10000), 3062);
+    EXPECT_EQ(WBScrollMaxOnChange(9622, 10000), 422);
+    EXPECT_EQ(WBScrollMaxOnChange(100000, 0), 32767);
+}
+
+} // namespace
