@@ -1,8 +1,6 @@
 // The database update dialog.
 #include "airportdb/frm_db_update_form.h"
 
-#include <QApplication>
-#include <QCursor>
 #include <cctype>
 
 #include "airportdb/airport_db.h"
@@ -10,6 +8,7 @@
 #include "airportdb/db_update.h"
 #include "base/file_io.h"
 #include "base/shared_state.h"
+#include "ui/busy_pointer.h"
 #include "ui/services.h"
 
 namespace {
@@ -26,19 +25,14 @@ constexpr const char* AccessError = "Path or File Access Error!\r\nYour drive ma
 // The busy pointer for the life of an action, and the dialog's close requests ignored meanwhile.
 class ActionRunning {
   public:
-    explicit ActionRunning(bool& busy) : busy_(busy) {
-        busy_ = true;
-        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~ActionRunning() {
-        QApplication::restoreOverrideCursor();
-        busy_ = false;
-    }
+    explicit ActionRunning(bool& busy) : busy_(busy) { busy_ = true; }
+    ~ActionRunning() { busy_ = false; }
     ActionRunning(const ActionRunning&) = delete;
     ActionRunning& operator=(const ActionRunning&) = delete;
 
   private:
     bool& busy_;
+    ui::BusyPointer pointer_;
 };
 
 enum class Fetched { Ok, NotFound, NoConnection };

@@ -69,8 +69,10 @@ void FormFileSaveForm::Build() {
     for (ui::CommandButton* bold : {&Command9, &Command10, &Command5})
         bold->SetFont("Arial", 9.75, true);
     Command6.SetFont("Arial", 11.25, true);
-    for (ui::CommandButton* light : {&Command7, &CommandCopy, &CommandPaste})
+    for (ui::CommandButton* light : {&Command7, &CommandCopy, &CommandPaste}) {
+        light->SetFont("Arial", 8.25); // small, so that the captions fit these narrow buttons
         light->SetBackColor(0xFFF3D9);
+    }
     Command6.SetBackColor(0xB5F2FF);
 
     RichTextBox1.Create(client, 0, 450, 9050, 8400);

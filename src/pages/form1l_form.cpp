@@ -165,8 +165,8 @@ void Form1LForm::BuildMenus() {
     mnuHelpLicense.CreateItem(mnuHelp, "View License");
     mnuHelpAbout.CreateItem(mnuHelp, "&About This Software");
 
-    // The airport data files, the database, printing, the worksheet editor and help come with their own
-    // forms; until then their items do nothing beyond naming this page as the one in front.
+    // The worksheet, printing and the database serve the page named here; the shell's own windows and
+    // the program's end are asked of the shell.
     mnuFilePrintSave.Click = [] { ShowOutputEditorFor(PageName::Landing); };
     mnuFilePrint.Click = [] { ShowPrintDialogFor(PageName::Landing); };
     mnuFileExit.Click = [] { SaveSettingsAndQuit(); };
@@ -183,15 +183,10 @@ void Form1LForm::BuildMenus() {
 }
 
 void Form1LForm::SetTabOrder() {
-    std::vector<QWidget*> order;
-    for (int i = 1; i <= 9; ++i)
-        order.push_back(Text1(i).Widget());
-    for (ui::Control* control : std::initializer_list<ui::Control*>{
-             &CommandGo1, &CommandClear1, &CommandCopyT, &Combo1, &OptionEAI1, &OptionEAI2, &OptionEAI3,
-             &OptionSPL1, &OptionSPL2, &OptionASK1, &OptionASK2, &TextInfo(1), &TextOutputA, &TextOutputB})
-        order.push_back(control->Widget());
-    for (size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    SetPageTabOrder(Text1, 9,
+                    {&CommandGo1, &CommandClear1, &CommandCopyT, &Combo1, &OptionEAI1, &OptionEAI2,
+                     &OptionEAI3, &OptionSPL1, &OptionSPL2, &OptionASK1, &OptionASK2, &TextInfo(1),
+                     &TextOutputA, &TextOutputB});
 }
 
 void Form1LForm::Form_Load() {
@@ -210,10 +205,7 @@ void Form1LForm::Form_Load() {
 }
 
 void Form1LForm::Form_Resize() {
-    if (GetWindowState() == ui::WindowState::Minimized) return;
-    Frame0.Move(0, 0, ScaleWidth(), ScaleHeight());
-    if (Width() < MinWidth) SetWidth(MinWidth);
-    if (Height() < MinHeight) SetHeight(MinHeight);
+    FitPageToWindow(*this, Frame0, MinWidth, MinHeight);
 }
 
 void Form1LForm::Form_Unload(int&) {
@@ -250,9 +242,7 @@ void Form1LForm::Text1_GotFocus(int index) {
 void Form1LForm::CommandGo1_Click() {
     TextOutputA.SetText("");
     TextOutputB.SetText("");
-    LandingBoxTexts boxes;
-    for (int i = 1; i <= 9; ++i)
-        boxes[static_cast<size_t>(i)] = Text1(i).Text();
+    LandingBoxTexts boxes = BoxTexts<LandingBoxTexts>(Text1);
     LandingOptionStates options;
     options.EAI1 = OptionEAI1.Value();
     options.EAI2 = OptionEAI2.Value();
@@ -263,15 +253,10 @@ void Form1LForm::CommandGo1_Click() {
     options.ASK2 = OptionASK2.Value();
 
     const std::string messages = LandingEntryChecks(boxes, options);
-    for (int i = 1; i <= 9; ++i)
-        if (Text1(i).Text() != boxes[static_cast<size_t>(i)]) Text1(i).SetText(boxes[static_cast<size_t>(i)]);
+    PutBackBoxTexts(boxes, Text1);
 
     if (!messages.empty()) {
-        TextOutputA.SetForeColor(PageColors::Red);
-        TextOutputA.SetText(messages);
-        TextOutputB.SetText("");
-        LabelWarning.SetCaption("");
-        Text1(1).SetFocus();
+        ShowEntryMessages(messages, TextOutputA, TextOutputB, LabelWarning, Text1(1));
         return;
     }
 
@@ -279,11 +264,7 @@ void Form1LForm::CommandGo1_Click() {
     PerfInputs.ChartTemp = PerfInputs.OatC;
 
     const LandingResultsView view = ShowLandingResults();
-    TextOutputA.SetForeColor(ToPageColor(view.TextOutputAColour));
-    TextOutputA.SetText(view.TextOutputA);
-    TextOutputB.SetText(view.TextOutputB);
-    LabelWarning.SetForeColor(ToPageColor(view.LabelWarningColour));
-    LabelWarning.SetCaption(view.LabelWarning);
+    ShowResultsView(view, TextOutputA, TextOutputB, LabelWarning);
     Text1(1).SetFocus();
 }
 

@@ -183,8 +183,8 @@ void Form1TForm::BuildMenus() {
     mnuHelpLicense.CreateItem(mnuHelp, "View License");
     mnuHelpAbout.CreateItem(mnuHelp, "&About This Software");
 
-    // The airport data files, the database, printing, the worksheet editor and help come with their own
-    // forms; until then their items do nothing beyond naming this page as the one in front.
+    // The worksheet, printing and the database serve the page named here; the shell's own windows and
+    // the program's end are asked of the shell.
     mnuFilePrintSave.Click = [] { ShowOutputEditorFor(PageName::Takeoff); };
     mnuFilePrint.Click = [] { ShowPrintDialogFor(PageName::Takeoff); };
     mnuFileExit.Click = [] { SaveSettingsAndQuit(); };
@@ -202,18 +202,11 @@ void Form1TForm::BuildMenus() {
 }
 
 void Form1TForm::SetTabOrder() {
-    std::vector<QWidget*> order;
-    for (int i = 1; i <= 8; ++i)
-        order.push_back(Text1(i).Widget());
-    for (ui::Control* control : std::initializer_list<ui::Control*>{
-             &Text1(13),  &CheckWeight(1), &CommandGo1,   &CommandClear1, &CommandCopyL,
-             &Combo1,     &OptionFlaps1,   &OptionFlaps2, &OptionEAI1,    &OptionEAI2,
-             &OptionEAI3, &OptionRB1,      &OptionRB2,    &OptionAPR1,    &OptionAPR2,
-             &OptionASK1, &OptionASK2,     &CommandObs,   &CommandSid,    &CommandNone,
-             &Text1(9),   &Text1(10),      &TextInfo(1),  &TextOutputA,   &TextOutputB})
-        order.push_back(control->Widget());
-    for (size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    SetPageTabOrder(Text1, 8, {&Text1(13),  &CheckWeight(1), &CommandGo1,   &CommandClear1, &CommandCopyL,
+                               &Combo1,     &OptionFlaps1,   &OptionFlaps2, &OptionEAI1,    &OptionEAI2,
+                               &OptionEAI3, &OptionRB1,      &OptionRB2,    &OptionAPR1,    &OptionAPR2,
+                               &OptionASK1, &OptionASK2,     &CommandObs,   &CommandSid,    &CommandNone,
+                               &Text1(9),   &Text1(10),      &TextInfo(1),  &TextOutputA,   &TextOutputB});
 }
 
 void Form1TForm::Form_Load() {
@@ -236,10 +229,7 @@ void Form1TForm::Form_Load() {
 }
 
 void Form1TForm::Form_Resize() {
-    if (GetWindowState() == ui::WindowState::Minimized) return;
-    Frame0.Move(0, 0, ScaleWidth(), ScaleHeight());
-    if (Width() < AppState.MinFormWidth) SetWidth(AppState.MinFormWidth);
-    if (Height() < AppState.MinFormHeight) SetHeight(AppState.MinFormHeight);
+    FitPageToWindow(*this, Frame0, AppState.MinFormWidth, AppState.MinFormHeight);
 }
 
 void Form1TForm::Form_Unload(int&) {
@@ -307,9 +297,7 @@ void Form1TForm::Text1_GotFocus(int index) {
 void Form1TForm::CommandGo1_Click() {
     TextOutputA.SetText("");
     TextOutputB.SetText("");
-    TakeoffBoxTexts boxes;
-    for (int i = 1; i <= 13; ++i)
-        boxes[static_cast<size_t>(i)] = Text1(i).Text();
+    TakeoffBoxTexts boxes = BoxTexts<TakeoffBoxTexts>(Text1);
     TakeoffOptionStates options;
     options.Flaps1 = OptionFlaps1.Value();
     options.Flaps2 = OptionFlaps2.Value();
@@ -325,15 +313,10 @@ void Form1TForm::CommandGo1_Click() {
     options.UseProposedWeight = CheckWeight(1).Value() == 1;
 
     const std::string messages = TakeoffEntryChecks(boxes, options);
-    for (int i = 1; i <= 13; ++i)
-        if (Text1(i).Text() != boxes[static_cast<size_t>(i)]) Text1(i).SetText(boxes[static_cast<size_t>(i)]);
+    PutBackBoxTexts(boxes, Text1);
 
     if (!messages.empty()) {
-        TextOutputA.SetForeColor(PageColors::Red);
-        TextOutputA.SetText(messages);
-        TextOutputB.SetText("");
-        LabelWarning.SetCaption("");
-        Text1(1).SetFocus();
+        ShowEntryMessages(messages, TextOutputA, TextOutputB, LabelWarning, Text1(1));
         return;
     }
 
@@ -341,11 +324,7 @@ void Form1TForm::CommandGo1_Click() {
     PerfInputs.ChartTemp = PerfInputs.OatC;
 
     const TakeoffResultsView view = ShowTakeoffResults();
-    TextOutputA.SetForeColor(ToPageColor(view.TextOutputAColour));
-    TextOutputA.SetText(view.TextOutputA);
-    TextOutputB.SetText(view.TextOutputB);
-    LabelWarning.SetForeColor(ToPageColor(view.LabelWarningColour));
-    LabelWarning.SetCaption(view.LabelWarning);
+    ShowResultsView(view, TextOutputA, TextOutputB, LabelWarning);
     Label2.SetCaption(view.Label2);
     Text1(1).SetFocus();
 }

@@ -1,6 +1,8 @@
 // What the takeoff and landing pages share in their windows.
 #include "pages/page_helpers_qt.h"
 
+#include <vector>
+
 #include "base/shared_state.h"
 
 ui::Color ToPageColor(const TextColour& colour) {
@@ -21,4 +23,31 @@ void UpdateCombo1(ui::ComboBox& combo) {
     combo.SetText(RunwayConditionKind::ListText[0]);
     for (const char* entry : RunwayConditionKind::ListText)
         combo.AddItem(entry);
+}
+
+void SetPageTabOrder(ui::ControlArray<ui::TextBox>& boxes, int firstBoxes,
+                     std::initializer_list<ui::Control*> others) {
+    std::vector<QWidget*> order;
+    for (int i = 1; i <= firstBoxes; ++i)
+        order.push_back(boxes(i).Widget());
+    for (ui::Control* control : others)
+        order.push_back(control->Widget());
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void FitPageToWindow(ui::Form& page, ui::Frame& frame0, int minWidth, int minHeight) {
+    if (page.GetWindowState() == ui::WindowState::Minimized) return;
+    frame0.Move(0, 0, page.ScaleWidth(), page.ScaleHeight());
+    if (page.Width() < minWidth) page.SetWidth(minWidth);
+    if (page.Height() < minHeight) page.SetHeight(minHeight);
+}
+
+void ShowEntryMessages(const std::string& messages, ui::TextBox& TextOutputA, ui::TextBox& TextOutputB,
+                       ui::Label& LabelWarning, ui::TextBox& firstBox) {
+    TextOutputA.SetForeColor(PageColors::Red);
+    TextOutputA.SetText(messages);
+    TextOutputB.SetText("");
+    LabelWarning.SetCaption("");
+    firstBox.SetFocus();
 }

@@ -2,8 +2,13 @@
 // the runway-condition list.
 #pragma once
 
+#include <array>
+#include <initializer_list>
+#include <string>
+
 #include "pages/result_lines.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 
 namespace PageColors {
 constexpr ui::Color Red = ui::Colors::Red;
@@ -24,3 +29,43 @@ void PlaceRow(QWidget* frame, int top, ui::Label& caption, const char* text, ui:
 
 // Fills a page's runway-condition list: "Dry Runway" shown, no entry chosen.
 void UpdateCombo1(ui::ComboBox& combo);
+
+// The page's tab order: its entry boxes 1 to `firstBoxes`, then the other controls as given.
+void SetPageTabOrder(ui::ControlArray<ui::TextBox>& boxes, int firstBoxes,
+                     std::initializer_list<ui::Control*> others);
+
+// The page's resize: the page frame fills the window, which never gets smaller than the least size; a
+// minimized window is left alone.
+void FitPageToWindow(ui::Form& page, ui::Frame& frame0, int minWidth, int minHeight);
+
+// Go with entries that failed their checks: the list in red in the left result box, the right box and the
+// limit message emptied, the focus back on the first box.
+void ShowEntryMessages(const std::string& messages, ui::TextBox& TextOutputA, ui::TextBox& TextOutputB,
+                       ui::Label& LabelWarning, ui::TextBox& firstBox);
+
+// The entry boxes' texts for the checks, indexed from 1 like the boxes (element 0 unused).
+template <class Texts> Texts BoxTexts(const ui::ControlArray<ui::TextBox>& boxes) {
+    Texts texts;
+    for (int i = 1; i < static_cast<int>(texts.size()) && i <= boxes.Count(); ++i)
+        texts[static_cast<size_t>(i)] = boxes(i).Text();
+    return texts;
+}
+
+// Puts back the texts the checks rewrote (leaving a box whose text is unchanged untouched).
+template <size_t N>
+void PutBackBoxTexts(const std::array<std::string, N>& texts, ui::ControlArray<ui::TextBox>& boxes) {
+    for (int i = 1; i < static_cast<int>(N) && i <= boxes.Count(); ++i)
+        if (boxes(i).Text() != texts[static_cast<size_t>(i)]) boxes(i).SetText(texts[static_cast<size_t>(i)]);
+}
+
+// What a page shows after its computation: both result boxes, the left one's colour, and the limit
+// message with its colour.
+template <class ResultsView>
+void ShowResultsView(const ResultsView& view, ui::TextBox& TextOutputA, ui::TextBox& TextOutputB,
+                     ui::Label& LabelWarning) {
+    TextOutputA.SetForeColor(ToPageColor(view.TextOutputAColour));
+    TextOutputA.SetText(view.TextOutputA);
+    TextOutputB.SetText(view.TextOutputB);
+    LabelWarning.SetForeColor(ToPageColor(view.LabelWarningColour));
+    LabelWarning.SetCaption(view.LabelWarning);
+}

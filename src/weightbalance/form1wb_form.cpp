@@ -16,6 +16,7 @@
 #include "weightbalance/wb_computation.h"
 #include "weightbalance/wb_editor_texts.h"
 #include "weightbalance/wb_envelope.h"
+#include "weightbalance/wb_output_qt.h"
 
 namespace {
 
@@ -221,6 +222,8 @@ void Form1WBForm::BuildMenus() {
     mnuOptions.SetVisible(false);
 
     MnuTotalWeight.Click = [this] { MnuTotalWeight_Click(); };
+    MnuFileSaveOutput.Click = [] { ShowWBOutputEditor(); };
+    MnuFilePrint.Click = [] { ShowWBPrintDialog(); };
     mnuSelectConfigurationUserDefined.Click = [this] { mnuSelectConfigurationUserDefined_Click(); };
     mnuSelectConfigurationOriginal.Click = [this] { mnuSelectConfigurationOriginal_Click(); };
     mnuWBconfig.Click = [this] { mnuWBconfig_Click(); };

@@ -7,6 +7,8 @@
 #include "airportdb/frm_db_update_form.h"
 #include "base/file_io.h"
 #include "base/shared_state.h"
+#include "pages/form1l_form.h"
+#include "pages/form1t_form.h"
 #include "support/loopback_http_server.h"
 #include "support/test_folder.h"
 #include "ui/service_doubles.h"
@@ -290,6 +292,26 @@ TEST_F(CdImportTest, FailuresByKindLeaveTheDatabaseUnchanged) {
         EXPECT_EQ(FrmDbUpdate().Label1.Caption(), "");
         EXPECT_EQ(Database(), oldDatabase);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DbUpdateDialogTest, ThePagesUpdateMenusOpenTheDialogAndLeaveThePageUsable) {
+    Form1T();
+    Form1T().mnuAirportsUpdate.Press();
+    ASSERT_TRUE(DialogOpen());
+    EXPECT_TRUE(FrmDbUpdate().Visible());
+    EXPECT_TRUE(Form1T().Enabled());
+    EXPECT_FALSE(FrmDbUpdate().CmndUpdate.Enabled());
+    FrmDbUpdate().CmndCancel.Press();
+    EXPECT_FALSE(DialogOpen());
+    Form1L().mnuFileUpdates.Press();
+    EXPECT_TRUE(DialogOpen());
+    EXPECT_TRUE(Form1L().Enabled());
+    Form1T().Unload();
+    Form1L().Unload();
 }
 
 } // namespace

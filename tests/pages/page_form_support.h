@@ -10,6 +10,7 @@
 #include "base/shared_state.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
+#include "support/form_slots.h"
 #include "support/test_folder.h"
 #include "ui/service_doubles.h"
 
@@ -25,8 +26,8 @@ class PageFormTest : public ::testing::Test {
     void TearDown() override {
         // Unloading a page writes the settings file (its close check): never into a folder of the sources.
         AppState.AppFolder = programFolder.Path();
-        if (ui::FormSlot<Form1TForm>::IsLoaded()) Form1T().Unload();
-        if (ui::FormSlot<Form1LForm>::IsLoaded()) Form1L().Unload();
+        UnloadIfLoaded<Form1TForm>();
+        UnloadIfLoaded<Form1LForm>();
         ui::DestroyUnloadedForms();
     }
     // Shows the form and makes its window the active one, so that focus moves as for a user.

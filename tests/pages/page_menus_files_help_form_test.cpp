@@ -17,7 +17,7 @@ class PageMenusTest : public PageFormTest {
         programFolder.CopyHelpDocuments();
     }
     void TearDown() override {
-        if (ui::FormSlot<FormHelp1Form>::IsLoaded()) FormHelp1().Unload();
+        UnloadIfLoaded<FormHelp1Form>();
         PageFormTest::TearDown();
     }
     // Airport data files live apart from the program folder.

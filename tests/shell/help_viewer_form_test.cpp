@@ -4,6 +4,7 @@
 
 #include "base/shared_state.h"
 #include "shell/help_viewer_form.h"
+#include "support/form_slots.h"
 #include "support/test_folder.h"
 #include "ui/service_doubles.h"
 
@@ -18,7 +19,7 @@ class HelpViewerTest : public ::testing::Test {
         AppState.AppFolder = programFolder_.Path();
     }
     void TearDown() override {
-        if (ui::FormSlot<FormHelp1Form>::IsLoaded()) FormHelp1().Unload();
+        UnloadIfLoaded<FormHelp1Form>();
         ui::DestroyUnloadedForms();
     }
     static std::string FirstLine() {

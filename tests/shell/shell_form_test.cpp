@@ -18,16 +18,13 @@
 #include "shell/settings_qt.h"
 #include "shell/splash_forms_form.h"
 #include "shell/startup_qt.h"
+#include "support/form_slots.h"
 #include "support/test_folder.h"
 #include "ui/service_doubles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-template <class T> void UnloadIfLoaded() {
-    if (T* form = ui::FormSlot<T>::Peek()) form->Unload();
-}
 
 class ShellTest : public ::testing::Test {
   protected:

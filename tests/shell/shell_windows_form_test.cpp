@@ -12,16 +12,13 @@
 #include "shell/licence_forms_form.h"
 #include "shell/licence_text.h"
 #include "shell/splash_forms_form.h"
+#include "support/form_slots.h"
 #include "support/test_folder.h"
 #include "ui/service_doubles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-template <class T> void UnloadIfLoaded() {
-    if (T* form = ui::FormSlot<T>::Peek()) form->Unload();
-}
 
 class ShellWindowsTest : public ::testing::Test {
   protected:
