@@ -103,7 +103,7 @@ TEST_F(Form1WBPage, BOWStationAndZeroWeightChecks) {
         {"0", "375.5", 0, 0, "", "Please Check BOW and Loading! (Zero or Negative Weight)", "0", "375.5"},
     };
     for (const Case& c : cases) {
-        page.Unload();
+        Form1WB().Unload();
         ui::DestroyUnloadedForms();
         Form1WBForm& fresh = Form1WB();
         ShowActive(fresh);
