@@ -85,8 +85,6 @@ TEST_F(Form1WBPage, FuelChecksShowTheirMessageFocusTheBoxAndComputeNothing) {
 }
 
 TEST_F(Form1WBPage, BOWStationAndZeroWeightChecks) {
-    Form1WBForm& page = Form1WB();
-    ShowActive(page);
     struct Case {
         const char *bow, *arm;
         int seat, bagg;
@@ -103,7 +101,7 @@ TEST_F(Form1WBPage, BOWStationAndZeroWeightChecks) {
         {"0", "375.5", 0, 0, "", "Please Check BOW and Loading! (Zero or Negative Weight)", "0", "375.5"},
     };
     for (const Case& c : cases) {
-        page.Unload();
+        if (Form1WBIsLoaded()) Form1WB().Unload();
         ui::DestroyUnloadedForms();
         Form1WBForm& fresh = Form1WB();
         ShowActive(fresh);
