@@ -38,9 +38,10 @@ RUNWAY_CONDITIONS = [
 # Parts of the program these pages describe that this version does not have yet; each page that
 # describes one says so plainly.
 NOT_YET_OVERVIEW = (
-    "This version computes takeoff performance. The landing computation and the weight-and-balance page "
+    "This version computes takeoff performance and most of the landing results. The landing brake-energy "
+    "and turn-around limits, climb gradients and go-around thrust and the weight-and-balance page "
     "are described in these help pages "
-    "but are not yet part of this version: on the landing page Go checks the entries but shows no results, "
+    "but are not yet part of this version: their landing lines show 0, "
     "and the menus of the missing parts do nothing yet."
 )
 
@@ -161,8 +162,9 @@ DOCUMENTS["dvbh03.hlp"] = ("Landing", [
     ("title", "The Landing Page"),
     ("p", "Enter the airport, the weather, the configuration and the landing weight, then press **Go**. "
           "As on the takeoff page, entries out of range are listed in red and nothing is computed."),
-    ("later", "The landing computation is not yet part of this version. Go checks the entries as described "
-              "below, but shows no results, limit weights or warnings yet."),
+    ("later", "Not yet part of this version: the weights limited **By Brake Energy** and **By Turn-Around "
+              "Limit**, the **Appr. Climb Gradient** and **Land. Climb Gradient** and the **Go-Around "
+              "Thrust**. Their lines show 0 until they are computed; every other result below is."),
     ("h", "Entries"),
     ("li", "**Field Elevation** (ft): 0 or more. **Runway Heading** (deg): 0 to 360."),
     ("li", "**Runway Length** (ft): 1500 to 17500. **Runway Slope** (%): \u22122.4 to +2.4, positive "

@@ -1,0 +1,63 @@
+// The landing computation: a case in which both weight searches run every pass, and an off-chart case
+// that ends both searches after their end trials. The landing-distance evaluations of one call are
+// reported as a counter (the searches' trials and the one at the landing weight).
+#include <benchmark/benchmark.h>
+
+#include "base/shared_state.h"
+#include "landing/landing_distance.h"
+#include "landing/landing_driver.h"
+#include "landing/landing_searches.h"
+
+namespace {
+
+int SearchTrials = 0;
+void CountedDistance() {
+    ++SearchTrials;
+    CalcLandingDistance();
+}
+
+// Level dry runway, calm, anti-skid on, auto spoilers, 15 °C, the maximum landing weight.
+void Inputs(double altitude, double runway) {
+    ResetSharedState();
+    SetStartupConstants();
+    PerfInputs.PressureAlt = altitude;
+    PerfInputs.RunwayLength = runway;
+    PerfInputs.RwyCondFactorLD = 1.0;
+    PerfInputs.AntiSkid = 1;
+    PerfInputs.SpoilerMode = 1;
+    PerfInputs.EnteredWeight = AircraftLimits.MaxLandingWeight;
+}
+
+void RunLanding(double altitude, double runway) {
+    PerfInputs.ChartTemp = 15;
+    PerfInputs.OffChart = false;
+    PerfInputs.PressureAlt = altitude;
+    PerfInputs.RunwayLength = runway;
+    ChartRegisters.ChartWeight = PerfInputs.EnteredWeight;
+    CalcLanding();
+}
+
+void BM_CalcLanding(benchmark::State& state, double altitude, double runway) {
+    Inputs(altitude, runway);
+    // One counted call first; the timed calls run the program's own distance procedure.
+    SearchTrials = 0;
+    LandingDistanceInUse = CountedDistance;
+    RunLanding(altitude, runway);
+    LandingDistanceInUse = CalcLandingDistance;
+    const int evaluations = SearchTrials + 1; // the driver's own call at the landing weight
+    const bool offChart = PerfInputs.OffChart;
+
+    for (auto _ : state) {
+        RunLanding(altitude, runway);
+        benchmark::DoNotOptimize(LandingResults.MlwLandingDist);
+    }
+    state.counters["evaluations"] = evaluations;
+    state.counters["off_chart"] = offChart ? 1 : 0;
+}
+
+// 14000 ft on a 9000-ft runway: 16 + 15 trials and the distance at the landing weight.
+BENCHMARK_CAPTURE(BM_CalcLanding, both_searches_every_pass, 14000.0, 9000.0);
+// 0 ft on a 2700-ft runway: off the chart after 2 + 2 trials.
+BENCHMARK_CAPTURE(BM_CalcLanding, off_chart, 0.0, 2700.0);
+
+} // namespace
