@@ -103,7 +103,8 @@ TEST_F(Form1WBPage, BOWStationAndZeroWeightChecks) {
         {"0", "375.5", 0, 0, "", "Please Check BOW and Loading! (Zero or Negative Weight)", "0", "375.5"},
     };
     for (const Case& c : cases) {
-        page.Unload();
+        // The page in front now: the first one is gone after the first round.
+        Form1WB().Unload();
         ui::DestroyUnloadedForms();
         Form1WBForm& fresh = Form1WB();
         ShowActive(fresh);
