@@ -50,31 +50,37 @@ F8_NAC_12000_POINT = (Fr(30), "24879.79608")
 # The net second-segment gradients the supplied lines hold, in %: flaps 20 the 1.6 % minimum with 0.05 for
 # the fit (the given pair at 12000 ft, 80 deg F shows 1.733 %); flaps 8 the 2.33 % that its given 10000-ft
 # line shows at 80 deg F, less 0.03 for the fit.
-P_NAC = Fr(369)  # lb lost with nacelle heat
-P_FULL = Fr(1460)  # lb lost with full anti-ice
 
 RULE20 = """Lines copied from the chart readings: APR armed anti-ice off at 6000 ft (L3) and 14000 ft (L7),
 the warm piece of its 12000-ft line (T >= 66.7038, G6), APR off anti-ice off at 12000 ft (O6); the
 non-limiting lines 25000 - 10 T and 24863.636 - 4.545455 T.
-Every other line is the node fit (pieces through equally spaced nodes; the coldest piece from
-min(b1 - 20, -49 deg F), the hottest to the page's hottest temperature at the line's altitude,
-9/5 (54 - 0.0023571 A) + 32, or to bm + 20 when that lies less than 5 above the last break bm) of this
-target:
-- APR armed: B20(T, A) = L3 + (A - 6000) / 8000 (L7 - L3), linear in altitude; the 12000-ft line below
-  66.7038 deg F is B20 + s, s = G6(66.7038) - B20(66.7038, 12000), so it meets G6;
-- APR off: the APR-armed target + min(O6 - the APR-armed 12000-ft line, 0), at every altitude (APR off
-  never above APR armed);
-- NAC HT: the anti-ice-off target - 369 lb; full anti-ice: - 1460 lb.
-The weights fall with temperature and altitude since L3 and L7 fall and L7 < L3.
-The given lines do not agree with the second-segment gradient chart of flaps 20 (at the given 14000-ft
-line its net gradient is 1.0 to 3.5 %); these lines keep the given lines' rule until that chart is
-derived from the same climb model.
+Every other line is the climb-limited weight of one climb model per case: the weight at which the net
+second-segment gradient of its APR and anti-ice case (the flaps-20 second-segment gradient chart, itself
+built from L3 and L7 as the weights where APR armed climbs 1.733 %, the gradient of the given pair at
+12000 ft and 80 deg F; corrected for anti-ice and APR off as the program corrects it; calm, level) equals
+1.733 %.
+The target never rises with temperature (the least weight at any colder temperature); a supplied line lies
+at or above L3 below 6000 ft, between L3 and L7 from 8000 to 10000 ft, at or above O6 (APR armed, and APR
+off below 12000 ft) and at or below it above, at most the line of the same case below it in altitude, and
+with APR off at most the APR-armed line of its slot (so the weight never rises with altitude nor with APR
+off beside the given lines). The APR-armed 12000-ft line follows the model to 57.2829 deg F and then runs
+straight to G6 at 66.7038 deg F.
+Each target is node-fitted over the temperatures where it lies below 23500 lb (pieces through equally
+spaced nodes; the coldest piece from min(b1 - 20, the coldest such temperature), the hottest to the page's
+hottest temperature at the line's altitude, 9/5 (54 - 0.0023571 A) + 32, or to bm + 20 when that lies less
+than 5 above the last break bm), then lowered by its largest excess over the target there, so a supplied
+line never limits heavier than the model allows. Straight lines cannot follow the model's bend where the
+engines stop being flat rated: there they lie below it (a steeper climb than 1.733 % at their weight).
+Exception: the APR off full anti-ice 14000-ft line runs from the model at 37.6308 deg F straight to the
+stated lowest answer, 15290 lb, at 69.8 deg F (the model gives about 15150 lb there).
 A fitted piece that the chart gives as of degree 2 where the target is straight takes the bow
 k (T - a) (T - b), zero at its breaks a and b, that lowers its middle by 0.1 % of the fit there."""
 
 
 
-REQUIREMENT = {8: 2.30}
+REQUIREMENT = {20: 1.733, 8: 2.30}
+# The lowest answer at 14000 ft that the chart states (near 15290 lb).
+LOWEST_AT_14000 = Fr(15290)
 
 RULE8 = """Lines copied from the chart readings: APR armed anti-ice off at 10000 ft (E3); the non-limiting
 line 25000; the APR armed NAC HT 12000-ft line passes through the stated (30 deg F, 24879.79608).
@@ -88,11 +94,11 @@ The target never rises with temperature (the least weight at any colder temperat
 at or above E3 below 10000 ft and at or below it above, at most the line of the same case below it in
 altitude, and with APR off at most the APR-armed line of its slot (so the weight never rises with altitude
 nor with APR off beside the given lines).
-Each target is node-fitted (pieces through equally spaced nodes; the coldest piece from min(b1 - 20,
--49 deg F), the hottest to the page's hottest temperature at the line's altitude, 9/5 (54 - 0.0023571 A) +
-32, or to bm + 20 when that lies less than 5 above the last break bm), then lowered by its largest excess
-over the target where the target is below 23500 lb, so a supplied line never limits heavier than the model
-allows.
+Each target is node-fitted over the temperatures where it lies below 23500 lb (pieces through equally
+spaced nodes; the coldest piece from min(b1 - 20, the coldest such temperature), the hottest to the page's
+hottest temperature at the line's altitude, 9/5 (54 - 0.0023571 A) + 32, or to bm + 20 when that lies less
+than 5 above the last break bm), then lowered by its largest excess over the target there, so a supplied
+line never limits heavier than the model allows.
 The NAC HT 12000-ft line with APR armed is the straight line through the stated point with the target's
 chord slope over -49 to 50 deg F (rounded to 6 decimals).
 A fitted piece that the chart gives as of degree 2 where the target is straight takes the bow
@@ -131,36 +137,125 @@ def model_weight(flaps, apr, anti_ice, altitude):
 
 
 def conservative_fit(target, altitude, breaks=(), degrees=None, keep=None):
-    """The node fit lowered by its largest excess over the target where the target is below the maximum
-    takeoff weight (sampled every 0.5 deg F over the page's temperatures at the altitude)."""
-    line = fit(target, altitude, breaks, degrees, keep)
+    """The node fit over the temperatures where the target limits (below the maximum takeoff weight), from the
+    coldest of them to the page's hottest temperature at the altitude, lowered by its largest excess over the
+    target there (sampled every 0.5 deg F)."""
+    hi = t_max_f(altitude)
     samples = []
     t = T_MIN_F
-    while t <= t_max_f(altitude):
+    while t <= hi:
         samples.append(t)
         t += GRID_STEP
-    # Only where the weight can limit (the chart caps its answer at 23500 lb).
-    excess = max([line(t) - target(t) for t in samples if target(t) < MAX_TAKEOFF_WEIGHT] + [0])
+    limiting = [t for t in samples if target(t) < MAX_TAKEOFF_WEIGHT]
+    lo = limiting[0] if limiting else T_MIN_F
+    line = node_fit(target, list(breaks), degrees, lo, hi, keep)
+    excess = max([line(t) - target(t) for t in limiting] + [0])
     if excess <= 0:
         return line
-    return fit(lambda t: target(t) - excess, altitude, breaks, degrees, keep)
+    return node_fit(lambda t: target(t) - excess, list(breaks), degrees, lo, hi, keep)
 
 
-def build_flaps8():
-    def bounded(target, above=(), below=(), floor=()):
-        """target held at most every line in `above` (lower altitudes) and at least every line in `below`
-        (higher altitudes) and in `floor`."""
+def bounded(target, above=(), below=()):
+    """target held at most every line in `above` and at least every line in `below`."""
+
+    def f(t):
+        v = target(t)
+        for line in above:
+            v = min(v, line(t))
+        for line in below:
+            v = max(v, line(t))
+        return v
+
+    return f
+
+
+def build_flaps20():
+    def alt20(k):
+        return 2000 * k
+
+    def m20(apr, ai, k):
+        return model_weight(20, apr, ai, alt20(k))
+
+    ceiling = single(CEILING)
+
+    # APR armed, anti-ice off: given 0 ft (non-limiting), 6000 ft (L3), 14000 ft (L7), 12000 ft from 66.7038 (G6).
+    aa = {0: single(FLAPS20_SLOT0), 3: L3, 7: L7}
+    aa[1] = conservative_fit(bounded(m20(1, 0, 1), below=(L3,)), alt20(1))
+    aa[2] = conservative_fit(bounded(m20(1, 0, 2), above=(aa[1],), below=(L3,)), alt20(2))
+    aa[4] = conservative_fit(bounded(m20(1, 0, 4), above=(L3,), below=(L7, O6)), alt20(4), ["78.1292"])
+    aa[5] = conservative_fit(bounded(m20(1, 0, 5), above=(aa[4],), below=(L7, O6)), alt20(5),
+                             ["58.8864", "79.9332"])
+    # 12000 ft: the model below 57.2829 deg F (never below the given APR-off line), then straight on to G6.
+    t_join, t_g6 = Fr("57.2829"), Fr("66.7038")
+    m6 = bounded(m20(1, 0, 6), above=(aa[5],), below=(L7, O6))
+
+    def aa6_target(t):
+        t = Fr(t)
+        if t < t_join:
+            return m6(t)
+        a, b = m6(t_join), G6(t_g6)
+        return a + (b - a) * (t - t_join) / (t_g6 - t_join)
+
+    aa[6] = fit(aa6_target, alt20(6), ["39.6437", "57.2829", "66.7038"], [1, 2, 1, 1], {3: G6})
+    flaps20 = [dict(label="APR armed, anti-ice off", apr=1, ai=0, cutoff="1000", lines=[aa[k] for k in range(8)])]
+
+    def chain(apr, ai, specs, armed, above=None, below=None, last=None):
+        """Supplied lines slot after slot: each at most the line below it in altitude and the APR-armed
+        line of its slot, at least the lines in below[slot]."""
+        lines = {}
+        prev = above
+        for k, breaks, degrees in specs:
+            target = m20(apr, ai, k)
+            ups = tuple(x for x in (prev, armed.get(k)) if x is not None)
+            target = bounded(target, above=ups, below=tuple((below or {}).get(k, ())))
+            if last is not None and k == specs[-1][0]:
+                lines[k] = fit(last(target, alt20(k), breaks), alt20(k), breaks, degrees)
+            else:
+                lines[k] = conservative_fit(target, alt20(k), breaks, degrees)
+            prev = lines[k]
+        return lines
+
+    # APR off, anti-ice off: given 12000 ft (O6).
+    off = chain(0, 0, [(0, (), None), (1, (), None), (2, ["94.8292"], None), (3, ["81.5034", "93.8041"], None),
+                       (4, ["63.6674", "83.9636"], None), (5, ["46.8565", "71.4579"], None)],
+                aa, below={k: (O6,) for k in range(6)})
+    off.update(chain(0, 0, [(7, ["15.8998", "51.3667"], [1, 2, 1])], aa, above=O6))
+    off[6] = O6
+    flaps20.append(dict(label="APR off, anti-ice off", apr=0, ai=0, cutoff=None, lines=[off[k] for k in range(8)]))
+
+    def rising_to_lowest(target, altitude, breaks):
+        """The model up to the last break, then straight on to the stated lowest answer, 15290 lb, at the
+        hottest temperature."""
+        t_b, t_hot = Fr(breaks[-1]), t_max_f(altitude)
 
         def f(t):
-            v = target(t)
-            for line in above:
-                v = min(v, line(t))
-            for line in below + tuple(floor):
-                v = max(v, line(t))
-            return v
+            t = Fr(t)
+            if t <= t_b:
+                return target(t)
+            a = target(t_b)
+            return a + (LOWEST_AT_14000 - a) * (t - t_b) / (t_hot - t_b)
 
         return f
 
+    nac = chain(1, 1, [(5, (), None), (6, (), None), (7, ["12.623", "36.8197", "44.4918"], None)], {})
+    full = chain(1, 2, [(4, (), None), (5, (), None), (6, ["19.5082", "32.0984", "44.0984"], None),
+                        (7, ["1.0164", "14.7869", "36.4262", "43.1148"], [1, 1, 2, 1, 1])], {})
+    flaps20.append(dict(label="APR armed, NAC HT", apr=1, ai=1, cutoff="9000",
+                        lines=[ceiling] * 5 + [nac[k] for k in (5, 6, 7)]))
+    flaps20.append(dict(label="APR armed, full anti-ice", apr=1, ai=2, cutoff="7000",
+                        lines=[ceiling] * 4 + [full[k] for k in (4, 5, 6, 7)]))
+    nac_off = chain(0, 1, [(4, (), None), (5, (), None), (6, ["19.3538", "37.2615", "44.6462"], None),
+                           (7, ["6.9846", "38.9231"], None)], nac)
+    flaps20.append(dict(label="APR off, NAC HT", apr=0, ai=1, cutoff="7000",
+                        lines=[ceiling] * 4 + [nac_off[k] for k in (4, 5, 6, 7)]))
+    full_off = chain(0, 2, [(4, (), None), (5, ["35.0462"], None), (6, ["18.2462", "38.5538"], [1, 2, 1]),
+                            (7, ["5.6923", "37.6308"], None)], full, last=rising_to_lowest)
+    flaps20.append(dict(label="APR off, full anti-ice", apr=0, ai=2, cutoff="7000",
+                        lines=[ceiling] * 4 + [full_off[k] for k in (4, 5, 6, 7)]))
+    return flaps20
+
+
+def build_flaps8():
     def alt8(j):
         return 4000 + 2000 * j
 
@@ -228,242 +323,10 @@ def build_flaps8():
     return None, flaps8
 
 
-def b20(t, altitude):
-    t = Fr(t)
-    return L3(t) + (Fr(altitude) - 6000) / 8000 * (L7(t) - L3(t))
-
-
-def build_from_lines():
-    s = G6(Fr("66.7038")) - b20(Fr("66.7038"), 12000)
-    slot6_aa = fit(lambda t: b20(t, 12000) + s, 12000, ["39.6437", "57.2829", "66.7038"], [1, 2, 1, 1], {3: G6})
-
-    # APR off never climbs better than APR armed: the given lines cross only in the cold, where the
-    # weights lie far above the maximum takeoff weight.
-    def delta_apr(t):
-        return min(O6(t) - slot6_aa(t), Fr(0))
-
-    # APR-armed, anti-ice-off targets of flaps 20 at 0 to 14000 ft.
-    def aa20(k):
-        if k == 3:
-            return L3
-        if k == 6:
-            return slot6_aa
-        if k == 7:
-            return L7
-        return lambda t: b20(t, 2000 * k)
-
-    def off20(k):
-        return lambda t: aa20(k)(t) + delta_apr(t)
-
-    # Flaps 8 at 4000 to 14000 ft (slot j is 4000 + 2000 j).
-    # The flaps 20 altitude structure, its 12000-ft line included, hung on the flaps 8 10000-ft line.
-    def aa8(j):
-        if j == 3:
-            return E3
-        k = 2 + j
-        return lambda t: E3(t) + aa20(k)(t) - aa20(5)(t)
-
-    def off8(j):
-        return lambda t: aa8(j)(t) + delta_apr(t)
-
-    def minus(target, p):
-        return lambda t: target(t) - p
-
-    def alt20(k):
-        return 2000 * k
-
-    def alt8(j):
-        return 4000 + 2000 * j
-
-    ceiling = single(CEILING)
-    placeholder = single(PLACEHOLDER)
-
-    def f20(target_of, penalty, k, breaks=(), degrees=None):
-        return fit(minus(target_of(k), penalty), alt20(k), breaks, degrees)
-
-    def f8(target_of, penalty, j, breaks=(), degrees=None):
-        return fit(minus(target_of(j), penalty), alt8(j), breaks, degrees)
-
-    flaps20 = [
-        dict(
-            label="APR armed, anti-ice off",
-            apr=1,
-            ai=0,
-            cutoff="1000",
-            lines=[
-                single(FLAPS20_SLOT0),
-                f20(aa20, 0, 1),
-                f20(aa20, 0, 2),
-                L3,
-                f20(aa20, 0, 4, ["78.1292"]),
-                f20(aa20, 0, 5, ["58.8864", "79.9332"]),
-                slot6_aa,
-                L7,
-            ],
-        ),
-        dict(
-            label="APR off, anti-ice off",
-            apr=0,
-            ai=0,
-            cutoff=None,
-            lines=[
-                f20(off20, 0, 0),
-                f20(off20, 0, 1),
-                f20(off20, 0, 2, ["94.8292"]),
-                f20(off20, 0, 3, ["81.5034", "93.8041"]),
-                f20(off20, 0, 4, ["63.6674", "83.9636"]),
-                f20(off20, 0, 5, ["46.8565", "71.4579"]),
-                O6,
-                f20(off20, 0, 7, ["15.8998", "51.3667"], [1, 2, 1]),
-            ],
-        ),
-        dict(
-            label="APR armed, NAC HT",
-            apr=1,
-            ai=1,
-            cutoff="9000",
-            lines=[ceiling] * 5
-            + [
-                f20(aa20, P_NAC, 5),
-                f20(aa20, P_NAC, 6),
-                f20(aa20, P_NAC, 7, ["12.623", "36.8197", "44.4918"]),
-            ],
-        ),
-        dict(
-            label="APR armed, full anti-ice",
-            apr=1,
-            ai=2,
-            cutoff="7000",
-            lines=[ceiling] * 4
-            + [
-                f20(aa20, P_FULL, 4),
-                f20(aa20, P_FULL, 5),
-                f20(aa20, P_FULL, 6, ["19.5082", "32.0984", "44.0984"]),
-                f20(aa20, P_FULL, 7, ["1.0164", "14.7869", "36.4262", "43.1148"], [1, 1, 2, 1, 1]),
-            ],
-        ),
-        dict(
-            label="APR off, NAC HT",
-            apr=0,
-            ai=1,
-            cutoff="7000",
-            lines=[ceiling] * 4
-            + [
-                f20(off20, P_NAC, 4),
-                f20(off20, P_NAC, 5),
-                f20(off20, P_NAC, 6, ["19.3538", "37.2615", "44.6462"]),
-                f20(off20, P_NAC, 7, ["6.9846", "38.9231"]),
-            ],
-        ),
-        dict(
-            label="APR off, full anti-ice",
-            apr=0,
-            ai=2,
-            cutoff="7000",
-            lines=[ceiling] * 4
-            + [
-                f20(off20, P_FULL, 4),
-                f20(off20, P_FULL, 5, ["35.0462"]),
-                f20(off20, P_FULL, 6, ["18.2462", "38.5538"], [1, 2, 1]),
-                f20(off20, P_FULL, 7, ["5.6923", "37.6308"]),
-            ],
-        ),
-    ]
-
-    # The NAC HT 12000-ft line of flaps 8 with APR armed: through the stated point, chord slope.
-    nac_target = minus(aa8(4), P_NAC)
-    slope = (nac_target(Fr(50)) - nac_target(T_MIN_F)) / (50 - T_MIN_F)
-    slope = Fr(round(slope * 10**6), 10**6)
-    t0, w0 = F8_NAC_12000_POINT
-    c0 = Fr(w0) - slope * t0
-    slope_text = "%.6f" % float(slope)
-    c0_text = str(Decimal(w0) - Decimal(slope_text) * int(t0))
-    assert Fr(c0_text) == c0, (c0_text, c0)
-    f8_nac_12000 = single(Piece([c0, slope], [c0_text, slope_text]))
-
-    flaps8 = [
-        dict(
-            label="APR armed, anti-ice off",
-            apr=1,
-            ai=0,
-            cutoff="4000",
-            lines=[
-                f8(aa8, 0, 0),
-                f8(aa8, 0, 1, ["96"]),
-                f8(aa8, 0, 2, ["83.7027"]),
-                E3,
-                f8(aa8, 0, 4, ["53.4324", "73.4865"]),
-                f8(aa8, 0, 5, ["38.1081", "58.1622", "65.5405"]),
-            ],
-        ),
-        dict(
-            label="APR off, anti-ice off",
-            apr=0,
-            ai=0,
-            cutoff="4000",
-            lines=[
-                f8(off8, 0, 0),
-                f8(off8, 0, 1),
-                f8(off8, 0, 2, ["84.4601"]),
-                f8(off8, 0, 3, ["71.5023"]),
-                f8(off8, 0, 4, ["61.1737"]),
-                f8(off8, 0, 5, ["31.8779", "50.6573", "64.9296"], [1, 2, 2, 1]),
-            ],
-        ),
-        dict(
-            label="APR armed, NAC HT",
-            apr=1,
-            ai=1,
-            cutoff="10000",
-            lines=[placeholder] * 4 + [f8_nac_12000, f8(aa8, P_NAC, 5)],
-        ),
-        dict(
-            label="APR armed, full anti-ice",
-            apr=1,
-            ai=2,
-            cutoff="7000",
-            lines=[placeholder] * 2
-            + [
-                f8(aa8, P_FULL, 2),
-                f8(aa8, P_FULL, 3, ["38.9831", "44.4068"]),
-                f8(aa8, P_FULL, 4, ["19.8305", "31.5254", "45.2542"], [1, 1, 2, 1]),
-                f8(aa8, P_FULL, 5, ["5.7627", "18.1356", "28.1356", "40.5085"], [1, 1, 2, 2, 1]),
-            ],
-        ),
-        dict(
-            label="APR off, NAC HT",
-            apr=0,
-            ai=1,
-            cutoff="9000",
-            lines=[placeholder] * 3
-            + [
-                f8(off8, P_NAC, 3),
-                f8(off8, P_NAC, 4),
-                f8(off8, P_NAC, 5, ["27.7966", "40"]),
-            ],
-        ),
-        dict(
-            label="APR off, full anti-ice",
-            apr=0,
-            ai=2,
-            cutoff="7000",
-            lines=[placeholder] * 2
-            + [
-                f8(off8, P_FULL, 2),
-                f8(off8, P_FULL, 3, ["34.0678", "45.9322"], [1, 2, 1]),
-                f8(off8, P_FULL, 4, ["22.5424", "42.0339"]),
-                f8(off8, P_FULL, 5, ["1.1864", "16.4407", "35.4237", "42.0339"], [1, 2, 1, 1, 1]),
-            ],
-        ),
-    ]
-    return flaps20, flaps8
-
-
 def build():
-    """Flaps 20 from its given lines, flaps 8 from its climb model."""
-    flaps20, _ = build_from_lines()
+    """Both flaps from their climb models."""
     _, flaps8 = build_flaps8()
-    return flaps20, flaps8
+    return build_flaps20(), flaps8
 
 
 def climb_charts(files):

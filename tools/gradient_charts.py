@@ -82,6 +82,53 @@ def blend(terms, constant):
     return Line(breaks, pieces)
 
 
+def with_breaks(line, extra):
+    """The same line with more breaks (its pieces split where they fall)."""
+    breaks = sorted(set(line.breaks) | set(extra))
+    return Line(breaks, [list(line.pieces[line.piece_index(_inside(breaks, i))]) for i in range(len(breaks) + 1)])
+
+
+def _inside(breaks, i):
+    if not breaks:
+        return 0.0
+    if i == 0:
+        return breaks[0] - 1
+    if i == len(breaks):
+        return breaks[-1] + 1
+    return (breaks[i - 1] + breaks[i]) / 2
+
+
+def lower_of(a, b):
+    """The lower of two lines at every temperature, as a line: breaks are theirs and their crossings."""
+    crossings = []
+    diff = lambda t: a(t) - b(t)
+    t = -200.0
+    while t < 300.0:
+        u = t + 0.5
+        if (diff(t) > 0) != (diff(u) > 0):
+            lo, hi = t, u
+            for _ in range(60):
+                mid = (lo + hi) / 2
+                if (diff(lo) > 0) == (diff(mid) > 0):
+                    lo = mid
+                else:
+                    hi = mid
+            crossings.append((lo + hi) / 2)
+        t = u
+    breaks = sorted(set(a.breaks) | set(b.breaks) | set(crossings))
+    pieces = []
+    for i in range(len(breaks) + 1):
+        m = _inside(breaks, i)
+        line = a if a(m) <= b(m) else b
+        pieces.append(list(line.pieces[line.piece_index(m)]))
+    return Line(breaks, pieces)
+
+
+def from_limit_line(line):
+    """A climb-limit chart line (exact fractions) as a line of this generator."""
+    return Line([float(v) for v in line.values], [[float(c) for c in p.coeffs] for p in line.pieces])
+
+
 def fit_nodes(f, nodes):
     """The polynomial through (x, f(x)) at the nodes, solved exactly, as float coefficients ascending."""
     n = len(nodes)
@@ -354,17 +401,43 @@ the cold end, the page's highest temperature at the band at the hot end). %s
 Neighbouring pieces meet exactly; coefficients of supplied lines are rounded to 8 significant digits.
 """
 
-RULES["NearObstacleGradChart20"] = FLAPS20_RULE % (
-    """V = V8(A, W) - 1.0 + 0.1·A/14000, V8 the 59 °F values of the flaps-8 near-obstacle chart (linear in
-A between its bands 0 and 14000); L0 is the given band 0 line of 15000 lb and L14 the given band 14000
-line of 23000 lb. The given 23500 lb line of band 14000 stands as it is, crossing its neighbours.""",
+# The climb model of flaps 20 (APR armed, anti-ice off, calm): G(T, A, W) = P(T, A) / W - C, in %.
+CLIMB20_C = 13.5  # the gradient lost to drag, the engine out and the gross-to-net margin
+CLIMB20_G = 1.733  # the net gradient at the given climb-limit lines: the given pair at 12000 ft, 80 °F
+CLIMB20_COLD_STEP = 0.985  # P of a band at most this share of P of the band below
+
+CLIMB20_RULE = """
+Supplied lines (all but the given ones) come from the climb model of flaps 20 (APR armed, anti-ice off,
+calm) that the flaps-20 climb-limit weights also come from: G(T, A, W) = P(T, A) / W - C with C = 13.5 %%
+(the gradient lost to drag with one engine out and to the gross-to-net margin; with it the given APR-off
+line at 12000 ft, the given APR correction and the given lines of the same altitude agree within 0.6 %%
+of gradient, and the lowest climb-limited weight at 14000 ft lies near the stated 15290 lb). P at band 0
+is 15000 (L0 + C), L0 the given band 0 line of 15000 lb of the second-segment chart; at 6000 and
+14000 ft it is (1.733 + C) times the given climb-limit lines of flaps 20, APR armed, anti-ice off, L3 and
+L7 (1.733 %% is the gradient of the given pair at 12000 ft and 80 °F, so those lines are where the model
+climbs 1.733 %%); linear in altitude between 0, 6000 and 14000 ft; in every band at most 0.985 of the band
+below (in the cold, where the given lines lie far above 23500 lb, P would otherwise rise with altitude).
+%s
+Each line is that target projected onto the breaks that its band allows: while more than seven remain,
+the inner break whose removal moves the line least goes. A piece on which the target is one polynomial of
+degree <= 2 (<= 1 for the coldest and hottest pieces) takes it; any other piece is the quadratic through
+its two breaks and their midpoint; the coldest and hottest pieces are the straight lines through their
+break and 20 °F beyond it, or the page's temperature limit if further (-49 °F at the cold end, the page's
+highest temperature at the band at the hot end). %s
+Neighbouring pieces meet exactly; coefficients of supplied lines are rounded to 8 significant digits.
+"""
+
+RULES["NearObstacleGradChart20"] = CLIMB20_RULE % (
+    """The near-obstacle chart takes the same form, G = Pn(T, A) / W - C, with Pn linear in altitude from
+15000 (N0 + C) at band 0 to 23000 (N14 + C) at 14000 ft, N0 and N14 its given lines of band 0, 15000 lb
+and band 14000, 23000 lb (both met exactly; Pn falls with altitude at every temperature as it is). The
+given 23500 lb line of band
+14000 stands as it is, crossing its neighbours.""",
     """The three pieces of bands 0 and 2000 that gain most from it are
 cubics through four equispaced nodes instead.""")
 
-RULES["SecondSegGradChart20"] = FLAPS20_RULE % (
-    """V = V8(A, W) - 1.6, V8 the 59 °F values of the flaps-8 second-segment chart (linear in A between
-its bands 0 and 14000); L0 is the given band 0 line of 15000 lb and L14 the flaps-8 second-segment
-chart's given band 14000 line of 23500 lb.""",
+RULES["SecondSegGradChart20"] = CLIMB20_RULE % (
+    "The second-segment chart is the model itself; its band 0 line of 15000 lb is the given L0.",
     """The four pieces of bands 0 and 2000 that gain most from it
 (with the given line's one, five in all) are cubics through four equispaced nodes instead.""")
 
@@ -427,6 +500,31 @@ def flaps20_chart(target_of, givens, allowed, cubic_bands, cubic_total):
     return [[lines[(band, s)] for s in range(11)] for band in BANDS]
 
 
+def climb20_power():
+    """P(T, A) of the flaps-20 climb model at the eight bands, % lb."""
+    import charts_climb  # the given climb-limit lines
+
+    c, g = CLIMB20_C, CLIMB20_G
+    p0 = blend([(15000.0, SECOND20_B0_S0)], 15000.0 * c)
+    p3 = blend([(g + c, from_limit_line(charts_climb.L3))], 0.0)
+    p7 = blend([(g + c, from_limit_line(charts_climb.L7))], 0.0)
+    raw = [p0, blend([(2 / 3, p0), (1 / 3, p3)], 0.0), blend([(1 / 3, p0), (2 / 3, p3)], 0.0), p3,
+           blend([(0.75, p3), (0.25, p7)], 0.0), blend([(0.5, p3), (0.5, p7)], 0.0),
+           blend([(0.25, p3), (0.75, p7)], 0.0), p7]
+    power = [p0]
+    for b in range(1, 8):
+        power.append(lower_of(raw[b], blend([(CLIMB20_COLD_STEP, power[-1])], 0.0)))
+    return power
+
+
+def near20_power():
+    """P(T, A) of the flaps-20 near-obstacle model at the eight bands, % lb."""
+    c = CLIMB20_C
+    p0 = blend([(15000.0, NEAR20_B0_S0)], 15000.0 * c)
+    p7 = blend([(23000.0, NEAR20_B14_S9)], 23000.0 * c)
+    return [p0] + [blend([(1 - b / 7, p0), (b / 7, p7)], 0.0) for b in range(1, 7)] + [p7]
+
+
 def build():
     charts = {}
     near8 = separable(NEAR8_B0_S0, NEAR8_B14_S10, lambda band, s: v8(NEAR8_AT59, band, s))
@@ -441,12 +539,22 @@ def build():
     charts["SecondSegGradChart8"], _ = flaps8_chart(second8, {(0, 0): SECOND8_B0_S0, (14000, 10): SECOND8_B14_S10},
                                                     493)
 
-    near20 = separable(NEAR20_B0_S0, NEAR20_B14_S9,
-                       lambda band, s: v8(NEAR8_AT59, band, s) - 1.0 + 0.1 * band / 14000)
+    power = climb20_power()
+    near_power = near20_power()
+
+    def second20(band, slot):
+        b = BANDS.index(band)
+        line = blend([(1.0 / WEIGHTS[slot], power[b])], -CLIMB20_C)
+        return with_breaks(line, ALLOWED20["second20"][b])
+
+    def near20(band, slot):
+        b = BANDS.index(band)
+        line = blend([(1.0 / WEIGHTS[slot], near_power[b])], -CLIMB20_C)
+        return with_breaks(line, ALLOWED20["near20"][b])
+
     charts["NearObstacleGradChart20"] = flaps20_chart(
         near20, {(0, 0): NEAR20_B0_S0, (14000, 9): NEAR20_B14_S9, (14000, 10): NEAR20_B14_S10},
         ALLOWED20["near20"], (0, 2000), 3)
-    second20 = separable(SECOND20_B0_S0, SECOND8_B14_S10, lambda band, s: v8(SECOND8_AT59, band, s) - 1.6)
     charts["SecondSegGradChart20"] = flaps20_chart(second20, {(0, 0): SECOND20_B0_S0}, ALLOWED20["second20"],
                                                    (0, 2000), 5)
     final = separable(FINAL_B0_S0, SECOND8_B14_S10, lambda band, s: v8(SECOND8_AT59, band, s) - 1.02)

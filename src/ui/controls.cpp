@@ -254,6 +254,8 @@ void Control::SetFont(const std::string& name, double points, bool bold) {
     if (!widget_) return;
     QFont font(Q(name));
     if (name == "Courier New") font.setStyleHint(QFont::Monospace);
+    // The forms' Windows faces: fontconfig puts an installed sans-serif face in their place.
+    if (name == "Verdana" || name == "MS Sans Serif") font.setStyleHint(QFont::SansSerif);
     if (points > 0) font.setPointSizeF(points);
     font.setBold(bold);
     widget_->setFont(font);

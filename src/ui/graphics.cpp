@@ -1,6 +1,7 @@
 // Windowless graphics painted by their drawing frame.
 #include "ui/graphics.h"
 
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
@@ -10,13 +11,20 @@
 
 namespace ui {
 
-void DrawingSurface::paintEvent(QPaintEvent* event) {
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), ToQColor(back));
-    }
-    QGroupBox::paintEvent(event);
+void DrawingSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    painter.fillRect(rect(), ToQColor(back));
+    // A thin border below the caption's middle, the caption on the back colour.
+    const QFontMetrics metrics(font());
+    const int captionHeight = metrics.height();
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(rect().adjusted(0, captionHeight / 2, -1, -1));
+    if (!title().isEmpty()) {
+        const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 6, captionHeight);
+        painter.fillRect(caption, ToQColor(back));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, title());
+    }
     painter.setClipRect(rect());
     painter.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
     for (const Graphic* graphic : graphics)

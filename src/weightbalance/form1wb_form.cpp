@@ -1,7 +1,9 @@
 // The weight-and-balance page Form1WB.
 #include "weightbalance/form1wb_form.h"
 
+#include <QMainWindow>
 #include <QPainter>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -9,8 +11,10 @@
 #include "base/numbers.h"
 #include "base/shared_state.h"
 #include "ui/services.h"
+#include "weightbalance/form_wb_config_form.h"
 #include "weightbalance/wb_checks.h"
 #include "weightbalance/wb_computation.h"
+#include "weightbalance/wb_editor_texts.h"
 #include "weightbalance/wb_envelope.h"
 #include "weightbalance/wb_output_qt.h"
 
@@ -222,6 +226,7 @@ void Form1WBForm::BuildMenus() {
     MnuFilePrint.Click = [] { ShowWBPrintDialog(); };
     mnuSelectConfigurationUserDefined.Click = [this] { mnuSelectConfigurationUserDefined_Click(); };
     mnuSelectConfigurationOriginal.Click = [this] { mnuSelectConfigurationOriginal_Click(); };
+    mnuWBconfig.Click = [this] { mnuWBconfig_Click(); };
 }
 
 void Form1WBForm::Form_Load() {
@@ -244,6 +249,11 @@ void Form1WBForm::Form_Load() {
     if (WBData.WBconfigNum == WBconfigKind::Original) ReadWBconfigOriginal();
     ShowWBconfigChoice();
     SpremiWBFormu();
+}
+
+void Form1WBForm::Form_Unload(int&) {
+    // The editor serves this page only.
+    if (FormWBconfigForm* editor = ui::FormSlot<FormWBconfigForm>::Peek()) editor->Unload();
 }
 
 void Form1WBForm::SpremiWBFormu() {
@@ -523,9 +533,30 @@ void Form1WBForm::ReadWBconfigOriginal() {
     ReadWBconfig(WBconfigKind::Original);
 }
 
-void Form1WBForm::ShowWBconfigInEditor() {}
+void Form1WBForm::ShowWBconfigInEditor() {
+    FormWBconfigForm& editor = FormWBconfig();
+    WBEditorTexts texts = editor.EditorTexts();
+    ShowWBconfigInEditorTexts(WBData, texts);
+    editor.ShowEditorTexts(texts);
+}
 
-void Form1WBForm::LockEditorStations(bool) {}
+void Form1WBForm::LockEditorStations(bool locked) {
+    FormWBconfig().LockStations(locked);
+}
+
+void Form1WBForm::mnuWBconfig_Click() {
+    if (WBData.WBconfigNum == WBconfigKind::UserDefined) ReadWBconfigUser();
+    if (WBData.WBconfigNum == WBconfigKind::Original) ReadWBconfigOriginal();
+    ShowWBconfigChoice();
+    SetEnabled(false);
+    FormWBconfigForm& editor = FormWBconfig();
+    // It has no task-bar button: kept above the page, it cannot be lost behind the disabled page.
+    editor.Window()->winId();
+    Window()->winId();
+    if (QWindow* window = editor.Window()->windowHandle())
+        window->setTransientParent(Window()->windowHandle());
+    editor.Show();
+}
 
 void Form1WBForm::ShowWBconfigChoice() {
     const bool user = WBData.WBconfigNum == WBconfigKind::UserDefined;

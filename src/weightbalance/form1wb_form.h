@@ -74,6 +74,8 @@ class Form1WBForm : public ui::Form {
     bool SaveCurrentSettings();
     void mnuSelectConfigurationUserDefined_Click();
     void mnuSelectConfigurationOriginal_Click();
+    // Opens the configuration editor over the disabled page.
+    void mnuWBconfig_Click();
 
     // Reloads the active configuration into the page and lays it out.
     void SpremiWBFormu();
@@ -87,15 +89,16 @@ class Form1WBForm : public ui::Form {
   protected:
     void Build() override;
     void Form_Load() override;
+    void Form_Unload(int& Cancel) override;
 
   private:
     void BuildMenus();
     void BuildChart();
     void ReadWBconfig(int16_t configNum);
     void ChooseWBconfig(int16_t configNum);
-    // Shows the configuration just read in the configuration editor; nothing until the editor exists.
+    // Shows the configuration just read in the configuration editor, loading it hidden on first use.
     void ShowWBconfigInEditor();
-    // Locks (configuration 2) or frees the editor's station names and arms; nothing until it exists.
+    // Locks (configuration 2) or frees the editor's station names and arms.
     void LockEditorStations(bool locked);
     void ResetResultColors();
     void ParkResults();

@@ -72,31 +72,63 @@ std::vector<double> AcceptedTemperatures(double altitude) {
 
 } // namespace
 
-// Where the net second-segment gradient at the climb-limited weight may lie below the 1.6 % minimum
-// because given data say so, the reason; nullptr elsewhere.
+// Where given data put the net second-segment gradient at the climb-limited weight below the 1.6 %
+// minimum: a case's altitudes (from inclusive, to exclusive) and the given data that do it.
+struct GivenDataPlace {
+    bool flaps8;
+    int16_t apr, antiIce;
+    double from, to;
+    const char* why;
+};
+const GivenDataPlace GivenDataPlaces[] = {
+    {false, AprSetting::Armed, AntiIceSetting::Off, 1000, 2000,
+     "above its cut-off the chart interpolates with the given 0-ft line 25000 - 10 T (1.13 % at 1000 ft, 50 "
+     "C)"},
+    {false, AprSetting::Armed, AntiIceSetting::NacHt, 9000, 10000,
+     "above its cut-off the chart interpolates with the given ceiling line at 8000 ft (1.53 % at 9000 ft, 10 "
+     "C)"},
+    {false, AprSetting::Armed, AntiIceSetting::Full, 7000, 8000,
+     "above its cut-off the chart interpolates with the given ceiling line at 6000 ft (-0.05 % at 7000 ft, "
+     "35 C)"},
+    {false, AprSetting::Off, AntiIceSetting::NacHt, 7000, 8000, "the given ceiling line at 6000 ft"},
+    {false, AprSetting::Off, AntiIceSetting::Full, 7000, 8000,
+     "the given ceiling line at 6000 ft (-0.69 % at 7000 ft, 35 C)"},
+    {false, AprSetting::Off, AntiIceSetting::Off, 10500, 14000,
+     "the given APR-off 12000-ft line lies above the model (1.23 % at 12000 ft, -5 C)"},
+    {true, AprSetting::Armed, AntiIceSetting::NacHt, 12500, 14000,
+     "the 12000-ft line through the stated 24879.79608 lb at 30 F (0.83 % at 12500 ft, 10 C)"},
+    {true, AprSetting::Armed, AntiIceSetting::Full, 7000, 8000,
+     "above its cut-off the chart interpolates with the given 25000-lb line at 6000 ft (0.62 % at 7000 ft, "
+     "35 C)"},
+    {true, AprSetting::Off, AntiIceSetting::Full, 7000, 8000,
+     "the given 25000-lb line at 6000 ft (0.01 % at 7000 ft, 35 C)"},
+    {true, AprSetting::Off, AntiIceSetting::NacHt, 9000, 10000,
+     "the given 25000-lb line at 8000 ft (1.07 % at 9000 ft, 10 C)"},
+};
+
 const char* GivenDataException(const ClimbPoint& p) {
     if (!p.lineSetsWeight)
-        return "below its cut-off altitude the chart answers 23500 lb (given cut-offs and lines above 23500 "
-               "lb)";
-    if (!p.flaps8)
-        return "flaps 20: the given climb-limit lines (6000, 12000 and 14000 ft) and the second-segment "
-               "chart "
-               "are not yet one model";
-    if (p.apr == AprSetting::Armed && p.antiIce == AntiIceSetting::Off && p.altitude > 8000 &&
-        p.altitude < 12000)
-        return "flaps 8, APR armed, anti-ice off: the given 10000-ft line (1.9 to 3.3 % on the chart)";
-    if (p.apr == AprSetting::Armed && p.antiIce == AntiIceSetting::NacHt && p.altitude > 12000)
-        return "flaps 8, APR armed, NAC HT: the 12000-ft line through the stated 24879.79608 lb at 30 F";
-    if ((p.antiIce == AntiIceSetting::Full && p.altitude < 8000) ||
-        (p.apr == AprSetting::Off && p.antiIce == AntiIceSetting::NacHt && p.altitude < 10000))
-        return "flaps 8: just above a cut-off the chart interpolates with the given 25000-lb line";
+        return "below its cut-off altitude, or where its lines lie above 23500 lb, the chart answers 23500 "
+               "lb";
+    for (const GivenDataPlace& place : GivenDataPlaces)
+        if (place.flaps8 == p.flaps8 && place.apr == p.apr && place.antiIce == p.antiIce &&
+            p.altitude >= place.from && p.altitude < place.to)
+            return place.why;
     return nullptr;
 }
 
 TEST(ChartAgreement, SecondSegmentGradientAtTheClimbLimitedWeight) {
     int points = 0, byLine = 0, below = 0, belowByLine = 0, checked = 0;
     double lo = 1e9, hi = -1e9, loLine = 1e9, hiLine = -1e9, loChecked = 1e9, hiChecked = -1e9;
-    double caseLo[2][2][3], caseHi[2][2][3];
+    double caseLo[2][2][3], caseHi[2][2][3], suppliedLo[2][2][3], suppliedHi[2][2][3];
+    for (auto& a : suppliedLo)
+        for (auto& b : a)
+            for (auto& c : b)
+                c = 1e9;
+    for (auto& a : suppliedHi)
+        for (auto& b : a)
+            for (auto& c : b)
+                c = -1e9;
     for (auto& a : caseLo)
         for (auto& b : a)
             for (auto& c : b)
@@ -124,6 +156,10 @@ TEST(ChartAgreement, SecondSegmentGradientAtTheClimbLimitedWeight) {
             // A supplied line sets the weight: the model's requirement holds (1.6 % less 0.05 for the fit).
             ++checked;
             loChecked = std::min(loChecked, p.gradient);
+            double& sl = suppliedLo[p.flaps8][p.apr][p.antiIce];
+            double& sh = suppliedHi[p.flaps8][p.apr][p.antiIce];
+            sl = std::min(sl, p.gradient);
+            sh = std::max(sh, p.gradient);
             hiChecked = std::max(hiChecked, p.gradient);
             EXPECT_GE(p.gradient, 1.55) << "flaps " << (p.flaps8 ? 8 : 20) << " APR " << p.apr << " anti-ice "
                                         << p.antiIce << " " << p.altitude << " ft " << p.oatC << " C";
@@ -137,16 +173,17 @@ TEST(ChartAgreement, SecondSegmentGradientAtTheClimbLimitedWeight) {
     for (int f = 0; f < 2; ++f)
         for (int a = 1; a >= 0; --a)
             for (int i = 0; i < 3; ++i)
-                std::printf("flaps %d APR %s anti-ice %d: %.3f .. %.3f\n", f ? 8 : 20, a ? "armed" : "off", i,
-                            caseLo[f][a][i], caseHi[f][a][i]);
-    // The flaps 20 charts and the cut-off regions do not agree yet: their figures are held so that they do
-    // not get worse. The given pair of flaps 20, APR armed, anti-ice off at 12000 ft and 80 F (18477.99 lb)
-    // shows what agreement looks like: 1.733 %.
+                std::printf("flaps %d APR %s anti-ice %d: %.3f .. %.3f; outside the named places "
+                            "%.3f .. %.3f\n",
+                            f ? 8 : 20, a ? "armed" : "off", i, caseLo[f][a][i], caseHi[f][a][i],
+                            suppliedLo[f][a][i], suppliedHi[f][a][i]);
+    // Below the cut-offs the charts answer 23500 lb where, with full anti-ice above about 20 C, the model
+    // descends: the given cut-offs stand (figures held so that they do not get worse).
     EXPECT_EQ(points, 5336);
-    EXPECT_GT(checked, 300);
-    EXPECT_LE(below, 1783);
-    EXPECT_GE(lo, -3.56);
-    EXPECT_GE(loLine, -1.15);
+    EXPECT_GT(checked, 1300);
+    EXPECT_LE(below, 624);
+    EXPECT_GE(lo, -2.28);
+    EXPECT_GE(loLine, -0.70);
 }
 
 TEST(ChartAgreement, V1LinesAtOrBelowVR) {

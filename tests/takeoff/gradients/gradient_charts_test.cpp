@@ -374,6 +374,9 @@ TEST(GradientCharts, NearObstacleBelowSecondSegment) {
                 EXPECT_LE(ValueAt(NearObstacleGradChart8Table, b, s, t),
                           ValueAt(SecondSegGradChart8Table, b, s, t) - 1.2)
                     << b << " " << s << " " << t;
+                // The given 23500 lb line of the 14000 ft band falls only 0.045 per degree F: beyond the
+                // page's hottest temperature there (69.8 F) it passes the second-segment line (at 94 F).
+                if (b == 7 && s == 10 && t > 69.8) continue;
                 EXPECT_LT(ValueAt(NearObstacleGradChart20Table, b, s, t),
                           ValueAt(SecondSegGradChart20Table, b, s, t))
                     << b << " " << s << " " << t;

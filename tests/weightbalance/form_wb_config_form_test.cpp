@@ -1,0 +1,318 @@
+// The station configuration editor on the offscreen platform: Save with its count and BOW rules, the
+// locked rows of configuration 2, the keys, Cancel and the window manager's close, and a failed write.
+#include <QTest>
+#include <filesystem>
+
+#include "wb_form_support.h"
+#include "weightbalance/form_wb_config_form.h"
+#include "weightbalance/wb_config_files.h"
+
+namespace {
+
+class WBEditorTest : public WBPageTest {
+  protected:
+    // The page shown, and the editor opened from its menu.
+    FormWBconfigForm& OpenEditor() {
+        Form1WBForm& page = Form1WB();
+        ShowActive(page);
+        page.mnuWBconfig.Press();
+        FormWBconfigForm& editor = FormWBconfig();
+        QApplication::setActiveWindow(editor.Window());
+        QApplication::processEvents();
+        return editor;
+    }
+    std::vector<std::string> FileLines(const char* name) const {
+        return SplitLines(ReadWholeFile(Path(name)).value_or(""));
+    }
+    // Puts other counts into the active file, so that they differ from those of "WBconfig.txt".
+    void SetActiveCounts(const char* file, int seats, int baggs) {
+        std::vector<std::string> lines = FileLines(file);
+        lines[WBconfigLine::NumSeats - 1] = std::to_string(seats);
+        lines[WBconfigLine::NumBaggs - 1] = std::to_string(baggs);
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + "\r\n";
+        Write(file, text);
+    }
+};
+
+TEST_F(WBEditorTest, OpensOverTheDisabledPageWithTheActiveConfiguration) {
+    FormWBconfigForm& editor = OpenEditor();
+    EXPECT_FALSE(Form1WB().Enabled());
+    EXPECT_TRUE(editor.Visible());
+    EXPECT_EQ(editor.TextBOW.Text(), "13650");
+    EXPECT_EQ(editor.TextBOWarm.Text(), "375.5");
+    EXPECT_EQ(editor.Text2.Text(), "18");
+    EXPECT_EQ(editor.Text1.Text(), "3");
+    EXPECT_EQ(editor.NameSeat1(1).Text(), "Pilot/Copilot");
+    EXPECT_EQ(editor.TextSeat1(1).Text(), "135");
+    EXPECT_EQ(editor.NameBagg1(3).Text(), "Tailcone Baggage");
+    EXPECT_EQ(editor.TextBagg1(3).Text(), "505");
+    EXPECT_EQ(editor.LabelSeat1(1).Caption(), "1  ");
+    EXPECT_EQ(editor.LabelSeat1(13).Caption(), "13");
+    auto shown = [](int twips) { return ui::PixelsToTwips(ui::TwipsToPixels(twips)); };
+    EXPECT_EQ(editor.LabelSeat1(13).Left(), shown(3930));
+    EXPECT_EQ(editor.TextSeat1(13).Left(), shown(6110));
+    EXPECT_EQ(editor.NameSeat1(12).Top(), shown(600 + 11 * 325));
+    EXPECT_EQ(editor.LabelBagg1(6).Top(), shown(650));
+    EXPECT_TRUE(editor.NameSeat1(24).Enabled());
+    // Every arm is taken as inches, and the captions say so.
+    EXPECT_EQ(editor.LabelBOWarm.Caption(), "B.O.W. Arm (in)");
+    EXPECT_EQ(editor.LabelSeatHeading.Caption(),
+              "Please Enter Seating Area Labels and Seats CG Arms in Inches");
+    EXPECT_EQ(editor.LabelBaggHeading.Caption(),
+              "Please Enter Baggage Area Labels and Baggage CG Arms in Inches");
+    EXPECT_EQ(editor.LabelTitle.Caption(), "Weight & Balance Configuration Setup");
+    EXPECT_EQ(editor.Width(), 9000);
+    EXPECT_EQ(editor.CommandDone.Caption(), "Save");
+    // A close request on the page is ignored while the editor serves it.
+    Form1WB().RequestClose();
+    EXPECT_TRUE(Form1WBIsLoaded());
+    EXPECT_EQ(services.ProgramEnd.EndCalls, 0);
+}
+
+TEST_F(WBEditorTest, CountBoxesOnSave) {
+    struct Case {
+        const char* seats;
+        const char* baggs;
+        const char* seatsShown;
+        const char* baggsShown;
+        int16_t numSeats, numBaggs;
+    } cases[] = {
+        {"", "", "1", "1", 1, 1},
+        {"30", "12", "24", "10", 24, 10},
+        {"0", "0", "1", "1", 1, 1},
+        {"20", "4", "20", "4", 20, 4},
+    };
+    for (const Case& c : cases) {
+        FormWBconfigForm& editor = OpenEditor();
+        editor.Text2.SetText(c.seats);
+        editor.Text1.SetText(c.baggs);
+        editor.CommandDone.Press();
+        EXPECT_EQ(editor.Text2.Text(), c.seatsShown) << c.seats; // the form object lives until destroyed
+        EXPECT_EQ(editor.Text1.Text(), c.baggsShown) << c.baggs;
+        EXPECT_EQ(WBData.NumSeats, c.numSeats) << c.seats;
+        EXPECT_EQ(WBData.NumBaggs, c.numBaggs) << c.baggs;
+        EXPECT_FALSE(FormWBconfigIsLoaded());
+        EXPECT_TRUE(Form1WB().Enabled());
+        const std::vector<std::string> lines = FileLines("WBconfig01.txt");
+        ASSERT_EQ(lines.size(), 111u);
+        EXPECT_EQ(lines[WBconfigLine::NumSeats - 1], std::to_string(c.numSeats));
+        // The page is laid out again for the new counts at once.
+        EXPECT_TRUE(Form1WB().TextSeat1(c.numSeats).Visible());
+        if (c.numSeats < 24) {
+            EXPECT_FALSE(Form1WB().TextSeat1(c.numSeats + 1).Visible());
+        }
+        ui::DestroyUnloadedForms();
+    }
+}
+
+TEST_F(WBEditorTest, EmptyBOWOrArmStopsSaveAndWritesNothing) {
+    const std::string before = *ReadWholeFile(Path("WBconfig01.txt"));
+    struct Case {
+        const char* bow;
+        const char* arm;
+        const char* message;
+    } cases[] = {{"", "375.5", "Check BOW!"}, {"13650", "", "Check BOW Arm!"}};
+    for (const Case& c : cases) {
+        FormWBconfigForm& editor = OpenEditor();
+        editor.TextBOW.SetText(c.bow);
+        editor.TextBOWarm.SetText(c.arm);
+        editor.Text2.SetText("30");
+        editor.CommandDone.Press();
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(editor.TextBOW.Text(), c.bow[0] ? c.bow : "0");
+        EXPECT_EQ(editor.TextBOWarm.Text(), c.arm[0] ? c.arm : "0");
+        EXPECT_TRUE(FormWBconfigIsLoaded());
+        EXPECT_FALSE(Form1WB().Enabled());
+        // The counts are set before the check, as they are shown.
+        EXPECT_EQ(editor.Text2.Text(), "24");
+        EXPECT_EQ(WBData.NumSeats, 24);
+        EXPECT_EQ(*ReadWholeFile(Path("WBconfig01.txt")), before);
+        editor.CommandCancel.Press();
+        ui::DestroyUnloadedForms();
+    }
+}
+
+TEST_F(WBEditorTest, SaveInConfigurationOneWritesNamesAndArmsAndThePageShowsThem) {
+    FormWBconfigForm& editor = OpenEditor();
+    editor.NameSeat1(2).SetText("Jump \"seat\"");
+    editor.TextSeat1(2).SetText("");
+    editor.NameSeat1(19).SetText("Extra Seat");
+    editor.TextSeat1(19).SetText("260.5");
+    editor.NameBagg1(4).SetText("Nose Baggage");
+    editor.TextBagg1(4).SetText("-20");
+    editor.Text2.SetText("19");
+    editor.Text1.SetText("4");
+    editor.TextBOW.SetText("13700");
+    editor.TextBOWarm.SetText("376");
+    Form1WB().TextSeat1(3).SetText("180"); // typed on the page: saved with the editor's values
+    editor.CommandDone.Press();
+    EXPECT_TRUE(Messages().empty());
+
+    const std::vector<std::string> lines = FileLines("WBconfig01.txt");
+    ASSERT_EQ(lines.size(), 111u);
+    EXPECT_EQ(lines[WBconfigLine::BOW - 1], "\"13700\"");
+    EXPECT_EQ(lines[WBconfigLine::SeatName(2) - 1], "\"Jump \"\"seat\"\"\"");
+    EXPECT_EQ(lines[WBconfigLine::SeatArm(2) - 1], "\"0\"");
+    EXPECT_EQ(lines[WBconfigLine::SeatArm(19) - 1], "\"260.5\"");
+    EXPECT_EQ(lines[WBconfigLine::BaggArm(4) - 1], "\"-20\"");
+    EXPECT_EQ(lines[WBconfigLine::SeatWeight(3) - 1], "\"180\"");
+    EXPECT_EQ(lines[WBconfigLine::NumSeats - 1], "19");
+    EXPECT_EQ(lines[WBconfigLine::NumBaggs - 1], "4");
+    EXPECT_EQ(WBData.SeatArm[2], 0);
+    EXPECT_EQ(WBData.SeatArm[19], 260.5);
+    EXPECT_EQ(WBData.BaggArm[4], -20);
+    EXPECT_EQ(WBData.BOW, 13700);
+
+    Form1WBForm& page = Form1WB();
+    EXPECT_TRUE(page.Enabled());
+    EXPECT_EQ(page.LabelSeat1(2).Caption(), "Jump \"seat\"");
+    EXPECT_EQ(page.LabelSeat1(19).Caption(), "Extra Seat");
+    EXPECT_TRUE(page.TextSeat1(19).Visible());
+    EXPECT_TRUE(page.TextBagg1(4).Visible());
+    EXPECT_EQ(page.TextBOW.Text(), "13700");
+    EXPECT_EQ(page.TextSeat1(3).Text(), "180");
+}
+
+TEST_F(WBEditorTest, ConfigurationTwoLocksTheRowsAndSavesThePageLabelsAndStoredArms) {
+    Write("WBconfigNum.txt", "2\r\n");
+    FormWBconfigForm& editor = OpenEditor();
+    for (int i : {1, 24})
+        EXPECT_FALSE(editor.NameSeat1(i).Enabled() || editor.TextSeat1(i).Enabled()) << i;
+    EXPECT_FALSE(editor.NameBagg1(10).Enabled() || editor.TextBagg1(10).Enabled());
+    EXPECT_TRUE(editor.TextBOW.Enabled() && editor.Text2.Enabled());
+    // A locked box cannot take the focus: Enter from the last count box stays there.
+    editor.Text1.SetFocus();
+    QTest::keyClick(editor.Text1.Widget(), Qt::Key_Down);
+    EXPECT_TRUE(editor.Text1.HasFocus());
+
+    editor.NameSeat1(2).SetText("Typed while locked");
+    editor.TextSeat1(2).SetText("999");
+    Form1WB().LabelSeat1(2).SetCaption("Page Label");
+    editor.TextBOW.SetText("14000");
+    editor.Text2.SetText("20");
+    const int16_t seatsBefore = WBData.NumSeats;
+    editor.CommandDone.Press();
+    const std::vector<std::string> lines = FileLines("WBconfig02.txt");
+    ASSERT_EQ(lines.size(), 111u);
+    EXPECT_EQ(lines[WBconfigLine::SeatName(2) - 1], "\"Page Label\"");
+    EXPECT_EQ(lines[WBconfigLine::SeatArm(2) - 1], "250");
+    EXPECT_EQ(lines[WBconfigLine::BOW - 1], "\"14000\"");
+    // The counts of the boxes are not taken in configuration 2.
+    EXPECT_EQ(lines[WBconfigLine::NumSeats - 1], std::to_string(seatsBefore));
+    EXPECT_EQ(FileLines("WBconfig01.txt"),
+              SplitLines(*ReadWholeFile(std::string(VARKEL_SOURCE_DIR) + "/data/WBconfig01.txt")));
+}
+
+TEST_F(WBEditorTest, EnterAndArrowsInTheEditor) {
+    FormWBconfigForm& editor = OpenEditor();
+    struct Move {
+        ui::TextBox* from;
+        Qt::Key key;
+        ui::TextBox* to;
+    } moves[] = {
+        {&editor.NameSeat1(24), Qt::Key_Return, &editor.NameSeat1(1)},
+        {&editor.NameSeat1(24), Qt::Key_Down, &editor.NameSeat1(24)},
+        {&editor.TextSeat1(24), Qt::Key_Return, &editor.TextSeat1(1)},
+        {&editor.TextSeat1(1), Qt::Key_Up, &editor.TextSeat1(1)},
+        {&editor.NameBagg1(10), Qt::Key_Return, &editor.NameBagg1(1)},
+        {&editor.TextBagg1(10), Qt::Key_Return, &editor.TextBagg1(1)},
+        {&editor.TextBagg1(10), Qt::Key_Down, &editor.TextBagg1(10)},
+        {&editor.TextBagg1(5), Qt::Key_Down, &editor.TextBagg1(6)},
+        {&editor.TextBOW, Qt::Key_Return, &editor.TextBOWarm},
+        {&editor.TextBOWarm, Qt::Key_Return, &editor.Text2},
+        {&editor.Text2, Qt::Key_Return, &editor.Text1},
+        {&editor.Text1, Qt::Key_Return, &editor.Text1},
+        {&editor.Text1, Qt::Key_Up, &editor.Text2},
+    };
+    for (const Move& m : moves) {
+        m.from->SetFocus();
+        QTest::keyClick(m.from->Widget(), m.key);
+        EXPECT_TRUE(m.to->HasFocus()) << m.from->Top() << " " << m.key;
+    }
+    // Enter stores the counts held in range at once; the box keeps what was typed.
+    editor.Text2.SetText("30");
+    QTest::keyClick(editor.Text2.Widget(), Qt::Key_Return);
+    EXPECT_EQ(WBData.NumSeats, 24);
+    EXPECT_EQ(editor.Text2.Text(), "30");
+    editor.Text1.SetText("x");
+    QTest::keyClick(editor.Text1.Widget(), Qt::Key_Return);
+    EXPECT_EQ(WBData.NumBaggs, 3);
+    editor.TextBOW.SetText("14100.5");
+    QTest::keyClick(editor.TextBOW.Widget(), Qt::Key_Return);
+    EXPECT_EQ(WBData.BOW, 14100.5);
+    // Keys refused by a numeric box, taken by a name box; the focus selects the whole text.
+    editor.TextSeat1(1).SetFocus();
+    QTest::keyClicks(editor.TextSeat1(1).Widget(), "-1a2.5+");
+    EXPECT_EQ(editor.TextSeat1(1).Text(), "-12.5");
+    editor.NameSeat1(1).SetFocus();
+    EXPECT_EQ(editor.NameSeat1(1).SelLength(), static_cast<int>(editor.NameSeat1(1).Text().size()));
+}
+
+TEST_F(WBEditorTest, EveryPathThatLoadsTheEditorEndsWithTheActiveFilesCounts) {
+    SetActiveCounts("WBconfig01.txt", 20, 5);
+    // The page's load.
+    Form1WBForm& page = Form1WB();
+    EXPECT_EQ(FormWBconfig().Text2.Text(), "20");
+    EXPECT_EQ(FormWBconfig().Text1.Text(), "5");
+    EXPECT_EQ(WBData.NumSeats, 20);
+    // The menu, after the editor was unloaded by Cancel.
+    FormWBconfigForm& editor = OpenEditor();
+    editor.CommandCancel.Press();
+    ui::DestroyUnloadedForms();
+    ASSERT_FALSE(FormWBconfigIsLoaded());
+    page.mnuWBconfig.Press();
+    EXPECT_EQ(FormWBconfig().Text2.Text(), "20");
+    FormWBconfig().CommandCancel.Press();
+    ui::DestroyUnloadedForms();
+    // A configuration choice.
+    page.mnuSelectConfigurationUserDefined.Press();
+    EXPECT_EQ(FormWBconfig().Text2.Text(), "20");
+    EXPECT_EQ(FormWBconfig().Text1.Text(), "5");
+    EXPECT_EQ(WBData.NumBaggs, 5);
+}
+
+TEST_F(WBEditorTest, CancelAndTheWindowManagersCloseEnableThePage) {
+    for (bool cancel : {true, false}) {
+        FormWBconfigForm& editor = OpenEditor();
+        editor.Text2.SetText("22");
+        ASSERT_FALSE(Form1WB().Enabled());
+        if (cancel)
+            editor.CommandCancel.Press();
+        else
+            editor.RequestClose();
+        EXPECT_TRUE(Form1WB().Enabled()) << cancel;
+        EXPECT_FALSE(FormWBconfigIsLoaded()) << cancel;
+        EXPECT_EQ(WBData.NumSeats, 18);
+        ui::DestroyUnloadedForms();
+    }
+}
+
+TEST_F(WBEditorTest, FailedSaveKeepsTheEditorOpenAndWBDataAsItWas) {
+    FormWBconfigForm& editor = OpenEditor();
+    const WBDataRecord before = WBData;
+    std::filesystem::remove(Path("WBconfig01.txt"));
+    std::filesystem::create_directories(Path("WBconfig01.txt") + "/inside");
+    editor.NameSeat1(2).SetText("Renamed");
+    editor.TextSeat1(2).SetText("");
+    editor.Text2.SetText("20");
+    editor.TextBOW.SetText("14000");
+    editor.CommandDone.Press();
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"The weight and balance configuration could not be saved."});
+    EXPECT_TRUE(FormWBconfigIsLoaded());
+    EXPECT_FALSE(Form1WB().Enabled());
+    EXPECT_EQ(editor.NameSeat1(2).Text(), "Renamed");
+    EXPECT_EQ(editor.TextSeat1(2).Text(), "");
+    EXPECT_EQ(WBData.NumSeats, before.NumSeats);
+    EXPECT_EQ(WBData.BOW, before.BOW);
+    EXPECT_EQ(WBData.SeatName[2], before.SeatName[2]);
+    EXPECT_EQ(WBData.SeatArm[2], before.SeatArm[2]);
+    // Cancel then leaves everything as before.
+    editor.CommandCancel.Press();
+    EXPECT_TRUE(Form1WB().Enabled());
+    EXPECT_EQ(WBData.NumSeats, before.NumSeats);
+}
+
+} // namespace
