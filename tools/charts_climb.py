@@ -3,7 +3,7 @@
 from decimal import Decimal
 from fractions import Fraction as Fr
 
-import climb_model  # noqa: E402
+import climb_model
 from chart_fit import T_MIN_F, Line, Piece, given, limit_chart_source, node_fit, single, t_max_f
 
 # ------------------------------------------------------------------------------------------------
@@ -47,10 +47,6 @@ PLACEHOLDER = given("25000")
 # The point that the flaps 8, APR armed, NAC HT 12000-ft line passes through.
 F8_NAC_12000_POINT = (Fr(30), "24879.79608")
 
-# The net second-segment gradients the supplied lines hold, in %: flaps 20 the 1.6 % minimum with 0.05 for
-# the fit (the given pair at 12000 ft, 80 deg F shows 1.733 %); flaps 8 the 2.33 % that its given 10000-ft
-# line shows at 80 deg F, less 0.03 for the fit.
-
 RULE20 = """Lines copied from the chart readings: APR armed anti-ice off at 6000 ft (L3) and 14000 ft (L7),
 the warm piece of its 12000-ft line (T >= 66.7038, G6), APR off anti-ice off at 12000 ft (O6); the
 non-limiting lines 25000 - 10 T and 24863.636 - 4.545455 T.
@@ -78,6 +74,8 @@ k (T - a) (T - b), zero at its breaks a and b, that lowers its middle by 0.1 % o
 
 
 
+# The net second-segment gradient at the climb-limited weight, %: flaps 20 that of the given pair at 12000 ft and
+# 80 deg F; flaps 8 the 2.33 % that its given 10000-ft line shows at 80 deg F, less 0.03 for the fit.
 REQUIREMENT = {20: 1.733, 8: 2.30}
 # The lowest answer at 14000 ft that the chart states (near 15290 lb).
 LOWEST_AT_14000 = Fr(15290)

@@ -38,10 +38,9 @@ RUNWAY_CONDITIONS = [
 # Parts of the program these pages describe that this version does not have yet; each page that
 # describes one says so plainly.
 NOT_YET_OVERVIEW = (
-    "This version computes takeoff performance and most of the landing results. The landing brake-energy "
-    "and turn-around limits, climb gradients and go-around thrust and the weight-and-balance page "
-    "are described in these help pages "
-    "but are not yet part of this version: their landing lines show 0, "
+    "This version computes takeoff and landing performance. The weight-and-balance page "
+    "is described in these help pages "
+    "but is not yet part of this version, "
     "and the menus of the missing parts do nothing yet."
 )
 
@@ -162,9 +161,6 @@ DOCUMENTS["dvbh03.hlp"] = ("Landing", [
     ("title", "The Landing Page"),
     ("p", "Enter the airport, the weather, the configuration and the landing weight, then press **Go**. "
           "As on the takeoff page, entries out of range are listed in red and nothing is computed."),
-    ("later", "Not yet part of this version: the weights limited **By Brake Energy** and **By Turn-Around "
-              "Limit**, the **Appr. Climb Gradient** and **Land. Climb Gradient** and the **Go-Around "
-              "Thrust**. Their lines show 0 until they are computed; every other result below is."),
     ("h", "Entries"),
     ("li", "**Field Elevation** (ft): 0 or more. **Runway Heading** (deg): 0 to 360."),
     ("li", "**Runway Length** (ft): 1500 to 17500. **Runway Slope** (%): \u22122.4 to +2.4, positive "

@@ -1,3 +1,6 @@
+// Folder src/airportdb/: the airport and runway database files, search, report and update, and their windows
+// (*_form, *_qt); the core includes only src/base/, the windows also src/ui/.
+//
 // The airport and runway database files: their scrambling, the line decoder and the search, which leaves
 // what it found in AirportDbState. No windows here: the lookup form calls these.
 #pragma once

@@ -1,3 +1,6 @@
+// Folder src/charts/: piecewise-curve evaluation, band charts and band-interpolation helpers; it includes
+// only src/base/.
+//
 // Piecewise polynomial lines: the one evaluator behind every chart line and correction curve.
 #pragma once
 

@@ -1,3 +1,6 @@
+// Folder src/landing/: the landing driver, its searches and corrections and every landing chart; it includes
+// src/base/ and src/charts/.
+//
 // The landing computation, run by the landing page's Go after the entries are stored.
 #pragma once
 

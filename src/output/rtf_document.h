@@ -1,3 +1,6 @@
+// Folder src/output/: rich text (document, reader, writer), worksheets and print zones, and the output editor
+// and printing windows (*_form, *_qt); the core includes only src/base/, the windows also src/ui/.
+//
 // Rich text as the program keeps it: paragraphs of formatted runs, independent of any file format.
 #pragma once
 

@@ -1,3 +1,6 @@
+// Folder src/pages/: the takeoff and landing pages with their entry checks, result texts, key filters and
+// shared helpers; they include every floor below and the shell only through shell/page_requests.h.
+//
 // The takeoff page Form1T: entries, aircraft configuration, runway condition, Go, and the result boxes.
 #pragma once
 

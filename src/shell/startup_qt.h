@@ -1,3 +1,7 @@
+// Folder src/shell/, the top floor: main, start-up and program end, the page table and switching, the
+// settings between file and forms, splash and about box, agreement and help viewer; it includes every floor
+// below.
+//
 // Start-up and the orderly end of the program.
 #pragma once
 

@@ -1,3 +1,7 @@
+// Folder src/takeoff/: the takeoff driver, the two weight searches and the procedure table, with one
+// subfolder per chart family (limits/, gradients/, thrust/, distance/, speeds/); it includes src/base/,
+// src/charts/, its subfolders and the landing Vref.
+//
 // The takeoff computation: limit weights, maximum takeoff weight and the results at that weight.
 #pragma once
 

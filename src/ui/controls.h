@@ -1,3 +1,6 @@
+// Folder src/ui/: the platform layer over Qt 6 (controls, forms, menus, timers, services and their test
+// doubles, the rich-text bridge); it includes src/base/ and the rich text of src/output/.
+//
 // Controls of the platform layer: thin wrappers over Qt widgets with the properties and events the forms use.
 #pragma once
 

@@ -1,3 +1,7 @@
+// Folder src/weightbalance/: the weight-and-balance computation, checks, configuration files and CG-envelope
+// geometry, and its page (*_form, *_qt); the core includes src/base/ and src/charts/, the windows also
+// src/ui/ and src/output/.
+//
 // The weight-and-balance computation: the four weights and centres of gravity from the loading, with the
 // fuel-moment curves and the CG limits of the aircraft type.
 #pragma once

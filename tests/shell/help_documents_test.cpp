@@ -55,13 +55,13 @@ TEST(HelpDocuments, PerformancePagesWarnThatSuppliedChartLinesAreNotCertified) {
             << name;
     }
     // Pages that describe parts this version does not have yet say so.
-    for (const char* name : {"dvbh01.hlp", "dvbh03.hlp", "dvbh04.hlp"}) {
+    for (const char* name : {"dvbh01.hlp", "dvbh04.hlp"}) {
         std::optional<RtfDocument> document = ReadHelp(name);
         ASSERT_TRUE(document) << name;
         EXPECT_NE(document->PlainText().find("Not yet in this version: "), std::string::npos) << name;
     }
-    // Printing, the worksheets and the output editor are there.
-    for (const char* name : {"dvbh05.hlp", "dvbh06.hlp"}) {
+    // The landing computation, printing, the worksheets and the output editor are there.
+    for (const char* name : {"dvbh03.hlp", "dvbh05.hlp", "dvbh06.hlp"}) {
         std::optional<RtfDocument> document = ReadHelp(name);
         ASSERT_TRUE(document) << name;
         EXPECT_EQ(document->PlainText().find("Not yet in this version: "), std::string::npos) << name;

@@ -1,3 +1,6 @@
+// Folder src/takeoff/distance/: the takeoff distance, its four band charts and their corrections; it includes
+// src/base/ and src/charts/.
+//
 // Takeoff distance: the entry point, the four band procedures, the four band charts and the
 // corrections of each rudder-boost setting.
 #pragma once

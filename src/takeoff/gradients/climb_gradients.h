@@ -1,3 +1,6 @@
+// Folder src/takeoff/gradients/: the climb-gradient procedures, the obstacle requirement and the gradient
+// charts; it includes src/base/ and src/charts/.
+//
 // The net climb gradients after takeoff: second segment, near obstacle and final segment, each a chart
 // interpolated between two altitude bands and corrected for wind, anti-ice and (not the final segment)
 // APR off. Results in percent; ChartResult holds the final value on return.

@@ -1,3 +1,6 @@
+// Folder src/takeoff/limits/: the climb and brake-energy limit weights with their chart tables, and the table
+// forms the thrust charts share; it includes src/base/ and src/charts/.
+//
 // The table forms of the takeoff limit-weight and thrust charts, the one evaluator they share, and
 // access to each chart's constant table (for the data checks).
 #pragma once

@@ -1,3 +1,6 @@
+// Folder src/takeoff/speeds/: V1, VR and V2 with their charts, curves and corrections; it includes src/base/
+// and src/charts/.
+//
 // Takeoff speeds: V1 (chart by flaps and rudder boost, interpolated between altitude bands and corrected),
 // VR and V2 (altitude curves of weight). Each works on the shared records and writes TakeoffResults.
 #pragma once
