@@ -263,8 +263,8 @@ void Form1WBForm::SpremiWBFormu() {
 
 void Form1WBForm::MakeWBFormsMedium() {
     // The rows in use, their frames one below the other, and the chart at its frame's size.
-    const int seats = std::clamp<int>(WBData.NumSeats, 1, WBSeatRows);
-    const int baggs = std::clamp<int>(WBData.NumBaggs, 1, WBBaggRows);
+    const int seats = std::clamp<int>(WBData.NumSeats, 0, WBSeatRows);
+    const int baggs = std::clamp<int>(WBData.NumBaggs, 0, WBBaggRows);
     for (int i = 1; i <= WBSeatRows; ++i) {
         LabelSeat1(i).SetVisible(i <= seats);
         TextSeat1(i).SetVisible(i <= seats);

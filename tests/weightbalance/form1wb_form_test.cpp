@@ -85,8 +85,6 @@ TEST_F(Form1WBPage, FuelChecksShowTheirMessageFocusTheBoxAndComputeNothing) {
 }
 
 TEST_F(Form1WBPage, BOWStationAndZeroWeightChecks) {
-    Form1WBForm& page = Form1WB();
-    ShowActive(page);
     struct Case {
         const char *bow, *arm;
         int seat, bagg;
@@ -103,7 +101,7 @@ TEST_F(Form1WBPage, BOWStationAndZeroWeightChecks) {
         {"0", "375.5", 0, 0, "", "Please Check BOW and Loading! (Zero or Negative Weight)", "0", "375.5"},
     };
     for (const Case& c : cases) {
-        page.Unload();
+        if (Form1WBIsLoaded()) Form1WB().Unload();
         ui::DestroyUnloadedForms();
         Form1WBForm& fresh = Form1WB();
         ShowActive(fresh);
@@ -156,6 +154,10 @@ TEST_F(Form1WBPage, RampWeightLimitAndItsMessages) {
     Enter(page, {{2, "0"}, {3, "0"}, {4, "0"}, {5, "0"}, {6, "0"}, {7, "0"}, {8, "170"}, {9, "170"}},
           {{2, "330"}, {3, "1000"}}, {"2898", "5012", "100", "1000", "500"});
     page.CommandGo1_Click();
+    for (const ui::MsgBoxCall& call : services.MessageBox.Calls) {
+        EXPECT_EQ(call.Style, ui::MsgBoxStyle::OKOnly); // an OK button and the program's title
+        EXPECT_EQ(call.Title, "");
+    }
     EXPECT_EQ(Messages(), (std::vector<std::string>{"MAX RAMP WEIGHT EXCEEDED!", "RAMP-CG OUT OF LIMITS!"}));
     EXPECT_EQ(page.TextRmpW.ForeColor(), Red);
     EXPECT_EQ(page.TextTOW.ForeColor(), Red);
@@ -315,6 +317,20 @@ TEST_F(Form1WBPage, SaveAndLoadCurrentSettingsRestoreThePage) {
     EXPECT_EQ(Messages(),
               std::vector<std::string>{"The weight and balance configuration could not be saved."});
     EXPECT_TRUE(std::filesystem::is_directory(Path("WBconfig01.txt")));
+}
+
+TEST_F(Form1WBPage, MissingFilesOpenAnEmptyPageThatComputesNothing) {
+    for (const char* name : {"WBconfigNum.txt", "WBconfig01.txt", "WBconfig02.txt", "WBconfig.txt"})
+        std::filesystem::remove(Path(name));
+    Form1WBForm& page = Form1WB();
+    EXPECT_EQ(WBData.WBconfigNum, 1);
+    EXPECT_EQ(page.TextBOW.Text(), "0");
+    EXPECT_FALSE(page.TextSeat1(1).Visible());
+    page.CommandGo1_Click();
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"Please Check BOW and Loading! (Zero or Negative Weight)"});
+    EXPECT_EQ(page.TextZFW.Text(), "");
+    EXPECT_FALSE(std::filesystem::exists(Path("WBconfigNum.txt")));
 }
 
 TEST_F(Form1WBPage, NumberFileOtherThanOneOrTwoOpensUserDefined) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "base/file_io.h"
@@ -134,6 +135,44 @@ TEST_F(WBConfigFilesTest, PageSaveMatchesTheGoldenFileAndReadsBack) {
     EXPECT_EQ(shown.FuelBox[5], "55");
     EXPECT_EQ(shown.BaggBox[3], "15");
     EXPECT_EQ(shown.BOWBox, ""); // the hidden BOW boxes are not touched
+}
+
+// Writes in a folder the writer may not change. root may change any folder, so there the write runs in
+// a child process as an unprivileged user.
+bool WriteWithoutFolderRights(const fs::path& folder, const RecordWriter& file, const std::string& path) {
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    bool written = false;
+    if (::geteuid() != 0) {
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+        written = file.WriteTo(path);
+    } else {
+        pid_t child = ::fork();
+        if (child == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+            ::_exit(file.WriteTo(path) ? 1 : 0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status));
+        EXPECT_NE(WEXITSTATUS(status), 2) << "could not drop privileges";
+        written = WEXITSTATUS(status) == 1;
+    }
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
+    return written;
+}
+
+TEST_F(WBConfigFilesTest, FailedWriteLeavesTheOldFile) {
+    SampleData();
+    const std::string path = Path(WBconfigUserFileName);
+    ASSERT_TRUE(SaveCurrentSettingsRecord(SamplePage(), WBData).WriteTo(path));
+    const std::optional<std::string> before = ReadWholeFile(path);
+    WBData.NumSeats = 3;
+    EXPECT_FALSE(WriteWithoutFolderRights(folder_, SaveCurrentSettingsRecord(WBPageTexts(), WBData), path));
+    EXPECT_EQ(ReadWholeFile(path), before);
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(folder_))
+        files += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 1);
 }
 
 TEST_F(WBConfigFilesTest, OriginalConfigurationSavesItsFixedLoads) {
