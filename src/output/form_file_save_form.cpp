@@ -230,7 +230,8 @@ void FormFileSaveForm::WBspecialPrint() {
     const std::string sheet = WBWorksheet(view);
     // The program's own scratch copy: when the program folder cannot take it, the editor still shows the
     // sheet, built in memory.
-    ui::Services().FileSystem->WriteFile(JoinPath(AppState.AppFolder, "TempoText.txt"), sheet);
+    if (!AppState.AppFolder.empty())
+        ui::Services().FileSystem->WriteFile(JoinPath(AppState.AppFolder, "TempoText.txt"), sheet);
     RichTextBox1.SetText(sheet);
 }
 
