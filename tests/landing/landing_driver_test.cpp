@@ -49,6 +49,8 @@ TEST(LandingDriver, BaseConditions) {
     EXPECT_EQ(LandingResults.FactoredLandingDist, LandingResults.LandingDistance / 0.6);
     EXPECT_EQ(LandingResults.MlwLandingDist, 19500);
     EXPECT_EQ(LandingResults.MlwFactoredDist, 19500);
+    // Not limiting at sea level: capped at the maximum takeoff weight only, never cut to 19500.
+    EXPECT_EQ(LandingResults.MlwClimb, 23100);
     EXPECT_FALSE(PerfInputs.OffChart);
     EXPECT_EQ(PerfInputs.ChartTemp, 59);
     EXPECT_EQ(ChartRegisters.ChartWeight, 19500);

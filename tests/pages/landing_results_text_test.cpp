@@ -166,3 +166,15 @@ TEST(LandingResultsText, RegionalDecimalSeparator) {
     EXPECT_NE(OutputTexts.LandingOutput1.find("Appr. Climb Gradient: 4,3 (%)"), std::string::npos);
     SetDecimalSeparator('.');
 }
+
+TEST(LandingResultsText, FactoredDistanceFromTheRoundedDistance) {
+    // 3000.4 / 0.6 = 5000.67, but the page shows 3000 and 3000 / 0.6 = 5000.
+    SetLandingResult();
+    LandingResults.LandingDistance = 3000.4;
+    LandingResults.FactoredLandingDist = 3000.4 / 0.6;
+    LandingResults.LandingDistanceDry = 3000.4;
+    ShowLandingResults();
+    EXPECT_EQ(LandingResults.LandingDistance, 3000);
+    EXPECT_EQ(LandingResults.FactoredLandingDist, 5000);
+    EXPECT_EQ(LandingResults.DryFieldLength, 5000);
+}
