@@ -24,14 +24,14 @@
 
 namespace {
 
-constexpr const char* kFileFilter = "Text Files (*.txt)|*.txt|Rich Text Files (*.rtf)|*.rtf";
-constexpr const char* kEditorFont = "Courier New";
-constexpr double kEditorPoints = 9.75;
-constexpr int kIndent = 200;
-constexpr int kMinWidth = 8000, kMinHeight = 5000;
+constexpr const char* FileFilter = "Text Files (*.txt)|*.txt|Rich Text Files (*.rtf)|*.rtf";
+constexpr const char* EditorFont = "Courier New";
+constexpr double EditorPoints = 9.75;
+constexpr int Indent = 200;
+constexpr int MinWidth = 8000, MinHeight = 5000;
 // Larger files are not worksheets; they are refused as unreadable ones are.
-constexpr std::uintmax_t kMaxOpenBytes = 16u * 1024 * 1024;
-constexpr const char* kToolbarKeys[] = {"New", "Open", "Print", "Delete"};
+constexpr std::uintmax_t MaxOpenBytes = 16u * 1024 * 1024;
+constexpr const char* ToolbarKeys[] = {"New", "Open", "Print", "Delete"};
 
 std::string DocumentsFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
@@ -106,12 +106,12 @@ void FormFileSaveForm::BuildToolbar() {
     const char* tips[] = {"New", "Open", "Print", "Delete"};
     for (int i = 0; i < 4; ++i) {
         auto* button = new QToolButton(toolbar_);
-        button->setObjectName(kToolbarKeys[i]);
+        button->setObjectName(ToolbarKeys[i]);
         button->setIcon(icons[i]);
         button->setToolTip(tips[i]);
         button->setAutoRaise(true);
         button->setGeometry(2 + i * 28, 1, 26, 26);
-        const std::string key = kToolbarKeys[i];
+        const std::string key = ToolbarKeys[i];
         QObject::connect(button, &QToolButton::clicked, button, [this, key] { Toolbar1_ButtonClick(key); });
     }
 }
@@ -175,7 +175,7 @@ void FormFileSaveForm::SetStatus(const std::string& panel1, const std::string& p
 
 void FormFileSaveForm::Form_Load() {
     Move(200, 0, 9200, 10000);
-    RichTextBox1.SetParagraphIndents(kIndent, kIndent);
+    RichTextBox1.SetParagraphIndents(Indent, Indent);
     RichTextBox1.SetSelStart(0);
     RichTextBox1.SetSelLength(0);
     PlaceEditingArea();
@@ -194,8 +194,8 @@ void FormFileSaveForm::PlaceEditingArea() {
 void FormFileSaveForm::Form_Resize() {
     if (GetWindowState() == ui::WindowState::Minimized) return;
     // Compared in whole pixels, as the window keeps its size.
-    if (Window()->width() < ui::TwipsToPixels(kMinWidth)) SetWidth(kMinWidth);
-    if (Window()->height() < ui::TwipsToPixels(kMinHeight)) SetHeight(kMinHeight);
+    if (Window()->width() < ui::TwipsToPixels(MinWidth)) SetWidth(MinWidth);
+    if (Window()->height() < ui::TwipsToPixels(MinHeight)) SetHeight(MinHeight);
     PlaceEditingArea();
 }
 
@@ -203,7 +203,7 @@ void FormFileSaveForm::Form_Resize() {
 // The worksheets.
 
 void FormFileSaveForm::PutTextInIt() {
-    RichTextBox1.SetFontName(kEditorFont, kEditorPoints);
+    RichTextBox1.SetFontName(EditorFont, EditorPoints);
     const OutputPage* page = FindOutputPage(AppState.CurrentPage);
     switch (WorksheetFor(AppState.CurrentPage, AppState.SheetNumber)) {
     case WorksheetKind::Takeoff:
@@ -262,7 +262,7 @@ bool FormFileSaveForm::LoadEditorFile(const std::string& path) {
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (error || !std::filesystem::is_regular_file(status)) return false;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > kMaxOpenBytes) return false;
+    if (error || size > MaxOpenBytes) return false;
     return RichTextBox1.LoadFile(path, ui::RichTextFileKind::Auto);
 }
 
@@ -270,7 +270,7 @@ void FormFileSaveForm::Command9_Click() {
     RichTextBox1.SetVisible(false);
     ui::FileDialogRequest request;
     request.Title = "Open";
-    request.Filter = kFileFilter;
+    request.Filter = FileFilter;
     request.InitialFolder = DocumentsFolder();
     request.FileName = dialogFileName_;
     const std::string path = ui::ShowOpenDialog(request);
@@ -293,7 +293,7 @@ void FormFileSaveForm::Command10_Click() {
     RichTextBox1.SetVisible(false);
     ui::FileDialogRequest request;
     request.Title = "Save As";
-    request.Filter = kFileFilter;
+    request.Filter = FileFilter;
     request.InitialFolder = DocumentsFolder();
     request.FileName = dialogFileName_;
     request.AskBeforeOverwrite = false;
@@ -342,7 +342,7 @@ void FormFileSaveForm::Command5_Click() {
     document.setDefaultFont(editor->document()->defaultFont());
     QTextCursor(&document).insertFragment(fragment);
     if (!ui::Services().Printer->PrintDocument(document, "Varkel worksheet")) {
-        ui::MsgBox(kPrintingErrorText, ui::MsgBoxStyle::OKOnly, "");
+        ui::MsgBox(PrintingErrorText, ui::MsgBoxStyle::OKOnly, "");
     }
 }
 

@@ -81,5 +81,5 @@ class FormFileSaveForm : public ui::Form {
 FormFileSaveForm& FormFileSave();
 
 // The message of a failed print job.
-inline constexpr const char* kPrintingErrorText =
+inline constexpr const char* PrintingErrorText =
     "Printing Error\r\nMake sure your printer is\r\nturned on and properly connected";

@@ -49,7 +49,7 @@ void FormPrintForm::CommandPrnGraph_Click() {
     page->SetEnabled(true);
     const QImage image = page->Client()->grab().toImage();
     if (!ui::Services().Printer->PrintImage(image, page->Caption())) {
-        ui::MsgBox(kPrintingErrorText, ui::MsgBoxStyle::OKOnly, "");
+        ui::MsgBox(PrintingErrorText, ui::MsgBoxStyle::OKOnly, "");
     }
     Unload();
 }
