@@ -177,6 +177,7 @@ void Form1LForm::BuildMenus() {
     mnuFileUpdates.Click = [] { FrmDbUpdate().Show(); };
     mnuAirportsUpdates.Click = [] { FrmDbUpdate().Show(); };
     mnuTakeoff.Click = [this] { SwitchToTakeoff(); };
+    mnuWB.Click = [] { SwitchToPage(PageName::Landing, PageName::WB); };
     mnuFileData.Click = [this] { OpenArptDB(*this); };
     mnuAirportsData.Click = [this] { OpenArptDB(*this); };
     RegisterArptDbPage(PageName::Landing, [] { return ArptDbPageOf(Form1L()); });

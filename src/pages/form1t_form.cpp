@@ -196,6 +196,7 @@ void Form1TForm::BuildMenus() {
     mnuFileUpdate.Click = [] { FrmDbUpdate().Show(); };
     mnuAirportsUpdate.Click = [] { FrmDbUpdate().Show(); };
     mnuLanding.Click = [this] { SwitchToLanding(); };
+    mnuWB.Click = [] { SwitchToPage(PageName::Takeoff, PageName::WB); };
     mnuFileData.Click = [this] { OpenArptDB(*this); };
     mnuAirportsData.Click = [this] { OpenArptDB(*this); };
     RegisterArptDbPage(PageName::Takeoff, [] { return ArptDbPageOf(Form1T()); });

@@ -15,6 +15,14 @@ void PageClosing(const std::string& pageName);
 // failed write is told in one message box, with the file's path, before the end.
 void SaveSettingsAndQuit();
 
+// The weight-and-balance page's window is closing, by the user or by a switch: with no other page
+// visible the program ends at once, writing no file.
+void PageClosingWithoutSaving(const std::string& pageName);
+
+// The weight-and-balance page's hand-over: the takeoff page's proposed weight and the landing page's
+// weight, as texts.
+void HandOverWeights(const std::string& takeoffWeight, const std::string& landingWeight);
+
 // Help > Main Help: the help viewer.
 void ShowMainHelp();
 // Help > View License: the agreement's read-only view.

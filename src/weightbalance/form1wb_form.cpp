@@ -1,8 +1,10 @@
 // The weight-and-balance page Form1WB.
 #include "weightbalance/form1wb_form.h"
 
+#include <QLabel>
 #include <QMainWindow>
 #include <QPainter>
+#include <QPalette>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -10,12 +12,16 @@
 #include "base/file_io.h"
 #include "base/numbers.h"
 #include "base/shared_state.h"
+#include "base/window_position.h"
+#include "shell/page_requests.h"
 #include "ui/services.h"
 #include "weightbalance/form_wb_config_form.h"
 #include "weightbalance/wb_checks.h"
 #include "weightbalance/wb_computation.h"
 #include "weightbalance/wb_editor_texts.h"
 #include "weightbalance/wb_envelope.h"
+#include "weightbalance/wb_handover.h"
+#include "weightbalance/wb_layout.h"
 #include "weightbalance/wb_output_qt.h"
 
 namespace {
@@ -25,6 +31,17 @@ constexpr ui::Color Red = 0x0000FF;
 constexpr ui::Color NormalText = ui::Colors::Black;
 constexpr const char* UserCaption = "CG-Envelope User-Defined Configuration";
 constexpr const char* OriginalCaption = "CG-Envelope Original Configuration";
+constexpr ui::Color PageBackColor = 0xDBEDF4;
+constexpr const char* LayoutFont = "Verdana";
+constexpr const char* PictureFileName = "BrenholtSplash.jpg";
+
+// Fills the widget with the colour, for its children to stand on; their own colours stay.
+void FillBackground(QWidget* widget, ui::Color color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, ui::ToQColor(color));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
 constexpr int RowHeight = 325, RowStep = 335;
 
 int Twips(double value) {
@@ -73,6 +90,9 @@ ui::TextBox& Form1WBForm::FuelBox(int k) {
 void Form1WBForm::Build() {
     SetCaption("Weight & Balance");
     Move(0, 0, 11800, 10000);
+    Picture.Create(Client(), 0, 0, 11800, 10000);
+    if (auto* label = qobject_cast<QLabel*>(Picture.Widget()))
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Frame1.Create(Client(), "", 0, 0, 11640, 9250, false);
     QWidget* page = Frame1.Widget();
 
@@ -146,6 +166,12 @@ void Form1WBForm::Build() {
     CommandClear1.Click = [this] { CommandClear1_Click(); };
     Command170All.Click = [this] { Command170All_Click(); };
     BuildMenus();
+
+    VScroll1.Create(Client(), 11660, 0, 255, 9200);
+    VScroll1.SetVisible(false);
+    VScroll1.Change = [this] { VScroll1_Change(); };
+    VScroll1.Scroll = [this] { VScroll1_Change(); };
+    WireBoxKeys();
 }
 
 void Form1WBForm::BuildChart() {
@@ -227,12 +253,21 @@ void Form1WBForm::BuildMenus() {
     mnuSelectConfigurationUserDefined.Click = [this] { mnuSelectConfigurationUserDefined_Click(); };
     mnuSelectConfigurationOriginal.Click = [this] { mnuSelectConfigurationOriginal_Click(); };
     mnuWBconfig.Click = [this] { mnuWBconfig_Click(); };
+    mnuTakeoff.Click = [this] { mnuTakeoff_Click(); };
+    mnuLanding.Click = [this] { mnuLanding_Click(); };
+    mnuFileExit.Click = [this] { mnuFileExit_Click(); };
+    mnuHelpUsingWB.Click = [] { ShowMainHelp(); };
+    mnuHelpLicense.Click = [] { ShowAgreementView(); };
+    mnuHelpAbout.Click = [] { ShowAboutBox(); };
 }
 
 void Form1WBForm::Form_Load() {
+    // A missing or unreadable picture leaves the page without one.
+    Picture.LoadPicture(JoinPath(AppState.AppFolder, PictureFileName));
     SetCaption("Weight & Balance" + AppState.TitleSuffix[1]);
-    SetTop(AppState.FormTop);
-    SetLeft(AppState.FormLeft);
+    Move(AppState.FormLeft, AppState.FormTop, 11100, 10100);
+    FillBackground(Client(), PageBackColor);
+    FillBackground(Frame1.Widget(), PageBackColor);
     LabelWarning.SetTop(200);
     LabelWarning.SetLeft(100);
     LabelWarning.SetVisible(false);
@@ -254,30 +289,198 @@ void Form1WBForm::Form_Load() {
 void Form1WBForm::Form_Unload(int&) {
     // The editor serves this page only.
     if (FormWBconfigForm* editor = ui::FormSlot<FormWBconfigForm>::Peek()) editor->Unload();
+    // Closing this page writes no file; with no performance page visible the program ends.
+    PageClosingWithoutSaving(PageName::WB);
 }
 
 void Form1WBForm::SpremiWBFormu() {
+    Frame1.SetWidth(ScaleWidth());
+    Frame1.SetHeight(ScaleHeight());
     LoadCurrentSettings();
     MakeWBFormsMedium();
 }
 
 void Form1WBForm::MakeWBFormsMedium() {
-    // The rows in use, their frames one below the other, and the chart at its frame's size.
-    const int seats = std::clamp<int>(WBData.NumSeats, 0, WBSeatRows);
-    const int baggs = std::clamp<int>(WBData.NumBaggs, 0, WBBaggRows);
+    const WBLayout layout =
+        MakeWBLayout(WBData.NumSeats, WBData.NumBaggs, GetWindowState() == ui::WindowState::Maximized);
+    if (!layout.Applied) return;
+    AppState.MinFormWidth = layout.MinFormWidth;
+    AppState.MinFormHeight = layout.MinFormHeight;
+    SetWidth(layout.PageWidth);
+    SetHeight(layout.PageHeight);
+    pageHeight_ = layout.PageHeight;
+    auto place = [](ui::Control& control, const WBRect& r) {
+        control.Move(r.Left, r.Top, r.Width, r.Height);
+    };
+    Frame1.SetWidth(layout.Frame1.Width);
+    place(FrameCGenv1, layout.FrameCGenv1);
+
+    using namespace WBLayoutSizes;
     for (int i = 1; i <= WBSeatRows; ++i) {
-        LabelSeat1(i).SetVisible(i <= seats);
-        TextSeat1(i).SetVisible(i <= seats);
+        const int top = WBStationRowTop(i);
+        LabelSeat1(i).Move(StationLabelLeft, top, StationLabelWidth, WBLayoutSizes::RowHeight);
+        TextSeat1(i).Move(StationBoxLeft, top, StationBoxWidth, WBLayoutSizes::RowHeight);
+        LabelSeat1(i).SetVisible(layout.SeatRowVisible[i]);
+        TextSeat1(i).SetVisible(layout.SeatRowVisible[i]);
     }
     for (int j = 1; j <= WBBaggRows; ++j) {
-        LabelBagg1(j).SetVisible(j <= baggs);
-        TextBagg1(j).SetVisible(j <= baggs);
+        const int top = WBStationRowTop(j);
+        LabelBagg1(j).Move(StationLabelLeft, top, StationLabelWidth, WBLayoutSizes::RowHeight);
+        TextBagg1(j).Move(StationBoxLeft, top, StationBoxWidth, WBLayoutSizes::RowHeight);
+        LabelBagg1(j).SetVisible(layout.BaggRowVisible[j]);
+        TextBagg1(j).SetVisible(layout.BaggRowVisible[j]);
     }
-    FrameLoad1.Move(50, 0, 3830, 333 * seats + 300);
-    const int gap = seats + baggs >= 16 ? 70 : 270;
-    FrameBags1.Move(50, FrameLoad1.Top() + FrameLoad1.Height() + gap, 3830, 330 * baggs + 300);
+    place(FrameLoad1, layout.FrameLoad1);
+    place(FrameBags1, layout.FrameBags1);
+
+    place(CommandClear1, layout.CommandClear1);
+    place(CommandGo1, layout.CommandGo1);
+    place(FrameWeights1, layout.FrameWeights1);
+    place(FrameFuel1, layout.FrameFuel1);
+    LabelFuel1.SetCaption("Wing (2898 lb)");
+    LabelFuel2.SetCaption("Fuselage (5012 lb)");
+    LabelFuel3.SetCaption("Taxi Fuel");
+    LabelFuel4.SetCaption("Wing");
+    LabelFuel5.SetCaption("Fuselage");
+    LabelWarning.SetWidth(layout.LabelWarningWidth);
+    LabelWarning.SetHeight(layout.LabelWarningHeight);
+    ApplyLayoutFonts();
+
     DrawEnvelop1();
     DrawWeightLines1();
+    place(Command170All, layout.Command170All);
+
+    contentHeight_ = layout.Frame1.Height;
+    Frame1.SetHeight(layout.Frame1.Height);
+    if (layout.ScrollBarVisible) {
+        // The bar stands beside the content frame, inside the window's client area.
+        const int left = std::min(layout.VScroll1.Left, ScaleWidth() - layout.VScroll1.Width);
+        VScroll1.Move(left, layout.VScroll1.Top, layout.VScroll1.Width, layout.VScroll1.Height);
+        VScroll1.SetSmallChange(layout.ScrollSmallChange);
+        VScroll1.SetLargeChange(layout.ScrollLargeChange);
+        VScroll1.SetMin(layout.ScrollMin);
+        VScroll1.SetMax(layout.ScrollMax);
+        VScroll1.SetVisible(true);
+        VScroll1.Widget()->raise();
+    } else {
+        Frame1.SetTop(0);
+        VScroll1.SetVisible(false);
+    }
+}
+
+void Form1WBForm::ApplyLayoutFonts() {
+    for (int i = 1; i <= WBSeatRows; ++i) {
+        LabelSeat1(i).SetFont(LayoutFont, 10, true);
+        TextSeat1(i).SetFont(LayoutFont, 10, true);
+    }
+    for (int j = 1; j <= WBBaggRows; ++j) {
+        LabelBagg1(j).SetFont(LayoutFont, 9, true);
+        TextBagg1(j).SetFont(LayoutFont, 10, true);
+    }
+    for (ui::Control* control : std::initializer_list<ui::Control*>{
+             &Label0, &Label1, &Label2, &Label3, &TextRmpW, &TextTOW, &TextLndW, &TextZFW, &TextFuel1,
+             &TextFuel2, &TextFuel3, &TextFuel4, &TextFuel5, &LabelFtitle1, &LabelFtitle2})
+        control->SetFont(LayoutFont, 10, true);
+    for (ui::Label* label : {&LabelFuel1, &LabelFuel2, &LabelFuel3, &LabelFuel4, &LabelFuel5})
+        label->SetFont(LayoutFont, 8, true);
+    LabelWarning.SetFont(LayoutFont, 14, true);
+}
+
+void Form1WBForm::VScroll1_Change() {
+    VScroll1.SetSmallChange(WBLayoutSizes::ScrollSmallChange);
+    VScroll1.SetLargeChange(WBLayoutSizes::ScrollLargeChange);
+    VScroll1.SetMin(0);
+    VScroll1.SetMax(WBScrollMaxOnChange(contentHeight_, pageHeight_));
+    Frame1.SetTop(-VScroll1.Value());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keys of the entry boxes
+
+ui::Control* Form1WBForm::BoxControl(WBBox box) {
+    switch (box.kind) {
+    case WBBox::Seat:
+        return box.index >= 1 && box.index <= WBSeatRows ? &TextSeat1(box.index) : nullptr;
+    case WBBox::Bagg:
+        return box.index >= 1 && box.index <= WBBaggRows ? &TextBagg1(box.index) : nullptr;
+    case WBBox::Fuel:
+        return box.index >= 1 && box.index <= WBFuelBoxes ? &FuelBox(box.index) : nullptr;
+    case WBBox::Go:
+        return &CommandGo1;
+    default:
+        return nullptr;
+    }
+}
+
+void Form1WBForm::WireBoxKeys() {
+    auto wire = [this](ui::TextBox& box, WBBox which) {
+        box.GotFocus = [this, which] { Box_GotFocus(which); };
+        box.KeyPress = [this, which](int& KeyAscii) { Box_KeyPress(which, KeyAscii); };
+        box.KeyDown = [this, which](int& KeyCode, int) { Box_KeyDown(which, KeyCode); };
+    };
+    for (int i = 1; i <= WBSeatRows; ++i)
+        wire(TextSeat1(i), {WBBox::Seat, i});
+    for (int j = 1; j <= WBBaggRows; ++j)
+        wire(TextBagg1(j), {WBBox::Bagg, j});
+    for (int k = 1; k <= WBFuelBoxes; ++k)
+        wire(FuelBox(k), {WBBox::Fuel, k});
+}
+
+void Form1WBForm::Box_GotFocus(WBBox box) {
+    if (auto* text = dynamic_cast<ui::TextBox*>(BoxControl(box))) {
+        text->SetSelStart(0);
+        text->SetSelLength(static_cast<int>(text->Text().size()));
+    }
+}
+
+void Form1WBForm::MoveBoxFocus(WBBox target) {
+    // A box hidden since the counts changed cannot take the focus: the move is skipped.
+    ui::Control* control = BoxControl(target);
+    if (control && control->Visible() && control->Enabled()) control->SetFocus();
+}
+
+void Form1WBForm::Box_KeyPress(WBBox box, int& KeyAscii) {
+    if (KeyAscii == ui::KeyCodes::Return) {
+        KeyAscii = 0;
+        MoveBoxFocus(WBPageEnterTarget(box, WBData.NumSeats, WBData.NumBaggs));
+        return;
+    }
+    KeyAscii = WBPageKeyFilter(box, KeyAscii);
+}
+
+void Form1WBForm::Box_KeyDown(WBBox box, int& KeyCode) {
+    if (KeyCode == ui::KeyCodes::Up) MoveBoxFocus(WBPageUpTarget(box, WBData.NumSeats, WBData.NumBaggs));
+    if (KeyCode == ui::KeyCodes::Down) MoveBoxFocus(WBPageDownTarget(box, WBData.NumSeats, WBData.NumBaggs));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Page switches, the end, printing
+
+void Form1WBForm::SwitchBack(bool toTakeoff) {
+    AppState.FormTop = TwipsToFormPosition(Top());
+    AppState.FormLeft = TwipsToFormPosition(Left());
+    // A failed save has told its message; the switch goes on.
+    SaveCurrentSettings();
+    TakeTransferWeight(!(toTakeoff ? TextTOW : TextLndW).Text().empty(), toTakeoff, WBResults);
+    const char* target = toTakeoff ? PageName::Takeoff : PageName::Landing;
+    // This page is unloaded by the switch: from here on only the shared records.
+    SwitchToPage(PageName::WB, target);
+    const WBHandOverTexts texts = HandOverTexts(toTakeoff, WBResults, AppState.SheetNumber);
+    if (texts.Write) HandOverWeights(texts.TakeoffBox, texts.LandingBox);
+    AppState.CurrentPage = target;
+}
+
+void Form1WBForm::mnuTakeoff_Click() {
+    SwitchBack(true);
+}
+
+void Form1WBForm::mnuLanding_Click() {
+    SwitchBack(false);
+}
+
+void Form1WBForm::mnuFileExit_Click() {
+    SaveCurrentSettings();
+    SaveSettingsAndQuit();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -11,10 +11,14 @@
 #include "ui/form.h"
 #include "ui/graphics.h"
 #include "ui/menu.h"
+#include "ui/scroll_bar.h"
 #include "weightbalance/wb_config_files.h"
+#include "weightbalance/wb_keys.h"
 
 class Form1WBForm : public ui::Form {
   public:
+    // The page's background picture, behind the content frame.
+    ui::PictureBox Picture;
     // Content frame and the station, fuel, weight and hidden BOW frames.
     ui::Frame Frame1, FrameLoad1, FrameBags1, FrameFuel1, FrameWeights1, FrameBOW;
     ui::ControlArray<ui::Label> LabelSeat1{WBSeatRows};
@@ -44,6 +48,8 @@ class Form1WBForm : public ui::Form {
     ui::MenuItem mnuTakeoff, mnuLanding, mnuWBconfig, MnuTotalWeight;
     ui::MenuItem mnuSelectConfiguration, mnuSelectConfigurationUserDefined, mnuSelectConfigurationOriginal;
     ui::MenuItem mnuHelp, mnuHelpUsingWB, mnuHelpLicense, mnuHelpAbout, mnuOptions;
+    // Shown by the layout when the station frames do not fit the page; it moves the content frame.
+    ui::VScrollBar VScroll1;
 
     // The chart's state: no result to show yet, and the CGs the markers and legend show.
     bool WBfresh = true;
@@ -77,6 +83,21 @@ class Form1WBForm : public ui::Form {
     // Opens the configuration editor over the disabled page.
     void mnuWBconfig_Click();
 
+    // Page switches back to the performance pages, with the weight hand-over, and the program's end.
+    void mnuTakeoff_Click();
+    void mnuLanding_Click();
+    void mnuFileExit_Click();
+
+    // The entry boxes' keys: every focus selects the whole text; the filter; Enter and the arrows.
+    void Box_GotFocus(WBBox box);
+    void Box_KeyPress(WBBox box, int& KeyAscii);
+    void Box_KeyDown(WBBox box, int& KeyCode);
+    // The box of the page's order (a station, fuel box, or the Go button), or null.
+    ui::Control* BoxControl(WBBox box);
+    void VScroll1_Change();
+    // The content height and the page height of the last layout, in twips.
+    int ContentHeight() const { return contentHeight_; }
+
     // Reloads the active configuration into the page and lays it out.
     void SpremiWBFormu();
     // Lays the page out and draws the chart.
@@ -102,6 +123,13 @@ class Form1WBForm : public ui::Form {
     void LockEditorStations(bool locked);
     void ResetResultColors();
     void ParkResults();
+    void WireBoxKeys();
+    void ApplyLayoutFonts();
+    void SwitchBack(bool toTakeoff);
+    void MoveBoxFocus(WBBox target);
+
+    int contentHeight_ = 0;
+    int pageHeight_ = 0;
 };
 
 Form1WBForm& Form1WB();

@@ -20,8 +20,9 @@ WBLayout MakeWBLayout(int numSeats, int numBaggs, bool maximized) {
     WBLayout layout;
     if (maximized) return layout;
     layout.Applied = true;
-    const int seats = std::clamp(numSeats, 1, WBSeatRows);
-    const int baggs = std::clamp(numBaggs, 1, WBBaggRows);
+    // No count (no configuration file could be read) shows no rows.
+    const int seats = std::clamp(numSeats, 0, WBSeatRows);
+    const int baggs = std::clamp(numBaggs, 0, WBBaggRows);
 
     layout.MinFormWidth = MinFormSize;
     layout.MinFormHeight = MinFormSize;

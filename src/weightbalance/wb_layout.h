@@ -49,7 +49,7 @@ constexpr int WBStationRowTop(int n) {
     return WBLayoutSizes::RowFirstTop + WBLayoutSizes::RowStep * (n - 1);
 }
 
-// The page laid out for these station counts (held within 1..24 and 1..10).
+// The page laid out for these station counts (held within 0..24 and 0..10).
 WBLayout MakeWBLayout(int numSeats, int numBaggs, bool maximized);
 
 // The scroll bar's maximum as its change and scroll handlers set it: content height - page height + 800,

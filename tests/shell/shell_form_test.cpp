@@ -21,6 +21,7 @@
 #include "support/form_slots.h"
 #include "support/test_folder.h"
 #include "ui/service_doubles.h"
+#include "weightbalance/form1wb_form.h"
 
 namespace fs = std::filesystem;
 
@@ -40,6 +41,7 @@ class ShellTest : public ::testing::Test {
     // Unloads both pages. Their close checks write the settings file, so it is kept as it was.
     void UnloadPages() {
         const std::optional<std::string> kept = ReadWholeFile(SettingsPath());
+        UnloadIfLoaded<Form1WBForm>();
         UnloadIfLoaded<Form1TForm>();
         UnloadIfLoaded<Form1LForm>();
         ui::DestroyUnloadedForms();
@@ -248,8 +250,9 @@ TEST_F(ShellTest, TheSplashOpensThePageTheSettingsName) {
         bool landing;
         std::string inFront;
     } cases[] = {
-        {"Takeoff", false, "Takeoff"}, {"Landing", true, "Landing"}, {"takeoff", false, "Takeoff"},
-        {"", false, "Takeoff"},        {"WB", false, "Takeoff"},
+        {"Takeoff", false, "Takeoff"}, {"Landing", true, "Landing"},
+        {"takeoff", false, "WB"},      {"", false, "WB"},
+        {"WB", false, "WB"},
     };
     for (const Case& c : cases) {
         SettingsImage image = DefaultSettings();
@@ -260,8 +263,10 @@ TEST_F(ShellTest, TheSplashOpensThePageTheSettingsName) {
         EXPECT_FALSE(ui::FormSlot<FormLicenceForm>::IsLoaded()) << c.page;
         ASSERT_TRUE(ui::FormSlot<FormSplashForm>::IsLoaded()) << c.page;
         PassAgreementAndSplash();
+        const bool wb = c.inFront == "WB";
         EXPECT_EQ(Form1L().Visible(), c.landing) << c.page;
-        EXPECT_EQ(Form1T().Visible(), !c.landing) << c.page;
+        EXPECT_EQ(Form1T().Visible(), !c.landing && !wb) << c.page;
+        EXPECT_EQ(ui::FormSlot<Form1WBForm>::IsVisible(), wb) << c.page;
         EXPECT_EQ(AppState.CurrentPage, c.inFront) << c.page;
     }
 }

@@ -74,7 +74,8 @@ TEST(WBLayout, MaximizedPageAndCountsOutOfRange) {
     EXPECT_FALSE(maximized.ScrollBarVisible);
     // Counts the readers never give are held to the rows the page has.
     EXPECT_EQ(MakeWBLayout(99, 99, false).Frame1.Height, MakeWBLayout(24, 10, false).Frame1.Height);
-    EXPECT_EQ(MakeWBLayout(0, -3, false).FrameLoad1.Height, 633);
+    EXPECT_EQ(MakeWBLayout(0, -3, false).FrameLoad1.Height, 300);
+    EXPECT_FALSE(MakeWBLayout(0, -3, false).SeatRowVisible[1]);
 }
 
 TEST(WBLayout, ScrollMaximumOnChange) {

@@ -1,0 +1,228 @@
+// The weight-and-balance page among the three pages: its switches with the performance pages, the weight
+// hand-over, the splash screen's start page and the program's end, on the offscreen platform.
+#include <QApplication>
+#include <QMainWindow>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "base/file_io.h"
+#include "base/numbers.h"
+#include "base/settings_file.h"
+#include "base/shared_state.h"
+#include "pages/form1l_form.h"
+#include "pages/form1t_form.h"
+#include "shell/licence_forms_form.h"
+#include "shell/settings_qt.h"
+#include "shell/splash_forms_form.h"
+#include "shell/startup_qt.h"
+#include "support/test_folder.h"
+#include "ui/service_doubles.h"
+#include "weightbalance/form1wb_form.h"
+#include "weightbalance/form_wb_config_form.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+template <class T> void UnloadIfLoaded() {
+    if (T* form = ui::FormSlot<T>::Peek()) form->Unload();
+}
+
+class WBSwitchTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetSharedState();
+        SetDecimalSeparator('.');
+    }
+    void TearDown() override {
+        UnloadAll();
+        UnloadIfLoaded<FormSplashForm>();
+        UnloadIfLoaded<FormLicenceForm>();
+        ui::DestroyUnloadedForms();
+    }
+    static void UnloadAll() {
+        UnloadIfLoaded<Form1WBForm>();
+        UnloadIfLoaded<Form1TForm>();
+        UnloadIfLoaded<Form1LForm>();
+        ui::DestroyUnloadedForms();
+    }
+    // A fresh run in the test's folder with the settings naming this start page, up to the page shown.
+    void Start(const char* page = "Takeoff") {
+        UnloadAll();
+        ResetSharedState();
+        SettingsImage image = DefaultSettings();
+        image.ShowAgreement = false;
+        image.CurrentPage = page;
+        ASSERT_TRUE(WriteFileAtomic(folder_.File(SettingsFileName), SettingsText(image)));
+        MainInFolder(folder_.Path());
+        FormSplash().Timer1.TimerEvent();
+        FormSplash().Timer1.TimerEvent();
+        services.ProgramEnd.EndCalls = 0;
+    }
+    std::vector<std::string> Lines(const char* name) const {
+        return SplitLines(ReadWholeFile(folder_.File(name)).value_or(""));
+    }
+    // Replaces one line of the settings file (numbered from 1) as it stands in the file.
+    void SetSettingsLine(int line, const std::string& text) {
+        std::vector<std::string> lines = Lines(SettingsFileName);
+        lines[static_cast<size_t>(line - 1)] = text;
+        std::string file;
+        for (const std::string& l : lines)
+            file += l + "\r\n";
+        ASSERT_TRUE(WriteFileAtomic(folder_.File(SettingsFileName), file));
+    }
+    // The sample's loading inside the envelope, then Go.
+    static void GoInside() {
+        Form1WBForm& page = Form1WB();
+        page.Command170All_Click();
+        page.TextBagg1(3).SetText("300");
+        const char* fuel[] = {"2898", "3000", "100", "1000", "500"};
+        for (int k = 1; k <= 5; ++k)
+            page.FuelBox(k).SetText(fuel[k - 1]);
+        page.CommandGo1_Click();
+    }
+
+    ui::TestServices services;
+    TestFolder folder_{{"WBconfigNum.txt", "WBconfig01.txt", "WBconfig02.txt", "WBconfig.txt"}};
+};
+
+TEST_F(WBSwitchTest, HandOverOverSeveralVisits) {
+    Start();
+    Form1T().Text1(13).SetText("18000");
+    Form1L().Text1(9).SetText("16000");
+    struct Case {
+        const char* what;
+        std::function<void()> onPage; // on the weight-and-balance page, before leaving it
+        bool toTakeoff;
+        int16_t sheet;
+        double transfer;
+        const char* takeoffBox;
+        const char* landingBox;
+    } cases[] = {
+        {"first visit without Go", [] {}, true, 1, 0, "18000", "16000"},
+        {"Go, then Landing", [] { GoInside(); }, false, 1, 17334, "21632", "17334"},
+        {"a later visit without Go, then Takeoff", [] {}, true, 1, 17334, "17334", "19500"},
+        {"a configuration chosen after Go",
+         [] {
+             GoInside();
+             Form1WB().mnuSelectConfigurationUserDefined.Press();
+             EXPECT_EQ(Form1WB().TextTOW.Text(), "");
+         },
+         false, 1, 17334, "21632", "17334"},
+        // The boxes keep what the settings file holds; the weight handed over is still rounded and kept.
+        {"Go with sheet 2 in the settings file",
+         [] {
+             GoInside();
+             Form1WB().TextFuel1.SetText("2000");
+             Form1WB().CommandGo1_Click();
+         },
+         true, 2, 20734, "21632", "17334"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool fromTakeoff = AppState.CurrentPage == "Takeoff";
+        (fromTakeoff ? Form1T().mnuWB : Form1L().mnuWB).Press();
+        ASSERT_TRUE(ui::FormSlot<Form1WBForm>::IsVisible());
+        EXPECT_EQ(AppState.CurrentPage, "WB");
+        // The switch wrote the settings with the page left in front.
+        EXPECT_EQ(Lines(SettingsFileName)[3], fromTakeoff ? "\"Takeoff\"" : "\"Landing\"");
+        c.onPage();
+        if (c.sheet != 1) SetSettingsLine(3, std::to_string(c.sheet));
+        Form1WB().TextSeat1(2).SetText(c.toTakeoff ? "171" : "172");
+        (c.toTakeoff ? Form1WB().mnuTakeoff : Form1WB().mnuLanding).Press();
+
+        EXPECT_FALSE(Form1WBIsLoaded());
+        EXPECT_EQ(services.ProgramEnd.EndCalls, 0);
+        EXPECT_EQ(WBResults.TransferWeight, c.transfer);
+        EXPECT_EQ(Form1T().Text1(13).Text(), c.takeoffBox);
+        EXPECT_EQ(Form1L().Text1(9).Text(), c.landingBox);
+        EXPECT_EQ(AppState.CurrentPage, c.toTakeoff ? "Takeoff" : "Landing");
+        EXPECT_EQ(Form1T().Visible(), c.toTakeoff);
+        EXPECT_EQ(Form1L().Visible(), !c.toTakeoff);
+        // The configuration file holds the page's loading as it was left.
+        const std::vector<std::string> config = Lines("WBconfig01.txt");
+        ASSERT_EQ(config.size(), 111u);
+        EXPECT_EQ(config[3], c.toTakeoff ? "\"171\"" : "\"172\"");
+    }
+}
+
+TEST_F(WBSwitchTest, SwitchesKeepEntriesAndPositions) {
+    for (const char* from : {"Takeoff", "Landing"}) {
+        SCOPED_TRACE(from);
+        Start(from);
+        const bool takeoff = std::string(from) == "Takeoff";
+        ui::Form& source = takeoff ? static_cast<ui::Form&>(Form1T()) : Form1L();
+        Form1T().Text1(1).SetText("1234");
+        Form1L().Text1(2).SetText("270");
+        Form1L().OptionEAI3.SetValue(true);
+        source.Move(3000, 1500, 10200, 9900);
+        (takeoff ? Form1T().mnuWB : Form1L().mnuWB).Press();
+        Form1WBForm& page = Form1WB();
+        EXPECT_TRUE(page.Visible());
+        EXPECT_EQ(page.Top(), 1500);
+        EXPECT_EQ(page.Left(), 3000);
+        EXPECT_EQ(services.ProgramEnd.EndCalls, 0);
+        // The page left was unloaded and is loaded again hidden, with what was typed.
+        EXPECT_FALSE(Form1T().Visible() || Form1L().Visible());
+        EXPECT_EQ(Form1T().Text1(1).Text(), "1234");
+        EXPECT_EQ(Form1L().Text1(2).Text(), "270");
+        EXPECT_TRUE(Form1L().OptionEAI3.Value());
+
+        page.Move(4500, 600, 11800, 10000);
+        (takeoff ? page.mnuTakeoff : page.mnuLanding).Press();
+        EXPECT_EQ(AppState.FormTop, 600);
+        EXPECT_EQ(AppState.FormLeft, 4500);
+        EXPECT_EQ(Form1T().Text1(1).Text(), "1234");
+        EXPECT_EQ(Form1L().Text1(2).Text(), "270");
+        EXPECT_TRUE(Form1L().OptionEAI3.Value());
+        EXPECT_EQ(AppState.CurrentPage, from);
+        // After this page's first layout the takeoff page keeps at least 10000 x 10000 twips.
+        EXPECT_EQ(AppState.MinFormWidth, 10000);
+        if (!takeoff) continue;
+        Form1T().Move(0, 0, 6000, 5000);
+        QApplication::processEvents();
+        EXPECT_GE(Form1T().Width(), 10000 - 15);
+        EXPECT_GE(Form1T().Height(), 10000 - 15);
+    }
+}
+
+TEST_F(WBSwitchTest, TheSplashOpensThePageForWB) {
+    Start("WB");
+    EXPECT_TRUE(ui::FormSlot<Form1WBForm>::IsVisible());
+    EXPECT_FALSE(Form1T().Visible() || Form1L().Visible());
+    EXPECT_EQ(AppState.CurrentPage, "WB");
+    EXPECT_EQ(Form1WB().LabelSeat1(1).Caption(), "Pilot/Copilot");
+}
+
+TEST_F(WBSwitchTest, ExitWritesBothFilesAndEnds) {
+    Start();
+    Form1T().Text1(3).SetText("6500");
+    Form1T().mnuWB.Press();
+    Form1WB().TextSeat1(2).SetText("199");
+    Form1WB().mnuFileExit.Press();
+    EXPECT_EQ(services.ProgramEnd.EndCalls, 1);
+    EXPECT_EQ(Lines(SettingsFileName)[3], "\"WB\"");
+    EXPECT_EQ(Lines("WBconfig01.txt")[3], "\"199\"");
+}
+
+TEST_F(WBSwitchTest, ClosingThePageWindowEndsWithoutWritingAndIsIgnoredUnderTheEditor) {
+    Start();
+    Form1T().mnuWB.Press();
+    const std::vector<std::string> settings = Lines(SettingsFileName);
+    const std::vector<std::string> config = Lines("WBconfig01.txt");
+    Form1WB().TextSeat1(2).SetText("199");
+    Form1T().Text1(3).SetText("6500");
+    // Under the editor the close is ignored.
+    Form1WB().mnuWBconfig.Press();
+    Form1WB().Window()->close();
+    EXPECT_TRUE(Form1WBIsLoaded());
+    EXPECT_EQ(services.ProgramEnd.EndCalls, 0);
+    FormWBconfig().CommandCancel.Press();
+    Form1WB().TextSeat1(2).SetText("199");
+    Form1WB().Window()->close();
+    EXPECT_EQ(services.ProgramEnd.EndCalls, 1);
+    EXPECT_EQ(Lines(SettingsFileName), settings);
+    EXPECT_EQ(Lines("WBconfig01.txt"), config);
+}
+
+} // namespace
