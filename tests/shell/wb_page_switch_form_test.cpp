@@ -194,6 +194,21 @@ TEST_F(WBSwitchTest, TheSplashOpensThePageForWB) {
     EXPECT_EQ(Form1WB().LabelSeat1(1).Caption(), "Pilot/Copilot");
 }
 
+TEST_F(WBSwitchTest, HelpMenusShowTheirWindowsAndLeaveThePageUsable) {
+    Start("WB");
+    Form1WBForm& page = Form1WB();
+    page.mnuHelpAbout.Press();
+    page.mnuHelpLicense.Press();
+    EXPECT_TRUE(ui::FormSlot<FormSplash2Form>::IsVisible());
+    EXPECT_TRUE(ui::FormSlot<FormLicence2Form>::IsVisible());
+    EXPECT_TRUE(page.Enabled());
+    // Closing the page with the about box open still ends the program.
+    page.Window()->close();
+    EXPECT_EQ(services.ProgramEnd.EndCalls, 1);
+    UnloadIfLoaded<FormSplash2Form>();
+    UnloadIfLoaded<FormLicence2Form>();
+}
+
 TEST_F(WBSwitchTest, ExitWritesBothFilesAndEnds) {
     Start();
     Form1T().Text1(3).SetText("6500");
