@@ -353,8 +353,9 @@ void Form1WBForm::MakeWBFormsMedium() {
     contentHeight_ = layout.Frame1.Height;
     Frame1.SetHeight(layout.Frame1.Height);
     if (layout.ScrollBarVisible) {
-        // The bar stands beside the content frame, inside the window's client area.
-        const int left = std::min(layout.VScroll1.Left, ScaleWidth() - layout.VScroll1.Width);
+        // The bar stands beside the content frame, inside the window's client area. The client area spans
+        // the window's width; its own width is not known yet while the page loads hidden.
+        const int left = std::min(layout.VScroll1.Left, Width() - layout.VScroll1.Width);
         VScroll1.Move(left, layout.VScroll1.Top, layout.VScroll1.Width, layout.VScroll1.Height);
         VScroll1.SetSmallChange(layout.ScrollSmallChange);
         VScroll1.SetLargeChange(layout.ScrollLargeChange);

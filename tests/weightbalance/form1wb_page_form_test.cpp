@@ -70,6 +70,9 @@ TEST_F(WBPageLayoutTest, ManyStationsGiveTheScrollBarThatMovesTheContent) {
     ShowActive(page);
     EXPECT_EQ(page.ContentHeight(), 12262);
     ASSERT_TRUE(page.VScroll1.Visible());
+    // Laid out while the page was still hidden, the bar stands at the right edge, clear of the stations.
+    EXPECT_GE(page.VScroll1.Left(), page.CommandGo1.Left() + page.CommandGo1.Width());
+    EXPECT_LE(page.VScroll1.Left() + page.VScroll1.Width(), page.ScaleWidth());
     EXPECT_EQ(page.VScroll1.Max(), 2262);
     EXPECT_EQ(page.VScroll1.Min(), 0);
     EXPECT_EQ(page.VScroll1.SmallChange(), 100);
