@@ -8,6 +8,7 @@
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
 #include "shell/settings_qt.h"
+#include "shell/startup_qt.h"
 #include "ui/services.h"
 #include "weightbalance/form1wb_form.h"
 
@@ -68,6 +69,8 @@ void SwitchToWBPage(ui::Form& source) {
     // The weight-and-balance page is visible: the source's close check lets the program go on.
     source.Unload();
     ReadSettingsAfterSwitch();
+    // The settings read has loaded the source anew: it gets its caption and identification bar back.
+    ShowPageIdentity();
     AppState.CurrentPage = PageName::WB;
 }
 

@@ -25,11 +25,7 @@ void MainInFolder(const std::string& appFolder) {
     SetStartupTexts();
 
     // The first use of each page loads it, hidden.
-    const std::string ident = AppState.TailNumber + ", " + AppState.AircraftName;
-    Form1T().SetCaption("Takeoff" + AppState.TitleSuffix[1]);
-    Form1T().LabelIdent1.SetCaption(ident);
-    Form1L().SetCaption("Landing" + AppState.TitleSuffix[1]);
-    Form1L().LabelIdent1.SetCaption(ident);
+    ShowPageIdentity();
 
     SetStartupLimits();
 
@@ -41,6 +37,14 @@ void MainInFolder(const std::string& appFolder) {
     } else {
         FormSplash().Show();
     }
+}
+
+void ShowPageIdentity() {
+    const std::string ident = AppState.TailNumber + ", " + AppState.AircraftName;
+    Form1T().SetCaption("Takeoff" + AppState.TitleSuffix[1]);
+    Form1T().LabelIdent1.SetCaption(ident);
+    Form1L().SetCaption("Landing" + AppState.TitleSuffix[1]);
+    Form1L().LabelIdent1.SetCaption(ident);
 }
 
 void SaveSettingsAndQuit() {

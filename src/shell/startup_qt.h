@@ -14,3 +14,6 @@
 void Main();
 // The same with a given program folder.
 void MainInFolder(const std::string& appFolder);
+// The performance pages' window captions and identification bars, set at start-up and again on a page
+// that a switch has loaded anew.
+void ShowPageIdentity();

@@ -176,6 +176,12 @@ TEST_F(WBSwitchTest, SwitchesKeepEntriesAndPositions) {
         EXPECT_EQ(Form1L().Text1(2).Text(), "270");
         EXPECT_TRUE(Form1L().OptionEAI3.Value());
         EXPECT_EQ(AppState.CurrentPage, from);
+        // The page loaded again has its caption and identification bar, as at start-up.
+        const std::string ident = AppState.TailNumber + ", " + AppState.AircraftName;
+        EXPECT_EQ(Form1T().Caption(), "Takeoff" + AppState.TitleSuffix[1]);
+        EXPECT_EQ(Form1T().LabelIdent1.Caption(), ident);
+        EXPECT_EQ(Form1L().Caption(), "Landing" + AppState.TitleSuffix[1]);
+        EXPECT_EQ(Form1L().LabelIdent1.Caption(), ident);
         // After this page's first layout the takeoff page keeps at least 10000 x 10000 twips.
         EXPECT_EQ(AppState.MinFormWidth, 10000);
         if (!takeoff) continue;
