@@ -35,15 +35,6 @@ RUNWAY_CONDITIONS = [
     ("li", "**Wet Ice**: factor 2.4."),
 ]
 
-# Parts of the program these pages describe that this version does not have yet; each page that
-# describes one says so plainly.
-NOT_YET_OVERVIEW = (
-    "This version computes takeoff and landing performance. The weight-and-balance page "
-    "is described in these help pages "
-    "but is not yet part of this version, "
-    "and the menus of the missing parts do nothing yet."
-)
-
 DOCUMENTS = {}
 
 DOCUMENTS["dvbh01.hlp"] = ("Quick Start", [
@@ -57,7 +48,6 @@ DOCUMENTS["dvbh01.hlp"] = ("Quick Start", [
     ("li", "**Weight && Bal.**: the ramp, takeoff, landing and zero-fuel weights and centres of gravity, "
            "checked against the limits and drawn in the CG envelope."),
     ("p", "Switch pages with the menus **Takeoff**, **Landing** and **Weight && Bal.** at the top of each page."),
-    ("later", NOT_YET_OVERVIEW),
     ("h", "A takeoff in five steps"),
     ("li", "1. Fill in the airport and runway: type the values, or use **Airports > Database** to look the "
            "airport up and pick a runway end (not yet in this version)."),
@@ -207,8 +197,6 @@ DOCUMENTS["dvbh04.hlp"] = ("Weight and balance", [
     ("p", "The weight-and-balance page adds the loads of the seat and baggage stations and the fuel to "
           "the basic operating weight and gives the weights and centres of gravity (CG, in % of the mean "
           "aerodynamic chord, %MAC) at ramp, takeoff, landing and zero fuel."),
-    ("later", "The weight-and-balance page is not yet part of this version: the **Weight && Bal.** menu "
-              "does nothing yet. This page describes it as it is planned."),
     ("h", "Entries (whole pounds)"),
     ("li", "**Seat** and **baggage stations**: the weight at each station, lb."),
     ("li", "**Wing fuel at ramp**: 0 to 2898 lb. **Fuselage fuel at ramp**: 0 to 5012 lb."),
@@ -224,6 +212,21 @@ DOCUMENTS["dvbh04.hlp"] = ("Weight and balance", [
     ("li", "**W&&B Configuration** edits the basic operating weight and arm, the number of stations and "
            "each station's name and arm. **Select Configuration** chooses between **User Defined** and "
            "the locked **Original Configuration**. The loading you enter is kept with the configuration."),
+    ("h", "The configuration editor"),
+    ("p", "The shipped configuration is a sample, not your aircraft's: enter the aircraft's own basic "
+          "operating weight and arm and the station names and arms before use. Every arm is in inches."),
+    ("li", "**Save** writes the configuration and lays the page out again for the number of stations; a "
+           "number of seats is held within 1 to 24, of baggage areas within 1 to 10. An empty basic "
+           "operating weight or arm is reported (\u201cCheck BOW!\u201d, \u201cCheck BOW Arm!\u201d) "
+           "and nothing is saved."),
+    ("li", "**Cancel** leaves without saving. In the **Original Configuration** the station names and arms "
+           "are locked."),
+    ("li", "Opening the editor brings back the loading last saved; a loading typed since is replaced."),
+    ("h", "Keys and scrolling"),
+    ("li", "The boxes take whole pounds (a minus sign only in seat station 6 and baggage station 6). "
+           "**Enter** moves to the next box and from the last fuel box to **Go**; the **Up** and **Down** "
+           "arrows move between the boxes."),
+    ("li", "With many stations a scroll bar at the right of the page moves its contents up and down."),
     ("h", "Limits"),
     ("li", "Maximum ramp weight 23750 lb (\u201cMAX RAMP WEIGHT EXCEEDED!\u201d)."),
     ("li", "Maximum takeoff weight 23500 lb, maximum landing weight 19500 lb, maximum zero-fuel weight "
@@ -233,7 +236,11 @@ DOCUMENTS["dvbh04.hlp"] = ("Weight and balance", [
     ("h", "Back to the performance pages"),
     ("p", "When you switch to the takeoff or landing page after Go, the takeoff weight goes to the "
           "takeoff page's **Proposed Weight** and the landing weight to the landing page's **Landing "
-          "Weight**, rounded to whole pounds."),
+          "Weight**, rounded to whole pounds. Without Go on this visit, the weight handed over last goes "
+          "to the page you switch to again, and the other page gets its maximum weight. The performance "
+          "pages check these weights at their next Go."),
+    ("p", "Switching pages saves the loading with the configuration; **File > Exit** saves it too. "
+          "Closing the window of this page saves nothing."),
 ])
 
 DOCUMENTS["dvbh05.hlp"] = ("Printing", [

@@ -58,7 +58,7 @@ constexpr PiecewiseLine Lines[] = {
 
 } // namespace
 
-const BrakeLimitChart BrakeEnergyLimitAutoAntiIceTable{Lines, &FactorsAutoAntiIce};
+const BrakeLimitChartTable BrakeEnergyLimitAutoAntiIceTable{Lines, &FactorsAutoAntiIce};
 
 void BrakeEnergyLimitAutoAntiIce() {
     LandingResults.MlwBrakeEnergy = RunBrakeLimitChart(BrakeEnergyLimitAutoAntiIceTable);

@@ -58,7 +58,7 @@ constexpr PiecewiseLine Lines[] = {
 
 } // namespace
 
-const BrakeLimitChart BrakeEnergyLimitAutoTable{Lines, &FactorsAuto};
+const BrakeLimitChartTable BrakeEnergyLimitAutoTable{Lines, &FactorsAuto};
 
 void BrakeEnergyLimitAuto() {
     LandingResults.MlwBrakeEnergy = RunBrakeLimitChart(BrakeEnergyLimitAutoTable);

@@ -58,7 +58,7 @@ constexpr PiecewiseLine Lines[] = {
 
 } // namespace
 
-const BrakeLimitChart BrakeEnergyLimitManualAntiIceTable{Lines, &FactorsManualAntiIce};
+const BrakeLimitChartTable BrakeEnergyLimitManualAntiIceTable{Lines, &FactorsManualAntiIce};
 
 void BrakeEnergyLimitManualAntiIce() {
     LandingResults.MlwBrakeEnergy = RunBrakeLimitChart(BrakeEnergyLimitManualAntiIceTable);

@@ -56,7 +56,7 @@ constexpr PiecewiseLine Lines[] = {
 
 } // namespace
 
-const BrakeLimitChart BrakeEnergyLimitManualTable{Lines, &FactorsManual};
+const BrakeLimitChartTable BrakeEnergyLimitManualTable{Lines, &FactorsManual};
 
 void BrakeEnergyLimitManual() {
     LandingResults.MlwBrakeEnergy = RunBrakeLimitChart(BrakeEnergyLimitManualTable);

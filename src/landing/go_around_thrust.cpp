@@ -9,7 +9,7 @@ namespace {
 constexpr double MaxGoAroundThrust = 102;
 } // namespace
 
-void RunGoAroundChart(const GoAroundChart& chart) {
+void RunGoAroundChart(const GoAroundChartTable& chart) {
     auto& registers = ChartRegisters;
     double t = PerfInputs.ChartTemp;
     for (int i = 0; i < chart.LimitCount; ++i)

@@ -96,4 +96,4 @@ constexpr double LimitBounds[] = {4000, 10000};
 
 } // namespace
 
-const GoAroundChart GoAroundThrustFullTable{LimitLines, 3, LimitBounds, AltitudeLines};
+const GoAroundChartTable GoAroundThrustFullTable{LimitLines, 3, LimitBounds, AltitudeLines};

@@ -100,4 +100,4 @@ constexpr double LimitBounds[] = {4000, 8000, 10000};
 
 } // namespace
 
-const GoAroundChart GoAroundThrustNacHtTable{LimitLines, 4, LimitBounds, AltitudeLines};
+const GoAroundChartTable GoAroundThrustNacHtTable{LimitLines, 4, LimitBounds, AltitudeLines};

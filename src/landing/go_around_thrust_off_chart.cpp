@@ -90,4 +90,4 @@ constexpr double LimitBounds[] = {4000};
 
 } // namespace
 
-const GoAroundChart GoAroundThrustOffTable{LimitLines, 2, LimitBounds, AltitudeLines};
+const GoAroundChartTable GoAroundThrustOffTable{LimitLines, 2, LimitBounds, AltitudeLines};

@@ -6,7 +6,7 @@
 #include "charts/band_helpers.h"
 #include "landing/landing_brake_tables.h"
 
-double RunBrakeLimitChart(const BrakeLimitChart& chart) {
+double RunBrakeLimitChart(const BrakeLimitChartTable& chart) {
     auto& registers = ChartRegisters;
     double slope = PerfInputs.RunwaySlope;
     double t = PerfInputs.ChartTemp;

@@ -12,7 +12,7 @@ struct BrakeLimitFactors {
 };
 
 // A chart: eight altitude lines in ChartTemp (0 to 14000 ft by 2000 ft) and its case's factors.
-struct BrakeLimitChart {
+struct BrakeLimitChartTable {
     const PiecewiseLine* Lines;
     const BrakeLimitFactors* Factors;
 };
@@ -23,15 +23,15 @@ extern const BrakeLimitFactors FactorsAuto;
 extern const BrakeLimitFactors FactorsManualAntiIce;
 extern const BrakeLimitFactors FactorsManual;
 
-extern const BrakeLimitChart TurnAroundLimitAutoAntiIceTable;
-extern const BrakeLimitChart BrakeEnergyLimitAutoAntiIceTable;
-extern const BrakeLimitChart TurnAroundLimitManualAntiIceTable;
-extern const BrakeLimitChart BrakeEnergyLimitManualAntiIceTable;
-extern const BrakeLimitChart TurnAroundLimitAutoTable;
-extern const BrakeLimitChart BrakeEnergyLimitAutoTable;
-extern const BrakeLimitChart TurnAroundLimitManualTable;
-extern const BrakeLimitChart BrakeEnergyLimitManualTable;
+extern const BrakeLimitChartTable TurnAroundLimitAutoAntiIceTable;
+extern const BrakeLimitChartTable BrakeEnergyLimitAutoAntiIceTable;
+extern const BrakeLimitChartTable TurnAroundLimitManualAntiIceTable;
+extern const BrakeLimitChartTable BrakeEnergyLimitManualAntiIceTable;
+extern const BrakeLimitChartTable TurnAroundLimitAutoTable;
+extern const BrakeLimitChartTable BrakeEnergyLimitAutoTable;
+extern const BrakeLimitChartTable TurnAroundLimitManualTable;
+extern const BrakeLimitChartTable BrakeEnergyLimitManualTable;
 
 // The lines at ChartTemp into BandValue slots 0 to 7, interpolated at PressureAlt, then the wind and the
 // runway slope; returns the weight, which ChartResult also holds.
-double RunBrakeLimitChart(const BrakeLimitChart& chart);
+double RunBrakeLimitChart(const BrakeLimitChartTable& chart);

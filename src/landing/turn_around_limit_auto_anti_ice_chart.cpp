@@ -50,7 +50,7 @@ constexpr PiecewiseLine Lines[] = {
 
 } // namespace
 
-const BrakeLimitChart TurnAroundLimitAutoAntiIceTable{Lines, &FactorsAutoAntiIce};
+const BrakeLimitChartTable TurnAroundLimitAutoAntiIceTable{Lines, &FactorsAutoAntiIce};
 
 void TurnAroundLimitAutoAntiIce() {
     LandingResults.MlwTurnAround = RunBrakeLimitChart(TurnAroundLimitAutoAntiIceTable);

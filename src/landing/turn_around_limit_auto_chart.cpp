@@ -57,7 +57,7 @@ constexpr PiecewiseLine Lines[] = {
 
 } // namespace
 
-const BrakeLimitChart TurnAroundLimitAutoTable{Lines, &FactorsAuto};
+const BrakeLimitChartTable TurnAroundLimitAutoTable{Lines, &FactorsAuto};
 
 void TurnAroundLimitAuto() {
     LandingResults.MlwTurnAround = RunBrakeLimitChart(TurnAroundLimitAutoTable);

@@ -58,7 +58,7 @@ constexpr PiecewiseLine Lines[] = {
 
 } // namespace
 
-const BrakeLimitChart TurnAroundLimitManualAntiIceTable{Lines, &FactorsManualAntiIce};
+const BrakeLimitChartTable TurnAroundLimitManualAntiIceTable{Lines, &FactorsManualAntiIce};
 
 void TurnAroundLimitManualAntiIce() {
     LandingResults.MlwTurnAround = RunBrakeLimitChart(TurnAroundLimitManualAntiIceTable);

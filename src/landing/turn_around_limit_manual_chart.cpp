@@ -58,7 +58,7 @@ constexpr PiecewiseLine Lines[] = {
 
 } // namespace
 
-const BrakeLimitChart TurnAroundLimitManualTable{Lines, &FactorsManual};
+const BrakeLimitChartTable TurnAroundLimitManualTable{Lines, &FactorsManual};
 
 void TurnAroundLimitManual() {
     LandingResults.MlwTurnAround = RunBrakeLimitChart(TurnAroundLimitManualTable);

@@ -81,6 +81,10 @@ void SwitchFromWBPage(ui::Form& target, const char* targetName) {
 
 } // namespace
 
+void ForgetUnwrittenSettings() {
+    UnwrittenSettings().reset();
+}
+
 std::span<const PageRow> PageTable() {
     return Pages;
 }

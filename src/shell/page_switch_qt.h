@@ -25,6 +25,9 @@ std::span<const PageRow> PageTable();
 // The row of the page named exactly so (case counts), or null.
 const PageRow* FindPage(const std::string& pageName);
 
+// A run starts from the settings file as read: what an earlier switch could not write is dropped.
+void ForgetUnwrittenSettings();
+
 // Shows the page named by `pageName`. A name no row has opens the row for other names, which then becomes
 // the page in front.
 void OpenStartPage(const std::string& pageName);

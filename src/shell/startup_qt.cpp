@@ -5,6 +5,7 @@
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
 #include "shell/licence_forms_form.h"
+#include "shell/page_switch_qt.h"
 #include "shell/settings_qt.h"
 #include "shell/splash_forms_form.h"
 #include "ui/platform.h"
@@ -32,6 +33,7 @@ void MainInFolder(const std::string& appFolder) {
 
     SetStartupLimits();
 
+    ForgetUnwrittenSettings();
     ReadSettings();
 
     if (AppState.ShowAgreement) {

@@ -298,6 +298,8 @@ void Control::SetFont(const std::string& name, double points, bool bold) {
     if (name == "Courier New") font.setStyleHint(QFont::Monospace);
     // The forms' Windows faces: fontconfig puts an installed sans-serif face in their place.
     if (name == "Verdana" || name == "MS Sans Serif") font.setStyleHint(QFont::SansSerif);
+    // The narrow face is closer to Liberation Sans than to the wide default sans-serif face.
+    if (name == "MS Sans Serif") font.setFamilies({Q(name), QStringLiteral("Liberation Sans")});
     if (points > 0) font.setPointSizeF(points);
     font.setBold(bold);
     widget_->setFont(font);

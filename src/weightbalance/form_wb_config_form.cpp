@@ -52,7 +52,7 @@ void FormWBconfigForm::Build() {
     SetCaption("Weight & Balance Configuration");
     QWidget* client = Client();
 
-    LabelTitle.Create(client, "Weight & Balance Configuration Setup", 300, 120, 4600, 400);
+    LabelTitle.Create(client, "Weight & Balance Configuration Setup", 300, 120, 4680, 400);
     CommandCancel.Create(client, "Cancel", 5000, 150, 975, 315);
     CommandDone.Create(client, "Save", 6000, 150, 975, 315);
 
@@ -62,16 +62,16 @@ void FormWBconfigForm::Build() {
     LabelBOWarm.Create(FrameBOWinfo.Widget(), "B.O.W. Arm (in)", 100, 680, 1900, 300);
     TextBOWarm.Create(FrameBOWinfo.Widget(), 2100, 650, 1500, 300);
 
-    FrameStations.Create(client, "Number of Stations", BOWFrameLeft + BOWFrameWidth + 10, BOWFrameTop, 4250,
+    FrameStations.Create(client, "Number of Stations", BOWFrameLeft + BOWFrameWidth + 10, BOWFrameTop, 4600,
                          SmallFrameHeight);
-    LabelSeatCount.Create(FrameStations.Widget(), "Number of Seats (including pilots)....", 100, 300, 2900,
+    LabelSeatCount.Create(FrameStations.Widget(), "Number of Seats (including pilots)....", 100, 300, 3000,
                           300);
-    Text2.Create(FrameStations.Widget(), 3000, 270, 450, 300);
-    LabelSeatMax.Create(FrameStations.Widget(), "(Max. 24)", 3500, 300, 700, 300);
-    LabelBaggCount.Create(FrameStations.Widget(), "Number of Baggage Areas.................", 100, 680, 2900,
+    Text2.Create(FrameStations.Widget(), 3150, 270, 400, 300);
+    LabelSeatMax.Create(FrameStations.Widget(), "(Max. 24)", 3600, 300, 900, 300);
+    LabelBaggCount.Create(FrameStations.Widget(), "Number of Baggage Areas.................", 100, 680, 3000,
                           300);
-    Text1.Create(FrameStations.Widget(), 3000, 650, 450, 300);
-    LabelBaggMax.Create(FrameStations.Widget(), "(Max. 10)", 3500, 680, 700, 300);
+    Text1.Create(FrameStations.Widget(), 3150, 650, 400, 300);
+    LabelBaggMax.Create(FrameStations.Widget(), "(Max. 10)", 3600, 680, 900, 300);
 
     const int seatTop = BOWFrameTop + SmallFrameHeight + 80;
     FrameSeats.Create(client, "Seat-Stations: Names and Arms", StationFrameLeft, seatTop, StationFrameWidth,
@@ -84,7 +84,7 @@ void FormWBconfigForm::Build() {
                       StationFrameWidth, BaggFrameHeight);
     LabelBaggHeading.Create(FrameBaggs.Widget(),
                             "Please Enter Baggage Area Labels and Baggage CG Arms in Inches", LabelLeft, 280,
-                            7000, 280);
+                            7600, 280);
     FrameBaggs.SetToolTipText("MAX TAILCONE BAGGAGE WEIGHT  1000 lb");
     LabelBaggHeading.SetToolTipText("MAX TAILCONE BAGGAGE WEIGHT  1000 lb");
 
@@ -135,8 +135,9 @@ void FormWBconfigForm::Form_Load() {
     for (ui::CommandButton* button : {&CommandCancel, &CommandDone})
         button->SetBackColor(ButtonColor);
     for (ui::Frame* frame : {&FrameBOWinfo, &FrameStations, &FrameSeats, &FrameBaggs}) {
-        frame->SetBackColor(BackColor);
-        frame->SetForeColor(FrameCaptionColor);
+        // Blue captions; the rows inside keep their own colours.
+        const QColor blue = ui::ToQColor(FrameCaptionColor);
+        frame->Widget()->setStyleSheet(QStringLiteral("QGroupBox::title { color: %1; }").arg(blue.name()));
         frame->SetFont(FormFont, 9.75, true);
     }
     for (ui::Control* control : std::initializer_list<ui::Control*>{

@@ -25,7 +25,7 @@ struct ConstantChart {
     PiecewiseLine limits[4];
     PolyPiece altitudePieces[14];
     PiecewiseLine altitude[14];
-    GoAroundChart chart;
+    GoAroundChartTable chart;
 
     ConstantChart(std::initializer_list<double> limitValues, const double* bounds, double altitudeValue) {
         int count = 0;
@@ -38,7 +38,7 @@ struct ConstantChart {
             altitudePieces[i] = PolyPiece{altitudeValue};
             altitude[i] = PiecewiseLine{nullptr, 0, &altitudePieces[i]};
         }
-        chart = GoAroundChart{limits, count, bounds, altitude};
+        chart = GoAroundChartTable{limits, count, bounds, altitude};
     }
 };
 
@@ -112,12 +112,12 @@ TEST(GoAroundThrust, LimitBandsAndCaps) {
 TEST(GoAroundThrust, SweepAltitudeLinesRiseAndLimitLinesFall) {
     struct Named {
         const char* name;
-        const GoAroundChart& chart;
+        const GoAroundChartTable& chart;
     };
     const Named charts[] = {{"off", GoAroundThrustOffTable},
                             {"NAC HT", GoAroundThrustNacHtTable},
                             {"full", GoAroundThrustFullTable}};
-    const GoAroundChart& off = GoAroundThrustOffTable;
+    const GoAroundChartTable& off = GoAroundThrustOffTable;
     for (const auto& c : charts) {
         for (double t = -60; t <= 130; t += 0.25) {
             for (int i = 0; i < 14; ++i) {

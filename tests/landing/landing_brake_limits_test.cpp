@@ -28,7 +28,7 @@ void SetConditions(const Conditions& c) {
 
 struct NamedChart {
     const char* name;
-    const BrakeLimitChart& table;
+    const BrakeLimitChartTable& table;
     void (*procedure)();
     bool brakeEnergy;
 };
@@ -45,7 +45,7 @@ const NamedChart Charts[] = {
     {"BrakeEnergyLimitManual", BrakeEnergyLimitManualTable, BrakeEnergyLimitManual, true},
 };
 
-double Line(const BrakeLimitChart& chart, int k, double t) {
+double Line(const BrakeLimitChartTable& chart, int k, double t) {
     return Evaluate(chart.Lines[k], t);
 }
 
@@ -146,7 +146,8 @@ TEST(LandingBrakeLimits, SweepLinesFallWithAltitudeAndTemperatureAndCasesKeepThe
                 double b = line.Breaks[i];
                 double jump =
                     std::fabs(EvaluatePiece(line.Pieces[i], b) - EvaluatePiece(line.Pieces[i + 1], b));
-                // Only the given lines of TurnAroundLimitAutoAntiIce carry their own small jumps (up to 0.56 lb).
+                // Only the given lines of TurnAroundLimitAutoAntiIce carry their own small jumps (up to 0.56
+                // lb).
                 EXPECT_LE(jump, std::string(chart.name) == "TurnAroundLimitAutoAntiIce" ? 1.0 : 1e-7)
                     << where << " at the break " << b;
             }

@@ -151,6 +151,14 @@ TEST_F(PrintDialogTest, PrintScreenGivesOnePageWithTheWindowContentAsItIs) {
     EXPECT_EQ(pageNumber, 1);
     EXPECT_EQ(width, content.width());
     EXPECT_EQ(height, content.height());
+    // "color comp bpc enc interp object ID x-ppi y-ppi": on paper at its screen size, 96 pixels an inch.
+    std::string skip;
+    int xPpi = 0, yPpi = 0;
+    for (int column = 0; column < 7; ++column)
+        image >> skip;
+    image >> xPpi >> yPpi;
+    EXPECT_NEAR(xPpi, 96, 1) << rows[2];
+    EXPECT_NEAR(yPpi, 96, 1) << rows[2];
 }
 
 } // namespace

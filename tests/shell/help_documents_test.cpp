@@ -54,14 +54,9 @@ TEST(HelpDocuments, PerformancePagesWarnThatSuppliedChartLinesAreNotCertified) {
         EXPECT_NE(document->PlainText().find("not the aircraft's certified chart data"), std::string::npos)
             << name;
     }
-    // Pages that describe parts this version does not have yet say so.
-    for (const char* name : {"dvbh01.hlp", "dvbh04.hlp"}) {
-        std::optional<RtfDocument> document = ReadHelp(name);
-        ASSERT_TRUE(document) << name;
-        EXPECT_NE(document->PlainText().find("Not yet in this version: "), std::string::npos) << name;
-    }
-    // The landing computation, printing, the worksheets and the output editor are there.
-    for (const char* name : {"dvbh03.hlp", "dvbh05.hlp", "dvbh06.hlp"}) {
+    // Every part the pages describe is there: the landing computation, the weight-and-balance page,
+    // printing, the worksheets and the output editor.
+    for (const char* name : {"dvbh01.hlp", "dvbh03.hlp", "dvbh04.hlp", "dvbh05.hlp", "dvbh06.hlp"}) {
         std::optional<RtfDocument> document = ReadHelp(name);
         ASSERT_TRUE(document) << name;
         EXPECT_EQ(document->PlainText().find("Not yet in this version: "), std::string::npos) << name;

@@ -186,12 +186,47 @@ TEST_F(WBSwitchTest, SwitchesKeepEntriesAndPositions) {
     }
 }
 
+TEST_F(WBSwitchTest, AFailedSettingsWriteLosesNothingTypedOverAVisit) {
+    Start();
+    Form1T().Text1(1).SetText("1234");
+    Form1L().Text1(2).SetText("270");
+    // The file's place is taken by a folder: it can be neither written nor read.
+    fs::remove(folder_.File(SettingsFileName));
+    fs::create_directories(folder_.File(SettingsFileName) + "/blocked");
+    Form1T().mnuWB.Press();
+    EXPECT_TRUE(ui::FormSlot<Form1WBForm>::IsVisible());
+    EXPECT_EQ(Form1T().Text1(1).Text(), "1234");
+    EXPECT_EQ(Form1L().Text1(2).Text(), "270");
+    Form1WB().mnuLanding.Press();
+    EXPECT_TRUE(Form1L().Visible());
+    EXPECT_EQ(Form1T().Text1(1).Text(), "1234");
+    EXPECT_EQ(Form1L().Text1(2).Text(), "270");
+    EXPECT_EQ(AppState.CurrentPage, "Landing");
+    EXPECT_EQ(services.ProgramEnd.EndCalls, 0);
+    fs::remove_all(folder_.File(SettingsFileName));
+}
+
 TEST_F(WBSwitchTest, TheSplashOpensThePageForWB) {
     Start("WB");
     EXPECT_TRUE(ui::FormSlot<Form1WBForm>::IsVisible());
     EXPECT_FALSE(Form1T().Visible() || Form1L().Visible());
     EXPECT_EQ(AppState.CurrentPage, "WB");
     EXPECT_EQ(Form1WB().LabelSeat1(1).Caption(), "Pilot/Copilot");
+}
+
+TEST_F(WBSwitchTest, HelpMenusShowTheirWindowsAndLeaveThePageUsable) {
+    Start("WB");
+    Form1WBForm& page = Form1WB();
+    page.mnuHelpAbout.Press();
+    page.mnuHelpLicense.Press();
+    EXPECT_TRUE(ui::FormSlot<FormSplash2Form>::IsVisible());
+    EXPECT_TRUE(ui::FormSlot<FormLicence2Form>::IsVisible());
+    EXPECT_TRUE(page.Enabled());
+    // Closing the page with the about box open still ends the program.
+    page.Window()->close();
+    EXPECT_EQ(services.ProgramEnd.EndCalls, 1);
+    UnloadIfLoaded<FormSplash2Form>();
+    UnloadIfLoaded<FormLicence2Form>();
 }
 
 TEST_F(WBSwitchTest, ExitWritesBothFilesAndEnds) {

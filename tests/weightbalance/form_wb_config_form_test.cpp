@@ -1,6 +1,7 @@
 // The station configuration editor on the offscreen platform: Save with its count and BOW rules, the
 // locked rows of configuration 2, the keys, Cancel and the window manager's close, and a failed write.
 #include <QTest>
+#include <QWindow>
 #include <filesystem>
 
 #include "wb_form_support.h"
@@ -40,6 +41,9 @@ TEST_F(WBEditorTest, OpensOverTheDisabledPageWithTheActiveConfiguration) {
     FormWBconfigForm& editor = OpenEditor();
     EXPECT_FALSE(Form1WB().Enabled());
     EXPECT_TRUE(editor.Visible());
+    // It has no task-bar button and stays above the page it serves.
+    ASSERT_TRUE(editor.Window()->windowHandle());
+    EXPECT_EQ(editor.Window()->windowHandle()->transientParent(), Form1WB().Window()->windowHandle());
     EXPECT_EQ(editor.TextBOW.Text(), "13650");
     EXPECT_EQ(editor.TextBOWarm.Text(), "375.5");
     EXPECT_EQ(editor.Text2.Text(), "18");

@@ -249,7 +249,7 @@ def chart_file(name, case, kind, lines, rule):
     out.append("namespace {\n\n// clang-format off\n")
     out.append(nodes.cpp_line_table(lines, labels))
     out.append("// clang-format on\n\n} // namespace\n\n")
-    out.append("const BrakeLimitChart %sTable{Lines, &%s};\n\n" % (name, CASE_FACTORS[case]))
+    out.append("const BrakeLimitChartTable %sTable{Lines, &%s};\n\n" % (name, CASE_FACTORS[case]))
     out.append("void %s() {\n    LandingResults.%s = RunBrakeLimitChart(%sTable);\n}\n" % (name, result, name))
     return "".join(out)
 

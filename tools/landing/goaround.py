@@ -183,7 +183,7 @@ def chart_file(name, chart):
     bounds = ", ".join(str(b) for b in chart["limit_bounds"])
     out.append("\nconstexpr double LimitBounds[] = {%s};\n" % bounds)
     out.append("// clang-format on\n\n} // namespace\n\n")
-    out.append("const GoAroundChart %sTable{LimitLines, %d, LimitBounds, AltitudeLines};\n"
+    out.append("const GoAroundChartTable %sTable{LimitLines, %d, LimitBounds, AltitudeLines};\n"
                % (name, len(limits)))
     return "".join(out)
 
