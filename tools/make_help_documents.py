@@ -50,7 +50,7 @@ DOCUMENTS["dvbh01.hlp"] = ("Quick Start", [
     ("p", "Switch pages with the menus **Takeoff**, **Landing** and **Weight && Bal.** at the top of each page."),
     ("h", "A takeoff in five steps"),
     ("li", "1. Fill in the airport and runway: type the values, or use **Airports > Database** to look the "
-           "airport up and pick a runway end (not yet in this version)."),
+           "airport up and pick a runway end."),
     ("li", "2. Enter the weather: altimeter setting, temperature, wind direction and wind speed."),
     ("li", "3. Choose the aircraft configuration (flaps, anti-ice, rudder boost, APR, anti-skid) and the "
            "runway condition."),

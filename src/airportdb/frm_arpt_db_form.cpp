@@ -61,8 +61,10 @@ void FrmArptDBForm::Build() {
     Text1.SetFont("MS Sans Serif", 9.75);
     CmndFind.Create(client, "Search", 2220, 75, 975, 375);
     CmndFind.SetFont("MS Sans Serif", 8.25, true);
-    Combo1.Create(client, 3300, 100, 1515, 315);
-    CmndDone.Create(client, "Done", 4950, 75, 975, 375);
+    // The picker is wider than designed so that "Select Runway" shows whole in the platform's font;
+    // Done moves right by as much, into the space before Cancel.
+    Combo1.Create(client, 3300, 100, 1815, 315);
+    CmndDone.Create(client, "Done", 5250, 75, 975, 375);
     CmndCancel.Create(client, "Cancel", 6700, 100, 915, 300);
     CmndCancel.SetBackColor(CancelBack);
     RTBox1.Create(client, 15, 585, 9000, 6495);

@@ -10,7 +10,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTextBlock>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/hooked_widget.h"
 
@@ -157,6 +160,45 @@ Qt::Alignment QtAlign(Align align) {
         return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
+
+// Keeps a multi-line box's vertical scroll bar off while every line that holds text lies inside the box:
+// empty lines at the end of a text (result texts end with line ends) are nothing to scroll to, and the
+// box's own last line after a final line end would otherwise bring the bar up under a text that fits.
+class VerticalBarForTextLines : public QObject {
+  public:
+    explicit VerticalBarForTextLines(QPlainTextEdit* edit) : QObject(edit), edit_(edit) {
+        edit->installEventFilter(this);
+        QObject::connect(edit, &QPlainTextEdit::textChanged, this, [this] { Fit(); });
+        Fit();
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange) Fit();
+        return false;
+    }
+
+  private:
+    void Fit() {
+        const QTextDocument* document = edit_->document();
+        const QFontMetricsF metrics(edit_->font());
+        int lines = 0, textLines = 0;
+        double widest = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            ++lines;
+            if (!block.text().trimmed().isEmpty()) textLines = lines;
+            widest = std::max(widest, metrics.horizontalAdvance(block.text()));
+        }
+        const double margins = 2 * document->documentMargin();
+        const QRect room = edit_->contentsRect();
+        double height = room.height();
+        if (widest + margins > room.width()) height -= edit_->horizontalScrollBar()->sizeHint().height();
+        const bool fits = textLines * std::ceil(metrics.lineSpacing()) + margins <= height;
+        edit_->setVerticalScrollBarPolicy(fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    }
+
+    QPlainTextEdit* edit_;
+};
 
 } // namespace
 
@@ -319,6 +361,7 @@ void TextBox::Create(QWidget* parent, int left, int top, int width, int height, 
         auto* edit = MakeHooked<QPlainTextEdit>(this, parent);
         edit->setTabChangesFocus(true);
         edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+        new VerticalBarForTextLines(edit);
         QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] {
             if (Change) Change();
         });

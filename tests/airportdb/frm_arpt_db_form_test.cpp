@@ -1,6 +1,9 @@
 // The airport lookup form on both pages: opening and the ways out, the key filter, the report box,
 // the picker and the sizing rules.
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -165,6 +168,27 @@ TEST_F(FrmArptDBTest, PickerFillsTheCallingPage) {
         form.CmndDone.Press();
         EXPECT_EQ(page.boxes.Heading->Text(), "265");
         ui::DestroyUnloadedForms();
+    }
+}
+
+TEST_F(FrmArptDBTest, PickerAndButtonsShowTheirWholeTexts) {
+    const Page page = TakeoffPage();
+    page.fileData->Press();
+    FrmArptDBForm& form = Search("TWO");
+    ShowActive(form);
+    auto* combo = qobject_cast<QComboBox*>(form.Combo1.Widget());
+    ASSERT_NE(combo, nullptr);
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const QRect field =
+        combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    for (const char* text : {"Select Runway", "09", "36"})
+        EXPECT_GE(field.width(), combo->fontMetrics().horizontalAdvance(text)) << text;
+    for (ui::CommandButton* button : {&form.CmndFind, &form.CmndDone, &form.CmndCancel}) {
+        auto* widget = qobject_cast<QPushButton*>(button->Widget());
+        ASSERT_NE(widget, nullptr);
+        EXPECT_GE(widget->width(), widget->fontMetrics().horizontalAdvance(widget->text()))
+            << button->Caption();
     }
 }
 

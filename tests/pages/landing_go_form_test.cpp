@@ -208,6 +208,8 @@ TEST_F(LandingGoPage, GoComputesAndShowsEveryLandingValue) {
         if (c.runwayCondition != 0 || c.manualSpoilers || c.antiSkidOff) {
             EXPECT_GT(r.LandingDistance, dryDistance);
         }
+        ExpectWholeTextShown(page.TextOutputA);
+        ExpectWholeTextShown(page.TextOutputB);
         page.Unload();
     }
     EXPECT_GE(bracketed, 2); // the short runway and the hot and high case

@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <gtest/gtest.h>
 
 #include "base/shared_state.h"
@@ -43,6 +46,21 @@ class PageFormTest : public ::testing::Test {
     // A click on an option button's indicator.
     static void ClickOption(ui::OptionButton& button) {
         QTest::mouseClick(button.Widget(), Qt::LeftButton, {}, QPoint(6, button.Widget()->height() / 2));
+    }
+    // The result box shows every line that holds text, whole, without a scroll bar.
+    static void ExpectWholeTextShown(ui::TextBox& box) {
+        auto* edit = qobject_cast<QPlainTextEdit*>(box.Widget());
+        ASSERT_NE(edit, nullptr);
+        QApplication::processEvents();
+        EXPECT_FALSE(edit->verticalScrollBar()->isVisible()) << box.Text();
+        EXPECT_FALSE(edit->horizontalScrollBar()->isVisible()) << box.Text();
+        QTextBlock last = edit->document()->lastBlock();
+        while (last.isValid() && last.text().trimmed().isEmpty())
+            last = last.previous();
+        ASSERT_TRUE(last.isValid());
+        QTextCursor end(last);
+        end.movePosition(QTextCursor::EndOfBlock);
+        EXPECT_LE(edit->cursorRect(end).bottom(), edit->viewport()->height()) << box.Text();
     }
     ui::TestServices services;
     TestFolder programFolder;

@@ -81,6 +81,8 @@ TEST_F(TakeoffGoPage, GoComputesAndShowsTheResult) {
         EXPECT_EQ(page.TextOutputB.Text(), OutputTexts.TakeoffOutput2);
         EXPECT_LE(TakeoffResults.V1, TakeoffResults.VR);
         EXPECT_TRUE(page.Text1(1).Widget()->hasFocus());
+        ExpectWholeTextShown(page.TextOutputA);
+        ExpectWholeTextShown(page.TextOutputB);
         page.Unload();
     }
 }

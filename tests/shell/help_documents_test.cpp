@@ -55,11 +55,13 @@ TEST(HelpDocuments, PerformancePagesWarnThatSuppliedChartLinesAreNotCertified) {
             << name;
     }
     // Every part the pages describe is there: the landing computation, the weight-and-balance page,
-    // printing, the worksheets and the output editor.
-    for (const char* name : {"dvbh01.hlp", "dvbh03.hlp", "dvbh04.hlp", "dvbh05.hlp", "dvbh06.hlp"}) {
+    // printing, the worksheets, the output editor and the airport lookup.
+    for (const char* name :
+         {"dvbh01.hlp", "dvbh02.hlp", "dvbh03.hlp", "dvbh04.hlp", "dvbh05.hlp", "dvbh06.hlp", "dvbh07.hlp"}) {
         std::optional<RtfDocument> document = ReadHelp(name);
         ASSERT_TRUE(document) << name;
-        EXPECT_EQ(document->PlainText().find("Not yet in this version: "), std::string::npos) << name;
+        for (const char* missing : {"Not yet in this version", "not yet in this version"})
+            EXPECT_EQ(document->PlainText().find(missing), std::string::npos) << name << ": " << missing;
     }
     // The factors the help gives are those the pages apply.
     std::optional<RtfDocument> takeoff = ReadHelp("dvbh02.hlp");

@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -178,6 +180,44 @@ TEST_F(PlatformTest, GeometryIsInTwipsAtFifteenAPixel) {
     EXPECT_EQ(form.Frame1.Height(), 795);
     form.Move(1500, 1200, 9885, 9660);
     EXPECT_EQ(form.Window()->width(), 659);
+}
+
+TEST_F(PlatformTest, MultiLineBoxScrollsOnlyForTextLinesBeyondItsBottom) {
+    auto lines = [](int count, const char* text) {
+        std::string out;
+        for (int i = 0; i < count; ++i)
+            out += std::string(text) + "\r\n";
+        return out;
+    };
+    const std::string eleven = lines(11, "Takeoff Thrust .......... 94.1 (%)");
+    struct Case {
+        const char* name;
+        std::string text;
+        int height; // twips
+        bool bar;
+    } cases[] = {
+        {"text that fits, ending in line ends", eleven + "\r\n", 2880, false},
+        {"text that fits, then many empty lines", eleven + lines(10, ""), 2880, false},
+        {"more text lines than fit", lines(30, "Runway Length"), 2880, true},
+        {"a text line below empty lines beyond the bottom", eleven + lines(10, " ") + "Weight", 2880, true},
+        {"the box made too low for its text", eleven, 1500, true},
+    };
+    QWidget parent;
+    parent.resize(800, 600);
+    ui::TextBox box;
+    box.Create(&parent, 0, 0, 4760, 2880, true);
+    box.SetFont("Courier New", 9);
+    parent.show();
+    auto* edit = qobject_cast<QPlainTextEdit*>(box.Widget());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box.SetHeight(2880);
+        box.SetText(c.text);
+        box.SetHeight(c.height);
+        QApplication::processEvents();
+        EXPECT_EQ(edit->verticalScrollBar()->isVisible(), c.bar);
+        EXPECT_EQ(box.Text(), c.text); // the text itself is kept as set
+    }
 }
 
 TEST_F(PlatformTest, TimerTicksOnlyWhileEnabled) {
