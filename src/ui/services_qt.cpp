@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
@@ -37,12 +38,21 @@ QString Q(const std::string& text) {
 }
 constexpr const char* ProgramName = "Varkel";
 
-QString StartPath(const FileDialogRequest& request) {
-    if (request.InitialFolder.empty()) return Q(request.FileName);
-    if (request.FileName.empty()) return Q(request.InitialFolder);
-    return QDir(Q(request.InitialFolder)).filePath(Q(request.FileName));
-}
 } // namespace
+
+std::string DialogStartPath(const FileDialogRequest& request) {
+    if (request.InitialFolder.empty()) return request.FileName;
+    // The dialog takes a folder that does not exist for a file name to preset (a missing "Documents"
+    // would be saved as a file of that name): it starts in the nearest folder that exists.
+    QString folder = QDir::cleanPath(Q(request.InitialFolder));
+    while (!QFileInfo(folder).isDir()) {
+        const QString parent = QFileInfo(folder).path();
+        if (parent == folder) break;
+        folder = parent;
+    }
+    if (request.FileName.empty()) return folder.toStdString();
+    return QDir(folder).filePath(Q(request.FileName)).toStdString();
+}
 
 // ---------------------------------------------------------------------------------------------
 
@@ -131,15 +141,15 @@ std::string QtFilter(const std::string& filter) {
 }
 
 std::string QtFileDialog::Open(const FileDialogRequest& request) {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), Q(request.Title), StartPath(request),
-                                        Q(QtFilter(request.Filter)))
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), Q(request.Title),
+                                        Q(DialogStartPath(request)), Q(QtFilter(request.Filter)))
         .toStdString();
 }
 
 std::string QtFileDialog::Save(const FileDialogRequest& request) {
     // The program's save commands replace an existing file without asking first.
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), Q(request.Title), StartPath(request),
-                                        Q(QtFilter(request.Filter)), nullptr,
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), Q(request.Title),
+                                        Q(DialogStartPath(request)), Q(QtFilter(request.Filter)), nullptr,
                                         request.AskBeforeOverwrite ? QFileDialog::Options()
                                                                    : QFileDialog::DontConfirmOverwrite)
         .toStdString();
@@ -274,7 +284,8 @@ HttpResponse QtHttp::Get(const std::string& url, int timeoutMilliseconds) {
             response.Body.assign(body.constData(), static_cast<size_t>(body.size()));
         }
         if (reply->error() != QNetworkReply::NoError) response.Error = reply->errorString().toStdString();
-        response.Ok = reply->error() == QNetworkReply::NoError && response.Status == 200 && !response.TooLarge;
+        response.Ok =
+            reply->error() == QNetworkReply::NoError && response.Status == 200 && !response.TooLarge;
     }
     delete reply;
     return response;

@@ -84,5 +84,8 @@ bool PrintImageOn(QPrinter& printer, const QImage& image);
 bool PrintDocumentOn(QPrinter& printer, const QTextDocument& document);
 // The file dialog's filter in Qt's form, from "Text|*.ext|Text|*.ext".
 std::string QtFilter(const std::string& filter);
+// Where a file dialog starts: the request's file name in its initial folder, or in the nearest folder
+// above it that exists.
+std::string DialogStartPath(const FileDialogRequest& request);
 
 } // namespace ui

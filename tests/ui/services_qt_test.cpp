@@ -24,6 +24,29 @@ TEST(QtServices, FileDialogFilterInQtForm) {
     EXPECT_EQ(ui::QtFilter(""), "");
 }
 
+TEST(QtServices, FileDialogStartsInAFolderThatExists) {
+    QTemporaryDir dir;
+    const std::string home = dir.path().toStdString();
+    const std::string missing = home + "/Documents";
+    struct Case {
+        std::string folder, name, start;
+    } cases[] = {
+        {home, "", home},
+        {home, "sheet.txt", home + "/sheet.txt"},
+        // A folder that is not there is no file name: the dialog starts in the folder above it.
+        {missing, "", home},
+        {missing + "/deeper", "sheet.txt", home + "/sheet.txt"},
+        {missing, home + "/other/sheet.rtf", home + "/other/sheet.rtf"},
+        {"", "sheet.txt", "sheet.txt"},
+    };
+    for (const Case& c : cases) {
+        ui::FileDialogRequest request;
+        request.InitialFolder = c.folder;
+        request.FileName = c.name;
+        EXPECT_EQ(ui::DialogStartPath(request), c.start) << c.folder << " | " << c.name;
+    }
+}
+
 TEST(QtServices, CopyReplacesTheTargetWholeOrNotAtAll) {
     QTemporaryDir dir;
     const std::string from = dir.filePath("from.txt").toStdString();
