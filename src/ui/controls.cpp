@@ -294,7 +294,9 @@ void Control::ApplyColors() {
 
 void Control::SetFont(const std::string& name, double points, bool bold) {
     if (!widget_) return;
-    QFont font(Q(name));
+    // No name changes only the size and weight: the face stays the one the control has (an empty family
+    // would let fontconfig pick any face, even a mathematical one).
+    QFont font = name.empty() ? widget_->font() : QFont(Q(name));
     if (name == "Courier New") font.setStyleHint(QFont::Monospace);
     // The forms' Windows faces: fontconfig puts an installed sans-serif face in their place.
     if (name == "Verdana" || name == "MS Sans Serif") font.setStyleHint(QFont::SansSerif);

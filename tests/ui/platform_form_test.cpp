@@ -1,6 +1,7 @@
 // The platform layer on the offscreen platform: form life cycle, key events, option groups, services.
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
@@ -218,6 +219,25 @@ TEST_F(PlatformTest, MultiLineBoxScrollsOnlyForTextLinesBeyondItsBottom) {
         EXPECT_EQ(edit->verticalScrollBar()->isVisible(), c.bar);
         EXPECT_EQ(box.Text(), c.text); // the text itself is kept as set
     }
+}
+
+TEST_F(PlatformTest, AFontWithoutANameChangesOnlySizeAndWeight) {
+    QWidget parent;
+    ui::Label label;
+    label.Create(&parent, "Takoff Weight", 0, 0, 3000, 250);
+    const std::string family = QFontInfo(label.Widget()->font()).family().toStdString();
+    for (bool bold : {false, true}) {
+        label.SetFont("", 8, bold);
+        const QFontInfo shown(label.Widget()->font());
+        EXPECT_EQ(shown.family().toStdString(), family) << bold;
+        EXPECT_EQ(shown.bold(), bold);
+        EXPECT_DOUBLE_EQ(label.Widget()->font().pointSizeF(), 8);
+    }
+    // A face set by name stays when only the size changes afterwards.
+    label.SetFont("Courier New", 9);
+    const std::string fixed = QFontInfo(label.Widget()->font()).family().toStdString();
+    label.SetFont("", 11, true);
+    EXPECT_EQ(QFontInfo(label.Widget()->font()).family().toStdString(), fixed);
 }
 
 TEST_F(PlatformTest, TimerTicksOnlyWhileEnabled) {
