@@ -74,6 +74,9 @@ void FormFileSaveForm::Build() {
         light->SetBackColor(0xFFF3D9);
     }
     Command6.SetBackColor(0xB5F2FF);
+    // "Select All" reaches 100 twips under "Copy": it lies on top, so that its whole caption shows, while
+    // the short caption of "Copy" stays clear of the edge covered.
+    Command7.Widget()->raise();
 
     RichTextBox1.Create(client, 0, 450, 9050, 8400);
 

@@ -111,6 +111,10 @@ TEST_F(OutputEditorTest, TakeoffMenuOpensTheSheetOfThePageInTheEditorsFont) {
         ASSERT_NE(FormFileSave().ToolbarButton(key), nullptr) << key;
         EXPECT_EQ(FormFileSave().ToolbarButton(key)->toolTip().toStdString(), key);
     }
+    // Where "Select All" and "Copy" overlap, "Select All" lies on top, so its caption shows whole.
+    QWidget* selectAll = FormFileSave().Command7.Widget();
+    const QPoint overlap(FormFileSave().CommandCopy.Widget()->x() + 1, selectAll->height() / 2);
+    EXPECT_EQ(selectAll->parentWidget()->childAt(overlap), selectAll);
 }
 
 TEST_F(OutputEditorTest, SheetByPageAndSheetNumber) {
