@@ -431,7 +431,28 @@ void Form1WBForm::Box_GotFocus(WBBox box) {
     if (auto* text = dynamic_cast<ui::TextBox*>(BoxControl(box))) {
         text->SetSelStart(0);
         text->SetSelLength(static_cast<int>(text->Text().size()));
+        ScrollIntoView(box);
     }
+}
+
+void Form1WBForm::ScrollIntoView(WBBox box) {
+    // With many stations the rows below the page's bottom are reached by the scroll bar; a box that takes
+    // the focus there (Enter, the arrows) brings the bar along, so that what is typed can be seen.
+    if (!VScroll1.Visible() || (box.kind != WBBox::Seat && box.kind != WBBox::Bagg)) return;
+    const ui::Control& frame =
+        box.kind == WBBox::Seat ? static_cast<const ui::Control&>(FrameLoad1) : FrameBags1;
+    const ui::Control* control = BoxControl(box);
+    const int top = frame.Top() + control->Top();
+    const int bottom = top + control->Height();
+    const int scrolled = VScroll1.Value();
+    constexpr int Margin = 200; // the first row then shows its frame's caption too
+    int value = scrolled;
+    if (top < scrolled)
+        value = top - Margin;
+    else if (bottom > scrolled + ScaleHeight())
+        value = bottom - ScaleHeight() + Margin;
+    value = std::clamp(value, VScroll1.Min(), VScroll1.Max());
+    if (value != scrolled) VScroll1.SetValue(value);
 }
 
 void Form1WBForm::MoveBoxFocus(WBBox target) {

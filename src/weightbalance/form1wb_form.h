@@ -90,6 +90,7 @@ class Form1WBForm : public ui::Form {
 
     // The entry boxes' keys: every focus selects the whole text; the filter; Enter and the arrows.
     void Box_GotFocus(WBBox box);
+    void ScrollIntoView(WBBox box);
     void Box_KeyPress(WBBox box, int& KeyAscii);
     void Box_KeyDown(WBBox box, int& KeyCode);
     // The box of the page's order (a station, fuel box, or the Go button), or null.

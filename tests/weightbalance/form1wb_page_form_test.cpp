@@ -85,6 +85,24 @@ TEST_F(WBPageLayoutTest, ManyStationsGiveTheScrollBarThatMovesTheContent) {
     // At the bar's end the last baggage row is within the page.
     page.VScroll1.SetValue(page.VScroll1.Max());
     EXPECT_LE(page.Frame1.Top() + page.FrameBags1.Top() + page.FrameBags1.Height(), 10000 - 750);
+
+    // A box that takes the focus below or above the part shown brings the bar along.
+    auto shown = [&page](ui::Control& frame, ui::TextBox& box) {
+        const int top = page.Frame1.Top() + frame.Top() + box.Top();
+        return top >= 0 && top + box.Height() <= page.ScaleHeight();
+    };
+    page.VScroll1.SetValue(0);
+    page.TextBagg1(9).SetFocus();
+    QTest::keyClick(page.TextBagg1(9).Widget(), Qt::Key_Return);
+    ASSERT_TRUE(page.TextBagg1(10).HasFocus());
+    EXPECT_TRUE(shown(page.FrameBags1, page.TextBagg1(10)));
+    EXPECT_NEAR(page.Frame1.Top(), -page.VScroll1.Value(), 15);
+    EXPECT_EQ(page.TextBagg1(10).SelLength(), 1);
+    page.TextSeat1(2).SetFocus();
+    QTest::keyClick(page.TextSeat1(2).Widget(), Qt::Key_Up);
+    ASSERT_TRUE(page.TextSeat1(1).HasFocus());
+    EXPECT_TRUE(shown(page.FrameLoad1, page.TextSeat1(1)));
+    EXPECT_EQ(page.VScroll1.Value(), 0);
 }
 
 TEST_F(WBPageLayoutTest, RowsBeyondTheCountsAreHiddenAndKeepTheirTexts) {
