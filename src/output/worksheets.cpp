@@ -177,6 +177,10 @@ std::string WBWorksheet(const WBPageView& page) {
          WBResults.ZFWAftLimit[1]},
     };
     for (const Row& row : rows) {
+        if (!page.HasResults) {
+            add(row.name);
+            continue;
+        }
         add(PrintZoneLine()
                 .Text(row.name)
                 .Zone()

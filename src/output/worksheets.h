@@ -35,6 +35,9 @@ struct WBPageView {
     std::array<WBRowView, 10> Baggs; // stations 1 to 10
     std::array<WBRowView, 3> Fuel;   // the first three fuel rows
     bool WarningVisible = false;
+    // Whether the page shows the results of a computation. After the page's load and after Clear it
+    // shows none: the records then hold placeholders (the maximum weights at 41 %MAC), not a loading.
+    bool HasResults = true;
     std::string DateText;
 };
 
@@ -56,5 +59,5 @@ std::string LandingWorksheet(const LandingPageView& page);
 void RoundWBWeights();
 
 // The weight-and-balance sheet from the (rounded) results and the page's rows, laid out in print zones;
-// every line ends with CR LF.
+// every line ends with CR LF. Without results on the page, the four weight rows carry their names only.
 std::string WBWorksheet(const WBPageView& page);

@@ -21,6 +21,8 @@ WBPageView PageView() {
     view.Fuel[2] = {page.LabelFuel3.Caption(), page.TextFuel3.Text()};
     // Shown on the page, whether or not the page's window is on the screen now.
     view.WarningVisible = page.LabelWarning.Visible();
+    // The chart shows values only after a Go of this visit; the sheet likewise.
+    view.HasResults = !page.WBfresh;
     return view;
 }
 

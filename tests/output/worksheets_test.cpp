@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -323,6 +324,23 @@ TEST_F(WBWorksheetTest, GoldenSheets) {
         RoundWBWeights();
         EXPECT_EQ(WBWorksheet(page_), Lines(Expected(c.seats, c.warning)));
     }
+}
+
+TEST_F(WBWorksheetTest, WithoutResultsTheWeightRowsCarryTheirNamesOnly) {
+    // What the records hold after the page's load: the maximum weights at 41 %MAC, no limits.
+    WBResults.TakeoffWeight[1] = 23500;
+    WBResults.TakeoffCG[1] = 41;
+    WBData.NumSeats = 8;
+    page_.HasResults = false;
+    std::vector<std::string> lines = Expected(8, false);
+    const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.starts_with("              (Weight)");
+    });
+    ASSERT_NE(heading, lines.end());
+    const char* names[] = {"Ramp    ", "Takeoff", "Landing", "Zero-Fuel"};
+    for (int row = 0; row < 4; ++row)
+        *(heading + 1 + row) = names[row];
+    EXPECT_EQ(WBWorksheet(page_), Lines(lines));
 }
 
 TEST_F(WBWorksheetTest, WeightsRoundedInPlaceHalfUp) {

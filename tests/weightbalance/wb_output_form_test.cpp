@@ -64,6 +64,28 @@ TEST_F(WBOutputTest, SaveOutputOpensTheLoadingSheetOfThePage) {
     }
 }
 
+TEST_F(WBOutputTest, TheSheetShowsResultsOnlyWhileThePageShowsThem) {
+    Form1WBForm& page = Form1WB();
+    ShowActive(page);
+    auto sheet = [&page] {
+        page.MnuFileSaveOutput.Press();
+        const std::string text = FormFileSave().RichTextBox1.Text();
+        FormFileSave().Command6.Press();
+        ui::DestroyUnloadedForms();
+        return text;
+    };
+    const std::string noResults = "(Aft CG Lim.)\r\nRamp    \r\nTakeoff\r\nLanding\r\nZero-Fuel\r\n \r\n";
+    // Before a Go the records hold placeholders (23500 lb at 41 %MAC), which are no loading's figures.
+    EXPECT_NE(sheet().find(noResults), std::string::npos);
+    EnterInsideCase(page);
+    page.CommandGo1_Click();
+    EXPECT_NE(sheet().find("Takeoff        21632         17.1          11.4                        25 \r\n"),
+              std::string::npos);
+    // Clear parks the results again: the chart and the sheet show none.
+    page.CommandClear1_Click();
+    EXPECT_NE(sheet().find(noResults), std::string::npos);
+}
+
 TEST_F(WBOutputTest, AnUnwritableScratchFileStillGivesTheWholeSheet) {
     Form1WBForm& page = Form1WB();
     ShowActive(page);
