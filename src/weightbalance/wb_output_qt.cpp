@@ -21,8 +21,9 @@ WBPageView PageView() {
     view.Fuel[2] = {page.LabelFuel3.Caption(), page.TextFuel3.Text()};
     // Shown on the page, whether or not the page's window is on the screen now.
     view.WarningVisible = page.LabelWarning.Visible();
-    // The chart shows values only after a Go of this visit; the sheet likewise.
-    view.HasResults = !page.WBfresh;
+    // Results only while the page shows them: the chart shows none after the load and after Clear, the
+    // result boxes none after a configuration is chosen (the loading shown is then another).
+    view.HasResults = !page.WBfresh && !page.TextTOW.Text().empty();
     return view;
 }
 

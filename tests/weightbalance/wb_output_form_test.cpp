@@ -84,6 +84,12 @@ TEST_F(WBOutputTest, TheSheetShowsResultsOnlyWhileThePageShowsThem) {
     // Clear parks the results again: the chart and the sheet show none.
     page.CommandClear1_Click();
     EXPECT_NE(sheet().find(noResults), std::string::npos);
+    // Choosing a configuration empties the result boxes and shows the configuration's loading.
+    EnterInsideCase(page);
+    page.CommandGo1_Click();
+    ASSERT_EQ(sheet().find(noResults), std::string::npos);
+    page.mnuSelectConfigurationUserDefined_Click();
+    EXPECT_NE(sheet().find(noResults), std::string::npos);
 }
 
 TEST_F(WBOutputTest, AnUnwritableScratchFileStillGivesTheWholeSheet) {
