@@ -210,8 +210,10 @@ DOCUMENTS["dvbh04.hlp"] = ("Weight and balance", [
     ("li", "**Fill Seats 170 lb** puts 170 lb on the passenger seats."),
     ("li", "**Total Weight** shows the four weights without computing the CGs."),
     ("li", "**W&&B Configuration** edits the basic operating weight and arm, the number of stations and "
-           "each station's name and arm. **Select Configuration** chooses between **User Defined** and "
-           "the locked **Original Configuration**. The loading you enter is kept with the configuration."),
+           "each station's name and arm. **Select Configuration > User Defined** makes the "
+           "user-defined configuration active, whose stations you edit. An installation may ship a locked "
+           "**Original Configuration** as the active one; once User Defined is chosen, the original "
+           "cannot be chosen again. The loading you enter is kept with the configuration."),
     ("h", "The configuration editor"),
     ("p", "The shipped configuration is a sample, not your aircraft's: enter the aircraft's own basic "
           "operating weight and arm and the station names and arms before use. Every arm is in inches."),
@@ -314,7 +316,7 @@ DOCUMENTS["dvbh07.hlp"] = ("Airport database", [
     ("p", "The database is a reference only. Always check the runway data against current aeronautical "
           "publications and NOTAMs."),
     ("h", "Updating the database"),
-    ("p", "**Airports > Update** opens **Database Update**:"),
+    ("p", "**Airports > Update** (on the landing page **Airports > Updates**) opens **Database Update**:"),
     ("li", "**Check for available updates online** asks the update server for its database version and "
            "enables **Update** when it is newer than the installed one."),
     ("li", "**Update** downloads the new airport and runway files and installs them."),
