@@ -8,12 +8,12 @@ namespace {
 struct Corner {
     double p, w;
 };
-struct OutlineSpec {
+struct OutlineSegment {
     Corner from, to;
     uint32_t color;
 };
 // The envelope's corners are numbers of the chart, not of the limits or the configuration.
-constexpr OutlineSpec Outline[EnvelopeOutlineLines] = {
+constexpr OutlineSegment Outline[EnvelopeOutlineLines] = {
     {{17, 23500}, {25, 23500}, EnvelopeColors::Outline},
     {{25, 23500}, {25, 18500}, EnvelopeColors::Outline},
     {{25, 18500}, {17.5, 16000}, EnvelopeColors::Outline},
@@ -48,9 +48,9 @@ EnvelopeMapping MakeEnvelopeMapping(double width, double height, double maxRampW
 std::array<EnvelopeLine, EnvelopeOutlineLines> EnvelopeOutline(const EnvelopeMapping& mapping) {
     std::array<EnvelopeLine, EnvelopeOutlineLines> lines;
     for (int i = 0; i < EnvelopeOutlineLines; ++i) {
-        const OutlineSpec& spec = Outline[i];
-        lines[i] = {mapping.X(spec.from.p), mapping.Y(spec.from.w), mapping.X(spec.to.p),
-                    mapping.Y(spec.to.w), spec.color};
+        const OutlineSegment& segment = Outline[i];
+        lines[i] = {mapping.X(segment.from.p), mapping.Y(segment.from.w), mapping.X(segment.to.p),
+                    mapping.Y(segment.to.w), segment.color};
     }
     return lines;
 }
