@@ -12,7 +12,7 @@
 #include "pages/form1t_form.h"
 #include "pages/landing_entry_checks.h"
 #include "pages/landing_results_text.h"
-#include "pages/page_box_focus.h"
+#include "pages/page_box_focus_qt.h"
 #include "pages/page_helpers_qt.h"
 #include "pages/page_keys.h"
 #include "pages/page_output_qt.h"

@@ -9,7 +9,7 @@
 #include "base/shared_state.h"
 #include "pages/airport_data_file_qt.h"
 #include "pages/form1l_form.h"
-#include "pages/page_box_focus.h"
+#include "pages/page_box_focus_qt.h"
 #include "pages/page_helpers_qt.h"
 #include "pages/page_keys.h"
 #include "pages/page_output_qt.h"
