@@ -2,10 +2,12 @@
 #include "base/file_io.h"
 
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <unistd.h>
 
 bool WriteFileAtomic(const std::string& path, std::string_view contents) {
     namespace fs = std::filesystem;
@@ -32,6 +34,13 @@ bool WriteFileAtomic(const std::string& path, std::string_view contents) {
         return false;
     }
     return true;
+}
+
+bool FlushToDisk(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool flushed = ::fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && flushed;
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {

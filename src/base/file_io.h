@@ -10,6 +10,10 @@
 // failed write leaves the old file as it was. Returns false when anything failed.
 bool WriteFileAtomic(const std::string& path, std::string_view contents);
 
+// Forces what was written to a file, or the entries of a folder, onto the disk (fsync). Returns false when
+// the path cannot be opened or the flush failed.
+bool FlushToDisk(const std::string& path);
+
 // The whole file as bytes, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 

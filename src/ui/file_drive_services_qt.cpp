@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/file_io.h"
 #include "ui/drive_letters.h"
 #include "ui/services_qt.h"
 
@@ -72,6 +73,13 @@ FileOutcome QtFileSystem::DeleteFile(const std::string& path) {
     std::error_code error;
     if (!std::filesystem::remove(path, error) && !error) return FileOutcome::NotFound;
     return OutcomeOfErrno(error.value());
+}
+
+FileOutcome QtFileSystem::FlushToDisk(const std::string& path) {
+    errno = 0;
+    if (::FlushToDisk(path)) return FileOutcome::Ok;
+    const FileOutcome outcome = OutcomeOfErrno(errno);
+    return outcome == FileOutcome::Ok ? FileOutcome::IoError : outcome;
 }
 
 bool QtFileSystem::IsReadableFile(const std::string& path) {

@@ -118,6 +118,15 @@ FileOutcome FileSystemDouble::DeleteFile(const std::string& path) {
     Operations.push_back("delete " + NameOf(path));
     return QtFileSystem::DeleteFile(path);
 }
+FileOutcome FileSystemDouble::FlushToDisk(const std::string& path) {
+    std::string name = path;
+    while (name.size() > 1 && name.back() == '/')
+        name.pop_back();
+    Operations.push_back("flush " + NameOf(name));
+    const auto failure = FlushFailures.find(NameOf(name));
+    if (failure != FlushFailures.end()) return failure->second;
+    return QtFileSystem::FlushToDisk(path);
+}
 bool FileSystemDouble::WriteFile(const std::string& path, const std::string& contents) {
     Written.push_back(path);
     return !FailWrites && QtFileSystem::WriteFile(path, contents);

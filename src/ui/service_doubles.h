@@ -108,14 +108,16 @@ class FileSystemDouble : public QtFileSystem {
 
     // The kind-reporting operations pass through unless a failure is scripted for the file's name
     // (the last part of its path); every call is logged as "read NAME", "write NAME", "rename FROM TO",
-    // "delete NAME".
+    // "delete NAME", "flush NAME" (a folder's flush names the folder's last part).
     FileOutcome ReadFile(const std::string& path, std::string& bytes) override;
     FileOutcome WriteNewFile(const std::string& path, std::string_view bytes) override;
     FileOutcome RenameFile(const std::string& from, const std::string& to) override;
     FileOutcome DeleteFile(const std::string& path) override;
+    FileOutcome FlushToDisk(const std::string& path) override;
     std::map<std::string, FileOutcome> ReadFailures;
     std::map<std::string, FileOutcome> WriteFailures;
     std::map<std::string, FileOutcome> RenameFailures; // by the name renamed from
+    std::map<std::string, FileOutcome> FlushFailures;
     std::vector<std::string> Operations;
 };
 

@@ -135,6 +135,8 @@ class FileSystemService {
     // Renames, replacing an existing target.
     virtual FileOutcome RenameFile(const std::string& from, const std::string& to) = 0;
     virtual FileOutcome DeleteFile(const std::string& path) = 0;
+    // Forces a file's written bytes, or a folder's entries, onto the disk before a rename relies on them.
+    virtual FileOutcome FlushToDisk(const std::string& path) = 0;
     // A regular file that can be opened for reading.
     virtual bool IsReadableFile(const std::string& path) = 0;
 };

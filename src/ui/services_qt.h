@@ -64,6 +64,7 @@ class QtFileSystem : public FileSystemService {
     FileOutcome WriteNewFile(const std::string& path, std::string_view bytes) override;
     FileOutcome RenameFile(const std::string& from, const std::string& to) override;
     FileOutcome DeleteFile(const std::string& path) override;
+    FileOutcome FlushToDisk(const std::string& path) override;
     bool IsReadableFile(const std::string& path) override;
     bool WriteFile(const std::string& path, const std::string& contents) override;
     std::string TypeDescription(const std::string& path) override;
