@@ -167,7 +167,9 @@ TEST_F(DbSwapTest, AFailureOrACrashAtEveryStepLeavesOneWholeDatabase) {
             const SwapRepair repair = RepairDatabaseSwap(folder.Path());
             EXPECT_NE(repair, SwapRepair::Failed);
             ExpectOneWholeDatabase();
-            if (!crashed) EXPECT_EQ(Database(), before);
+            if (!crashed) {
+                EXPECT_EQ(Database(), before);
+            }
         }
     }
 }
