@@ -40,7 +40,8 @@ enum class Fetched { Ok, NotFound, NoConnection };
 
 // What one fetch from the update server came to. Only a transfer that ended cleanly counts: status 200
 // with the whole body (the announced length received, a chunked body ended by its last chunk), no
-// redirect to another server (the client follows none). An error status or a body that is not the
+// redirect away from the update server (the client follows one only to the same scheme, host and port).
+// An error status or a body that is not the
 // expected file (an error page answered with 200, say) counts as not found; a transfer cut short, a
 // redirect, or a database file that does not end at the end of a whole record counts as no connection.
 // Either way nothing is written.

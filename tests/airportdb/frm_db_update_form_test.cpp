@@ -312,6 +312,21 @@ TEST_F(DbUpdateDialogTest, AnAnswerCutShortRedirectedOrOddInstallsNothing) {
     }
 }
 
+// A redirect within the update server itself (same scheme, host and port) is followed.
+TEST_F(DbUpdateDialogTest, ARedirectWithinTheUpdateServerIsFollowed) {
+    server.Answers["/mirror/Osam87.ini"] = {200, newAirports};
+    server.Answers[DbFiles::ServerAirports] = {200, "",
+                                               "HTTP/1.1 301 Moved\r\nLocation: " + server.Address() +
+                                                   "/mirror/Osam87.ini\r\nContent-Length: 0\r\n"
+                                                   "Connection: close\r\n\r\n"};
+    CheckFindsNewer();
+    FrmDbUpdate().CmndUpdate.Press();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Your Database has been updated!"});
+    EXPECT_EQ(Read(folder.File(AirportDbFileName)), newAirports + "\r\n");
+    EXPECT_EQ(Read(folder.File(DbFiles::Version)), "8\r\n\r\n");
+    ExpectNoLeftovers(folder.Path());
+}
+
 class CdImportTest : public DbUpdateDialogTest {
   protected:
     void SetUp() override {
