@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "airportdb/airport_db.h"
 #include "base/numbers.h"
 #include "base/shared_state.h"
 
@@ -170,6 +171,21 @@ double FindRunwaySlope(int16_t runway, bool baseEnd) {
     return slope;
 }
 
+void CapAirportDbFields() {
+    auto cap = [](std::string& field) {
+        if (field.size() <= MaxShownFieldLength) return;
+        field.resize(MaxShownFieldLength);
+        field += CutFieldMark;
+        field.shrink_to_fit();
+    };
+    AirportDbStateRecord& db = AirportDbState;
+    for (std::string& field : db.AirportFields)
+        cap(field);
+    for (int16_t r = 1; r <= db.RunwayCount && r <= MaxRunwayRows; ++r)
+        for (std::string& field : db.RunwayTable[static_cast<size_t>(r)])
+            cap(field);
+}
+
 AirportReport BuildAirportReport() {
     AirportDbStateRecord& db = AirportDbState;
     AirportReport report;
@@ -177,6 +193,7 @@ AirportReport BuildAirportReport() {
         report.Text = AirportNotInDbText;
         return report;
     }
+    CapAirportDbFields();
     const auto& f = db.AirportFields;
     ReportWriter out;
     out.Line(" Airport Location: " + std::string(" (") + f[3] + ") " + "    " + f[8]);

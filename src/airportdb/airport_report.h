@@ -7,6 +7,14 @@
 
 constexpr const char* AirportNotInDbText = "Database does not contain this item!";
 
+// The longest field the report and the picker take from a record; no real record comes near it. A
+// longer field (a damaged or hostile file) is cut to this length and marked by CutFieldMark after it.
+constexpr size_t MaxShownFieldLength = 255;
+constexpr const char* CutFieldMark = "...";
+
+// Cuts every field of the found airport and of its runway rows to MaxShownFieldLength, marked.
+void CapAirportDbFields();
+
 // FuelText = the readable fuel list of an airport's fuel codes (field 19), grades in a fixed order.
 void ReadFuel(std::string code);
 // SurfaceText = the readable surface and condition of a runway's surface code (field 4).
@@ -25,8 +33,8 @@ struct AirportReport {
     int IdentLength = 0;
 };
 
-// The report of the last search. Stores every runway end's heading and slope for the picker
-// (RwyEndMagHeading, 9999 for an end without heading; RwyEndSlope).
+// The report of the last search, its fields capped first (CapAirportDbFields). Stores every runway end's
+// heading and slope for the picker (RwyEndMagHeading, 9999 for an end without heading; RwyEndSlope).
 AirportReport BuildAirportReport();
 
 // The position of "(" + identifier + ")" in the report, as the identifier's start and length in

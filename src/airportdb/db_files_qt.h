@@ -1,5 +1,10 @@
 // Replaces the database files whole through the file-operations service: the installed database is
-// either wholly the old one or wholly the new one, whatever fails on the way.
+// either wholly the old one or wholly the new one, whatever fails on the way, a crash included.
+//
+// The swap marker "DbSwap.txt" in the folder names a replacement under way. It is written only after
+// every new file is on the disk, and removed once every new file has its place; its lines (CR LF) are
+// "Varkel database swap", the names of the files replaced in the order they take their places, and
+// "end". A marker without its last line was cut short before any file moved.
 #pragma once
 
 #include <string>
@@ -12,7 +17,25 @@ struct NewDatabaseFile {
     std::string Bytes; // its new contents
 };
 
-// Writes every new file to a temporary file in the folder, moves the old files aside, renames the new
-// ones into place in the order given (the version file last) and removes what was moved aside. When a
-// step fails, the old files are put back and the temporary files removed; the failure's kind is returned.
+// Writes every new file to "NAME.new" and flushes it to disk, writes and flushes the swap marker, moves
+// the old files aside to "NAME.old", renames the new ones into place in the order given (the version file
+// last), flushes the folder, removes the marker and then what was moved aside. When a step fails, every
+// rename done is undone in reverse order, the marker and the new files are removed, and the failure's
+// kind is returned.
 ui::FileOutcome ReplaceDatabaseFiles(const std::string& folder, const std::vector<NewDatabaseFile>& files);
+
+enum class SwapRepair {
+    Nothing,          // no marker and no leftovers
+    LeftoversRemoved, // stray ".new"/".old" files or a marker cut short, removed; the files untouched
+    Finished,         // an interrupted swap whose new files were all whole was completed
+    PutBack,          // the files moved aside were put back
+    Failed            // a rename or removal failed; the marker stays for the next try
+};
+
+// Repairs what an interrupted replacement left in the folder of the database files (airport, runway and
+// version file): with a whole marker, every named file is either in place or waits whole as "NAME.new",
+// so the swap is finished; should a new file be missing, the moved-aside files go back instead. Without a
+// marker, a database file missing beside its ".old" (a swap of an earlier version cut short) gets its old
+// files back; otherwise stray ".new" and ".old" files are removed. Afterwards the airport file, runway
+// file and version file belong together.
+SwapRepair RepairDatabaseSwap(const std::string& folder);

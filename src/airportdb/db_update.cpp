@@ -97,3 +97,44 @@ bool LooksLikeDatabaseFile(std::string_view body, int fieldCount) {
     }
     return false;
 }
+
+bool HoldsWholeRecords(std::string_view body, int fieldCount) {
+    if (body.empty()) return false;
+    const char storedComma = static_cast<char>(',' + DbCharShift);
+    size_t start = 0;
+    bool anyRecord = false;
+    while (start < body.size()) {
+        size_t end = body.find('\n', start);
+        if (end == std::string_view::npos) end = body.size();
+        std::string_view line = body.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        start = end + 1;
+        if (line.empty()) continue;
+        if (std::count(line.begin(), line.end(), storedComma) != fieldCount) return false;
+        anyRecord = true;
+    }
+    return anyRecord;
+}
+
+bool IsVersionAnswer(std::string_view body) {
+    while (!body.empty() && std::string_view(" \t\r\n").find(body.front()) != std::string_view::npos)
+        body.remove_prefix(1);
+    while (!body.empty() && std::string_view(" \t\r\n").find(body.back()) != std::string_view::npos)
+        body.remove_suffix(1);
+    if (body.empty() || body.size() > MaxVersionAnswerLength) return false;
+    if (body.find_first_of("\r\n") != std::string_view::npos) return false;
+    const std::string item = FirstItem(body);
+    if (item.empty()) return false;
+    int points = 0;
+    bool digit = false;
+    for (const char c : item) {
+        if (c == '.') {
+            ++points;
+        } else if (c >= '0' && c <= '9') {
+            digit = true;
+        } else {
+            return false;
+        }
+    }
+    return digit && points <= 1;
+}

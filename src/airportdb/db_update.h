@@ -16,6 +16,8 @@ constexpr const char* Version = "DBdatumc.txt";
 constexpr const char* Airports = AirportDbFileName;
 constexpr const char* Runways = RunwayDbFileName;
 constexpr const char* Setting = "DbUpdate.txt";
+// Present only while an update replaces the files; see db_files_qt.h.
+constexpr const char* SwapMarker = "DbSwap.txt";
 // On the update server, appended to its address.
 constexpr const char* ServerVersion = "/podatci/DBdatumi.txt";
 constexpr const char* ServerAirports = "/podatci/Osam87.ini";
@@ -61,3 +63,20 @@ bool ContainsPageNotFound(std::string_view body);
 // Whether received bytes can be a scrambled database file with records of the given number of fields:
 // not empty, every byte CR, LF or at least the shift, and at least one line decoding to a full record.
 bool LooksLikeDatabaseFile(std::string_view body, int fieldCount);
+
+// Whether a database file arrived whole: every line that is not blank holds exactly one record of the
+// given number of fields (that many stored commas), so a file cut inside a record, one with CR-only line
+// ends or one of the other kind is refused. A cut just after a record's last comma cannot be seen here;
+// the transfer's own length check covers it.
+bool HoldsWholeRecords(std::string_view body, int fieldCount);
+
+// The longest version answer accepted from the server, blanks and line ends around it removed.
+constexpr size_t MaxVersionAnswerLength = 64;
+
+// Whether the server's version answer is a version: one short line (at most MaxVersionAnswerLength bytes
+// once blanks and line ends around it are removed) whose first item is a plain number (digits with at
+// most one decimal point). An error page, a long text or "2024 <html>" is no version.
+bool IsVersionAnswer(std::string_view body);
+
+// The largest file the CD import reads, the same cap as a download.
+constexpr long long MaxDatabaseFileBytes = 32LL * 1024 * 1024;

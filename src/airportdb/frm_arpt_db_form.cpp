@@ -3,6 +3,7 @@
 #include "airportdb/frm_arpt_db_form.h"
 
 #include <QMainWindow>
+#include <QTextEdit>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -72,6 +73,8 @@ void FrmArptDBForm::Build() {
     RTBox1.SetFontName("Courier New", 9);
     RTBox1.SetLocked(true);
     RTBox1.SetRightMargin(0);
+    // A long field without a blank wraps where the line ends rather than being measured for a word break.
+    RTBox1.Editor()->setWordWrapMode(QTextOption::WrapAnywhere);
 
     Text1.KeyPress = [this](int& KeyAscii) { Text1_KeyPress(KeyAscii); };
     Text1.GotFocus = [this] { Text1.SelectAll(); };

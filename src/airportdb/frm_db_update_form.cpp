@@ -2,6 +2,7 @@
 #include "airportdb/frm_db_update_form.h"
 
 #include <cctype>
+#include <filesystem>
 
 #include "airportdb/airport_db.h"
 #include "airportdb/db_files_qt.h"
@@ -37,8 +38,13 @@ class ActionRunning {
 
 enum class Fetched { Ok, NotFound, NoConnection };
 
-// What one fetch from the update server came to. A body that is not the expected database file
-// (an error page answered with 200, say) counts as not found, so nothing is written.
+// What one fetch from the update server came to. Only a transfer that ended cleanly counts: status 200
+// with the whole body (the announced length received, a chunked body ended by its last chunk), no
+// redirect away from the update server (the client follows one only to the same scheme, host and port).
+// An error status or a body that is not the
+// expected file (an error page answered with 200, say) counts as not found; a transfer cut short, a
+// redirect, or a database file that does not end at the end of a whole record counts as no connection.
+// Either way nothing is written.
 Fetched Fetch(const std::string& path, std::string& body, int fieldCount = 0) {
     body.clear();
     const UpdateSetting setting = ReadUpdateSetting(JoinPath(AppState.AppFolder, DbFiles::Setting));
@@ -48,9 +54,14 @@ Fetched Fetch(const std::string& path, std::string& body, int fieldCount = 0) {
         ui::Services().Http->Get(*url, FrmDbUpdateForm::FetchTimeoutMilliseconds);
     if (response.TooLarge) return Fetched::NotFound;
     if (response.Status == 0) return Fetched::NoConnection;
+    if (response.Status == 200 && !response.Ok) return Fetched::NoConnection; // cut short
+    if (response.Status >= 300 && response.Status < 400) return Fetched::NoConnection;
     if (response.Status != 200 || ContainsPageNotFound(response.Body)) return Fetched::NotFound;
     if (response.Body.empty()) return Fetched::NoConnection;
-    if (fieldCount > 0 && !LooksLikeDatabaseFile(response.Body, fieldCount)) return Fetched::NotFound;
+    if (fieldCount > 0) {
+        if (!LooksLikeDatabaseFile(response.Body, fieldCount)) return Fetched::NotFound;
+        if (!HoldsWholeRecords(response.Body, fieldCount)) return Fetched::NoConnection;
+    }
     body = response.Body;
     return Fetched::Ok;
 }
@@ -61,6 +72,23 @@ ui::FileOutcome ReadInstalledVersion(std::string& item) {
     const ui::FileOutcome outcome =
         ui::Services().FileSystem->ReadFile(JoinPath(AppState.AppFolder, DbFiles::Version), bytes);
     item = outcome == ui::FileOutcome::Ok ? FirstItem(bytes) : std::string();
+    return outcome;
+}
+
+// Reads a file of the CD: only a regular file of at most the download cap is read, so a FIFO, a device
+// or a huge file can neither stall nor exhaust the program; any other is not found.
+ui::FileOutcome ReadCdFile(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    ui::FileSystemService& fileSystem = *ui::Services().FileSystem;
+    if (!fileSystem.IsReadableFile(path)) return ui::FileOutcome::NotFound;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > static_cast<std::uintmax_t>(MaxDatabaseFileBytes)) return ui::FileOutcome::NotFound;
+    const ui::FileOutcome outcome = fileSystem.ReadFile(path, bytes);
+    if (outcome == ui::FileOutcome::Ok && bytes.size() > static_cast<size_t>(MaxDatabaseFileBytes)) {
+        bytes.clear();
+        return ui::FileOutcome::NotFound;
+    }
     return outcome;
 }
 
@@ -122,6 +150,7 @@ void FrmDbUpdateForm::CmndCheck_Click() {
     bool unload = false;
     {
         ActionRunning running(busy_);
+        RepairDatabaseSwap(AppState.AppFolder); // the installed version must belong to the files
         AirportDbState.NewestDbDate.assign(1, '0');
         std::string body;
         const Fetched fetched = Fetch(DbFiles::ServerVersion, body);
@@ -130,6 +159,10 @@ void FrmDbUpdateForm::CmndCheck_Click() {
             ui::MsgBox(FileNotFound);
             unload = true;
         } else if (fetched == Fetched::NoConnection) {
+            ui::MsgBox(NoConnectionCheck);
+            unload = true;
+        } else if (!IsVersionAnswer(body)) {
+            // Anything but one short line starting with a version number is no answer of the server's.
             ui::MsgBox(NoConnectionCheck);
             unload = true;
         } else {
@@ -205,7 +238,7 @@ void FrmDbUpdateForm::CmndFromCD_Click() {
     {
         ActionRunning running(busy_);
         Label1.SetCaption(Waiting);
-        ui::FileSystemService& fileSystem = *ui::Services().FileSystem;
+        RepairDatabaseSwap(AppState.AppFolder);
         const UpdateSetting setting = ReadUpdateSetting(JoinPath(AppState.AppFolder, DbFiles::Setting));
         ui::Services().Drives->UseFolders(setting.DriveFolders);
 
@@ -231,7 +264,7 @@ void FrmDbUpdateForm::CmndFromCD_Click() {
             return;
         }
         std::string cdVersion;
-        ui::FileOutcome outcome = fileSystem.ReadFile(JoinPath(cdFolder, DbFiles::CdVersion), cdVersion);
+        ui::FileOutcome outcome = ReadCdFile(JoinPath(cdFolder, DbFiles::CdVersion), cdVersion);
         if (outcome != ui::FileOutcome::Ok) return fail(outcome);
         const std::string cdItem = FirstItem(cdVersion);
         if (cdItem.empty()) return fail(ui::FileOutcome::NotFound);
@@ -247,12 +280,14 @@ void FrmDbUpdateForm::CmndFromCD_Click() {
             ui::MsgBox(NewDatabase);
             // The CD's files are read and checked whole before anything in the program folder changes.
             std::string airports, runways;
-            outcome = fileSystem.ReadFile(JoinPath(cdFolder, DbFiles::CdAirports), airports);
+            outcome = ReadCdFile(JoinPath(cdFolder, DbFiles::CdAirports), airports);
             if (outcome == ui::FileOutcome::Ok)
-                outcome = fileSystem.ReadFile(JoinPath(cdFolder, DbFiles::CdRunways), runways);
+                outcome = ReadCdFile(JoinPath(cdFolder, DbFiles::CdRunways), runways);
             if (outcome != ui::FileOutcome::Ok) return fail(outcome);
             if (!LooksLikeDatabaseFile(airports, AirportFieldCount) ||
-                !LooksLikeDatabaseFile(runways, RunwayFieldCount))
+                !LooksLikeDatabaseFile(runways, RunwayFieldCount) ||
+                !HoldsWholeRecords(airports, AirportFieldCount) ||
+                !HoldsWholeRecords(runways, RunwayFieldCount))
                 return fail(ui::FileOutcome::NotFound);
             outcome = ReplaceDatabaseFiles(
                 AppState.AppFolder,

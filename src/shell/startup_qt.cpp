@@ -1,6 +1,7 @@
 // Start-up and the orderly end of the program.
 #include "shell/startup_qt.h"
 
+#include "airportdb/db_files_qt.h"
 #include "base/shared_state.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
@@ -21,6 +22,8 @@ void Main() {
 
 void MainInFolder(const std::string& appFolder) {
     AppState.AppFolder = appFolder;
+    // A database update cut short by a crash is finished or undone before anything reads the files.
+    RepairDatabaseSwap(appFolder);
     // The landing page's load runs over its first LDTextCount boxes, so the counts come first.
     SetStartupTexts();
 

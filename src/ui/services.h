@@ -94,7 +94,9 @@ constexpr long long HttpBodyCap = 32LL * 1024 * 1024;
 class HttpService {
   public:
     virtual ~HttpService() = default;
-    // Fetches the whole body; the user's input is ignored meanwhile.
+    // Fetches the whole body; the user's input is ignored meanwhile. A redirect is followed only to the
+    // same scheme, host and port; Ok is False for a body shorter than its announced length or a chunked
+    // body without its last chunk.
     virtual HttpResponse Get(const std::string& url, int timeoutMilliseconds) = 0;
 };
 

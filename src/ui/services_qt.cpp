@@ -244,7 +244,8 @@ HttpResponse QtHttp::Get(const std::string& url, int timeoutMilliseconds) {
     HttpResponse response;
     QNetworkAccessManager manager;
     QNetworkRequest request{QUrl(Q(url))};
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // A redirect is followed only to the same scheme, host and port; any other ends the fetch as a failure.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkReply* reply = manager.get(request);
     QEventLoop loop;
     QTimer timeout;
@@ -286,6 +287,13 @@ HttpResponse QtHttp::Get(const std::string& url, int timeoutMilliseconds) {
         if (reply->error() != QNetworkReply::NoError) response.Error = reply->errorString().toStdString();
         response.Ok =
             reply->error() == QNetworkReply::NoError && response.Status == 200 && !response.TooLarge;
+        // A plain (not compressed) body must be as long as announced.
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (response.Ok && length.isValid() && !reply->hasRawHeader("Content-Encoding") &&
+            length.toLongLong() != body.size()) {
+            response.Ok = false;
+            response.Error = "body shorter than announced";
+        }
     }
     delete reply;
     return response;

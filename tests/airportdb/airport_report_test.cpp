@@ -244,4 +244,19 @@ TEST_F(AirportReportTest, Slopes) {
     }
 }
 
+TEST_F(AirportReportTest, FieldsLongerThanAnyRealRecordAreCutAndMarked) {
+    const std::string longName(1000, 'N');
+    const std::string fitting(MaxShownFieldLength, 'C');
+    const AirportReport report =
+        Report("APT,K1,ONE,d,ST,," + fitting + "," + longName + ",la,ls,lo,los,1200,10W,2000,,,,,,,,,\r\n",
+               "K1," + std::string(300, '9') + ",50,TURF,04,40,1200,,,,,22,220,1200,,,,,,,,,,,,,\r\n", "ONE");
+    const std::string cut = std::string(MaxShownFieldLength, 'N') + CutFieldMark;
+    EXPECT_EQ(AirportDbState.AirportFields[8], cut);
+    EXPECT_EQ(AirportDbState.AirportFields[7], fitting); // a field of the cap's length stays whole
+    EXPECT_EQ(AirportDbState.RunwayTable[1][2], std::string(MaxShownFieldLength, '9') + CutFieldMark);
+    EXPECT_EQ(report.Text.rfind(" Airport Location:  (ONE)     " + cut + "\r\n", 0), 0u);
+    EXPECT_NE(report.Text.find(" City, State:       " + fitting + ", ST\r\n"), std::string::npos);
+    EXPECT_EQ(report.IdentStart, 21);
+}
+
 } // namespace

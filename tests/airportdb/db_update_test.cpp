@@ -66,6 +66,56 @@ TEST(DbUpdateTest, ReceivedFilesMustLookLikeDatabaseFiles) {
     EXPECT_FALSE(LooksLikeDatabaseFile(airport + "\t", 23));                    // a byte below the shift
 }
 
+TEST(DbUpdateTest, AReceivedFileMustEndAtTheEndOfAWholeRecord) {
+    const std::string airport = Stored(Fields(23));
+    const std::string runway = Stored(Fields(26));
+    struct Case {
+        const char* name;
+        std::string body;
+        int fields;
+        bool whole;
+    } cases[] = {
+        {"two records", airport + "\r\n" + airport + "\r\n", 23, true},
+        {"no line end after the last record", airport + "\r\n" + airport, 23, true},
+        {"an empty line between", airport + "\r\n\r\n" + airport + "\r\n", 23, true},
+        {"cut inside the last record", airport + "\r\n" + airport.substr(0, airport.size() / 2), 23, false},
+        {"cut inside the last field", airport + "\r\n" + airport.substr(0, airport.size() - 2), 23, false},
+        {"a runway file as airports", runway + "\r\n", 23, false},
+        {"an airport file as runways", airport + "\r\n", 26, false},
+        {"CR-only line ends", airport + "\r" + airport + "\r", 23, false},
+        {"a short line inside", airport + "\r\n" + Stored(Fields(5)) + "\r\n" + airport + "\r\n", 23, false},
+        {"empty", "", 23, false},
+        {"line ends only", "\r\n\r\n", 23, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HoldsWholeRecords(c.body, c.fields), c.whole) << c.name;
+}
+
+TEST(DbUpdateTest, TheVersionAnswerIsOneShortLineStartingWithANumber) {
+    struct Case {
+        std::string body;
+        bool version;
+    } cases[] = {
+        {"8", true},
+        {"8\r\n", true},
+        {"  20241201 \r\n\r\n", true},
+        {"12.5", true},
+        {"\"9\",2024-12-01", true},
+        {"2024 <html>", false},
+        {"<html>2024</html>", false},
+        {"8\r\n9", false},
+        {"", false},
+        {"\r\n", false},
+        {"1.2.3", false},
+        {"-3", false},
+        {std::string(65, '9'), false},
+        {std::string(64, '9'), true},
+        {std::string(20 * 1024 * 1024, '9'), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsVersionAnswer(c.body), c.version) << c.body.substr(0, 80);
+}
+
 TEST(DbUpdateTest, TheSettingFileGivesTheServerAndOptionalDriveFolders) {
     const TestFolder folder;
     const std::string path = folder.File("DbUpdate.txt");

@@ -2,6 +2,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <sys/stat.h>
+
 #include "airportdb/airport_db.h"
 #include "airportdb/db_update.h"
 #include "airportdb/frm_db_update_form.h"
@@ -203,6 +208,125 @@ TEST_F(DbUpdateDialogTest, ACloseWhileAFetchRunsIsIgnored) {
     EXPECT_FALSE(DialogOpen());
 }
 
+// The folder holds nothing but what it held before: no ".new", ".old" or swap marker.
+void ExpectNoLeftovers(const std::string& folder) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_NE(entry.path().extension(), ".new") << name;
+        EXPECT_NE(entry.path().extension(), ".old") << name;
+        EXPECT_NE(name, DbFiles::SwapMarker);
+    }
+}
+
+// A server that misbehaves as real networks do: each answer leaves the installed database and version
+// byte for byte as they were, and a later check with a sound server offers the update again.
+TEST_F(DbUpdateDialogTest, AnAnswerCutShortRedirectedOrOddInstallsNothing) {
+    LoopbackHttpServer other; // another port on this computer: not the update server
+    const std::string oneAirport = newAirports.substr(0, newAirports.find('\n') + 1);
+    other.Answers[DbFiles::ServerAirports] = {200, oneAirport};
+    other.Answers[DbFiles::ServerVersion] = {200, "9\r\n"};
+    // Half the file, cut inside a record.
+    const size_t half = newAirports.find('\n', newAirports.size() / 2) + 10;
+    const std::string cut = newAirports.substr(0, half);
+    const std::string length = std::to_string(newAirports.size());
+    auto chunk = [](const std::string& bytes) {
+        char size[32];
+        std::snprintf(size, sizeof size, "%zx", bytes.size());
+        return std::string(size) + "\r\n" + bytes + "\r\n";
+    };
+    auto redirect = [&](const char* path) {
+        return "HTTP/1.1 302 Found\r\nLocation: " + other.Address() + path +
+               "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    };
+    struct Case {
+        const char* name;
+        std::string path;
+        LoopbackHttpServer::Answer answer;
+        std::string message;
+    } cases[] = {
+        {"a full length announced, half sent",
+         DbFiles::ServerAirports,
+         {200, "", "HTTP/1.1 200 OK\r\nContent-Length: " + length + "\r\nConnection: close\r\n\r\n" + cut},
+         "Error! Could not establish internet connection"},
+        {"the runway file cut short",
+         DbFiles::ServerRunways,
+         {200, "",
+          "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(newRunways.size()) +
+              "\r\nConnection: close\r\n\r\n" + newRunways.substr(0, newRunways.size() / 2)},
+         "Error! Could not establish internet connection"},
+        {"chunks without the last chunk",
+         DbFiles::ServerAirports,
+         {200, "", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + chunk(newAirports)},
+         "Error! Could not establish internet connection"},
+        {"no length, closed inside a record",
+         DbFiles::ServerAirports,
+         {200, "", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + cut},
+         "Error! Could not establish internet connection"},
+        {"a redirect to another port",
+         DbFiles::ServerAirports,
+         {200, "", redirect(DbFiles::ServerAirports)},
+         "Error! Could not establish internet connection"},
+        {"a version answer of 20 MB",
+         DbFiles::ServerVersion,
+         {200, std::string(20 * 1024 * 1024, '9')},
+         "Error! Could not establish Internet connection"},
+        {"a version followed by a page",
+         DbFiles::ServerVersion,
+         {200, "2024 <html><body>Welcome</body></html>\r\n"},
+         "Error! Could not establish Internet connection"},
+        {"a version redirected to another port",
+         DbFiles::ServerVersion,
+         {200, "", redirect(DbFiles::ServerVersion)},
+         "Error! Could not establish Internet connection"},
+    };
+    const std::map<std::string, LoopbackHttpServer::Answer> sound = server.Answers;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.Answers = sound;
+        services.MessageBox.Calls.clear();
+        const bool versionCase = c.path == DbFiles::ServerVersion;
+        if (!versionCase) CheckFindsNewer();
+        server.Answers[c.path] = c.answer;
+        if (versionCase) {
+            FrmDbUpdate().CmndCheck.Press();
+            EXPECT_FALSE(DialogOpen());
+            EXPECT_EQ(AirportDbState.NewestDbDate, "0");
+        } else {
+            FrmDbUpdate().CmndUpdate.Press();
+            EXPECT_TRUE(DialogOpen());
+            FrmDbUpdate().CmndCancel.Press();
+        }
+        ui::DestroyUnloadedForms();
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(Database(), oldDatabase);
+        ExpectNoLeftovers(folder.Path());
+        EXPECT_TRUE(other.Requested.empty());
+
+        // The sound server's update is offered again.
+        server.Answers = sound;
+        services.MessageBox.Calls.clear();
+        FrmDbUpdate().CmndCheck.Press();
+        EXPECT_EQ(Messages(), std::vector<std::string>{"A new database is available for update"});
+        FrmDbUpdate().CmndCancel.Press();
+        ui::DestroyUnloadedForms();
+    }
+}
+
+// A redirect within the update server itself (same scheme, host and port) is followed.
+TEST_F(DbUpdateDialogTest, ARedirectWithinTheUpdateServerIsFollowed) {
+    server.Answers["/mirror/Osam87.ini"] = {200, newAirports};
+    server.Answers[DbFiles::ServerAirports] = {200, "",
+                                               "HTTP/1.1 301 Moved\r\nLocation: " + server.Address() +
+                                                   "/mirror/Osam87.ini\r\nContent-Length: 0\r\n"
+                                                   "Connection: close\r\n\r\n"};
+    CheckFindsNewer();
+    FrmDbUpdate().CmndUpdate.Press();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Your Database has been updated!"});
+    EXPECT_EQ(Read(folder.File(AirportDbFileName)), newAirports + "\r\n");
+    EXPECT_EQ(Read(folder.File(DbFiles::Version)), "8\r\n\r\n");
+    ExpectNoLeftovers(folder.Path());
+}
+
 class CdImportTest : public DbUpdateDialogTest {
   protected:
     void SetUp() override {
@@ -291,6 +415,41 @@ TEST_F(CdImportTest, FailuresByKindLeaveTheDatabaseUnchanged) {
         EXPECT_TRUE(DialogOpen());
         EXPECT_EQ(FrmDbUpdate().Label1.Caption(), "");
         EXPECT_EQ(Database(), oldDatabase);
+    }
+}
+
+// Only regular files of at most the download cap are read from a CD: a FIFO would block the window for
+// good, a link to an endless device would exhaust memory.
+TEST_F(CdImportTest, AFifoADeviceOrAHugeFileIsNotFound) {
+    const std::string airports = folder.File("cd/Osam87.ini");
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+    } cases[] = {
+        {"fifo", [&] { ASSERT_EQ(::mkfifo(airports.c_str(), 0600), 0); }},
+        {"link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", airports); }},
+        {"larger than the cap",
+         [&] {
+             Write(airports, "x");
+             std::filesystem::resize_file(airports, 33 * 1024 * 1024);
+         }},
+        {"cut inside a record",
+         [&] {
+             const std::string whole = Read(DemoSet + "/cd/Osam87.ini");
+             Write(airports, whole.substr(0, whole.size() - 5));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.MessageBox.Calls.clear();
+        std::filesystem::remove(airports);
+        c.arrange();
+        FrmDbUpdate().CmndFromCD.Press();
+        EXPECT_EQ(Messages(),
+                  (std::vector<std::string>{"A new database is available for update", "File Not Found!"}));
+        EXPECT_TRUE(DialogOpen());
+        EXPECT_EQ(Database(), oldDatabase);
+        ExpectNoLeftovers(folder.Path());
     }
 }
 

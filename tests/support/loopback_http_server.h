@@ -16,6 +16,9 @@ class LoopbackHttpServer {
     struct Answer {
         int Status = 200;
         std::string Body;
+        // When set, written as the whole response in place of status, headers and body, and the
+        // connection then closed: a server that misbehaves.
+        std::string Raw = {};
     };
 
     LoopbackHttpServer() {
@@ -48,6 +51,11 @@ class LoopbackHttpServer {
         if (Silent) return;
         const auto found = Answers.find(path);
         const Answer answer = found == Answers.end() ? Answer{404, "Not here"} : found->second;
+        if (!answer.Raw.empty()) {
+            socket->write(answer.Raw.data(), static_cast<qint64>(answer.Raw.size()));
+            socket->disconnectFromHost();
+            return;
+        }
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.Status) + " X\r\nContent-Length: " +
                            QByteArray::number(static_cast<qint64>(answer.Body.size())) +
                            "\r\nConnection: close\r\n\r\n";
