@@ -113,3 +113,124 @@ TEST(LandingChartAgreement, GoAroundThrustAtOrBelowTheAprAndTakeoffSettings) {
     EXPECT_EQ(aboveOutside, 0);
     EXPECT_GT(points, 7000);
 }
+
+namespace {
+
+struct ApproachPoint {
+    int climbCase;
+    int16_t antiIce, spoilers;
+    double altitude, oatC, weight, gradient;
+};
+
+struct ClimbCase {
+    int number;
+    int16_t antiIce, spoilers;
+    double cutOff, firstLine;
+};
+// The climb-limit chart's cases, with the altitude of the first line of their own at or above the cut-off.
+const ClimbCase ClimbCases[] = {
+    {1, AntiIceSetting::Off, SpoilerSetting::Manual, 5000, 6000},
+    {2, AntiIceSetting::Off, SpoilerSetting::Auto, 3000, 4000},
+    {3, AntiIceSetting::NacHt, SpoilerSetting::Manual, 11000, 12000},
+    {4, AntiIceSetting::Full, SpoilerSetting::Manual, 8000, 8000},
+    {5, AntiIceSetting::NacHt, SpoilerSetting::Auto, 11000, 12000},
+    {6, AntiIceSetting::Full, SpoilerSetting::Auto, 8000, 8000},
+};
+
+// Every climb-limit case, 0 to 14000 ft by 500 ft and the accepted temperatures by 5 C; calm wind and a 2 %
+// uphill runway, where the climb limit's runway-slope term is 0, so that the weight is the chart's own.
+template <typename Visit> void SweepApproachAtClimbLimit(Visit visit) {
+    ResetSharedState();
+    SetStartupConstants();
+    for (const ClimbCase& c : ClimbCases)
+        for (double altitude = 0; altitude <= 14000; altitude += 500)
+            for (double oat : AcceptedTemperatures(altitude, c.antiIce, 5)) {
+                auto& in = PerfInputs;
+                in.AntiIceMode = c.antiIce;
+                in.SpoilerMode = c.spoilers;
+                in.PressureAlt = altitude;
+                in.RunwaySlope = 2;
+                in.WindComponent = 0;
+                in.ChartTemp = Fahrenheit(oat);
+                ClimbLimitWeightCalc();
+                ChartRegisters.ChartWeight = LandingResults.MlwClimb;
+                ApprClimbGradientCalc();
+                visit(ApproachPoint{c.number, c.antiIce, c.spoilers, altitude, oat, LandingResults.MlwClimb,
+                                    LandingResults.ApprClimbGradient});
+            }
+}
+
+} // namespace
+
+// Where the Part's given data, not the approach chart, decide the approach gradient at the climb-limited
+// weight: a case's altitudes (from inclusive, to exclusive) and why.
+struct ApproachGivenPlace {
+    int climbCase;
+    double from, to;
+    const char* why;
+};
+const ApproachGivenPlace ApproachGivenPlaces[] = {
+    {1, 5000, 6000,
+     "from the cut-off 5000 ft the chart interpolates with the line 25000 - 10 T of the altitudes below it"},
+    {2, 3000, 4000,
+     "from the cut-off 3000 ft the chart interpolates with the line 25000 - 10 T of the altitudes below it"},
+    {3, 11000, 12000,
+     "from the cut-off 11000 ft the chart interpolates with the line 25000 - 10 T of the altitudes below it"},
+    {5, 11000, 12000,
+     "from the cut-off 11000 ft the chart interpolates with the line 25000 - 10 T of the altitudes below it"},
+};
+
+const char* ApproachException(const ApproachPoint& p) {
+    for (const ClimbCase& c : ClimbCases)
+        if (c.number == p.climbCase && p.altitude < c.cutOff)
+            return "below the case's cut-off the climb limit is 23100 lb without any chart";
+    for (const ApproachGivenPlace& place : ApproachGivenPlaces)
+        if (place.climbCase == p.climbCase && p.altitude >= place.from && p.altitude < place.to)
+            return place.why;
+    return nullptr;
+}
+
+TEST(LandingChartAgreement, ApproachGradientAtTheClimbLimitedWeight) {
+    int points = 0, below = 0, checked = 0, checkedBelow = 0;
+    double lo = 1e9, caseLo[7], caseHi[7], checkedLo[7], checkedHi[7], limitedLo[7], limitedHi[7];
+    int caseBelow[7] = {}, limited[7] = {};
+    for (int i = 0; i < 7; ++i) {
+        caseLo[i] = checkedLo[i] = limitedLo[i] = 1e9;
+        caseHi[i] = checkedHi[i] = limitedHi[i] = -1e9;
+    }
+    SweepApproachAtClimbLimit([&](const ApproachPoint& p) {
+        ++points;
+        lo = std::min(lo, p.gradient);
+        caseLo[p.climbCase] = std::min(caseLo[p.climbCase], p.gradient);
+        caseHi[p.climbCase] = std::max(caseHi[p.climbCase], p.gradient);
+        if (p.gradient < 2.05) {
+            ++below;
+            ++caseBelow[p.climbCase];
+        }
+        if (ApproachException(p) != nullptr) return;
+        ++checked;
+        if (p.gradient < 2.05) ++checkedBelow;
+        checkedLo[p.climbCase] = std::min(checkedLo[p.climbCase], p.gradient);
+        checkedHi[p.climbCase] = std::max(checkedHi[p.climbCase], p.gradient);
+        if (p.weight < 23100) {
+            ++limited[p.climbCase];
+            limitedLo[p.climbCase] = std::min(limitedLo[p.climbCase], p.gradient);
+            limitedHi[p.climbCase] = std::max(limitedHi[p.climbCase], p.gradient);
+        }
+        // The approach climb requirement of a twin, 2.1 %, less 0.05 for the fit of the chart's lines.
+        EXPECT_GE(p.gradient, 2.05) << "case " << p.climbCase << " " << p.altitude << " ft " << p.oatC
+                                    << " C " << p.weight << " lb";
+    });
+    std::printf("approach gradient at the climb-limited weight: %d points, minimum %.3f, below 2.05 at %d; "
+                "outside the named places %d points, below 2.05 at %d\n",
+                points, lo, below, checked, checkedBelow);
+    for (const ClimbCase& c : ClimbCases)
+        std::printf(
+            "case %d (%s, %s): %.3f .. %.3f, below 2.05 at %d; outside the named places %.3f .. %.3f; "
+            "there, below 23100 lb (%d points) %.3f .. %.3f\n",
+            c.number, AntiIceNames[c.antiIce], c.spoilers == SpoilerSetting::Auto ? "AUTO" : "Manual",
+            caseLo[c.number], caseHi[c.number], caseBelow[c.number], checkedLo[c.number], checkedHi[c.number],
+            limited[c.number], limitedLo[c.number], limitedHi[c.number]);
+    EXPECT_EQ(checkedBelow, 0);
+    EXPECT_GT(checked, 600);
+}
