@@ -180,10 +180,11 @@ const ApproachGivenPlace ApproachGivenPlaces[] = {
      "from the cut-off 11000 ft the chart interpolates with the line 25000 - 10 T of the altitudes below it"},
 };
 
+const char* const BelowCutOff = "below the case's cut-off the climb limit is 23100 lb without any chart";
+
 const char* ApproachException(const ApproachPoint& p) {
     for (const ClimbCase& c : ClimbCases)
-        if (c.number == p.climbCase && p.altitude < c.cutOff)
-            return "below the case's cut-off the climb limit is 23100 lb without any chart";
+        if (c.number == p.climbCase && p.altitude < c.cutOff) return BelowCutOff;
     for (const ApproachGivenPlace& place : ApproachGivenPlaces)
         if (place.climbCase == p.climbCase && p.altitude >= place.from && p.altitude < place.to)
             return place.why;
@@ -193,9 +194,10 @@ const char* ApproachException(const ApproachPoint& p) {
 TEST(LandingChartAgreement, ApproachGradientAtTheClimbLimitedWeight) {
     int points = 0, below = 0, checked = 0, checkedBelow = 0;
     double lo = 1e9, caseLo[7], caseHi[7], checkedLo[7], checkedHi[7], limitedLo[7], limitedHi[7];
+    double belowCutOffLo[7], namedLo[7];
     int caseBelow[7] = {}, limited[7] = {};
     for (int i = 0; i < 7; ++i) {
-        caseLo[i] = checkedLo[i] = limitedLo[i] = 1e9;
+        caseLo[i] = checkedLo[i] = limitedLo[i] = belowCutOffLo[i] = namedLo[i] = 1e9;
         caseHi[i] = checkedHi[i] = limitedHi[i] = -1e9;
     }
     SweepApproachAtClimbLimit([&](const ApproachPoint& p) {
@@ -207,7 +209,11 @@ TEST(LandingChartAgreement, ApproachGradientAtTheClimbLimitedWeight) {
             ++below;
             ++caseBelow[p.climbCase];
         }
-        if (ApproachException(p) != nullptr) return;
+        if (const char* why = ApproachException(p)) {
+            double& l = why == BelowCutOff ? belowCutOffLo[p.climbCase] : namedLo[p.climbCase];
+            l = std::min(l, p.gradient);
+            return;
+        }
         ++checked;
         if (p.gradient < 2.05) ++checkedBelow;
         checkedLo[p.climbCase] = std::min(checkedLo[p.climbCase], p.gradient);
@@ -231,6 +237,12 @@ TEST(LandingChartAgreement, ApproachGradientAtTheClimbLimitedWeight) {
             c.number, AntiIceNames[c.antiIce], c.spoilers == SpoilerSetting::Auto ? "AUTO" : "Manual",
             caseLo[c.number], caseHi[c.number], caseBelow[c.number], checkedLo[c.number], checkedHi[c.number],
             limited[c.number], limitedLo[c.number], limitedHi[c.number]);
+    for (const ClimbCase& c : ClimbCases) {
+        std::printf("case %d: minimum below the cut-off %.3f", c.number, belowCutOffLo[c.number]);
+        if (namedLo[c.number] < 1e8)
+            std::printf(", from the cut-off up to its first line of its own %.3f", namedLo[c.number]);
+        std::printf("\n");
+    }
     EXPECT_EQ(checkedBelow, 0);
     EXPECT_GT(checked, 600);
 }
