@@ -162,8 +162,8 @@ template <typename Visit> void SweepApproachAtClimbLimit(Visit visit) {
 
 } // namespace
 
-// Where the Part's given data, not the approach chart, decide the approach gradient at the climb-limited
-// weight: a case's altitudes (from inclusive, to exclusive) and why.
+// Where the climb-limit chart's given data, not the approach chart, decide the approach gradient at the
+// climb-limited weight: a case's altitudes (from inclusive, to exclusive) and why.
 struct ApproachGivenPlace {
     int climbCase;
     double from, to;
@@ -171,13 +171,15 @@ struct ApproachGivenPlace {
 };
 const ApproachGivenPlace ApproachGivenPlaces[] = {
     {1, 5000, 6000,
-     "from the cut-off 5000 ft the chart interpolates with the line 25000 - 10 T of the altitudes below it"},
-    {2, 3000, 4000,
-     "from the cut-off 3000 ft the chart interpolates with the line 25000 - 10 T of the altitudes below it"},
+     "from the cut-off 5000 ft up to 6000 ft the chart interpolates with the line 25000 - 10 T of the "
+     "altitudes "
+     "below it (1.82 % at 5000 ft, 45 C)"},
     {3, 11000, 12000,
-     "from the cut-off 11000 ft the chart interpolates with the line 25000 - 10 T of the altitudes below it"},
+     "from the cut-off 11000 ft up to 12000 ft the chart interpolates with the line 25000 - 10 T of the "
+     "altitudes below it (2.01 % at 11500 ft, 10 C)"},
     {5, 11000, 12000,
-     "from the cut-off 11000 ft the chart interpolates with the line 25000 - 10 T of the altitudes below it"},
+     "from the cut-off 11000 ft up to 12000 ft the chart interpolates with the line 25000 - 10 T of the "
+     "altitudes below it (2.01 % at 11500 ft, 10 C)"},
 };
 
 const char* const BelowCutOff = "below the case's cut-off the climb limit is 23100 lb without any chart";
@@ -194,7 +196,7 @@ const char* ApproachException(const ApproachPoint& p) {
 TEST(LandingChartAgreement, ApproachGradientAtTheClimbLimitedWeight) {
     int points = 0, below = 0, checked = 0, checkedBelow = 0;
     double lo = 1e9, caseLo[7], caseHi[7], checkedLo[7], checkedHi[7], limitedLo[7], limitedHi[7];
-    double belowCutOffLo[7], namedLo[7];
+    double belowCutOffLo[7], namedLo[7], belowCutOffAt[7][2] = {}, namedAt[7][2] = {};
     int caseBelow[7] = {}, limited[7] = {};
     for (int i = 0; i < 7; ++i) {
         caseLo[i] = checkedLo[i] = limitedLo[i] = belowCutOffLo[i] = namedLo[i] = 1e9;
@@ -210,8 +212,14 @@ TEST(LandingChartAgreement, ApproachGradientAtTheClimbLimitedWeight) {
             ++caseBelow[p.climbCase];
         }
         if (const char* why = ApproachException(p)) {
-            double& l = why == BelowCutOff ? belowCutOffLo[p.climbCase] : namedLo[p.climbCase];
-            l = std::min(l, p.gradient);
+            const bool belowCutOff = why == BelowCutOff;
+            double& l = belowCutOff ? belowCutOffLo[p.climbCase] : namedLo[p.climbCase];
+            double* at = belowCutOff ? belowCutOffAt[p.climbCase] : namedAt[p.climbCase];
+            if (p.gradient < l) {
+                l = p.gradient;
+                at[0] = p.altitude;
+                at[1] = p.oatC;
+            }
             return;
         }
         ++checked;
@@ -238,9 +246,11 @@ TEST(LandingChartAgreement, ApproachGradientAtTheClimbLimitedWeight) {
             caseLo[c.number], caseHi[c.number], caseBelow[c.number], checkedLo[c.number], checkedHi[c.number],
             limited[c.number], limitedLo[c.number], limitedHi[c.number]);
     for (const ClimbCase& c : ClimbCases) {
-        std::printf("case %d: minimum below the cut-off %.3f", c.number, belowCutOffLo[c.number]);
+        std::printf("case %d: minimum below the cut-off %.3f (%g ft, %.2f C)", c.number,
+                    belowCutOffLo[c.number], belowCutOffAt[c.number][0], belowCutOffAt[c.number][1]);
         if (namedLo[c.number] < 1e8)
-            std::printf(", from the cut-off up to its first line of its own %.3f", namedLo[c.number]);
+            std::printf(", from the cut-off up to its first line of its own %.3f (%g ft, %.2f C)",
+                        namedLo[c.number], namedAt[c.number][0], namedAt[c.number][1]);
         std::printf("\n");
     }
     EXPECT_EQ(checkedBelow, 0);
