@@ -9,8 +9,10 @@
 // fixed at each T by the given landing lines at 0 ft 15000 lb and 14000 ft 23100 lb (k near 2: the all-engine
 // to one-engine thrust ratio).
 //
-// Breaks of a supplied line: -20, 20, 60, 70, 80, 90, 110; straight end pieces through the model at -40 and
-// -20, 110 and 130 °F, quadratic inner pieces through the model at their ends and midpoint.
+// Breaks of a supplied line: -20, 20, 60, 70, 80, 90, 110 (approach lines from 4000 ft up: -20, 0, 20, 40,
+// 60, 80, 100); straight end pieces through the model at -40 and -20, and from the last break to 130 °F,
+// quadratic inner pieces through the model at their ends and midpoint (on the approach lines from 4000 ft up,
+// a parabola that would turn inside its span takes its vertex at the nearer end).
 //
 // The given lines are copied as the chart states them; every other line is supplied by the rule above.
 // The supplied lines are not the aircraft's certified chart data.

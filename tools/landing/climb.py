@@ -10,25 +10,43 @@ the given lines: a climb gradient is excess thrust over weight less drag over we
   Drag term: C(b, T) = C0 (1 - 0.125 lam(b)); the 0.125 puts the first negative approach value just above
       74 °F at 14000 ft.
   A14 = (G(14000, 15000) + C(14000))·15000 from the given 14000-ft approach line; A = A0 + lam (A14 - A0).
-  Approach: G(b, w, T) = A/w - C.
+  Approach: G(b, w, T) = A'/w - C, A' the approach thrust term: A, raised band by band from 14000 ft down
+      where the climb-limited landing weight asks for more (climb_requirement.py holds the climb-limit
+      chart's given lines and the approach anti-ice corrections):
+      (1) at each band, for each anti-ice setting with a climb-limit line of its own there, the approach
+          gradient at the heavier spoiler case's climb-limited weight (held at 23100 lb where the line lies
+          above), after the approach anti-ice correction, is at least the 2.1 % approach climb requirement;
+      (2) the same 500, 1000 and 1500 ft above the band, where the program interpolates both the gradients
+          and the climb-limited weights linearly between bands;
+      (3) a band climbs at least 0.05 % better than the band above it (at 15000 and 23100 lb, so at every
+          weight between);
+      and from 4000 ft up each line takes, at each T, the largest value of that model at T or at any hotter
+      whole degree up to 130 °F, since a climb gradient never rises with temperature.
   Landing, from the two given landing lines (0 ft 15000 lb, 14000 ft 23100 lb):
       k = (GL(0, 15000) - GL(14000, 23100)) / (A0/15000 - A14/23100),  CL = k A0/15000 - GL(0, 15000),
       GL(b, w, T) = k A/w - CL  (k, the all-engine to one-engine thrust ratio, lies near 2).
 
-Pieces of every supplied line: breaks -20, 20, 60, 70, 80, 90, 110; the end pieces straight (through the
-model at -40 and -20, 110 and 130), the six inner pieces quadratic, each through the model at its ends and
-midpoint. The approach model is itself quadratic between those breaks, so the supplied approach lines are
-the model exactly.
+Pieces of every supplied landing line and of the approach lines at 0 and 2000 ft: breaks -20, 20, 60, 70,
+80, 90, 110; the end pieces straight (through the model at -40 and -20, 110 and 130), the six inner pieces
+quadratic, each through the model at its ends and midpoint. The requirement never raises the approach model
+at 0 and 2000 ft, and there it is itself quadratic between those breaks, so those lines are the model
+exactly. Approach lines from 4000 ft up: breaks -20, 0, 20, 40, 60, 80, 100, the same end and inner pieces,
+but an inner parabola that would turn inside its span takes its vertex at the nearer end instead, so the
+line falls wherever the model does.
 """
 
 from fractions import Fraction as Fr
 
-from landing import nodes
+from landing import climb_requirement, nodes
 from landing.comments import comment
 
 WEIGHTS = [15000, 16000, 17000, 18000, 19000, 20000, 21000, 22000, 22750, 23000, 23100]
 BANDS = [0, 2000, 4000, 6000, 8000, 10000, 12000, 14000]
 BREAKS = [-20, 20, 60, 70, 80, 90, 110]
+# The approach lines from the first band that the climb requirement raises: even 20-degree pieces, which
+# follow the corners where a climb-limit line crosses 23100 lb (between about 0 and 50 °F) more closely.
+APPROACH_BREAKS = [-20, 0, 20, 40, 60, 80, 100]
+FIRST_RAISED_BAND = 4000
 DEGREES = [1, 2, 2, 2, 2, 2, 2, 1]
 LOW, HIGH = -40, 130
 DRAG_ALTITUDE_SHARE = Fr("0.125")
@@ -78,8 +96,18 @@ def g(line, t):
     return nodes.line_value(line, t)
 
 
+_THRUST_AND_DRAG = {}
+
+
 def thrust_and_drag(b, t):
-    """A(b, T) and C(b, T) of the approach model."""
+    """A(b, T) and C(b, T) of the approach model (and A0, A14), kept once worked out."""
+    key = (b, Fr(t))
+    if key not in _THRUST_AND_DRAG:
+        _THRUST_AND_DRAG[key] = _thrust_and_drag(b, Fr(t))
+    return _THRUST_AND_DRAG[key]
+
+
+def _thrust_and_drag(b, t):
     a0 = (g(APPR_0_15000, t) - g(APPR_0_23100, t)) / (Fr(1, 15000) - Fr(1, 23100))
     c0 = a0 / 15000 - g(APPR_0_15000, t)
     c14 = c0 * (1 - DRAG_ALTITUDE_SHARE)
@@ -88,9 +116,59 @@ def thrust_and_drag(b, t):
     return a0 + lam * (a14 - a0), c0 * (1 - DRAG_ALTITUDE_SHARE * lam), a0, a14
 
 
+BAND_MARGIN = Fr("0.05")
+_APPROACH_THRUST = {}
+
+
+def approach_thrust(t):
+    """A(b, T) of the approach chart for every band, from the top band down: the model's A, raised where
+    needed so that (1) at each climb-limited weight of the climb-limit chart (held at 23100 lb where its line
+    lies above) the approach gradient, after the anti-ice correction of its case, is the 2.1 % requirement,
+    and (2) a band climbs at least BAND_MARGIN better than the band above it at 15000 and 23100 lb (so at
+    every weight between)."""
+    t = Fr(t)
+    if t not in _APPROACH_THRUST:
+        thrust = {}
+        for b in reversed(BANDS):
+            a, c, _, _ = thrust_and_drag(b, t)
+            for needed, weight in climb_requirement.requirements(b, t):
+                a = max(a, (needed + c) * min(weight, climb_requirement.NOT_LIMITING))
+            if b + 2000 in thrust:
+                # Between this band and the one above, at every 500 ft, where the program interpolates both the
+                # gradients and the climb-limited weights linearly.
+                _, c_above, _, _ = thrust_and_drag(b + 2000, t)
+                for x in (Fr(1, 4), Fr(1, 2), Fr(3, 4)):
+                    for needed, weight in climb_requirement.requirements_between(b, b + 2000, x, t):
+                        w = min(weight, climb_requirement.NOT_LIMITING)
+                        a = max(a, ((needed - x * (thrust[b + 2000] / w - c_above)) / (1 - x) + c) * w)
+            if b + 2000 in thrust:
+                _, c_above, _, _ = thrust_and_drag(b + 2000, t)
+                for w in (WEIGHTS[0], WEIGHTS[-1]):
+                    a = max(a, (thrust[b + 2000] / w - c_above + c + BAND_MARGIN) * w)
+            thrust[b] = a
+        _APPROACH_THRUST[t] = thrust
+    return _APPROACH_THRUST[t]
+
+
+def raw_approach_model(b, w, t):
+    _, c, _, _ = thrust_and_drag(b, t)
+    return approach_thrust(t)[b] / w - c
+
+
 def approach_model(b, w, t):
-    a, c, _, _ = thrust_and_drag(b, t)
-    return a / w - c
+    """The approach gradient: the raw model, or where a hotter temperature's requirement asks for more, the
+    largest raw value at any hotter whole degree up to 130 °F (a climb gradient never rises with
+    temperature). Below the first band that a requirement raises, the raw model itself."""
+    t = Fr(t)
+    best = raw_approach_model(b, w, t)
+    if b < FIRST_RAISED_BAND:
+        return best
+    first = -(-t.numerator // t.denominator)  # ceil
+    for hotter in range(max(first, LOW), HIGH + 1):
+        value = raw_approach_model(b, w, hotter)
+        if float(value) > float(best):
+            best = value
+    return best
 
 
 def landing_ratio_and_drag(t):
@@ -106,13 +184,17 @@ def landing_model(b, w, t):
     return k * a / w - cl
 
 
-def chart_lines(model, given_lines):
+def chart_lines(model, given_lines, raised_from=None):
     lines, labels = [], []
     for b in BANDS:
         for w in WEIGHTS:
             if (b, w) in given_lines:
                 lines.append(given_lines[(b, w)])
                 labels.append("%d ft, %d lb (given)" % (b, w))
+            elif raised_from is not None and b >= raised_from:
+                lines.append(nodes.project_monotone(lambda t, b=b, w=w: model(b, w, t), APPROACH_BREAKS, DEGREES,
+                                                    LOW, HIGH))
+                labels.append("%d ft, %d lb" % (b, w))
             else:
                 lines.append(nodes.project(lambda t, b=b, w=w: model(b, w, t), BREAKS, DEGREES, LOW, HIGH))
                 labels.append("%d ft, %d lb" % (b, w))
@@ -128,12 +210,21 @@ def header(name, given_text, rule):
         "G = A(b, T)/w - C(b, T). A and C at 0 ft come from the given approach lines at 15000 and 23100 lb; "
         "A at 14000 ft from the given 14000-ft approach line; between the bands A blends with the ISA "
         "pressure ratio, lam(b) = (1 - d(b)) / (1 - d(14000)), and C = C0 (1 - 0.125 lam). " + rule,
-        "Breaks of a supplied line: -20, 20, 60, 70, 80, 90, 110; straight end pieces through the model at "
-        "-40 and -20, 110 and 130 °F, quadratic inner pieces through the model at their ends and midpoint.")
+        "Breaks of a supplied line: -20, 20, 60, 70, 80, 90, 110 (approach lines from 4000 ft up: -20, 0, 20, "
+        "40, 60, 80, 100); straight end pieces through the model at -40 and -20, and from the last break to "
+        "130 °F, quadratic inner pieces through the model at their ends and midpoint (on the approach lines "
+        "from 4000 ft up, a parabola that would turn inside its span takes its vertex at the nearer end).")
 
 
-APPROACH_RULE = ("Approach: G = A/w - C; the model is quadratic between the breaks, so the lines are it "
-                 "exactly.")
+APPROACH_RULE = ("Approach: G = A'/w - C, the thrust term A' being A raised, band by band from 14000 ft "
+                 "down, where the climb-limit chart's given lines ask for more: at each band and 500, 1000 and "
+                 "1500 ft above it, for each anti-ice setting with climb-limit lines of its own there, the "
+                 "approach gradient at the heavier spoiler case's climb-limited weight (held at 23100 lb), after "
+                 "the approach anti-ice correction, is at least the 2.1 % approach climb requirement; and each "
+                 "band climbs at least 0.05 % better than the band above it. From 4000 ft up a line takes at "
+                 "each T the largest model value at T or any hotter whole degree (a climb gradient never rises "
+                 "with temperature). At 0 and 2000 ft the requirement raises nothing, and the model, quadratic "
+                 "between the breaks, is the lines exactly.")
 LANDING_RULE = ("Landing: G = k(T) A/w - CL(T), k and CL fixed at each T by the given landing lines at 0 ft "
                 "15000 lb and 14000 ft 23100 lb (k near 2: the all-engine to one-engine thrust ratio).")
 
@@ -150,7 +241,7 @@ def chart_file(name, lines, labels, given_text, rule):
 
 
 def generate():
-    appr, appr_labels = chart_lines(approach_model, GIVEN_APPROACH)
+    appr, appr_labels = chart_lines(approach_model, GIVEN_APPROACH, FIRST_RAISED_BAND)
     land, land_labels = chart_lines(landing_model, GIVEN_LANDING)
     return {
         "src/landing/appr_climb_chart.cpp": chart_file(

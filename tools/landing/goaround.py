@@ -5,8 +5,12 @@ Given and copied as stated: the 0-ft and 13000-ft lines of all three charts, bot
 anti-ice-off chart and the limit lines up to 4000 ft of the NAC HT and full anti-ice charts. Supplied, not
 the aircraft's certified chart data:
 
-  Altitude lines 1000 to 12000 ft: L_h(T) = L_0(T) + (h/13000) (L_13000(T) - L_0(T)) within each chart;
-      go-around thrust rises nearly linearly with altitude.
+  Altitude lines 1000 to 12000 ft: L_h(T) = B(T) + phi(h/13000) (L_13000(T) - B(T)) within each chart, with
+      phi(x) = 0.3977 x + 0.6023 x^2, the altitude shape of the takeoff and APR settings' lines, and
+      B(T) = min(L_0(T), P_0(T)), P_0 the takeoff and APR settings' 0-ft line of the same anti-ice setting
+      (the given takeoff 0-ft line, less 0.14 with NAC HT and 0.28 with full anti-ice): a go-around target
+      never lies beyond the rated takeoff thrust. Between 0 and 1000 ft the given 0-ft go-around line still
+      enters, where it lies up to 0.13 (NAC HT) and 0.32 (full) above the APR setting at 0 ft.
   Limit lines above 4000 ft of the NAC HT and full charts: the anti-ice-off limit above 4000 ft plus (this
       chart's limit up to 4000 ft - the anti-ice-off limit up to 4000 ft), which carries the anti-ice bleed
       penalty to the higher bands.
@@ -21,6 +25,15 @@ from landing import nodes
 from landing.comments import comment
 
 LOW, HIGH = -60, 130
+
+# The takeoff and APR settings' altitude shape, x = h / 13000 here (h / 12000 on the takeoff charts, whose top
+# line is 12000 ft), and their 0-ft line: the given takeoff anti-ice-off 0-ft line and the anti-ice offsets.
+PHI_LINEAR, PHI_SQUARE = Fr("0.3977"), Fr("0.6023")
+TAKEOFF_LINE0 = ([Fr("-38.952"), Fr("12.2853"), Fr("53.5953"), Fr("69.7671")],
+                 [("87.486", "0.098464", "0", "0", "0"), ("87.418", "0.095448", "-0.00003235", "0", "0"),
+                  ("87.367", "0.10063", "-0.00011398", "0", "0"), ("87.521", "0.091641", "0", "0", "0"),
+                  ("87.961", "0.085334", "0", "0", "0")])
+TAKEOFF_OFFSET = {"GoAroundThrustOff": Fr(0), "GoAroundThrustNacHt": Fr("-0.14"), "GoAroundThrustFull": Fr("-0.28")}
 
 
 def parse_line(text):
@@ -129,11 +142,20 @@ def value(line, t):
     return nodes.line_value(line, t)
 
 
-def altitude_lines(chart):
+def phi(x):
+    return PHI_LINEAR * x + PHI_SQUARE * x * x
+
+
+def base(name, chart, t):
+    """B(T): the lower of the given 0-ft go-around line and the takeoff settings' 0-ft line."""
+    return min(value(chart["line0"], t), value(TAKEOFF_LINE0, t) + TAKEOFF_OFFSET[name])
+
+
+def altitude_lines(name, chart):
     lines = [chart["line0"]]
     for i, (breaks, degrees) in enumerate(chart["altitude"]):
-        h = Fr(1000 * (i + 1), 13000)
-        model = lambda t, h=h: value(chart["line0"], t) + h * (value(chart["line13000"], t) - value(chart["line0"], t))
+        p = phi(Fr(1000 * (i + 1), 13000))
+        model = lambda t, p=p: base(name, chart, t) + p * (value(chart["line13000"], t) - base(name, chart, t))
         lines.append(nodes.project(model, breaks, degrees, LOW, HIGH))
     lines.append(chart["line13000"])
     return lines
@@ -165,13 +187,24 @@ def chart_file(name, chart):
     given = "the 0-ft and 13000-ft lines" + (
         " and the limit line up to 4000 ft" if supplied_limits else " and both limit lines")
     rule = ("Given lines, as stated: " + given + ". The altitude lines 1000 to 12000 ft are supplied, not the "
-            "aircraft's certified chart data: L_h(T) = L_0(T) + (h/13000)(L_13000(T) - L_0(T)).")
+            "aircraft's certified chart data: L_h(T) = B(T) + phi(h/13000)(L_13000(T) - B(T)), phi(x) = 0.3977 x "
+            "+ 0.6023 x^2 the altitude shape of the takeoff and APR settings, B(T) the lower of L_0(T) and the "
+            "takeoff settings' 0-ft line of this anti-ice setting (the given takeoff 0-ft line" + {
+                "GoAroundThrustOff": "", "GoAroundThrustNacHt": " less 0.14", "GoAroundThrustFull": " less 0.28"}[name]
+            + "), so that go-around thrust stays at or below the APR thrust from 1000 ft up; below 1000 ft the "
+            "given 0-ft line enters" + {"GoAroundThrustOff": " and stays below the APR setting too",
+                                        "GoAroundThrustNacHt": ", up to 0.13 % above the APR setting at 0 ft",
+                                        "GoAroundThrustFull": ", up to 0.32 % above the APR setting at 0 ft"}[name]
+            + ".")
     if supplied_limits:
         rule += (" So are the limit lines above 4000 ft: the anti-ice-off limit above 4000 ft plus (this "
                  "chart's limit up to 4000 ft - the anti-ice-off limit up to 4000 ft), the anti-ice bleed "
                  "penalty carried to the higher bands.")
     rule += (" Each supplied line is the model by node interpolation onto its stated breaks and degrees, end "
              "spans -60 to b1 and bm to 130 °F.")
+    rule += (" Where a piece stated as a parabola spans temperatures over which every line its model is built "
+             "from is straight, the model has no curvature there and the piece is stored straight (T^2 "
+             "coefficient 0): the given lines offer no curvature to carry, and inventing one would be tuning.")
     out = [comment(name + ": limit lines by pressure-altitude band and fourteen altitude lines (0 to 13000 ft "
                    "by 1000 ft) in ChartTemp (°F).", rule)]
     out.append('#include "landing/go_around_tables.h"\n\nnamespace {\n\n// clang-format off\n')
@@ -179,7 +212,7 @@ def chart_file(name, chart):
     out.append(nodes.cpp_line_table(limits, band_labels(chart["limit_bounds"]), prefix="Limit"))
     out.append("\n")
     labels = ["%d ft" % (1000 * i) + (" (given)" if i in (0, 13) else "") for i in range(14)]
-    out.append(nodes.cpp_line_table(altitude_lines(chart), labels, prefix="Altitude"))
+    out.append(nodes.cpp_line_table(altitude_lines(name, chart), labels, prefix="Altitude"))
     bounds = ", ".join(str(b) for b in chart["limit_bounds"])
     out.append("\nconstexpr double LimitBounds[] = {%s};\n" % bounds)
     out.append("// clang-format on\n\n} // namespace\n\n")
@@ -199,5 +232,5 @@ def generate():
 
 
 if __name__ == "__main__":
-    lines = altitude_lines(OFF)
+    lines = altitude_lines("GoAroundThrustOff", OFF)
     print(["%.3f" % float(value(lines[h], 59)) for h in (1, 6, 12)])

@@ -70,6 +70,31 @@ def project(model, breaks, degrees, low, high):
     return ([fr(b) for b in breaks], pieces)
 
 
+def project_monotone(model, breaks, degrees, low, high):
+    """As project, for a model that never rises: a parabola through its nodes that would turn inside its span
+    is replaced by the parabola through both ends with its vertex at the end nearer to that turn, so the line
+    falls wherever its nodes fall and still meets its neighbours."""
+    line = project(model, breaks, degrees, low, high)
+    ends = [fr(low)] + [fr(b) for b in breaks] + [fr(high)]
+    pieces = []
+    for i, piece in enumerate(line[1]):
+        a, b = ends[i], ends[i + 1]
+        turns = False
+        if degree_of(piece) == 2:
+            vertex = -piece[1] / (2 * piece[2])
+            turns = a < vertex < b
+        elif degree_of(piece) > 2:
+            raise ValueError("project_monotone takes degrees 1 and 2")
+        if turns:
+            # The parabola through both ends with its vertex moved to the nearer end.
+            ya, yb = fr(model(a)), fr(model(b))
+            at, other, y_at, y_other = (a, b, ya, yb) if vertex - a < b - vertex else (b, a, yb, ya)
+            k = (y_other - y_at) / (other - at) ** 2
+            piece = (y_at + k * at * at, -2 * k * at, k, Fr(0), Fr(0))
+        pieces.append(piece)
+    return (line[0], pieces)
+
+
 def shift(line, constant):
     """The line with a constant added to every piece."""
     breaks, pieces = line
