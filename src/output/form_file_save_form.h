@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "ui/controls.h"
@@ -65,7 +66,7 @@ class FormFileSaveForm : public ui::Form {
     void BuildMenus();
     void PlaceEditingArea();
     void SetStatus(const std::string& panel1, const std::string& panel2);
-    bool LoadEditorFile(const std::string& path);
+    std::optional<std::string> LoadEditorFile(const std::string& path);
     void AppendFiveBlanks();
 
     QWidget* toolbar_ = nullptr;

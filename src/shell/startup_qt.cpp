@@ -1,6 +1,7 @@
 // Start-up and the orderly end of the program.
 #include "shell/startup_qt.h"
 
+#include "base/file_io.h"
 #include "base/shared_state.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
@@ -21,6 +22,8 @@ void Main() {
 
 void MainInFolder(const std::string& appFolder) {
     AppState.AppFolder = appFolder;
+    // A write cut short by a crash or a power cut leaves its temporary file behind; the old file is whole.
+    RemoveLeftoverTemporaryFiles(appFolder);
     // The landing page's load runs over its first LDTextCount boxes, so the counts come first.
     SetStartupTexts();
 
