@@ -29,8 +29,6 @@ constexpr const char* EditorFont = "Courier New";
 constexpr double EditorPoints = 9.75;
 constexpr int Indent = 200;
 constexpr int MinWidth = 8000, MinHeight = 5000;
-// Larger files are not worksheets; they are refused as unreadable ones are.
-constexpr std::uintmax_t MaxOpenBytes = 16u * 1024 * 1024;
 constexpr const char* ToolbarKeys[] = {"New", "Open", "Print", "Delete"};
 
 std::string DocumentsFolder() {

@@ -2,6 +2,7 @@
 // opened again, deleted, printed, copied and pasted.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -52,6 +53,9 @@ class FormFileSaveForm : public ui::Form {
     void CommandCopy_Click();
     void CommandPaste_Click();
     void Command6_Click(); // Exit
+
+    // Larger files are not worksheets; they are refused as unreadable ones are.
+    static constexpr std::size_t MaxOpenBytes = 2u * 1024 * 1024;
 
     // Today's date in the system's short form, for the weight-and-balance sheet; tests set their own.
     static inline std::function<std::string()> TodayText;

@@ -90,12 +90,12 @@ void RichTextBox::SetText(const std::string& text) {
     const QTextCharFormat format = OwnFormat();
     // One edit: the indents and the format go in with the text, so the layout runs once.
     document->setUndoRedoEnabled(false);
-    document->clear();
     QTextCursor cursor(document);
     cursor.beginEditBlock();
+    document->setPlainText(PlainToQt(text));
+    cursor.select(QTextCursor::Document);
+    cursor.setCharFormat(format);
     if (indentsSet_) cursor.setBlockFormat(IndentFormat());
-    cursor.setBlockCharFormat(format);
-    cursor.insertText(PlainToQt(text), format);
     cursor.endEditBlock();
     document->setUndoRedoEnabled(true);
     QTextCursor start(document);

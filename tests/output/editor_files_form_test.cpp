@@ -211,7 +211,9 @@ TEST_F(EditorFilesTest, TheWeightAndBalanceSheetShowsEveryLineWhole) {
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         ASSERT_NE(block.layout(), nullptr);
         SCOPED_TRACE(block.text().toStdString());
-        if (!block.text().isEmpty()) EXPECT_EQ(block.layout()->lineCount(), 1);
+        if (!block.text().isEmpty()) {
+            EXPECT_EQ(block.layout()->lineCount(), 1);
+        }
         ++lines;
     }
     EXPECT_GT(lines, 40);
