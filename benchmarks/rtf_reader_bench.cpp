@@ -8,7 +8,7 @@
 #include <new>
 #include <string>
 
-#include "output/rtf_reader.h"
+#include "richtext/rtf_reader.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <algorithm>
 
 #include "base/file_io.h"
-#include "output/rtf_encoding.h"
-#include "output/rtf_reader.h"
-#include "output/rtf_writer.h"
+#include "richtext/rtf_encoding.h"
+#include "richtext/rtf_reader.h"
+#include "richtext/rtf_writer.h"
 #include "ui/hooked_widget.h"
 #include "ui/rtf_text_document.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "output/rtf_document.h"
+#include "richtext/rtf_document.h"
 #include "ui/controls.h"
 
 class QTextBlockFormat;

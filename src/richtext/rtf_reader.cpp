@@ -1,5 +1,5 @@
 // RTF reader: a single pass over the bytes with a stack of group states.
-#include "output/rtf_reader.h"
+#include "richtext/rtf_reader.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "output/rtf_encoding.h"
+#include "richtext/rtf_encoding.h"
 
 namespace {
 

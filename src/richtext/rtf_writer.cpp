@@ -1,10 +1,10 @@
 // RTF writer: font and colour tables from the runs, one group per run.
-#include "output/rtf_writer.h"
+#include "richtext/rtf_writer.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "output/rtf_encoding.h"
+#include "richtext/rtf_encoding.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Rich text model: plain-text views and building helpers.
-#include "output/rtf_document.h"
+#include "richtext/rtf_document.h"
 
 #include <functional>
 #include <ostream>

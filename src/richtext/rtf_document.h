@@ -1,5 +1,6 @@
-// Folder src/output/: rich text (document, reader, writer), worksheets and print zones, and the output editor
-// and printing windows (*_form, *_qt); the core includes only src/base/, the windows also src/ui/.
+// Folder src/richtext/: rich text as the program keeps it, its RTF reader and writer and the code-page
+// encoding they share; plain C++ that includes only src/base/. The platform layer (the rich-text box), the
+// output editor and the help viewer build on it.
 //
 // Rich text as the program keeps it: paragraphs of formatted runs, independent of any file format.
 #pragma once

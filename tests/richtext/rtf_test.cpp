@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/file_io.h"
-#include "output/rtf_reader.h"
-#include "output/rtf_writer.h"
+#include "richtext/rtf_reader.h"
+#include "richtext/rtf_writer.h"
 
 namespace {
 
