@@ -20,8 +20,9 @@ std::string QuoteRecordText(std::string_view text) {
 }
 
 std::string UnquoteRecordLine(std::string_view line) {
-    if (line.size() < 2 || line.front() != '"' || line.back() != '"') return std::string(line);
-    std::string_view inner = line.substr(1, line.size() - 2);
+    if (line.empty() || line.front() != '"') return std::string(line);
+    std::string_view inner = line.substr(1);
+    if (!inner.empty() && inner.back() == '"') inner.remove_suffix(1);
     std::string out;
     for (size_t i = 0; i < inner.size(); ++i) {
         out += inner[i];
@@ -52,8 +53,12 @@ bool RecordWriter::WriteTo(const std::string& path) const {
     return WriteFileAtomic(path, contents_);
 }
 
+std::optional<std::string> ReadRecordFileBytes(const std::string& path) {
+    return ReadWholeFile(path, MaxRecordFileBytes);
+}
+
 RecordReader RecordReader::FromFile(const std::string& path) {
-    std::optional<std::string> text = ReadWholeFile(path);
+    std::optional<std::string> text = ReadRecordFileBytes(path);
     if (!text) return RecordReader();
     return FromText(*text);
 }

@@ -1,6 +1,7 @@
 // Record files: one value per line, read back by position (settings, airport data, weight-and-balance files).
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,10 +29,18 @@ class RecordWriter {
     int lines_ = 0;
 };
 
+// No record file the program reads (settings, airport data, weight-and-balance files, the update
+// settings) comes near this size; a larger file is not one of them and counts as unreadable.
+inline constexpr std::size_t MaxRecordFileBytes = 1024 * 1024;
+
+// The bytes of a record file, or nothing when it is missing, unreadable or larger than MaxRecordFileBytes.
+std::optional<std::string> ReadRecordFileBytes(const std::string& path);
+
 // The values of a record file, unquoted, in file order. Values are numbered from 1 as the lines are.
 class RecordReader {
   public:
-    // Reads the file; a missing or unreadable file gives a reader that is not open and holds no values.
+    // Reads the file; a missing, unreadable or too large file gives a reader that is not open and holds no
+    // values.
     static RecordReader FromFile(const std::string& path);
     static RecordReader FromText(std::string_view text);
 
@@ -54,4 +63,5 @@ class RecordReader {
 
 // Quoting rules of record files, also used by other writers.
 std::string QuoteRecordText(std::string_view text);
+// A line that opens a quote without closing it (a text cut short) loses its opening quote.
 std::string UnquoteRecordLine(std::string_view line);

@@ -29,8 +29,6 @@ constexpr const char* EditorFont = "Courier New";
 constexpr double EditorPoints = 9.75;
 constexpr int Indent = 200;
 constexpr int MinWidth = 8000, MinHeight = 5000;
-// Larger files are not worksheets; they are refused as unreadable ones are.
-constexpr std::uintmax_t MaxOpenBytes = 16u * 1024 * 1024;
 constexpr const char* ToolbarKeys[] = {"New", "Open", "Print", "Delete"};
 
 std::string DocumentsFolder() {
@@ -79,6 +77,8 @@ void FormFileSaveForm::Build() {
     Command7.Widget()->raise();
 
     RichTextBox1.Create(client, 0, 450, 9050, 8400);
+    // Sheets are columns of a fixed-pitch font: a line stays one line, and the box scrolls sideways.
+    RichTextBox1.SetWordWrap(false);
 
     panel1_ = new QLabel(Window());
     panel2_ = new QLabel(Window());
@@ -249,7 +249,10 @@ bool FormFileSaveForm::ShowFileAccessInfo(const std::string& path) {
 }
 
 void FormFileSaveForm::AppendFiveBlanks() {
-    RichTextBox1.SetText(RichTextBox1.Text() + "     ");
+    // The text is plain throughout, in the editor's own format, so adding at the end is the same as
+    // setting the whole text again, without laying it all out anew.
+    RichTextBox1.AppendText("     ");
+    RichTextBox1.SetSelStart(0);
 }
 
 void FormFileSaveForm::mnuFileNew_Click() {
@@ -260,13 +263,8 @@ void FormFileSaveForm::mnuFileNew_Click() {
     SetStatus("File in Use: ", "Type: ");
 }
 
-bool FormFileSaveForm::LoadEditorFile(const std::string& path) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (error || !std::filesystem::is_regular_file(status)) return false;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > MaxOpenBytes) return false;
-    return RichTextBox1.LoadFile(path, ui::RichTextFileKind::Auto);
+std::optional<std::string> FormFileSaveForm::LoadEditorFile(const std::string& path) {
+    return ui::RichTextBox::FileText(path, MaxOpenBytes);
 }
 
 void FormFileSaveForm::Command9_Click() {
@@ -284,10 +282,15 @@ void FormFileSaveForm::Command9_Click() {
     currentFile_ = dialogFileName_ = path;
     PlaceEditingArea();
     RichTextBox1.SetText(path + "\r\n\r\n");
-    fileInUse_ = LoadEditorFile(path);
+    // The file's words only, in the editor's own format (a rich-text file shows its words without its
+    // formatting), set once: with the five blanks when the file's type is known.
+    const std::optional<std::string> words = LoadEditorFile(path);
+    fileInUse_ = words.has_value();
     if (fileInUse_ && ShowFileAccessInfo(path)) {
         SetStatus("File in Use: " + path, "File Type: " + OutputTexts.LastFileType);
-        AppendFiveBlanks();
+        RichTextBox1.SetText(*words + "     ");
+    } else if (fileInUse_) {
+        RichTextBox1.SetText(*words);
     }
     RichTextBox1.SetVisible(true);
 }

@@ -2,7 +2,9 @@
 // opened again, deleted, printed, copied and pasted.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "ui/controls.h"
@@ -52,6 +54,9 @@ class FormFileSaveForm : public ui::Form {
     void CommandPaste_Click();
     void Command6_Click(); // Exit
 
+    // Larger files are not worksheets; they are refused as unreadable ones are.
+    static constexpr std::size_t MaxOpenBytes = 2u * 1024 * 1024;
+
     // Today's date in the system's short form, for the weight-and-balance sheet; tests set their own.
     static inline std::function<std::string()> TodayText;
 
@@ -65,7 +70,7 @@ class FormFileSaveForm : public ui::Form {
     void BuildMenus();
     void PlaceEditingArea();
     void SetStatus(const std::string& panel1, const std::string& panel2);
-    bool LoadEditorFile(const std::string& path);
+    std::optional<std::string> LoadEditorFile(const std::string& path);
     void AppendFiveBlanks();
 
     QWidget* toolbar_ = nullptr;

@@ -43,7 +43,7 @@ std::optional<AirportDataValues> ParseAirportDataFile(std::string_view text, int
 
 std::optional<AirportDataValues> ReadAirportDataFile(const std::string& path, int lines) {
     if (path.empty()) return std::nullopt;
-    std::optional<std::string> text = ReadWholeFile(path);
+    std::optional<std::string> text = ReadRecordFileBytes(path);
     if (!text) return std::nullopt;
     return ParseAirportDataFile(*text, lines);
 }

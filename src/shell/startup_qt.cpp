@@ -2,6 +2,7 @@
 #include "shell/startup_qt.h"
 
 #include "airportdb/db_files_qt.h"
+#include "base/file_io.h"
 #include "base/shared_state.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
@@ -22,6 +23,8 @@ void Main() {
 
 void MainInFolder(const std::string& appFolder) {
     AppState.AppFolder = appFolder;
+    // A write cut short by a crash or a power cut leaves its temporary file behind; the old file is whole.
+    RemoveLeftoverTemporaryFiles(appFolder);
     // A database update cut short by a crash is finished or undone before anything reads the files.
     RepairDatabaseSwap(appFolder);
     // The landing page's load runs over its first LDTextCount boxes, so the counts come first.

@@ -1,5 +1,5 @@
 // Folder src/ui/: the platform layer over Qt 6 (controls, forms, menus, timers, services and their test
-// doubles, the rich-text bridge); it includes src/base/ and the rich text of src/output/.
+// doubles, the rich-text bridge); it includes src/base/ and src/richtext/.
 //
 // Controls of the platform layer: thin wrappers over Qt widgets with the properties and events the forms use.
 #pragma once

@@ -8,9 +8,9 @@
 #include <algorithm>
 
 #include "base/file_io.h"
-#include "output/rtf_encoding.h"
-#include "output/rtf_reader.h"
-#include "output/rtf_writer.h"
+#include "richtext/rtf_encoding.h"
+#include "richtext/rtf_reader.h"
+#include "richtext/rtf_writer.h"
 #include "ui/hooked_widget.h"
 #include "ui/rtf_text_document.h"
 
@@ -74,10 +74,41 @@ std::string RichTextBox::Text() const {
     return edit_ ? QtToPlain(edit_->toPlainText()) : std::string();
 }
 
+QTextCharFormat RichTextBox::OwnFormat() const {
+    QTextCharFormat format;
+    if (!fontName_.empty()) {
+        format.setFontFamilies(QStringList{QString::fromStdString(fontName_)});
+        if (fontName_ == "Courier New") format.setFontStyleHint(QFont::Monospace);
+    }
+    if (fontPoints_ > 0) format.setFontPointSize(fontPoints_);
+    return format;
+}
+
 void RichTextBox::SetText(const std::string& text) {
     if (!edit_) return;
-    edit_->setPlainText(PlainToQt(text));
-    ApplyParagraphIndents();
+    QTextDocument* document = edit_->document();
+    const QTextCharFormat format = OwnFormat();
+    // One edit: the indents and the format go in with the text, so the layout runs once.
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    document->setPlainText(PlainToQt(text));
+    cursor.select(QTextCursor::Document);
+    cursor.setCharFormat(format);
+    if (indentsSet_) cursor.setBlockFormat(IndentFormat());
+    cursor.endEditBlock();
+    document->setUndoRedoEnabled(true);
+    QTextCursor start(document);
+    start.setCharFormat(format);
+    edit_->setTextCursor(start);
+    edit_->setCurrentCharFormat(format);
+}
+
+void RichTextBox::AppendText(const std::string& text) {
+    if (!edit_) return;
+    QTextCursor end(edit_->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(PlainToQt(text), OwnFormat());
 }
 
 std::string RichTextBox::TextRTF() const {
@@ -100,7 +131,21 @@ void RichTextBox::SetDocument(const RtfDocument& document) {
     if (!edit_) return;
     RtfToTextDocument(document, *edit_->document());
     ApplyParagraphIndents();
-    edit_->moveCursor(QTextCursor::Start);
+    // Text typed at the start takes the box's own format, not the first run's.
+    QTextCursor start(edit_->document());
+    start.setCharFormat(OwnFormat());
+    edit_->setTextCursor(start);
+}
+
+std::optional<std::string> RichTextBox::FileText(const std::string& path, std::size_t maxBytes) {
+    std::optional<std::string> bytes = ReadWholeFile(path, maxBytes);
+    if (!bytes) return std::nullopt;
+    if (LooksLikeRtf(*bytes)) {
+        std::optional<RtfDocument> document = ReadRtf(*bytes);
+        if (!document) return std::nullopt;
+        return document->PlainText();
+    }
+    return PlainFileToUtf8(*bytes);
 }
 
 bool RichTextBox::LoadFile(const std::string& path, RichTextFileKind kind) {
@@ -133,8 +178,19 @@ void RichTextBox::SetLocked(bool locked) {
 
 void RichTextBox::SetRightMargin(int twips) {
     rightMargin_ = twips > 0 ? twips : 0;
+    ApplyWrap();
+}
+
+void RichTextBox::SetWordWrap(bool wrap) {
+    wordWrap_ = wrap;
+    ApplyWrap();
+}
+
+void RichTextBox::ApplyWrap() {
     if (!edit_) return;
-    if (rightMargin_ > 0) {
+    if (!wordWrap_) {
+        edit_->setLineWrapMode(QTextEdit::NoWrap);
+    } else if (rightMargin_ > 0) {
         edit_->setLineWrapMode(QTextEdit::FixedPixelWidth);
         edit_->setLineWrapColumnOrWidth(TwipsToPixels(rightMargin_));
     } else {
@@ -203,6 +259,8 @@ void RichTextBox::SetFontName(const std::string& name, double points) {
     QFont font(QString::fromStdString(name));
     if (name == "Courier New") font.setStyleHint(QFont::Monospace);
     font.setPointSizeF(points > 0 ? points : edit_->font().pointSizeF());
+    fontName_ = name;
+    fontPoints_ = font.pointSizeF();
     edit_->setFont(font);
     edit_->document()->setDefaultFont(font);
     QTextCharFormat format;
@@ -221,12 +279,17 @@ void RichTextBox::SetParagraphIndents(int left, int right) {
     ApplyParagraphIndents();
 }
 
-void RichTextBox::ApplyParagraphIndents() {
-    if (!edit_ || !indentsSet_) return;
-    // New paragraphs take the format of the one they split from, so typed and pasted text keeps it too.
+QTextBlockFormat RichTextBox::IndentFormat() const {
     QTextBlockFormat format;
     format.setLeftMargin(leftIndent_ / static_cast<double>(TwipsPerPixel));
     format.setRightMargin(rightIndent_ / static_cast<double>(TwipsPerPixel));
+    return format;
+}
+
+void RichTextBox::ApplyParagraphIndents() {
+    if (!edit_ || !indentsSet_) return;
+    // New paragraphs take the format of the one they split from, so typed and pasted text keeps it too.
+    const QTextBlockFormat format = IndentFormat();
     QTextCursor all(edit_->document());
     all.select(QTextCursor::Document);
     all.mergeBlockFormat(format);

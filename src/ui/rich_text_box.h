@@ -2,13 +2,17 @@
 // to RTF through the program's own reader and writer.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "output/rtf_document.h"
+#include "richtext/rtf_document.h"
 #include "ui/controls.h"
 
+class QTextBlockFormat;
+class QTextCharFormat;
 class QTextEdit;
 
 namespace ui {
@@ -22,8 +26,12 @@ class RichTextBox : public Control {
 
     // The content as plain text, paragraphs separated by CR LF.
     std::string Text() const;
-    // Replaces the content by plain text (CR LF or LF line ends), which then carries no formatting.
+    // Replaces the content by plain text (CR LF or LF line ends), which then carries no formatting: every
+    // character takes the box's own format (SetFontName), whatever the text before it held. The text is
+    // laid out once.
     void SetText(const std::string& text);
+    // Adds plain text at the end, in the box's own format; the rest is not laid out again.
+    void AppendText(const std::string& text);
 
     // The content as RTF.
     std::string TextRTF() const;
@@ -32,6 +40,10 @@ class RichTextBox : public Control {
 
     RtfDocument Document() const;
     void SetDocument(const RtfDocument& document);
+
+    // The words of a file no larger than maxBytes, as SetText takes them: rich text without its formatting,
+    // plain text (UTF-8, else Windows-1252) as it is. Nothing when it cannot be read or is larger.
+    static std::optional<std::string> FileText(const std::string& path, std::size_t maxBytes);
 
     // Loads a file; False, and the content unchanged, when it cannot be read or, for RichText, holds no RTF.
     bool LoadFile(const std::string& path, RichTextFileKind kind = RichTextFileKind::Auto);
@@ -47,6 +59,9 @@ class RichTextBox : public Control {
     // 0 wraps at the box's width.
     int RightMargin() const { return rightMargin_; }
     void SetRightMargin(int twips);
+    // Without wrapping, every paragraph is one line and the box scrolls sideways (for fixed columns).
+    bool WordWrap() const { return wordWrap_; }
+    void SetWordWrap(bool wrap);
 
     int SelStart() const;
     int SelLength() const;
@@ -60,7 +75,7 @@ class RichTextBox : public Control {
     void SetSelColor(Color color);
     void SelectAll();
 
-    // The font of the whole content and of text typed later.
+    // The box's own format: the font of the whole content and of text typed or set later.
     void SetFontName(const std::string& name, double points = 0);
 
     // Left and right indents (twips) of every paragraph, kept for whatever text is set later.
@@ -72,9 +87,15 @@ class RichTextBox : public Control {
 
   private:
     void ApplyParagraphIndents();
+    void ApplyWrap();
+    QTextCharFormat OwnFormat() const;
+    QTextBlockFormat IndentFormat() const;
 
     QTextEdit* edit_ = nullptr;
     int rightMargin_ = 0;
+    bool wordWrap_ = true;
+    std::string fontName_; // "" until SetFontName: the document's default font
+    double fontPoints_ = 0;
     bool indentsSet_ = false;
     int leftIndent_ = 0;
     int rightIndent_ = 0;

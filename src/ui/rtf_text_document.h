@@ -1,7 +1,7 @@
 // The bridge between the program's rich-text model and Qt's text documents.
 #pragma once
 
-#include "output/rtf_document.h"
+#include "richtext/rtf_document.h"
 
 class QTextDocument;
 

@@ -121,9 +121,12 @@ class FileSystemService {
     // The names (not paths) of the files in the folder matching the pattern ("*.apt"), sorted.
     virtual std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern) = 0;
     virtual bool CopyFile(const std::string& from, const std::string& to) = 0;
+    // Deletes a file; False, and the file left, when it is missing or read-only for this user.
     virtual bool RemoveFile(const std::string& path) = 0;
     virtual bool MakeFolder(const std::string& path) = 0;
-    // Writes the file whole (temporary file, then rename); False, and the old file intact, on failure.
+    // Writes the file whole through WriteNewFile, FlushToDisk, RenameFile and the folder's FlushToDisk
+    // (temporary file beside the target, through a symbolic link, keeping the target's permission bits);
+    // False, and the old file intact, on failure or when the file is read-only for this user.
     virtual bool WriteFile(const std::string& path, const std::string& contents) = 0;
     // The type description the desktop shows for an existing file ("plain text document");
     // "" when there is no such file or no description.
@@ -131,8 +134,8 @@ class FileSystemService {
 
     // Operations that tell how they failed, for callers whose messages depend on it.
     virtual FileOutcome ReadFile(const std::string& path, std::string& bytes) = 0;
-    // Creates or replaces the file with exactly these bytes (no temporary file: callers that replace a
-    // file write a temporary one with this and rename it).
+    // Creates or replaces the file with exactly these bytes, on the disk before it returns (no temporary
+    // file: callers that replace a file write a temporary one with this and rename it).
     virtual FileOutcome WriteNewFile(const std::string& path, std::string_view bytes) = 0;
     // Renames, replacing an existing target.
     virtual FileOutcome RenameFile(const std::string& from, const std::string& to) = 0;

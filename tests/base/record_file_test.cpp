@@ -56,7 +56,7 @@ TEST_F(RecordFileTest, ReadsLfLineEndsAndUnquotedLines) {
     EXPECT_EQ(reader.Text(2), "quoted");
     EXPECT_EQ(reader.Number(3), 42);
     EXPECT_EQ(reader.Text(4), "");
-    EXPECT_EQ(reader.Text(5), "\""); // a lone quote is not a quoted text
+    EXPECT_EQ(reader.Text(5), ""); // a quoted text cut at once
 }
 
 TEST_F(RecordFileTest, ShortMissingAndGarbledFilesNeverFail) {
@@ -78,7 +78,7 @@ TEST_F(RecordFileTest, ShortMissingAndGarbledFilesNeverFail) {
     EXPECT_EQ(garbled.Count(), 2);
     EXPECT_FALSE(garbled.Bool(1));
     EXPECT_FALSE(garbled.Number(1));
-    EXPECT_EQ(garbled.Text(2), "\"abc");
+    EXPECT_EQ(garbled.Text(2), "abc"); // cut before its closing quote
 
     // A folder in place of a file is unreadable, not a crash.
     EXPECT_FALSE(RecordReader::FromFile(folder_.string()).IsOpen());

@@ -322,8 +322,8 @@ TEST_F(OutputEditorTest, FilesThatCannotBeLoadedShowTheirPath) {
     AppState.CurrentPage = "none";
     {
         std::ofstream big(Path("big.txt"), std::ios::binary);
-        big.seekp(16 * 1024 * 1024);
-        big.put('x'); // one byte past 16 MiB
+        big.seekp(static_cast<std::streamoff>(FormFileSaveForm::MaxOpenBytes));
+        big.put('x'); // one byte past the largest file the editor opens
     }
     for (const std::string& path :
          {folder_.string(), std::string("/dev/null"), Path("big.txt"), Path("missing.txt")}) {

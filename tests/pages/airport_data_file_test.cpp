@@ -109,9 +109,11 @@ TEST_F(AirportDataFileTest, RefusesFilesThatAreNotAirportData) {
     Write("short.a3c", Lines(13));
     Write("binary.a3c", binary);
     Write("nul.a3c", nulInLine);
+    // Valid lines followed by more than any airport data file holds (1 MiB): not read at all.
+    Write("huge.a3c", Lines(14) + std::string(1024 * 1024, '\n'));
     fs::create_directories(Path("folder.a3c"));
     for (const char* name :
-         {"missing.a3c", "empty.a3c", "short.a3c", "binary.a3c", "nul.a3c", "folder.a3c"}) {
+         {"missing.a3c", "empty.a3c", "short.a3c", "binary.a3c", "nul.a3c", "huge.a3c", "folder.a3c"}) {
         EXPECT_FALSE(ReadAirportDataFile(Path(name))) << name;
     }
     EXPECT_FALSE(ReadAirportDataFile(""));

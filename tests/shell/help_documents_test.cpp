@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/file_io.h"
-#include "output/rtf_reader.h"
+#include "richtext/rtf_reader.h"
 
 namespace {
 

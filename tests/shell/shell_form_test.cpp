@@ -663,3 +663,46 @@ TEST_F(ShellTest, TheDefaultsAreWhatTheFreshPagesShow) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ShellTest, AHugeSettingsFileStartsAsAnUnreadableOneAndLeftoverTemporaryFilesGo) {
+    // 10 MB of line ends: not a settings file. The start is the first start's, and the file stays.
+    WriteSettingsText(std::string(10 * 1024 * 1024, '\n'));
+    fs::create_directories(folder_.File("Zel19p.ini.tmp7"));
+    ASSERT_TRUE(WriteFileAtomic(folder_.File("Zel19p.ini.tmp123"), "#TRUE#\r\n"));
+    ASSERT_TRUE(WriteFileAtomic(folder_.File("notes.tmp"), "mine"));
+    ASSERT_TRUE(WriteFileAtomic(folder_.File("Zel19p.ini.tmpx"), "mine"));
+    StartFresh();
+    EXPECT_TRUE(ui::FormSlot<FormLicenceForm>::IsLoaded());
+    EXPECT_EQ(Form1T().Text1(1).Text(), "0");
+    EXPECT_EQ(AppState.CurrentPage, "Takeoff");
+    EXPECT_EQ(fs::file_size(SettingsPath()), 10u * 1024 * 1024);
+    EXPECT_FALSE(fs::exists(folder_.File("Zel19p.ini.tmp123")));
+    EXPECT_TRUE(fs::exists(folder_.File("notes.tmp")));
+    EXPECT_TRUE(fs::exists(folder_.File("Zel19p.ini.tmpx")));
+    EXPECT_TRUE(fs::is_directory(folder_.File("Zel19p.ini.tmp7"))); // not a file the writer makes
+    fs::remove_all(folder_.File("Zel19p.ini.tmp7"));
+}
+
+TEST_F(ShellTest, TheSettingsAreOnTheDiskBeforeTheyReplaceTheOldFile) {
+    StartFresh();
+    PassAgreementAndSplash();
+    services.FileSystem.Operations.clear();
+    ASSERT_TRUE(WriteSettings());
+    std::vector<std::string> steps;
+    for (std::string step : services.FileSystem.Operations) {
+        // The temporary file's number changes from write to write.
+        const size_t number = step.find(".tmp");
+        if (number != std::string::npos) {
+            const size_t end = step.find(' ', number);
+            step.replace(number + 4, (end == std::string::npos ? step.size() : end) - number - 4, "N");
+        }
+        steps.push_back(step);
+    }
+    const std::string folderName = fs::path(folder_.Path()).filename().string();
+    EXPECT_EQ(steps, (std::vector<std::string>{"write Zel19p.ini.tmpN", "flush Zel19p.ini.tmpN",
+                                               "rename Zel19p.ini.tmpN Zel19p.ini", "flush " + folderName}));
+}
+
+} // namespace

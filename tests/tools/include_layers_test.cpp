@@ -38,8 +38,8 @@ bool IsQtFile(const std::string& path) {
            path == "shell/main.cpp";
 }
 
-const std::set<std::string> CoreFloors = {"base",          "charts",    "takeoff", "landing",
-                                          "weightbalance", "airportdb", "output"};
+const std::set<std::string> CoreFloors = {"base",    "richtext",      "charts",    "takeoff",
+                                          "landing", "weightbalance", "airportdb", "output"};
 
 bool IsQtHeader(const Include& include) {
     const std::string& t = include.target;
@@ -88,6 +88,16 @@ TEST(IncludeLayers, EachFloorIncludesOnlyWhatItMay) {
              return CoreFloors.count(FloorOf(i.file)) && !IsQtFile(i.file) && i.quoted &&
                     (to == "shell" || to == "pages" || to == "ui" || IsQtFile(i.target));
          }},
+        {"the rich text includes only the base",
+         [](const Include& i) {
+             std::string to = FloorOf(i.target);
+             return FloorOf(i.file) == "richtext" && i.quoted && to != "base" && to != "richtext";
+         }},
+        {"the platform layer includes only the base and the rich text",
+         [](const Include& i) {
+             std::string to = FloorOf(i.target);
+             return FloorOf(i.file) == "ui" && i.quoted && to != "base" && to != "richtext" && to != "ui";
+         }},
         {"the pages reach the shell only through its request header",
          [](const Include& i) {
              return FloorOf(i.file) == "pages" && i.quoted && FloorOf(i.target) == "shell" &&
@@ -117,6 +127,7 @@ TEST(IncludeLayers, ScanFindsTheIncludesItChecks) {
     };
     EXPECT_TRUE(found("pages/form1t_form.cpp", "shell/page_requests.h"));
     EXPECT_TRUE(found("base/record_file.cpp", "base/record_file.h"));
+    EXPECT_TRUE(found("ui/rich_text_box.cpp", "richtext/rtf_reader.h"));
     EXPECT_TRUE(std::any_of(includes.begin(), includes.end(),
                             [](const Include& i) { return IsQtFile(i.file) && IsQtHeader(i); }));
 }

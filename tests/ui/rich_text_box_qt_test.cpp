@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/file_io.h"
-#include "output/rtf_reader.h"
+#include "richtext/rtf_reader.h"
 #include "support/test_folder.h"
 #include "ui/rich_text_box.h"
 

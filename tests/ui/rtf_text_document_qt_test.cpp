@@ -5,8 +5,8 @@
 #include <random>
 
 #include "base/file_io.h"
-#include "output/rtf_reader.h"
-#include "output/rtf_writer.h"
+#include "richtext/rtf_reader.h"
+#include "richtext/rtf_writer.h"
 #include "ui/rtf_text_document.h"
 
 namespace {

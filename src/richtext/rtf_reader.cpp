@@ -1,14 +1,15 @@
 // RTF reader: a single pass over the bytes with a stack of group states.
-#include "output/rtf_reader.h"
+#include "richtext/rtf_reader.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
-#include "output/rtf_encoding.h"
+#include "richtext/rtf_encoding.h"
 
 namespace {
 
@@ -16,6 +17,15 @@ namespace {
 // exhaust memory through nesting alone.
 constexpr size_t MaxGroupDepth = 200;
 constexpr long ParamLimit = 1000000;
+// Bounds on what a file may make the reader keep besides its text: real documents stay far below them.
+// Longer font names are cut (no font has such a name), further font and colour entries are ignored, and
+// text beyond the run or paragraph bound joins the last run or paragraph (as a line break), so that
+// nothing of the text is lost and memory grows only with the text itself.
+constexpr size_t MaxFontNameBytes = 255;
+constexpr size_t MaxFonts = 1024;
+constexpr size_t MaxColors = 1024;
+constexpr size_t MaxRuns = 100000;
+constexpr size_t MaxParagraphs = 100000;
 
 enum class Destination : uint8_t { Text, FontTable, ColorTable, Skip };
 
@@ -393,13 +403,19 @@ class Reader {
         if (stack_.empty()) return;
         GroupState& state = State();
         if (state.Dest == Destination::FontTable) {
-            AppendUtf8(fontName_, code);
+            if (fontName_.size() < MaxFontNameBytes) AppendUtf8(fontName_, code);
             return;
         }
         if (state.Dest != Destination::Text) return;
         std::string text;
         AppendUtf8(text, code);
+        if (runCount_ >= MaxRuns && !paragraph_.Runs.empty()) {
+            paragraph_.Runs.back().Text += text;
+            return;
+        }
+        const size_t before = paragraph_.Runs.size();
         paragraph_.Append(text, CurrentFormat());
+        runCount_ += paragraph_.Runs.size() - before;
     }
 
     RtfCharFormat CurrentFormat() const {
@@ -421,6 +437,11 @@ class Reader {
     void Paragraph() {
         if (stack_.empty() || State().Dest != Destination::Text) return;
         FlushSurrogate();
+        // The last paragraph there may be takes the rest of the text, its paragraph marks as line breaks.
+        if (document_.Paragraphs.size() + 1 >= MaxParagraphs) {
+            Emit(U'\n');
+            return;
+        }
         EndParagraph();
     }
 
@@ -434,10 +455,20 @@ class Reader {
     void FlushFontName() {
         size_t first = fontName_.find_first_not_of(' ');
         size_t last = fontName_.find_last_not_of(' ');
-        if (fontNumber_ >= 0 && first != std::string::npos) {
-            fonts_[fontNumber_] = fontName_.substr(first, last - first + 1);
+        if (fontNumber_ >= 0 && first != std::string::npos &&
+            (fonts_.size() < MaxFonts || fonts_.count(fontNumber_) > 0)) {
+            fonts_[fontNumber_] = SharedName(fontName_.substr(first, last - first + 1));
         }
         fontName_.clear();
+    }
+
+    // Fonts of the same name share one name, so that their runs compare at once.
+    RtfFontName SharedName(const std::string& name) {
+        const auto known = names_.find(name);
+        if (known != names_.end()) return known->second;
+        RtfFontName shared(name);
+        if (names_.size() < MaxFonts) names_.emplace(name, shared);
+        return shared;
     }
 
     void ResetPendingColor() {
@@ -446,6 +477,10 @@ class Reader {
     }
 
     void EndColor() {
+        if (colors_.size() >= MaxColors) {
+            ResetPendingColor();
+            return;
+        }
         colors_.push_back(colorGiven_ ? std::optional<RtfColor>(pendingColor_) : std::nullopt);
         ResetPendingColor();
     }
@@ -459,7 +494,8 @@ class Reader {
     int pendingSkip_ = 0;
     char32_t highSurrogate_ = 0;
 
-    std::map<int, std::string> fonts_;
+    std::map<int, RtfFontName> fonts_;
+    std::unordered_map<std::string, RtfFontName> names_;
     int defaultFont_ = 0;
     int fontNumber_ = -1;
     std::string fontName_;
@@ -470,6 +506,7 @@ class Reader {
 
     RtfDocument document_;
     RtfParagraph paragraph_;
+    size_t runCount_ = 0;
 };
 
 } // namespace

@@ -1,5 +1,5 @@
 // Character encodings of rich-text files.
-#include "output/rtf_encoding.h"
+#include "richtext/rtf_encoding.h"
 
 namespace {
 constexpr char32_t ReplacementCharacter = 0xFFFD;

@@ -1,10 +1,10 @@
 // RTF writer: font and colour tables from the runs, one group per run.
-#include "output/rtf_writer.h"
+#include "richtext/rtf_writer.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "output/rtf_encoding.h"
+#include "richtext/rtf_encoding.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ std::string WriteRtf(const RtfDocument& document) {
     std::vector<RtfColor> colors;
     for (const RtfParagraph& paragraph : document.Paragraphs) {
         for (const RtfRun& run : paragraph.Runs) {
-            if (!run.Format.FontName.empty()) IndexOf(fonts, run.Format.FontName);
+            if (!run.Format.FontName.empty()) IndexOf(fonts, run.Format.FontName.str());
             if (run.Format.Color) IndexOf(colors, *run.Format.Color);
         }
     }
@@ -106,7 +106,7 @@ std::string WriteRtf(const RtfDocument& document) {
             if (run.Text.empty()) continue;
             const RtfCharFormat& format = run.Format;
             out += '{';
-            int font = format.FontName.empty() ? 0 : IndexOf(fonts, format.FontName);
+            int font = format.FontName.empty() ? 0 : IndexOf(fonts, format.FontName.str());
             AppendWord(out, "f", font);
             AppendWord(out, "fs", std::clamp(format.HalfPoints, 1, 3276));
             if (format.Bold) out += "\\b";

@@ -1,7 +1,31 @@
 // Rich text model: plain-text views and building helpers.
-#include "output/rtf_document.h"
+#include "richtext/rtf_document.h"
+
+#include <functional>
+#include <ostream>
 
 #include "base/file_io.h"
+
+RtfFontName::RtfFontName(std::string name) {
+    if (name.empty()) return;
+    const size_t hash = std::hash<std::string>{}(name);
+    shared_ = std::make_shared<const Shared>(Shared{std::move(name), hash});
+}
+
+const std::string& RtfFontName::str() const {
+    static const std::string empty;
+    return shared_ ? shared_->Name : empty;
+}
+
+bool RtfFontName::operator==(const RtfFontName& other) const {
+    if (shared_ == other.shared_) return true;
+    if (!shared_ || !other.shared_ || shared_->Hash != other.shared_->Hash) return false;
+    return shared_->Name == other.shared_->Name;
+}
+
+std::ostream& operator<<(std::ostream& out, const RtfFontName& name) {
+    return out << name.str();
+}
 
 std::string RtfParagraph::Text() const {
     std::string text;

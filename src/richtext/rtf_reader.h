@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "output/rtf_document.h"
+#include "richtext/rtf_document.h"
 
 // True when the text starts as an RTF document does ("{\rtf", blanks or a UTF-8 mark aside).
 bool LooksLikeRtf(std::string_view text);

@@ -1,10 +1,13 @@
-// Folder src/output/: rich text (document, reader, writer), worksheets and print zones, and the output editor
-// and printing windows (*_form, *_qt); the core includes only src/base/, the windows also src/ui/.
+// Folder src/richtext/: rich text as the program keeps it, its RTF reader and writer and the code-page
+// encoding they share; plain C++ that includes only src/base/. The platform layer (the rich-text box), the
+// output editor and the help viewer build on it.
 //
 // Rich text as the program keeps it: paragraphs of formatted runs, independent of any file format.
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,12 +22,38 @@ struct RtfColor {
 
 enum class RtfAlignment : uint8_t { Left, Center, Right, Justify };
 
+// A font name held once and shared by every run that uses it, so that copying and comparing formats
+// costs the same whatever the name's length.
+class RtfFontName {
+  public:
+    RtfFontName() = default;
+    RtfFontName(std::string name); // NOLINT: a name converts implicitly
+    RtfFontName(const char* name) : RtfFontName(std::string(name)) {}
+
+    const std::string& str() const;
+    operator const std::string&() const { return str(); } // NOLINT
+    bool empty() const { return !shared_; }
+
+    bool operator==(const RtfFontName& other) const;
+    bool operator==(const std::string& name) const { return str() == name; }
+    bool operator==(const char* name) const { return str() == name; }
+
+  private:
+    struct Shared {
+        std::string Name;
+        size_t Hash = 0;
+    };
+    std::shared_ptr<const Shared> shared_; // nothing for the empty name
+};
+
+std::ostream& operator<<(std::ostream& out, const RtfFontName& name);
+
 struct RtfCharFormat {
     bool Bold = false;
     bool Italic = false;
     bool Underline = false;
     // Empty: the document's default font.
-    std::string FontName;
+    RtfFontName FontName;
     // Font size in half points (24 is 12 pt).
     int HalfPoints = 24;
     // Nothing: the automatic text colour.

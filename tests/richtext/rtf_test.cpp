@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/file_io.h"
-#include "output/rtf_reader.h"
-#include "output/rtf_writer.h"
+#include "richtext/rtf_reader.h"
+#include "richtext/rtf_writer.h"
 
 namespace {
 
@@ -340,3 +340,57 @@ TEST(RtfReader, HostileFilesReadWithinBounds) {
 }
 
 } // namespace
+
+TEST(RtfReaderBounds, HostileFilesKeepTheirTextWithinBoundedFormatting) {
+    // A font name far longer than any font's: cut, and shared by every run that uses it.
+    const std::string longName(100000, 'N');
+    std::string rtf = "{\\rtf1{\\fonttbl{\\f0 " + longName + ";}{\\f1 " + longName + ";}}";
+    for (int i = 0; i < 1000; ++i)
+        rtf += "\\f" + std::to_string(i % 2) + " x\\b y\\b0 ";
+    rtf += "}";
+    std::optional<RtfDocument> document = ReadRtf(rtf);
+    ASSERT_TRUE(document);
+    ASSERT_EQ(document->Paragraphs.size(), 1u);
+    const std::vector<RtfRun>& runs = document->Paragraphs[0].Runs;
+    ASSERT_EQ(runs.size(), 2000u); // the two fonts of one name are one font
+    EXPECT_EQ(runs[0].Format.FontName.str(), std::string(255, 'N'));
+    EXPECT_EQ(&runs[0].Format.FontName.str(), &runs[1999].Format.FontName.str());
+
+    // Runs and paragraphs beyond their bounds: the text stays whole, line breaks included.
+    std::string many = "{\\rtf1 ";
+    std::string expected;
+    for (int i = 0; i < 60000; ++i) {
+        many += "\\b a\\b0 b";
+        expected += "ab";
+    }
+    many += "\\par ";
+    expected += "\n";
+    for (int i = 0; i < 120000; ++i) {
+        many += "L\\par ";
+        expected += i + 1 < 120000 ? "L\n" : "L";
+    }
+    many += "}";
+    document = ReadRtf(many);
+    ASSERT_TRUE(document);
+    std::string text = document->PlainText();
+    if (text.ends_with('\n')) text.pop_back(); // the last paragraph mark, kept as a line break
+    EXPECT_TRUE(text == expected)
+        << text.size() << " bytes of " << expected.size() << ", first difference at "
+        << std::mismatch(text.begin(), text.end(), expected.begin(), expected.end()).first - text.begin();
+    EXPECT_LE(document->Paragraphs.size(), 100000u);
+    size_t runCount = 0;
+    for (const RtfParagraph& paragraph : document->Paragraphs)
+        runCount += paragraph.Runs.size();
+    EXPECT_LE(runCount, 100000u + 100000u);
+
+    // A colour table longer than any document needs: the rest of its entries are ignored.
+    std::string colours = "{\\rtf1{\\colortbl;";
+    for (int i = 0; i < 5000; ++i)
+        colours += "\\red1\\green2\\blue3;";
+    colours += "}\\cf4000 far\\cf1 near}";
+    document = ReadRtf(colours);
+    ASSERT_TRUE(document);
+    ASSERT_EQ(document->Paragraphs.at(0).Runs.size(), 2u);
+    EXPECT_FALSE(document->Paragraphs[0].Runs[0].Format.Color);
+    EXPECT_EQ(document->Paragraphs[0].Runs[1].Format.Color, (RtfColor{1, 2, 3}));
+}

@@ -1,0 +1,224 @@
+// The output editor and the files it touches: read-only files and links, the editor's own fixed format
+// whatever a file held, and the weight-and-balance sheet shown without wrapped lines.
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QFont>
+#include <QFontInfo>
+#include <QProcess>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "base/file_io.h"
+#include "base/numbers.h"
+#include "base/shared_state.h"
+#include "output/form_file_save_form.h"
+#include "output/output_pages_qt.h"
+#include "output/worksheets.h"
+#include "ui/service_doubles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class EditorFilesTest : public ::testing::Test {
+  public:
+    void SetUp() override {
+        ResetSharedState();
+        SetStartupConstants();
+        SetDecimalSeparator('.');
+        folder_ = fs::temp_directory_path() / ("varkel_editor_files_" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        AppState.AppFolder = folder_.string();
+        AppState.SheetNumber = 1;
+        AppState.CurrentPage = "none";
+        FormFileSaveForm::TodayText = [] { return std::string("12/14/2026"); };
+    }
+    void TearDown() override {
+        FormFileSaveForm::TodayText = nullptr;
+        if (ui::FormSlot<FormFileSaveForm>::IsLoaded()) FormFileSave().Unload();
+        ui::DestroyUnloadedForms();
+        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(folder_);
+    }
+    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+    static ui::RichTextBox& Box() { return FormFileSave().RichTextBox1; }
+    void SaveAs(const std::string& path) {
+        services_.FileDialog.Answers.push_back(path);
+        FormFileSave().Command10.Press();
+    }
+    void Open(const std::string& path) {
+        services_.FileDialog.Answers.push_back(path);
+        FormFileSave().Command9.Press();
+    }
+    static std::string Bytes(const std::string& path) { return ReadWholeFile(path).value_or("<missing>"); }
+    static unsigned Mode(const std::string& path) {
+        struct stat status {};
+        return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+    }
+    void Write(const std::string& name, const std::string& bytes, unsigned mode) {
+        ASSERT_TRUE(WriteFileAtomic(Path(name), bytes));
+        ASSERT_EQ(::chmod(Path(name).c_str(), mode), 0);
+    }
+
+    // Every character of the editor's text in the editor's fixed-pitch font and size, not bold, in the
+    // automatic colour.
+    static void ExpectEditorFormatThroughout() {
+        QTextDocument* document = Box().Editor()->document();
+        int checked = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                SCOPED_TRACE(it.fragment().text().toStdString());
+                const QFont font = format.font();
+                EXPECT_EQ(font.family(), "Courier New");
+                EXPECT_DOUBLE_EQ(font.pointSizeF(), 9.75);
+                EXPECT_FALSE(font.bold());
+                EXPECT_FALSE(format.hasProperty(QTextFormat::ForegroundBrush));
+                EXPECT_TRUE(QFontInfo(font).fixedPitch());
+                ++checked;
+            }
+        }
+        EXPECT_GT(checked, 0);
+    }
+
+    fs::path folder_;
+    ui::TestServices services_;
+};
+
+// The writer refuses by the file's mode bits for the effective user, so that these run the editor as an
+// ordinary user would, also when the tests run as the superuser.
+TEST_F(EditorFilesTest, SaveAsOntoAReadOnlyFileFailsAndLeavesTextAndMode) {
+    Write("readonly.txt", "kept\r\n", 0444);
+    Box().SetText("new text");
+    SaveAs(Path("readonly.txt"));
+    EXPECT_EQ(Bytes(Path("readonly.txt")), "kept\r\n");
+    EXPECT_EQ(Mode(Path("readonly.txt")), 0444u);
+    ASSERT_EQ(services_.MessageBox.Calls.size(), 1u);
+    EXPECT_EQ(services_.MessageBox.Calls[0].Text, "The file could not be saved.");
+    EXPECT_EQ(Box().Text(), "new text");
+    EXPECT_EQ(FormFileSave().Panel2Text(), "File Type: ");
+    // Nothing was left beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+}
+
+TEST_F(EditorFilesTest, SaveAsKeepsTheModeAndWritesThroughALink) {
+    Write("shared.txt", "old\r\n", 0640);
+    fs::create_directories(Path("elsewhere"));
+    Write("elsewhere/target.txt", "old\r\n", 0604);
+    fs::create_symlink("elsewhere/target.txt", Path("link.txt"));
+    Box().SetText("sheet");
+    SaveAs(Path("shared.txt"));
+    EXPECT_EQ(Bytes(Path("shared.txt")), "sheet\r\n");
+    EXPECT_EQ(Mode(Path("shared.txt")), 0640u);
+
+    FormFileSave().mnuFileNew_Click();
+    Box().SetText("through the link");
+    SaveAs(Path("link.txt"));
+    EXPECT_TRUE(services_.MessageBox.Calls.empty());
+    EXPECT_TRUE(fs::is_symlink(Path("link.txt")));
+    EXPECT_EQ(fs::read_symlink(Path("link.txt")), "elsewhere/target.txt");
+    EXPECT_EQ(Bytes(Path("elsewhere/target.txt")), "through the link\r\n");
+    EXPECT_EQ(Mode(Path("elsewhere/target.txt")), 0604u);
+    EXPECT_EQ(FormFileSave().CurrentFile(), Path("link.txt"));
+}
+
+TEST_F(EditorFilesTest, DeleteLeavesAReadOnlyFile) {
+    Write("ro.txt", "precious\r\n", 0444);
+    Open(Path("ro.txt"));
+    ASSERT_EQ(FormFileSave().CurrentFile(), Path("ro.txt"));
+    const std::string text = Box().Text();
+    const std::string panel1 = FormFileSave().Panel1Text(), panel2 = FormFileSave().Panel2Text();
+    services_.MessageBox.Answers = {ui::MsgBoxResult::Yes};
+    FormFileSave().mnuFileDelete_Click();
+    EXPECT_TRUE(fs::exists(Path("ro.txt")));
+    EXPECT_EQ(Bytes(Path("ro.txt")), "precious\r\n");
+    EXPECT_EQ(Box().Text(), text);
+    EXPECT_EQ(FormFileSave().CurrentFile(), Path("ro.txt"));
+    EXPECT_EQ(FormFileSave().Panel1Text(), panel1);
+    EXPECT_EQ(FormFileSave().Panel2Text(), panel2);
+}
+
+TEST_F(EditorFilesTest, EveryTextIsInTheEditorsFixedFormatWhateverTheLastFileHeld) {
+    // A first run in a large bold red proportional font.
+    ASSERT_TRUE(WriteFileAtomic(Path("loud.rtf"), "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}"
+                                                  "{\\colortbl;\\red255\\green0\\blue0;}"
+                                                  "\\f0\\fs40\\b\\cf1 Loud heading\\par\\b0 body}"));
+    ASSERT_TRUE(WriteFileAtomic(Path("plain.txt"), "Runway Length........ 5500 ft\r\n"));
+    Open(Path("loud.rtf"));
+    EXPECT_EQ(Box().Text(), "Loud heading\r\nbody     ");
+    ExpectEditorFormatThroughout();
+    Open(Path("plain.txt"));
+    EXPECT_EQ(Box().Text(), "Runway Length........ 5500 ft\r\n     ");
+    ExpectEditorFormatThroughout();
+
+    FormFileSave().mnuFileNew_Click();
+    FormFileSave().Show();
+    Box().Editor()->setFocus();
+    QTest::keyClicks(Box().Editor(), "Typed 123");
+    EXPECT_EQ(Box().Text(), "Typed 123");
+    ExpectEditorFormatThroughout();
+
+    // On paper too: the printed document names only fixed-pitch fonts.
+    services_.Printer.PdfPath = Path("typed.pdf");
+    Open(Path("loud.rtf"));
+    FormFileSave().Command5.Press();
+    ASSERT_TRUE(services_.MessageBox.Calls.empty());
+    QProcess fonts;
+    fonts.start("pdffonts", {QString::fromStdString(Path("typed.pdf"))});
+    ASSERT_TRUE(fonts.waitForFinished(20000));
+    const std::string listed = fonts.readAllStandardOutput().toStdString();
+    EXPECT_NE(listed.find("Mono"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("Arial"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("Sans-Bold"), std::string::npos) << listed;
+    EXPECT_EQ(listed.find("LiberationSans"), std::string::npos) << listed;
+}
+
+TEST_F(EditorFilesTest, TheWeightAndBalanceSheetShowsEveryLineWhole) {
+    OutputPage page;
+    page.WBView = [] {
+        WBPageView view;
+        for (int i = 0; i < 24; ++i)
+            view.Seats[static_cast<size_t>(i)] = {"Passenger seat " + std::to_string(i + 1), "170"};
+        for (int i = 0; i < 10; ++i)
+            view.Baggs[static_cast<size_t>(i)] = {"Baggage " + std::to_string(i + 1), "50"};
+        view.Fuel = {WBRowView{"Taxi Fuel", "200"}, {"Takeoff Fuel", "5000"}, {"Landing Fuel", "1500"}};
+        view.WarningVisible = true;
+        return view;
+    };
+    RegisterOutputPage(PageName::WB, page);
+    WBData.NumSeats = 24;
+    WBData.NumBaggs = 10;
+    WBResults.RampWeight = 23456.7;
+    WBResults.RampCG = 25.123456;
+    WBResults.RampFwdLimit = 21.987654;
+    WBResults.RampAftLimit = 31.456789;
+    AppState.CurrentPage = PageName::WB;
+    FormFileSave().Show();
+    QApplication::processEvents();
+    QTextEdit* editor = Box().Editor();
+    const QTextDocument* document = editor->document();
+    document->documentLayout()->documentSize(); // laid out to the end
+    int lines = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        ASSERT_NE(block.layout(), nullptr);
+        SCOPED_TRACE(block.text().toStdString());
+        if (!block.text().isEmpty()) {
+            EXPECT_EQ(block.layout()->lineCount(), 1);
+        }
+        ++lines;
+    }
+    EXPECT_GT(lines, 40);
+    EXPECT_EQ(editor->lineWrapMode(), QTextEdit::NoWrap);
+    RegisterOutputPage(PageName::WB, {});
+}
+
+} // namespace
