@@ -13,6 +13,7 @@
 #include "base/numbers.h"
 #include "base/shared_state.h"
 #include "base/window_position.h"
+#include "output/rtf_encoding.h"
 #include "shell/page_requests.h"
 #include "ui/services.h"
 #include "weightbalance/form_wb_config_form.h"
@@ -64,7 +65,37 @@ QImage TakeoffMarkerPicture() {
     return picture;
 }
 
+struct UnsavedLoading {
+    std::string Path;
+    WBPageTexts Texts;
+};
+
+std::optional<UnsavedLoading>& Unsaved() {
+    static std::optional<UnsavedLoading> unsaved;
+    return unsaved;
+}
+
 } // namespace
+
+void KeepUnsavedWBLoading(const std::string& path, const WBPageTexts& texts) {
+    Unsaved() = UnsavedLoading{path, texts};
+}
+
+const WBPageTexts* UnsavedWBLoading(const std::string& path) {
+    return Unsaved() && Unsaved()->Path == path ? &Unsaved()->Texts : nullptr;
+}
+
+void ForgetUnsavedWBLoading() {
+    Unsaved().reset();
+}
+
+std::string StationNameShown(const std::string& bytes) {
+    return PlainTextToUtf8(bytes);
+}
+
+std::string StationNameStored(const std::string& shown, const std::string& bytes) {
+    return shown == PlainTextToUtf8(bytes) ? bytes : shown;
+}
 
 Form1WBForm& Form1WB() {
     return ui::FormSlot<Form1WBForm>::Get();
@@ -284,6 +315,16 @@ void Form1WBForm::Form_Load() {
     if (WBData.WBconfigNum == WBconfigKind::Original) ReadWBconfigOriginal();
     ShowWBconfigChoice();
     SpremiWBFormu();
+    // One message for the configuration in use, however often the load read it.
+    ShowUnreadableMessage();
+}
+
+std::string Form1WBForm::ActiveFileName() const {
+    return WBconfigFileName(WBData.WBconfigNum);
+}
+
+void Form1WBForm::ShowUnreadableMessage() {
+    if (unreadable_.Any()) ui::MsgBox(WBconfigUnreadableMessage(ActiveFileName(), unreadable_));
 }
 
 void Form1WBForm::Form_Unload(int&) {
@@ -481,8 +522,9 @@ void Form1WBForm::Box_KeyDown(WBBox box, int& KeyCode) {
 void Form1WBForm::SwitchBack(bool toTakeoff) {
     AppState.FormTop = TwipsToFormPosition(Top());
     AppState.FormLeft = TwipsToFormPosition(Left());
-    // A failed save has told its message; the switch goes on.
-    SaveCurrentSettings();
+    // A failed save has told its message; the switch goes on, and the loading waits for the next visit.
+    if (!SaveCurrentSettings())
+        KeepUnsavedWBLoading(FilePath(WBconfigFileName(WBData.WBconfigNum)), PageTexts());
     TakeTransferWeight(!(toTakeoff ? TextTOW : TextLndW).Text().empty(), toTakeoff, WBResults);
     const char* target = toTakeoff ? PageName::Takeoff : PageName::Landing;
     // This page is unloaded by the switch: from here on only the shared records.
@@ -512,11 +554,11 @@ WBPageTexts Form1WBForm::PageTexts() const {
     WBPageTexts texts;
     for (int i = 1; i <= WBSeatRows; ++i) {
         texts.SeatBox[i] = TextSeat1(i).Text();
-        texts.SeatLabel[i] = LabelSeat1(i).Caption();
+        texts.SeatLabel[i] = StationNameStored(LabelSeat1(i).Caption(), seatNameBytes_[i]);
     }
     for (int j = 1; j <= WBBaggRows; ++j) {
         texts.BaggBox[j] = TextBagg1(j).Text();
-        texts.BaggLabel[j] = LabelBagg1(j).Caption();
+        texts.BaggLabel[j] = StationNameStored(LabelBagg1(j).Caption(), baggNameBytes_[j]);
     }
     const ui::TextBox* fuel[] = {&TextFuel1, &TextFuel2, &TextFuel3, &TextFuel4, &TextFuel5};
     for (int k = 1; k <= WBFuelBoxes; ++k)
@@ -532,11 +574,13 @@ void Form1WBForm::ShowPageTexts(const WBPageTexts& texts) {
     };
     for (int i = 1; i <= WBSeatRows; ++i) {
         set(TextSeat1(i), texts.SeatBox[i]);
-        LabelSeat1(i).SetCaption(texts.SeatLabel[i]);
+        seatNameBytes_[i] = texts.SeatLabel[i];
+        LabelSeat1(i).SetCaption(StationNameShown(texts.SeatLabel[i]));
     }
     for (int j = 1; j <= WBBaggRows; ++j) {
         set(TextBagg1(j), texts.BaggBox[j]);
-        LabelBagg1(j).SetCaption(texts.BaggLabel[j]);
+        baggNameBytes_[j] = texts.BaggLabel[j];
+        LabelBagg1(j).SetCaption(StationNameShown(texts.BaggLabel[j]));
     }
     for (int k = 1; k <= WBFuelBoxes; ++k)
         set(FuelBox(k), texts.FuelBox[k]);
@@ -564,6 +608,11 @@ void Form1WBForm::ParkResults() {
 
 void Form1WBForm::CommandGo1_Click() {
     LabelWarning.SetVisible(false);
+    // A configuration without its BOW computes nothing: its value would stand in for the weighing.
+    if (std::optional<std::string> message = CheckConfigurationBOW(unreadable_, ActiveFileName())) {
+        ui::MsgBox(*message);
+        return;
+    }
     std::string bow = TextBOW.Text(), bowArm = TextBOWarm.Text();
     if (std::optional<std::string> message = CheckBOWBoxesFilled(bow, bowArm)) {
         TextBOW.SetText(bow);
@@ -583,6 +632,11 @@ void Form1WBForm::CommandGo1_Click() {
     if (problem) {
         ui::MsgBox(StationProblemMessage(*problem));
         (problem->Seat ? TextSeat1(problem->Index) : TextBagg1(problem->Index)).SetFocus();
+        return;
+    }
+    if (std::optional<WBArmProblem> arm = CheckStationArms(WBData, unreadable_, ActiveFileName())) {
+        ui::MsgBox(arm->Message);
+        (arm->Station.Seat ? TextSeat1(arm->Station.Index) : TextBagg1(arm->Station.Index)).SetFocus();
         return;
     }
     if (const int box = CheckFuelEntries(texts.FuelBox, WBData)) {
@@ -642,6 +696,10 @@ void Form1WBForm::Command170All_Click() {
 }
 
 void Form1WBForm::MnuTotalWeight_Click() {
+    if (std::optional<std::string> message = CheckConfigurationBOW(unreadable_, ActiveFileName())) {
+        ui::MsgBox(*message);
+        return;
+    }
     WBPageTexts texts = PageTexts();
     const std::optional<WBStationProblem> problem = ReadStationLoads(texts, WBData);
     ShowPageTexts(texts);
@@ -743,9 +801,9 @@ void Form1WBForm::DrawWeightLines1() {
 // Configuration files and selection
 
 void Form1WBForm::ReadWBconfig(int16_t configNum) {
-    ReadWBconfigData(RecordReader::FromFile(FilePath(WBconfigFileName(configNum))), WBData);
+    unreadable_ = ReadWBconfigData(WBconfigFile::FromFile(FilePath(WBconfigFileName(configNum))), WBData);
     WBPageTexts texts = PageTexts();
-    ShowWBconfigLoading(WBData, texts);
+    ShowWBconfigLoading(WBData, unreadable_, texts);
     ShowPageTexts(texts);
     ShowWBconfigInEditor();
 }
@@ -761,7 +819,7 @@ void Form1WBForm::ReadWBconfigOriginal() {
 void Form1WBForm::ShowWBconfigInEditor() {
     FormWBconfigForm& editor = FormWBconfig();
     WBEditorTexts texts = editor.EditorTexts();
-    ShowWBconfigInEditorTexts(WBData, texts);
+    ShowWBconfigInEditorTexts(WBData, unreadable_, texts);
     editor.ShowEditorTexts(texts);
 }
 
@@ -803,20 +861,32 @@ void Form1WBForm::ApplyWBconfig() {
 }
 
 void Form1WBForm::LoadCurrentSettings() {
+    const std::string path = FilePath(WBconfigFileName(WBData.WBconfigNum));
     WBPageTexts texts = PageTexts();
-    LoadCurrentSettingsData(RecordReader::FromFile(FilePath(WBconfigFileName(WBData.WBconfigNum))), texts,
-                            WBData);
+    unreadable_ = LoadCurrentSettingsData(WBconfigFile::FromFile(path), texts, WBData);
+    // The loading a failed save could not write comes back, as the performance pages keep their entries.
+    if (const WBPageTexts* unsaved = UnsavedWBLoading(path)) {
+        texts.SeatBox = unsaved->SeatBox;
+        texts.BaggBox = unsaved->BaggBox;
+        texts.FuelBox = unsaved->FuelBox;
+    }
     ShowPageTexts(texts);
 }
 
 bool Form1WBForm::SaveCurrentSettings() {
-    const RecordWriter file = SaveCurrentSettingsRecord(PageTexts(), WBData);
-    if (file.WriteTo(FilePath(WBconfigFileName(WBData.WBconfigNum)))) return true;
+    const std::string path = FilePath(WBconfigFileName(WBData.WBconfigNum));
+    const RecordWriter file = SaveCurrentSettingsRecord(PageTexts(), WBData, unreadable_);
+    if (ui::Services().FileSystem->WriteFile(path, file.Contents())) {
+        if (UnsavedWBLoading(path)) ForgetUnsavedWBLoading();
+        return true;
+    }
     ui::MsgBox(WBMessages::SaveFailed);
     return false;
 }
 
 void Form1WBForm::ChooseWBconfig(int16_t configNum) {
+    // A choice drops the loading not yet saved, that of a failed save included.
+    ForgetUnsavedWBLoading();
     WBData.WBconfigNum = configNum;
     ReadWBconfig(configNum);
     ShowWBconfigChoice();
@@ -826,6 +896,7 @@ void Form1WBForm::ChooseWBconfig(int16_t configNum) {
     if (!WriteWBconfigNumFile(FilePath(WBconfigNumFileName), configNum)) ui::MsgBox(WBMessages::SaveFailed);
     for (ui::TextBox* box : {&TextTOW, &TextLndW, &TextZFW, &TextRmpW})
         box->SetText("");
+    ShowUnreadableMessage();
 }
 
 void Form1WBForm::mnuSelectConfigurationUserDefined_Click() {

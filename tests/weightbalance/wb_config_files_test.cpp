@@ -102,7 +102,7 @@ TEST_F(WBConfigFilesTest, PageSaveMatchesTheGoldenFileAndReadsBack) {
     WBData.NumSeats = 1;
     WBData.NumBaggs = 1;
     WBPageTexts read;
-    LoadCurrentSettingsData(RecordReader::FromFile(Path(WBconfigUserFileName)), read, WBData);
+    LoadCurrentSettingsData(WBconfigFile::FromFile(Path(WBconfigUserFileName)), read, WBData);
     EXPECT_EQ(read, page);
     EXPECT_EQ(WBData.SeatArm, saved.SeatArm);
     EXPECT_EQ(WBData.BaggArm, saved.BaggArm);
@@ -113,7 +113,7 @@ TEST_F(WBConfigFilesTest, PageSaveMatchesTheGoldenFileAndReadsBack) {
     ResetSharedState();
     WBData.SeatWeight[4] = 77;
     WBData.FuelLoad[5] = 55;
-    ReadWBconfigData(RecordReader::FromFile(Path(WBconfigUserFileName)), WBData);
+    ReadWBconfigData(WBconfigFile::FromFile(Path(WBconfigUserFileName)), WBData);
     EXPECT_EQ(WBData.BOW, 13650);
     EXPECT_EQ(WBData.BOWarm, 375.5);
     EXPECT_EQ(WBData.SeatWeight[3], 30);
@@ -129,7 +129,7 @@ TEST_F(WBConfigFilesTest, PageSaveMatchesTheGoldenFileAndReadsBack) {
 
     // Shown on the page: plain decimal texts, the names as they stand.
     WBPageTexts shown;
-    ShowWBconfigLoading(WBData, shown);
+    ShowWBconfigLoading(WBData, {}, shown);
     EXPECT_EQ(shown.SeatBox[4], "77");
     EXPECT_EQ(shown.SeatLabel[2], "Jump \"seat\"");
     EXPECT_EQ(shown.FuelBox[5], "55");
@@ -197,7 +197,7 @@ TEST_F(WBConfigFilesTest, OlderLayoutGivesItsCountsToTheLandingFuel) {
     Write(WBconfigDefaultsFileName, text);
     WBData.NumSeats = 9;
     WBData.NumBaggs = 2;
-    ReadWBconfigData(RecordReader::FromFile(Path(WBconfigDefaultsFileName)), WBData);
+    ReadWBconfigData(WBconfigFile::FromFile(Path(WBconfigDefaultsFileName)), WBData);
     EXPECT_EQ(WBData.FuelLoad[4], 18);
     EXPECT_EQ(WBData.FuelLoad[5], 3);
     EXPECT_EQ(WBData.NumSeats, 9);
@@ -207,7 +207,7 @@ TEST_F(WBConfigFilesTest, OlderLayoutGivesItsCountsToTheLandingFuel) {
     WBPageTexts page;
     page.FuelBox[4] = "kept";
     WBEditorTexts editor;
-    LoadWBsettingsData(RecordReader::FromFile(Path(WBconfigDefaultsFileName)), page, editor, WBData);
+    LoadWBsettingsData(WBconfigFile::FromFile(Path(WBconfigDefaultsFileName)), page, editor, WBData);
     EXPECT_EQ(editor.BOWBox, "13000");
     EXPECT_EQ(editor.BOWarmBox, "370");
     EXPECT_EQ(page.SeatBox[24], "1");
@@ -239,7 +239,7 @@ TEST_F(WBConfigFilesTest, DamagedFilesApplyWhatTheyHold) {
         WBData.SeatWeight[1] = 7;
         fs::remove(Path(WBconfigUserFileName));
         if (c.text != "<missing>") Write(WBconfigUserFileName, c.text);
-        const RecordReader file = RecordReader::FromFile(Path(WBconfigUserFileName));
+        const WBconfigFile file = WBconfigFile::FromFile(Path(WBconfigUserFileName));
         ReadWBconfigData(file, WBData);
         WBPageTexts page = SamplePage();
         LoadCurrentSettingsData(file, page, WBData);
@@ -264,30 +264,40 @@ TEST_F(WBConfigFilesTest, DamagedFilesApplyWhatTheyHold) {
 }
 
 TEST_F(WBConfigFilesTest, NumberAndCountFields) {
+    // Line 1 (the BOW) and line 110 (the seat count) carry the text; a value that cannot be used keeps the
+    // old one and is listed.
     struct Case {
         const char* text;
         double bow;    // 13650: kept
         int16_t seats; // 12: kept
     } cases[] = {
         {"14000", 14000, 12}, {"\"13800.5\"", 13800.5, 12},
-        {"  -5x", -5, 12},    {"\"\"", 13650, 12},
-        {"text", 13650, 12},  {"0", 0, 12},
+        {"  -5x", 13650, 12}, {"\"\"", 13650, 12},
+        {"text", 13650, 12},  {"0", 13650, 12},
         {"24", 24, 24},       {"18.5", 18.5, 18},
         {"19.5", 19.5, 20},   {"99", 99, 12},
-        {"-3", -3, 12},       {"\"7 \"", 7, 7},
+        {"-3", 13650, 12},    {"\"7 \"", 7, 7},
+        {"4 50", 13650, 12},  {"45O", 13650, 12},
+        {"NaN", 13650, 12},   {"-inf", 13650, 12},
     };
     for (const Case& c : cases) {
         SampleData();
-        std::string text = std::string(c.text) + "\r\n";
-        for (int line = 2; line <= 109; ++line)
+        std::string text = std::string(c.text) + "\r\n375\r\n";
+        for (int line = 3; line <= 109; ++line)
             text += "\"\"\r\n";
         text += std::string(c.text) + "\r\n3\r\n";
-        const RecordReader file = RecordReader::FromText(text);
-        ReadWBconfigData(file, WBData);
+        const WBconfigFile file = WBconfigFile::FromText(text);
+        const WBconfigUnreadable unreadable = ReadWBconfigData(file, WBData);
         EXPECT_EQ(WBData.BOW, c.bow) << c.text;
         EXPECT_EQ(WBData.NumSeats, c.seats) << c.text;
         EXPECT_EQ(WBData.NumBaggs, 3) << c.text;
-        EXPECT_EQ(WBData.BOWarm, 375.5) << c.text;
+        EXPECT_EQ(WBData.BOWarm, 375) << c.text;
+        EXPECT_EQ(unreadable.Has(WBconfigLine::BOW), c.bow == 13650) << c.text;
+        EXPECT_EQ(unreadable.Has(WBconfigLine::NumSeats), c.seats == 12) << c.text;
+        // The empty station arms are no numbers; the empty loads and names are as a page leaves them.
+        EXPECT_TRUE(unreadable.Has(WBconfigLine::SeatArm(1))) << c.text;
+        EXPECT_FALSE(unreadable.Has(WBconfigLine::SeatWeight(1)) ||
+                     unreadable.Has(WBconfigLine::SeatName(1)));
     }
     EXPECT_EQ(StationCountField("0", 24), std::nullopt);
     EXPECT_EQ(StationCountField("10.5", 10), 10);
@@ -298,7 +308,7 @@ TEST_F(WBConfigFilesTest, EditorSaveWritesTheBoxesAsTyped) {
     SampleData();
     WBEditorTexts editor;
     editor.BOWBox = "13700.";
-    editor.BOWarmBox = "376-2";
+    editor.BOWarmBox = "376.";
     editor.SeatCountBox = "8";
     editor.BaggCountBox = "2.5";
     for (int i = 1; i <= WBSeatRows; ++i) {
@@ -314,7 +324,7 @@ TEST_F(WBConfigFilesTest, EditorSaveWritesTheBoxesAsTyped) {
     const std::vector<std::string> lines = SplitLines(SaveWBsettingsRecord(editor, page, WBData).Contents());
     ASSERT_EQ(lines.size(), 111u);
     EXPECT_EQ(lines[0], "\"13700.\"");
-    EXPECT_EQ(lines[1], "\"376-2\"");
+    EXPECT_EQ(lines[1], "\"376.\"");
     EXPECT_EQ(lines[WBconfigLine::SeatWeight(4) - 1], "\"\"");
     EXPECT_EQ(lines[WBconfigLine::SeatName(3) - 1], "\"Row 3\"");
     EXPECT_EQ(lines[WBconfigLine::SeatArm(5) - 1], "\"0\"");
@@ -330,10 +340,10 @@ TEST_F(WBConfigFilesTest, EditorSaveWritesTheBoxesAsTyped) {
     EXPECT_EQ(WBData.BOWarm, 376);
     EXPECT_EQ(WBData.BaggName[2], "Bay \"2\"");
 
-    // Read back as saved "as typed": the leading numbers.
+    // Read back as saved "as typed": numbers, each a whole one.
     WBDataRecord read = WBData;
     read.BOW = read.BOWarm = 0;
-    ReadWBconfigData(RecordReader::FromText(SaveWBsettingsRecord(editor, page, WBData).Contents()), read);
+    ReadWBconfigData(WBconfigFile::FromText(SaveWBsettingsRecord(editor, page, WBData).Contents()), read);
     EXPECT_EQ(read.BOW, 13700);
     EXPECT_EQ(read.BOWarm, 376);
     EXPECT_EQ(read.BaggName[2], "Bay \"2\"");
