@@ -154,8 +154,9 @@ std::optional<WBEditorRefusal> CheckWBsettingsEntries(const WBEditorTexts& edito
         const std::string name =
             std::string(seat ? "Check the Arm of Seat Station " : "Check the Arm of Baggage Station ") +
             std::to_string(index) + "!";
-        if (text.empty() && !inUse) return std::nullopt; // saved as "0"
-        std::optional<double> value = StrictNumber(text);
+        // An empty box is saved as "0".
+        if (text.empty() && !inUse) return std::nullopt;
+        std::optional<double> value = text.empty() ? 0.0 : StrictNumber(text);
         if (!value) return WBEditorRefusal{box, name + " Enter the arm in inches as a number."};
         if (inUse && !(*value > 0))
             return WBEditorRefusal{box, name + " A station in use needs an arm above 0."};

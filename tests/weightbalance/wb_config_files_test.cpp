@@ -304,6 +304,60 @@ TEST_F(WBConfigFilesTest, NumberAndCountFields) {
     EXPECT_EQ(StationCountField("11", 10), std::nullopt);
 }
 
+TEST_F(WBConfigFilesTest, UnreadableLinesAndTheirMessage) {
+    auto message = [](std::vector<int> lines, std::string trouble = "") {
+        WBconfigUnreadable unreadable;
+        unreadable.Trouble = trouble;
+        for (int line : lines)
+            unreadable.Lines[line] = "";
+        return WBconfigUnreadableMessage("WBconfig01.txt", unreadable);
+    };
+    EXPECT_EQ(message({67, 68}),
+              "The weight and balance configuration WBconfig01.txt could not be read: lines 67, 68.");
+    EXPECT_EQ(message({1}), "The weight and balance configuration WBconfig01.txt could not be read: line 1.");
+    EXPECT_EQ(
+        message({5, 6, 7, 9, 110, 111}),
+        "The weight and balance configuration WBconfig01.txt could not be read: lines 5-7, 9, 110, 111.");
+    EXPECT_EQ(message({}, "the file is empty"),
+              "The weight and balance configuration WBconfig01.txt could not be read: the file is empty.");
+
+    // A file far larger than any configuration is not read; a byte-order mark is no part of the BOW.
+    Write(WBconfigUserFileName, std::string(MaxWBconfigFileBytes + 1, '1'));
+    EXPECT_EQ(FindUnreadableWBconfigLines(WBconfigFile::FromFile(Path(WBconfigUserFileName))).Trouble,
+              "the file is too large");
+    std::string text = "\xEF\xBB\xBF"
+                       "13650\r\n375.5\r\n";
+    for (int line = 3; line <= WBconfigLineCount; ++line)
+        text += line == WBconfigLine::NumSeats || line == WBconfigLine::NumBaggs ? "3\r\n" : "\"1\"\r\n";
+    const WBconfigUnreadable clean = ReadWBconfigData(WBconfigFile::FromText(text), WBData);
+    EXPECT_FALSE(clean.Any());
+    EXPECT_EQ(WBData.BOW, 13650);
+
+    // What stood in for an unreadable value is never written: the page's save keeps the file's lines.
+    SampleData();
+    std::vector<std::string> lines = SplitLines(SaveCurrentSettingsRecord(SamplePage(), WBData).Contents());
+    lines[0] = "\"13 650\"";
+    lines[WBconfigLine::SeatArm(17) - 1] = "45O";
+    lines[WBconfigLine::SeatName(3) - 1] = "\"Row \"3\"";
+    std::string damaged;
+    for (int line = 1; line <= 100; ++line)
+        damaged += lines[static_cast<size_t>(line - 1)] + "\r\n";
+    WBPageTexts page = SamplePage();
+    const WBconfigUnreadable unreadable =
+        LoadCurrentSettingsData(WBconfigFile::FromText(damaged), page, WBData);
+    EXPECT_TRUE(unreadable.Has(1) && unreadable.Has(WBconfigLine::SeatArm(17)) && unreadable.Has(101));
+    EXPECT_FALSE(unreadable.Has(WBconfigLine::SeatName(3)));
+    const std::vector<std::string> saved =
+        SplitLines(SaveCurrentSettingsRecord(page, WBData, unreadable).Contents());
+    ASSERT_EQ(saved.size(), 111u);
+    EXPECT_EQ(saved[0], "\"13 650\"");
+    EXPECT_EQ(saved[WBconfigLine::SeatArm(17) - 1], "45O");
+    EXPECT_EQ(saved[WBconfigLine::SeatArm(16) - 1], NumberText(WBData.SeatArm[16]));
+    EXPECT_EQ(saved[WBconfigLine::BaggArm(7) - 1], "");
+    EXPECT_EQ(saved[WBconfigLine::NumSeats - 1], "");
+    EXPECT_EQ(saved[WBconfigLine::Fuel(2) - 1], "\"3000\""); // the page's loading
+}
+
 TEST_F(WBConfigFilesTest, EditorSaveWritesTheBoxesAsTyped) {
     SampleData();
     WBEditorTexts editor;
