@@ -38,6 +38,8 @@ void Form1WBForm::CommandGo1_Click() {
     // A configuration without its BOW computes nothing: its value would stand in for the weighing.
     if (std::optional<std::string> message = CheckConfigurationBOW(unreadable_, ActiveFileName())) {
         ui::MsgBox(*message);
+        // The BOW boxes are hidden: the focus goes to the page's first box.
+        if (Visible()) TextSeat1(1).SetFocus();
         return;
     }
     std::string bow = TextBOW.Text(), bowArm = TextBOWarm.Text();

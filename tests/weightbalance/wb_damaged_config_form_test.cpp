@@ -72,7 +72,7 @@ TEST_F(WBDamagedTest, DamagedFilesAreToldOnceGoRefusesAndNothingIsSubstituted) {
         std::function<void()> damage;
         const char* loadMessage;
         const char* goMessage;
-        int focusSeat; // 0: the focus is not moved
+        int focusSeat; // 0: the BOW, the focus in the first seat box
     } cases[] = {
         {"seat arms typed 4 50 and 45O",
          [&] {
@@ -160,9 +160,7 @@ TEST_F(WBDamagedTest, DamagedFilesAreToldOnceGoRefusesAndNothingIsSubstituted) {
         EXPECT_EQ(Messages(), std::vector<std::string>{c.goMessage});
         EXPECT_EQ(page.TextZFW.Text(), "");
         EXPECT_TRUE(page.WBfresh);
-        if (c.focusSeat) {
-            EXPECT_TRUE(page.TextSeat1(c.focusSeat).HasFocus());
-        }
+        EXPECT_TRUE(page.TextSeat1(c.focusSeat ? c.focusSeat : 1).HasFocus());
 
         // The page's save writes the loading, but every BOW, arm, count and name it could not read goes
         // back as the file had it (empty past its end), never as the value that stood in for it.
