@@ -17,6 +17,8 @@ bool IsBlank(char c) {
 struct ParsedNumber {
     double Value = 0;
     bool HasDigit = false;
+    bool Finite = true;       // false: too large to hold; Value is then 0
+    bool BlankInside = false; // a blank or tab after the sign or between the digits
     size_t End = 0;
 };
 
@@ -26,16 +28,23 @@ ParsedNumber ParseLeading(std::string_view text) {
     while (i < text.size() && IsBlank(text[i]))
         ++i;
     bool negative = false;
+    bool hasSign = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
+        hasSign = true;
         ++i;
     }
     std::string digits;
     bool seenPoint = false;
+    bool blankPending = false;
+    bool started = hasSign;
     size_t end = i;
     for (; i < text.size(); ++i) {
         char c = text[i];
-        if (IsBlank(c)) continue;
+        if (IsBlank(c)) {
+            blankPending = started;
+            continue;
+        }
         if (c >= '0' && c <= '9') {
             digits.push_back(c);
             result.HasDigit = true;
@@ -45,13 +54,19 @@ ParsedNumber ParseLeading(std::string_view text) {
         } else {
             break;
         }
+        if (blankPending) result.BlankInside = true;
+        blankPending = false;
+        started = true;
         end = i + 1;
     }
     // Trailing blanks belong to the number's surroundings.
     result.End = end;
     if (!result.HasDigit) return result;
     double value = std::strtod(digits.c_str(), nullptr);
-    if (!std::isfinite(value)) value = 0;
+    if (!std::isfinite(value)) {
+        result.Finite = false;
+        value = 0;
+    }
     result.Value = negative ? -value : value;
     if (result.Value == 0) result.Value = 0; // no minus zero
     return result;
@@ -63,9 +78,15 @@ double LenientNumber(std::string_view text) {
     return ParseLeading(text).Value;
 }
 
+std::optional<double> LenientEntryNumber(std::string_view text) {
+    ParsedNumber parsed = ParseLeading(text);
+    if (!parsed.Finite) return std::nullopt;
+    return parsed.Value;
+}
+
 std::optional<double> StrictNumber(std::string_view text) {
     ParsedNumber parsed = ParseLeading(text);
-    if (!parsed.HasDigit) return std::nullopt;
+    if (!parsed.HasDigit || !parsed.Finite || parsed.BlankInside) return std::nullopt;
     for (size_t i = parsed.End; i < text.size(); ++i)
         if (!IsBlank(text[i])) return std::nullopt;
     return parsed.Value;
@@ -73,7 +94,7 @@ std::optional<double> StrictNumber(std::string_view text) {
 
 std::optional<double> LeadingNumber(std::string_view text) {
     ParsedNumber parsed = ParseLeading(text);
-    if (!parsed.HasDigit) return std::nullopt;
+    if (!parsed.HasDigit || !parsed.Finite) return std::nullopt;
     return parsed.Value;
 }
 

@@ -10,11 +10,17 @@
 // or a result that is not finite, gives 0. "1 200" reads 1200, "29.92abc" 29.92, "" 0.
 double LenientNumber(std::string_view text);
 
-// The whole text, blanks around it aside, must be such a number; otherwise nothing.
+// LenientNumber for an entry that must not silently become 0: nothing when the number is too large to
+// hold (not finite), so that the box can be refused. "1" and 400 zeros gives nothing, "abc" 0.
+std::optional<double> LenientEntryNumber(std::string_view text);
+
+// The whole text, blanks around it aside, must be one number with no blank inside it ("1 70" is not)
+// and a finite value; otherwise nothing.
 std::optional<double> StrictNumber(std::string_view text);
 
 // The leading number of a text that starts with one (after blanks and an optional sign), as
-// LenientNumber reads it; nothing when the text does not start with a number.
+// LenientNumber reads it; nothing when the text does not start with a number or the number is too
+// large to hold.
 std::optional<double> LeadingNumber(std::string_view text);
 
 // Half up, as the displayed results are rounded: floor(x + 0.5).

@@ -82,3 +82,23 @@ std::optional<uint8_t> UnicodeToCp1252(char32_t code) {
     }
     return std::nullopt;
 }
+
+bool IsUtf8(std::string_view bytes) {
+    size_t position = 0;
+    while (position < bytes.size()) {
+        size_t before = position;
+        char32_t code = NextUtf8(bytes, position);
+        // A replacement character that was not in the file marks a malformed sequence.
+        if (code == 0xFFFD && bytes.substr(before, 3) != "\xEF\xBF\xBD") return false;
+    }
+    return true;
+}
+
+std::string PlainTextToUtf8(std::string_view bytes) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    if (IsUtf8(bytes)) return std::string(bytes);
+    std::string text;
+    for (char c : bytes)
+        AppendUtf8(text, Cp1252ToUnicode(static_cast<uint8_t>(c)));
+    return text;
+}

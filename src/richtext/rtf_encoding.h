@@ -18,3 +18,10 @@ char32_t Cp1252ToUnicode(uint8_t byte);
 
 // The Windows-1252 byte of a code point, when it has one (ASCII included).
 std::optional<uint8_t> UnicodeToCp1252(char32_t code);
+
+// Whether the bytes are well-formed UTF-8 (a replacement character written in the text counts as text).
+bool IsUtf8(std::string_view bytes);
+
+// Plain text from a file as UTF-8: UTF-8 as it stands (a leading byte-order mark dropped), anything else
+// taken as Windows-1252, as older systems wrote it.
+std::string PlainTextToUtf8(std::string_view bytes);

@@ -32,27 +32,6 @@ std::string QtToPlain(QString text) {
     return text.toStdString();
 }
 
-bool IsUtf8(std::string_view bytes) {
-    size_t position = 0;
-    while (position < bytes.size()) {
-        size_t before = position;
-        char32_t code = NextUtf8(bytes, position);
-        // A replacement character that was not in the file marks a malformed sequence.
-        if (code == 0xFFFD && bytes.substr(before, 3) != "\xEF\xBF\xBD") return false;
-    }
-    return true;
-}
-
-// Plain-text files come in UTF-8 or, from older systems, in Windows-1252.
-std::string PlainFileToUtf8(std::string_view bytes) {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-    if (IsUtf8(bytes)) return std::string(bytes);
-    std::string text;
-    for (char c : bytes)
-        AppendUtf8(text, Cp1252ToUnicode(static_cast<uint8_t>(c)));
-    return text;
-}
-
 } // namespace
 
 void RichTextBox::Create(QWidget* parent, int left, int top, int width, int height) {
@@ -155,7 +134,7 @@ bool RichTextBox::LoadFile(const std::string& path, RichTextFileKind kind) {
     bool rich =
         kind == RichTextFileKind::RichText || (kind == RichTextFileKind::Auto && LooksLikeRtf(*bytes));
     if (rich) return SetTextRTF(*bytes);
-    SetText(PlainFileToUtf8(*bytes));
+    SetText(PlainTextToUtf8(*bytes));
     return true;
 }
 

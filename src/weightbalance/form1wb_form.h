@@ -4,6 +4,7 @@
 // the core; this form moves texts between its controls and the core and shows the messages.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -104,9 +105,14 @@ class Form1WBForm : public ui::Form {
     // Lays the page out and draws the chart.
     void MakeWBFormsMedium();
 
-    // The texts of the page's boxes and labels that the files carry, and back.
+    // The texts of the page's boxes and labels that the files carry, and back. A station name goes to its
+    // label as UTF-8 text and comes back in the bytes it came in, as long as it is shown unchanged.
     WBPageTexts PageTexts() const;
     void ShowPageTexts(const WBPageTexts& texts);
+
+    // What the last read of the configuration in use could not use, and the name of its file.
+    const WBconfigUnreadable& Unreadable() const { return unreadable_; }
+    std::string ActiveFileName() const;
 
   protected:
     void Build() override;
@@ -129,9 +135,26 @@ class Form1WBForm : public ui::Form {
     void SwitchBack(bool toTakeoff);
     void MoveBoxFocus(WBBox target);
 
+    void ShowUnreadableMessage();
+
     int contentHeight_ = 0;
     int pageHeight_ = 0;
+    WBconfigUnreadable unreadable_;
+    // The bytes of the station names shown in the labels.
+    std::array<std::string, WBSeatRows + 1> seatNameBytes_;
+    std::array<std::string, WBBaggRows + 1> baggNameBytes_;
 };
+
+// A loading the page could not save when it was left for another page. It outlives the page and is shown
+// again when the page next loads the same file, until a save of that file succeeds.
+void KeepUnsavedWBLoading(const std::string& path, const WBPageTexts& texts);
+const WBPageTexts* UnsavedWBLoading(const std::string& path);
+void ForgetUnsavedWBLoading();
+
+// A station name as a label or box shows it (UTF-8, or Windows-1252 bytes decoded), and the text to store
+// for what is shown now: the original bytes while it is shown unchanged.
+std::string StationNameShown(const std::string& bytes);
+std::string StationNameStored(const std::string& shown, const std::string& bytes);
 
 Form1WBForm& Form1WB();
 // Whether the page is loaded; asking does not load it.

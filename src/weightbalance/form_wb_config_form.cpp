@@ -157,11 +157,11 @@ WBEditorTexts FormWBconfigForm::EditorTexts() const {
     texts.SeatCountBox = Text2.Text();
     texts.BaggCountBox = Text1.Text();
     for (int i = 1; i <= WBSeatRows; ++i) {
-        texts.SeatName[i] = NameSeat1(i).Text();
+        texts.SeatName[i] = StationNameStored(NameSeat1(i).Text(), seatNameBytes_[i]);
         texts.SeatArm[i] = TextSeat1(i).Text();
     }
     for (int j = 1; j <= WBBaggRows; ++j) {
-        texts.BaggName[j] = NameBagg1(j).Text();
+        texts.BaggName[j] = StationNameStored(NameBagg1(j).Text(), baggNameBytes_[j]);
         texts.BaggArm[j] = TextBagg1(j).Text();
     }
     return texts;
@@ -173,11 +173,13 @@ void FormWBconfigForm::ShowEditorTexts(const WBEditorTexts& texts) {
     Text2.SetText(texts.SeatCountBox);
     Text1.SetText(texts.BaggCountBox);
     for (int i = 1; i <= WBSeatRows; ++i) {
-        NameSeat1(i).SetText(texts.SeatName[i]);
+        seatNameBytes_[i] = texts.SeatName[i];
+        NameSeat1(i).SetText(StationNameShown(texts.SeatName[i]));
         TextSeat1(i).SetText(texts.SeatArm[i]);
     }
     for (int j = 1; j <= WBBaggRows; ++j) {
-        NameBagg1(j).SetText(texts.BaggName[j]);
+        baggNameBytes_[j] = texts.BaggName[j];
+        NameBagg1(j).SetText(StationNameShown(texts.BaggName[j]));
         TextBagg1(j).SetText(texts.BaggArm[j]);
     }
 }
@@ -200,7 +202,7 @@ void FormWBconfigForm::LoadWBsettings() {
     Form1WBForm& page = Form1WB();
     WBPageTexts pageTexts = page.PageTexts();
     WBEditorTexts texts = EditorTexts();
-    LoadWBsettingsData(RecordReader::FromFile(JoinPath(AppState.AppFolder, WBconfigDefaultsFileName)),
+    LoadWBsettingsData(WBconfigFile::FromFile(JoinPath(AppState.AppFolder, WBconfigDefaultsFileName)),
                        pageTexts, texts, WBData);
     page.ShowPageTexts(pageTexts);
     ShowEditorTexts(texts);
@@ -210,11 +212,14 @@ bool FormWBconfigForm::SaveWBsettings() {
     Form1WBForm& page = Form1WB();
     WBEditorTexts texts = EditorTexts();
     WBDataRecord data = WBData;
-    const RecordWriter file = SaveWBsettingsRecord(texts, page.PageTexts(), data);
-    if (!file.WriteTo(JoinPath(AppState.AppFolder, WBconfigFileName(WBData.WBconfigNum)))) {
+    const RecordWriter file = SaveWBsettingsRecord(texts, page.PageTexts(), data, page.Unreadable());
+    const std::string path = JoinPath(AppState.AppFolder, WBconfigFileName(WBData.WBconfigNum));
+    if (!ui::Services().FileSystem->WriteFile(path, file.Contents())) {
         ui::MsgBox(WBMessages::SaveFailed);
         return false;
     }
+    // The page's loading, a kept one included, is in the file now.
+    if (UnsavedWBLoading(path)) ForgetUnsavedWBLoading();
     WBData = data;
     ShowEditorTexts(texts);
     return true;
@@ -244,6 +249,13 @@ void FormWBconfigForm::CommandDone_Click() {
     if (TextBOWarm.Text().empty()) {
         TextBOWarm.SetText("0");
         ui::MsgBox(WBMessages::CheckBOWarm);
+        return;
+    }
+    // Only numbers reach the file: a box that holds none, or none above 0 where one is needed, is named.
+    if (std::optional<WBEditorRefusal> refusal =
+            CheckWBsettingsEntries(EditorTexts(), WBData.WBconfigNum, WBData.NumSeats, WBData.NumBaggs)) {
+        ui::MsgBox(refusal->Message);
+        if (ui::TextBox* box = Box(refusal->Box)) box->SetFocus();
         return;
     }
     // A file that could not be written keeps the editor open over the disabled page, with what was

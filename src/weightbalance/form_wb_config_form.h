@@ -3,6 +3,9 @@
 // opens it and is disabled while it is open; Save writes the active file and lays the page out again.
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "weightbalance/wb_config_files.h"
@@ -53,6 +56,10 @@ class FormWBconfigForm : public ui::Form {
     void KeyDown(WBEditorBox box, int& KeyCode);
     void MoveFocus(WBEditorBox target);
     void EnablePage();
+
+    // The bytes of the station names shown in the name boxes.
+    std::array<std::string, WBSeatRows + 1> seatNameBytes_;
+    std::array<std::string, WBBaggRows + 1> baggNameBytes_;
 };
 
 FormWBconfigForm& FormWBconfig();

@@ -31,16 +31,17 @@ const char* FuelCheckMessage(int box) {
 
 int CheckFuelEntries(const std::array<std::string, WBFuelBoxes + 1>& fuelBoxes, WBDataRecord& data) {
     auto& f = data.FuelLoad;
-    f[1] = LenientNumber(fuelBoxes[1]);
-    if (!(f[1] >= 0 && f[1] <= MaxWingFuel)) return 1;
-    f[2] = LenientNumber(fuelBoxes[2]);
-    if (!(f[2] >= 0 && f[2] <= MaxFuselageFuel)) return 2;
-    f[3] = LenientNumber(fuelBoxes[3]);
-    if (!(f[3] >= 0 && f[3] <= f[1] + f[2])) return 3;
-    f[4] = LenientNumber(fuelBoxes[4]);
-    if (!(f[4] >= 0 && f[4] <= f[1])) return 4;
-    f[5] = LenientNumber(fuelBoxes[5]);
-    if (!(f[5] >= 0 && f[5] <= f[2])) return 5;
+    // A box whose number is too large to hold is refused, never read as 0.
+    auto read = [&](int k) {
+        std::optional<double> value = LenientEntryNumber(fuelBoxes[static_cast<size_t>(k)]);
+        if (value) f[static_cast<size_t>(k)] = *value;
+        return value.has_value();
+    };
+    if (!read(1) || !(f[1] >= 0 && f[1] <= MaxWingFuel)) return 1;
+    if (!read(2) || !(f[2] >= 0 && f[2] <= MaxFuselageFuel)) return 2;
+    if (!read(3) || !(f[3] >= 0 && f[3] <= f[1] + f[2])) return 3;
+    if (!read(4) || !(f[4] >= 0 && f[4] <= f[1])) return 4;
+    if (!read(5) || !(f[5] >= 0 && f[5] <= f[2])) return 5;
     return 0;
 }
 
@@ -89,6 +90,82 @@ std::optional<std::string> ReadBOWBoxes(const std::string& bowBox, const std::st
     if (!arm) return WBMessages::CheckBOWarm;
     data.BOW = *bow;
     data.BOWarm = *arm;
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckConfigurationBOW(const WBconfigUnreadable& unreadable,
+                                                 const std::string& fileName) {
+    const std::string file = " of the weight and balance configuration " + fileName + " could not be read: ";
+    if (unreadable.Has(WBconfigLine::BOW))
+        return std::string(WBMessages::CheckBOW) + " Line 1" + file +
+               "enter the BOW under W&B Configuration.";
+    if (unreadable.Has(WBconfigLine::BOWarm))
+        return std::string(WBMessages::CheckBOWarm) + " Line 2" + file +
+               "enter the BOW arm under W&B Configuration.";
+    return std::nullopt;
+}
+
+std::optional<WBArmProblem> CheckStationArms(const WBDataRecord& data, const WBconfigUnreadable& unreadable,
+                                             const std::string& fileName) {
+    auto check = [&](bool seat, int index, double load, double arm, int line) -> std::optional<WBArmProblem> {
+        if (load == 0) return std::nullopt;
+        const std::string station = std::string(seat ? "Please Correct the Arm of Seat Station "
+                                                     : "Please Correct the Arm of Baggage Station ") +
+                                    std::to_string(index) + ": ";
+        if (unreadable.Has(line))
+            return WBArmProblem{{seat, index},
+                                station + "line " + std::to_string(line) +
+                                    " of the weight and balance configuration " + fileName +
+                                    " could not be read. Enter the arm under W&B Configuration."};
+        if (!(arm > 0))
+            return WBArmProblem{{seat, index},
+                                station + "a station that holds a load needs an arm above 0. Enter the arm "
+                                          "under W&B Configuration."};
+        return std::nullopt;
+    };
+    for (int i = 1; i <= data.NumSeats && i <= WBSeatRows; ++i)
+        if (auto problem = check(true, i, data.SeatWeight[i], data.SeatArm[i], WBconfigLine::SeatArm(i)))
+            return problem;
+    for (int j = 1; j <= data.NumBaggs && j <= WBBaggRows; ++j)
+        if (auto problem = check(false, j, data.BaggWeight[j], data.BaggArm[j], WBconfigLine::BaggArm(j)))
+            return problem;
+    return std::nullopt;
+}
+
+std::optional<WBEditorRefusal> CheckWBsettingsEntries(const WBEditorTexts& editor, int16_t configNum,
+                                                      int numSeats, int numBaggs) {
+    auto above0 = [](const std::string& text) {
+        std::optional<double> value = StrictNumber(text);
+        return value && *value > 0;
+    };
+    if (!above0(editor.BOWBox))
+        return WBEditorRefusal{{WBEditorBox::BOW, 0},
+                               std::string(WBMessages::CheckBOW) +
+                                   " Enter the BOW in pounds as a number above 0."};
+    if (!above0(editor.BOWarmBox))
+        return WBEditorRefusal{{WBEditorBox::BOWarm, 0},
+                               std::string(WBMessages::CheckBOWarm) +
+                                   " Enter the BOW arm in inches as a number above 0."};
+    // The station arms of configuration 2 are locked and not taken from the boxes.
+    if (configNum == WBconfigKind::Original) return std::nullopt;
+    auto arm = [](bool seat, int index, const std::string& text,
+                  bool inUse) -> std::optional<WBEditorRefusal> {
+        const WBEditorBox box{seat ? WBEditorBox::SeatArm : WBEditorBox::BaggArm, index};
+        const std::string name =
+            std::string(seat ? "Check the Arm of Seat Station " : "Check the Arm of Baggage Station ") +
+            std::to_string(index) + "!";
+        // An empty box is saved as "0".
+        if (text.empty() && !inUse) return std::nullopt;
+        std::optional<double> value = text.empty() ? 0.0 : StrictNumber(text);
+        if (!value) return WBEditorRefusal{box, name + " Enter the arm in inches as a number."};
+        if (inUse && !(*value > 0))
+            return WBEditorRefusal{box, name + " A station in use needs an arm above 0."};
+        return std::nullopt;
+    };
+    for (int i = 1; i <= WBSeatRows; ++i)
+        if (auto refusal = arm(true, i, editor.SeatArm[i], i <= numSeats)) return refusal;
+    for (int j = 1; j <= WBBaggRows; ++j)
+        if (auto refusal = arm(false, j, editor.BaggArm[j], j <= numBaggs)) return refusal;
     return std::nullopt;
 }
 

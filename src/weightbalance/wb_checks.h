@@ -8,6 +8,7 @@
 
 #include "base/shared_state.h"
 #include "weightbalance/wb_config_files.h"
+#include "weightbalance/wb_keys.h"
 
 namespace WBMessages {
 constexpr const char* CheckBOW = "Check BOW!";
@@ -21,8 +22,9 @@ constexpr const char* SaveFailed = "The weight and balance configuration could n
 // The fuel boxes' messages, by box 1 to 5.
 const char* FuelCheckMessage(int box);
 
-// The fuel checks: each box read leniently into its FuelLoad element just before its own check. The
-// number of the first box that fails (later elements keep their values), or 0 when all pass.
+// The fuel checks: each box read leniently into its FuelLoad element just before its own check; a number
+// too large to hold fails its box (the element keeps its value). The number of the first box that fails
+// (later elements keep their values), or 0 when all pass.
 int CheckFuelEntries(const std::array<std::string, WBFuelBoxes + 1>& fuelBoxes, WBDataRecord& data);
 
 // A station box whose text is not a number.
@@ -42,6 +44,30 @@ std::optional<std::string> CheckBOWBoxesFilled(std::string& bowBox, std::string&
 // The BOW and its arm, read strictly; a text that is not a number gives its message and changes nothing.
 std::optional<std::string> ReadBOWBoxes(const std::string& bowBox, const std::string& bowArmBox,
                                         WBDataRecord& data);
+
+// What Go needs of the configuration in use before it computes. Its BOW and BOW arm: the message when the
+// line of either could not be read from the file.
+std::optional<std::string> CheckConfigurationBOW(const WBconfigUnreadable& unreadable,
+                                                 const std::string& fileName);
+// The arm of each station in use that holds a load (as ReadStationLoads read it): read from the file and
+// above 0. The first station without one, in page order, and its message; nothing when every one has it.
+struct WBArmProblem {
+    WBStationProblem Station;
+    std::string Message;
+};
+std::optional<WBArmProblem> CheckStationArms(const WBDataRecord& data, const WBconfigUnreadable& unreadable,
+                                             const std::string& fileName);
+
+// The editor's Save takes numbers only: a BOW, BOW arm or (configuration 1) station arm that is not a
+// whole strict number is refused, and so is a BOW, BOW arm or arm of a station in use of 0 or less. An
+// empty station arm of a station not in use is saved as "0". The first box refused, in the editor's order,
+// with its message; nothing when Save may write.
+struct WBEditorRefusal {
+    WBEditorBox Box;
+    std::string Message;
+};
+std::optional<WBEditorRefusal> CheckWBsettingsEntries(const WBEditorTexts& editor, int16_t configNum,
+                                                      int numSeats, int numBaggs);
 
 // The four weights as the computation forms them.
 struct WBWeights {

@@ -3,21 +3,109 @@
 
 #include "base/numbers.h"
 
+#include <filesystem>
+
+#include "base/file_io.h"
+
 namespace {
 
-// A number field: its leading number, else the target keeps its value.
-void ReadNumber(const RecordReader& file, int line, double& target) {
-    if (!file.Has(line)) return;
-    if (std::optional<double> value = LeadingNumber(file.Text(line))) target = *value;
+// What a line of the 111-line layout holds, for telling whether it can be used.
+enum class FieldKind { Weight, Arm, StationArm, Count, Loading, Name };
+
+struct Field {
+    FieldKind Kind;
+    int Max = 0; // the largest count
+};
+
+Field FieldOfLine(int line) {
+    using namespace WBconfigLine;
+    if (line == BOW) return {FieldKind::Weight};
+    if (line == BOWarm) return {FieldKind::Arm};
+    if (line >= SeatWeight(1) && line <= SeatWeight(WBSeatRows)) return {FieldKind::Loading};
+    if (line >= SeatName(1) && line <= SeatName(WBSeatRows)) return {FieldKind::Name};
+    if (line >= SeatArm(1) && line <= SeatArm(WBSeatRows)) return {FieldKind::StationArm};
+    if (line >= BaggWeight(1) && line <= BaggWeight(WBBaggRows)) return {FieldKind::Loading};
+    if (line >= BaggName(1) && line <= BaggName(WBBaggRows)) return {FieldKind::Name};
+    if (line >= BaggArm(1) && line <= BaggArm(WBBaggRows)) return {FieldKind::StationArm};
+    if (line >= Fuel(1) && line <= Fuel(WBFuelBoxes)) return {FieldKind::Loading};
+    if (line == NumSeats) return {FieldKind::Count, WBSeatRows};
+    return {FieldKind::Count, WBBaggRows};
 }
 
-void ReadText(const RecordReader& file, int line, std::string& target) {
+// A count field of the configuration files: a whole strict number, rounded half to even, within 1..max.
+std::optional<int16_t> StrictCountField(std::string_view text, int max) {
+    std::optional<double> value = StrictNumber(text);
+    if (!value) return std::nullopt;
+    const double count = RoundHalfEven(*value);
+    if (count < 1 || count > max) return std::nullopt;
+    return static_cast<int16_t>(count);
+}
+
+bool Usable(const std::string& text, const Field& field) {
+    switch (field.Kind) {
+    case FieldKind::Weight:
+    case FieldKind::Arm: {
+        std::optional<double> value = StrictNumber(text);
+        return value && *value > 0;
+    }
+    case FieldKind::StationArm:
+        return StrictNumber(text).has_value();
+    case FieldKind::Count:
+        return StrictCountField(text, field.Max).has_value();
+    case FieldKind::Loading:
+        return text.empty() || StrictNumber(text).has_value();
+    case FieldKind::Name:
+        return true;
+    }
+    return true;
+}
+
+// A number field: its value when the line can be used, else the target keeps its value.
+void ReadNumber(const WBconfigFile& file, const WBconfigUnreadable& unreadable, int line, double& target) {
+    if (!file.Has(line) || unreadable.Has(line)) return;
+    if (std::optional<double> value = StrictNumber(file.Text(line))) target = *value;
+}
+
+void ReadText(const WBconfigFile& file, int line, std::string& target) {
     if (file.Has(line)) target = file.Text(line);
 }
 
-void ReadCount(const RecordReader& file, int line, int max, int16_t& target) {
-    if (!file.Has(line)) return;
-    if (std::optional<int16_t> count = StationCountField(file.Text(line), max)) target = *count;
+void ReadCount(const WBconfigFile& file, const WBconfigUnreadable& unreadable, int line, int max,
+               int16_t& target) {
+    if (!file.Has(line) || unreadable.Has(line)) return;
+    if (std::optional<int16_t> count = StrictCountField(file.Text(line), max)) target = *count;
+}
+
+// The line numbers as the message lists them: "67, 68", three or more in a row as "61-111".
+std::string LineList(const std::map<int, std::string>& lines) {
+    std::vector<int> numbers;
+    for (const auto& entry : lines)
+        numbers.push_back(entry.first);
+    std::string out;
+    for (size_t i = 0; i < numbers.size();) {
+        size_t j = i;
+        while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1)
+            ++j;
+        if (!out.empty()) out += ", ";
+        if (j - i >= 2) {
+            out += std::to_string(numbers[i]) + "-" + std::to_string(numbers[j]);
+            i = j + 1;
+        } else {
+            out += std::to_string(numbers[i]);
+            ++i;
+        }
+    }
+    return out;
+}
+
+// A line kept as the file had it, or the writer's own value.
+template <class Write>
+void KeepOr(RecordWriter& out, const WBconfigUnreadable& unreadable, int line, Write write) {
+    auto kept = unreadable.Lines.find(line);
+    if (kept != unreadable.Lines.end())
+        out.Raw(kept->second);
+    else
+        write();
 }
 
 // The fixed loads that configuration 2 writes for seats 1 and 10 to 18: bare or quoted as installed.
@@ -66,61 +154,128 @@ std::optional<int16_t> StationCountField(std::string_view text, int max) {
     return static_cast<int16_t>(count);
 }
 
-void ReadWBconfigData(const RecordReader& file, WBDataRecord& data) {
-    ReadNumber(file, WBconfigLine::BOW, data.BOW);
-    ReadNumber(file, WBconfigLine::BOWarm, data.BOWarm);
-    for (int i = 1; i <= WBSeatRows; ++i) {
-        ReadNumber(file, WBconfigLine::SeatWeight(i), data.SeatWeight[i]);
-        ReadText(file, WBconfigLine::SeatName(i), data.SeatName[i]);
-        ReadNumber(file, WBconfigLine::SeatArm(i), data.SeatArm[i]);
+WBconfigFile WBconfigFile::FromFile(const std::string& path) {
+    WBconfigFile file;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        file.trouble_ = "the file is missing or cannot be opened";
+        return file;
     }
-    for (int j = 1; j <= WBBaggRows; ++j) {
-        ReadNumber(file, WBconfigLine::BaggWeight(j), data.BaggWeight[j]);
-        ReadText(file, WBconfigLine::BaggName(j), data.BaggName[j]);
-        ReadNumber(file, WBconfigLine::BaggArm(j), data.BaggArm[j]);
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > MaxWBconfigFileBytes) {
+        file.trouble_ = "the file is too large";
+        return file;
     }
-    for (int k = 1; k <= WBFuelBoxes; ++k)
-        ReadNumber(file, WBconfigLine::Fuel(k), data.FuelLoad[k]);
-    ReadCount(file, WBconfigLine::NumSeats, WBSeatRows, data.NumSeats);
-    ReadCount(file, WBconfigLine::NumBaggs, WBBaggRows, data.NumBaggs);
+    std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes || bytes->size() > MaxWBconfigFileBytes) {
+        file.trouble_ = bytes ? "the file is too large" : "the file is missing or cannot be opened";
+        return file;
+    }
+    return FromText(*bytes);
 }
 
-void ShowWBconfigLoading(const WBDataRecord& data, WBPageTexts& page) {
+WBconfigFile WBconfigFile::FromText(std::string_view text) {
+    WBconfigFile file;
+    // A byte-order mark that an editor put before the first line is no part of the BOW.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    file.lines_ = SplitLines(text);
+    return file;
+}
+
+std::string WBconfigFile::Text(int line) const {
+    return Has(line) ? UnquoteRecordLine(lines_[static_cast<size_t>(line - 1)]) : "";
+}
+
+std::string WBconfigFile::Line(int line) const {
+    return Has(line) ? lines_[static_cast<size_t>(line - 1)] : "";
+}
+
+WBconfigUnreadable FindUnreadableWBconfigLines(const WBconfigFile& file) {
+    WBconfigUnreadable unreadable;
+    unreadable.Trouble = file.Trouble();
+    if (file.IsOpen() && file.Count() == 0) unreadable.Trouble = "the file is empty";
+    for (int line = 1; line <= WBconfigLineCount; ++line) {
+        if (!file.Has(line) || !Usable(file.Text(line), FieldOfLine(line)))
+            unreadable.Lines[line] = file.Line(line);
+    }
+    return unreadable;
+}
+
+std::string WBconfigUnreadableMessage(const std::string& fileName, const WBconfigUnreadable& unreadable) {
+    std::string message = "The weight and balance configuration " + fileName + " could not be read: ";
+    if (!unreadable.Trouble.empty()) return message + unreadable.Trouble + ".";
+    const bool one = unreadable.Lines.size() == 1;
+    return message + (one ? "line " : "lines ") + LineList(unreadable.Lines) + ".";
+}
+
+WBconfigUnreadable ReadWBconfigData(const WBconfigFile& file, WBDataRecord& data) {
+    const WBconfigUnreadable unreadable = FindUnreadableWBconfigLines(file);
+    ReadNumber(file, unreadable, WBconfigLine::BOW, data.BOW);
+    ReadNumber(file, unreadable, WBconfigLine::BOWarm, data.BOWarm);
+    for (int i = 1; i <= WBSeatRows; ++i) {
+        ReadNumber(file, unreadable, WBconfigLine::SeatWeight(i), data.SeatWeight[i]);
+        ReadText(file, WBconfigLine::SeatName(i), data.SeatName[i]);
+        ReadNumber(file, unreadable, WBconfigLine::SeatArm(i), data.SeatArm[i]);
+    }
+    for (int j = 1; j <= WBBaggRows; ++j) {
+        ReadNumber(file, unreadable, WBconfigLine::BaggWeight(j), data.BaggWeight[j]);
+        ReadText(file, WBconfigLine::BaggName(j), data.BaggName[j]);
+        ReadNumber(file, unreadable, WBconfigLine::BaggArm(j), data.BaggArm[j]);
+    }
     for (int k = 1; k <= WBFuelBoxes; ++k)
-        page.FuelBox[k] = NumberText(data.FuelLoad[k]);
+        ReadNumber(file, unreadable, WBconfigLine::Fuel(k), data.FuelLoad[k]);
+    ReadCount(file, unreadable, WBconfigLine::NumSeats, WBSeatRows, data.NumSeats);
+    ReadCount(file, unreadable, WBconfigLine::NumBaggs, WBBaggRows, data.NumBaggs);
+    return unreadable;
+}
+
+void ShowWBconfigLoading(const WBDataRecord& data, const WBconfigUnreadable& unreadable, WBPageTexts& page) {
+    // A load that could not be read is shown as the file has it, for Go to refuse, never as a number
+    // that stood in for it.
+    auto shown = [&unreadable](int line, double value) {
+        auto kept = unreadable.Lines.find(line);
+        return kept != unreadable.Lines.end() ? UnquoteRecordLine(kept->second) : NumberText(value);
+    };
+    for (int k = 1; k <= WBFuelBoxes; ++k)
+        page.FuelBox[k] = shown(WBconfigLine::Fuel(k), data.FuelLoad[k]);
     for (int i = 1; i <= WBSeatRows; ++i) {
         page.SeatLabel[i] = data.SeatName[i];
-        page.SeatBox[i] = NumberText(data.SeatWeight[i]);
+        page.SeatBox[i] = shown(WBconfigLine::SeatWeight(i), data.SeatWeight[i]);
     }
     for (int j = 1; j <= WBBaggRows; ++j) {
         page.BaggLabel[j] = data.BaggName[j];
-        page.BaggBox[j] = NumberText(data.BaggWeight[j]);
+        page.BaggBox[j] = shown(WBconfigLine::BaggWeight(j), data.BaggWeight[j]);
     }
 }
 
-void LoadCurrentSettingsData(const RecordReader& file, WBPageTexts& page, WBDataRecord& data) {
+WBconfigUnreadable LoadCurrentSettingsData(const WBconfigFile& file, WBPageTexts& page, WBDataRecord& data) {
+    const WBconfigUnreadable unreadable = FindUnreadableWBconfigLines(file);
     ReadText(file, WBconfigLine::BOW, page.BOWBox);
     ReadText(file, WBconfigLine::BOWarm, page.BOWarmBox);
     for (int i = 1; i <= WBSeatRows; ++i) {
         ReadText(file, WBconfigLine::SeatWeight(i), page.SeatBox[i]);
         ReadText(file, WBconfigLine::SeatName(i), page.SeatLabel[i]);
-        ReadNumber(file, WBconfigLine::SeatArm(i), data.SeatArm[i]);
+        ReadNumber(file, unreadable, WBconfigLine::SeatArm(i), data.SeatArm[i]);
     }
     for (int j = 1; j <= WBBaggRows; ++j) {
         ReadText(file, WBconfigLine::BaggWeight(j), page.BaggBox[j]);
         ReadText(file, WBconfigLine::BaggName(j), page.BaggLabel[j]);
-        ReadNumber(file, WBconfigLine::BaggArm(j), data.BaggArm[j]);
+        ReadNumber(file, unreadable, WBconfigLine::BaggArm(j), data.BaggArm[j]);
     }
     for (int k = 1; k <= WBFuelBoxes; ++k)
         ReadText(file, WBconfigLine::Fuel(k), page.FuelBox[k]);
-    ReadCount(file, WBconfigLine::NumSeats, WBSeatRows, data.NumSeats);
-    ReadCount(file, WBconfigLine::NumBaggs, WBBaggRows, data.NumBaggs);
+    ReadCount(file, unreadable, WBconfigLine::NumSeats, WBSeatRows, data.NumSeats);
+    ReadCount(file, unreadable, WBconfigLine::NumBaggs, WBBaggRows, data.NumBaggs);
+    return unreadable;
 }
 
-RecordWriter SaveCurrentSettingsRecord(const WBPageTexts& page, const WBDataRecord& data) {
+RecordWriter SaveCurrentSettingsRecord(const WBPageTexts& page, const WBDataRecord& data,
+                                       const WBconfigUnreadable& unreadable) {
+    // The loading is the page's, as the user sees it; what stood in for an unreadable BOW, arm, count or
+    // name is not, and goes back as the file had it.
     RecordWriter out;
-    out.Number(data.BOW);
-    out.Number(data.BOWarm);
+    KeepOr(out, unreadable, WBconfigLine::BOW, [&] { out.Number(data.BOW); });
+    KeepOr(out, unreadable, WBconfigLine::BOWarm, [&] { out.Number(data.BOWarm); });
     for (int i = 1; i <= WBSeatRows; ++i) {
         if (const char* fixed = FixedSeatLine(data, i))
             out.Raw(fixed);
@@ -128,24 +283,26 @@ RecordWriter SaveCurrentSettingsRecord(const WBPageTexts& page, const WBDataReco
             out.Text(page.SeatBox[i]);
     }
     for (int i = 1; i <= WBSeatRows; ++i)
-        out.Text(page.SeatLabel[i]);
+        KeepOr(out, unreadable, WBconfigLine::SeatName(i), [&] { out.Text(page.SeatLabel[i]); });
     for (int i = 1; i <= WBSeatRows; ++i)
-        out.Number(data.SeatArm[i]);
+        KeepOr(out, unreadable, WBconfigLine::SeatArm(i), [&] { out.Number(data.SeatArm[i]); });
     for (int j = 1; j <= WBBaggRows; ++j)
         out.Text(page.BaggBox[j]);
     for (int j = 1; j <= WBBaggRows; ++j)
-        out.Text(page.BaggLabel[j]);
+        KeepOr(out, unreadable, WBconfigLine::BaggName(j), [&] { out.Text(page.BaggLabel[j]); });
     for (int j = 1; j <= WBBaggRows; ++j)
-        out.Number(data.BaggArm[j]);
+        KeepOr(out, unreadable, WBconfigLine::BaggArm(j), [&] { out.Number(data.BaggArm[j]); });
     for (int k = 1; k <= WBFuelBoxes; ++k)
         out.Text(page.FuelBox[k]);
-    out.Number(data.NumSeats);
-    out.Number(data.NumBaggs);
+    KeepOr(out, unreadable, WBconfigLine::NumSeats, [&] { out.Number(data.NumSeats); });
+    KeepOr(out, unreadable, WBconfigLine::NumBaggs, [&] { out.Number(data.NumBaggs); });
     return out;
 }
 
-RecordWriter SaveWBsettingsRecord(WBEditorTexts& editor, const WBPageTexts& page, WBDataRecord& data) {
+RecordWriter SaveWBsettingsRecord(WBEditorTexts& editor, const WBPageTexts& page, WBDataRecord& data,
+                                  const WBconfigUnreadable& unreadable) {
     const bool user = data.WBconfigNum != WBconfigKind::Original;
+    // The editor's Save has refused a BOW or arm that is not a number; the leading number is the number.
     data.BOW = LenientNumber(editor.BOWBox);
     data.BOWarm = LenientNumber(editor.BOWarmBox);
     if (user) {
@@ -159,6 +316,9 @@ RecordWriter SaveWBsettingsRecord(WBEditorTexts& editor, const WBPageTexts& page
         if (box.empty()) box = "0";
         arm = LenientNumber(box);
     };
+    // In configuration 2 the stored values are written; one that could not be read stays as the file had it.
+    const WBconfigUnreadable none;
+    const WBconfigUnreadable& kept = user ? none : unreadable;
 
     RecordWriter out;
     out.Text(editor.BOWBox);
@@ -172,7 +332,7 @@ RecordWriter SaveWBsettingsRecord(WBEditorTexts& editor, const WBPageTexts& page
             userArm(editor.SeatArm[i], data.SeatArm[i]);
             out.Text(editor.SeatArm[i]);
         } else {
-            out.Number(data.SeatArm[i]);
+            KeepOr(out, kept, WBconfigLine::SeatArm(i), [&] { out.Number(data.SeatArm[i]); });
         }
     }
     for (int j = 1; j <= WBBaggRows; ++j)
@@ -184,7 +344,7 @@ RecordWriter SaveWBsettingsRecord(WBEditorTexts& editor, const WBPageTexts& page
             userArm(editor.BaggArm[j], data.BaggArm[j]);
             out.Text(editor.BaggArm[j]);
         } else {
-            out.Number(data.BaggArm[j]);
+            KeepOr(out, kept, WBconfigLine::BaggArm(j), [&] { out.Number(data.BaggArm[j]); });
         }
     }
     for (int k = 1; k <= WBFuelBoxes; ++k)
@@ -196,12 +356,12 @@ RecordWriter SaveWBsettingsRecord(WBEditorTexts& editor, const WBPageTexts& page
         if (std::optional<int16_t> baggs = StationCountField(editor.BaggCountBox, WBBaggRows))
             data.NumBaggs = *baggs;
     }
-    out.Number(data.NumSeats);
-    out.Number(data.NumBaggs);
+    KeepOr(out, kept, WBconfigLine::NumSeats, [&] { out.Number(data.NumSeats); });
+    KeepOr(out, kept, WBconfigLine::NumBaggs, [&] { out.Number(data.NumBaggs); });
     return out;
 }
 
-void LoadWBsettingsData(const RecordReader& file, WBPageTexts& page, WBEditorTexts& editor,
+void LoadWBsettingsData(const WBconfigFile& file, WBPageTexts& page, WBEditorTexts& editor,
                         WBDataRecord& data) {
     ReadText(file, WBconfigLine::BOW, editor.BOWBox);
     ReadText(file, WBconfigLine::BOWarm, editor.BOWarmBox);

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/record_file.h"
 #include "base/shared_state.h"
@@ -87,23 +90,76 @@ bool WriteWBconfigNumFile(const std::string& path, int16_t configNum);
 // A count field: the leading number rounded half to even, when it lies in 1..max; else nothing.
 std::optional<int16_t> StationCountField(std::string_view text, int max);
 
-// The reader of a configuration file into WBData (every value; what cannot be read keeps its value).
-void ReadWBconfigData(const RecordReader& file, WBDataRecord& data);
-// The loading of WBData shown on the page: fuel boxes, station names and loads as plain decimal texts.
-void ShowWBconfigLoading(const WBDataRecord& data, WBPageTexts& page);
+// No configuration file comes near this size; a larger file is not one and is not read.
+inline constexpr std::size_t MaxWBconfigFileBytes = 1024 * 1024;
+
+// A configuration file as read: its lines as they stand, numbered from 1, and what kept it from being read
+// at all. Lines end at CR LF or LF; a quoted value is unquoted as in every record file.
+class WBconfigFile {
+  public:
+    static WBconfigFile FromFile(const std::string& path);
+    static WBconfigFile FromText(std::string_view text);
+
+    // "" when the file was read (even when it is empty); else why not, for the user.
+    const std::string& Trouble() const { return trouble_; }
+    bool IsOpen() const { return trouble_.empty(); }
+    int Count() const { return static_cast<int>(lines_.size()); }
+    bool Has(int line) const { return line >= 1 && line <= Count(); }
+    // The value of a line, unquoted; "" when absent.
+    std::string Text(int line) const;
+    // The line as it stands in the file; "" when absent.
+    std::string Line(int line) const;
+
+  private:
+    std::string trouble_;
+    std::vector<std::string> lines_;
+};
+
+// What a configuration file could not give: why the whole file could not be read, and each line that
+// cannot be used with the file's own text of it ("" for a line past the end).
+struct WBconfigUnreadable {
+    std::string Trouble;
+    std::map<int, std::string> Lines;
+
+    bool Any() const { return !Trouble.empty() || !Lines.empty(); }
+    bool Has(int line) const { return Lines.count(line) != 0; }
+    bool operator==(const WBconfigUnreadable&) const = default;
+};
+
+// The lines of a 111-line configuration file that cannot be used: every line past the end; a BOW or BOW
+// arm that is not a whole strict number above 0; a station arm that is not a whole strict number; a count
+// that is not a whole strict number of stations within 1..24 (1..10); a station load or fuel entry that
+// is neither empty nor a whole strict number. Names are texts and are never unreadable when present.
+WBconfigUnreadable FindUnreadableWBconfigLines(const WBconfigFile& file);
+
+// The page's message at load: "The weight and balance configuration WBconfig01.txt could not be read:
+// lines 67, 68." (three or more lines in a row as "61-111"; a file not read at all says why).
+std::string WBconfigUnreadableMessage(const std::string& fileName, const WBconfigUnreadable& unreadable);
+
+// The reader of a configuration file into WBData: every value it can use; what it cannot use keeps its
+// value. Returns what it could not use.
+WBconfigUnreadable ReadWBconfigData(const WBconfigFile& file, WBDataRecord& data);
+// The loading of WBData shown on the page: fuel boxes, station names and loads as plain decimal texts; a
+// load or fuel line that could not be read shows the file's own text of it.
+void ShowWBconfigLoading(const WBDataRecord& data, const WBconfigUnreadable& unreadable, WBPageTexts& page);
 
 // The page's reader of the active file: texts into the boxes and labels as they stand, the arms into
-// WBData, the counts into WBData. Sets neither BOW nor the names, loads or fuel of WBData.
-void LoadCurrentSettingsData(const RecordReader& file, WBPageTexts& page, WBDataRecord& data);
+// WBData, the counts into WBData. Sets neither BOW nor the names, loads or fuel of WBData. Returns what it
+// could not use.
+WBconfigUnreadable LoadCurrentSettingsData(const WBconfigFile& file, WBPageTexts& page, WBDataRecord& data);
 // The page's writer of the active file: the page's texts, the arms and counts of WBData; while
-// configuration 2 is active, the fixed loads of seats 1 and 10 to 18.
-RecordWriter SaveCurrentSettingsRecord(const WBPageTexts& page, const WBDataRecord& data);
+// configuration 2 is active, the fixed loads of seats 1 and 10 to 18. A BOW, arm, count or name whose line
+// could not be read is written back as the file had it, never as the value that stood in for it.
+RecordWriter SaveCurrentSettingsRecord(const WBPageTexts& page, const WBDataRecord& data,
+                                       const WBconfigUnreadable& unreadable = {});
 
 // The editor's writer of the active file. Takes BOW and its arm (both configurations) and, in
 // configuration 1, the names, the arms and the counts from the editor into WBData; an empty arm box
-// becomes "0" first.
-RecordWriter SaveWBsettingsRecord(WBEditorTexts& editor, const WBPageTexts& page, WBDataRecord& data);
+// becomes "0" first. In configuration 2 a stored arm or count whose line could not be read is written back
+// as the file had it.
+RecordWriter SaveWBsettingsRecord(WBEditorTexts& editor, const WBPageTexts& page, WBDataRecord& data,
+                                  const WBconfigUnreadable& unreadable = {});
 // The editor's reader of "WBconfig.txt": its values into the editor's boxes, the page's station and
 // first three fuel boxes, and the counts.
-void LoadWBsettingsData(const RecordReader& file, WBPageTexts& page, WBEditorTexts& editor,
+void LoadWBsettingsData(const WBconfigFile& file, WBPageTexts& page, WBEditorTexts& editor,
                         WBDataRecord& data);

@@ -21,12 +21,29 @@ TEST(LenientNumber, ReadsTheLeadingNumber) {
 TEST(LenientNumber, HugeDigitRunGivesZeroNotInfinity) {
     std::string digits(400, '9');
     EXPECT_EQ(LenientNumber(digits), 0);
+    // For an entry box the same text is refused rather than taken as 0; an ordinary text reads as before.
+    EXPECT_EQ(LenientEntryNumber(digits), std::nullopt);
+    EXPECT_EQ(LenientEntryNumber("1" + std::string(400, '0')), std::nullopt);
+    EXPECT_EQ(LenientEntryNumber("-1" + std::string(309, '0') + "abc"), std::nullopt);
+    EXPECT_EQ(LenientEntryNumber("1" + std::string(307, '0')), 1e307);
+    EXPECT_EQ(LenientEntryNumber("12:34"), 12);
+    EXPECT_EQ(LenientEntryNumber(""), 0);
+    EXPECT_EQ(LenientEntryNumber("1 200"), 1200);
+    EXPECT_EQ(LeadingNumber(digits), std::nullopt);
+    EXPECT_EQ(LeadingNumber("4 50x"), 450);
 }
 
 TEST(StrictNumber, WholeTextMustBeANumber) {
     EXPECT_EQ(StrictNumber(" 12.5 "), 12.5);
-    EXPECT_EQ(StrictNumber("-3"), -3);
-    EXPECT_EQ(StrictNumber("1 200"), 1200);
+    EXPECT_EQ(StrictNumber("\t-3\t"), -3);
+    EXPECT_EQ(StrictNumber("+7"), 7);
+    EXPECT_EQ(StrictNumber(".5"), 0.5);
+    EXPECT_EQ(StrictNumber("1" + std::string(307, '0')), 1e307);
+    // A blank inside, or a value too large to hold, is no number.
+    for (const std::string& text : {std::string("1 200"), std::string("1 70"), std::string("4 50"),
+                                    std::string("- 5"), std::string("1\t2"), std::string(400, '9'),
+                                    "1" + std::string(400, '0'), "-1" + std::string(400, '0')})
+        EXPECT_FALSE(StrictNumber(text)) << text.substr(0, 12);
     EXPECT_FALSE(StrictNumber(""));
     EXPECT_FALSE(StrictNumber("  "));
     EXPECT_FALSE(StrictNumber("12a"));

@@ -212,6 +212,35 @@ TEST_F(WBSwitchTest, AFailedSettingsWriteLosesNothingTypedOverAVisit) {
     fs::remove_all(folder_.File(SettingsFileName));
 }
 
+TEST_F(WBSwitchTest, AFailedConfigurationSaveKeepsTheLoadingForTheNextVisit) {
+    Start();
+    Form1T().mnuWB.Press();
+    const std::vector<std::string> config = Lines("WBconfig01.txt");
+    Form1WB().TextSeat1(2).SetText("185");
+    Form1WB().TextFuel1.SetText("1500");
+    services.MessageBox.Calls.clear();
+    services.FileSystem.FailWrites = true;
+    Form1WB().mnuTakeoff.Press();
+    ASSERT_EQ(services.MessageBox.Calls.size(), 1u);
+    EXPECT_EQ(services.MessageBox.Calls[0].Text, "The weight and balance configuration could not be saved.");
+    EXPECT_TRUE(Form1T().Visible());
+    EXPECT_EQ(Lines("WBconfig01.txt"), config);
+
+    // Back on the page, the loading typed is there again, and the next save that succeeds writes it.
+    services.FileSystem.FailWrites = false;
+    Form1T().mnuWB.Press();
+    EXPECT_EQ(Form1WB().TextSeat1(2).Text(), "185");
+    EXPECT_EQ(Form1WB().TextFuel1.Text(), "1500");
+    Form1WB().mnuLanding.Press();
+    EXPECT_EQ(Lines("WBconfig01.txt")[3], "\"185\"");
+    EXPECT_EQ(Lines("WBconfig01.txt")[104], "\"1500\"");
+    // From then on the file is the page's memory again.
+    Form1L().mnuWB.Press();
+    Form1WB().TextSeat1(2).SetText("0");
+    Form1WB().mnuSelectConfigurationUserDefined.Press();
+    EXPECT_EQ(Form1WB().TextSeat1(2).Text(), "185");
+}
+
 TEST_F(WBSwitchTest, TheSplashOpensThePageForWB) {
     Start("WB");
     EXPECT_TRUE(ui::FormSlot<Form1WBForm>::IsVisible());

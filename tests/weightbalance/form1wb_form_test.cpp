@@ -326,9 +326,14 @@ TEST_F(Form1WBPage, MissingFilesOpenAnEmptyPageThatComputesNothing) {
     EXPECT_EQ(WBData.WBconfigNum, 1);
     EXPECT_EQ(page.TextBOW.Text(), "0");
     EXPECT_FALSE(page.TextSeat1(1).Visible());
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"The weight and balance configuration WBconfig01.txt could "
+                                       "not be read: the file is missing or cannot be opened."});
     page.CommandGo1_Click();
     EXPECT_EQ(Messages(),
-              std::vector<std::string>{"Please Check BOW and Loading! (Zero or Negative Weight)"});
+              std::vector<std::string>{
+                  "Check BOW! Line 1 of the weight and balance configuration WBconfig01.txt could "
+                  "not be read: enter the BOW under W&B Configuration."});
     EXPECT_EQ(page.TextZFW.Text(), "");
     EXPECT_FALSE(std::filesystem::exists(Path("WBconfigNum.txt")));
 }

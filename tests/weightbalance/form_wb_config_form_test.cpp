@@ -90,6 +90,11 @@ TEST_F(WBEditorTest, CountBoxesOnSave) {
     };
     for (const Case& c : cases) {
         FormWBconfigForm& editor = OpenEditor();
+        // Every station that the counts may bring into use has its arm.
+        for (int i = 1; i <= 24; ++i)
+            if (editor.TextSeat1(i).Text() == "0") editor.TextSeat1(i).SetText("400");
+        for (int j = 1; j <= 10; ++j)
+            if (editor.TextBagg1(j).Text() == "0") editor.TextBagg1(j).SetText("500");
         editor.Text2.SetText(c.seats);
         editor.Text1.SetText(c.baggs);
         editor.CommandDone.Press();
@@ -141,11 +146,12 @@ TEST_F(WBEditorTest, EmptyBOWOrArmStopsSaveAndWritesNothing) {
 TEST_F(WBEditorTest, SaveInConfigurationOneWritesNamesAndArmsAndThePageShowsThem) {
     FormWBconfigForm& editor = OpenEditor();
     editor.NameSeat1(2).SetText("Jump \"seat\"");
-    editor.TextSeat1(2).SetText("");
+    editor.TextSeat1(2).SetText("251.");
     editor.NameSeat1(19).SetText("Extra Seat");
     editor.TextSeat1(19).SetText("260.5");
+    editor.TextSeat1(20).SetText(""); // not in use: saved as "0"
     editor.NameBagg1(4).SetText("Nose Baggage");
-    editor.TextBagg1(4).SetText("-20");
+    editor.TextBagg1(4).SetText("120");
     editor.Text2.SetText("19");
     editor.Text1.SetText("4");
     editor.TextBOW.SetText("13700");
@@ -158,15 +164,17 @@ TEST_F(WBEditorTest, SaveInConfigurationOneWritesNamesAndArmsAndThePageShowsThem
     ASSERT_EQ(lines.size(), 111u);
     EXPECT_EQ(lines[WBconfigLine::BOW - 1], "\"13700\"");
     EXPECT_EQ(lines[WBconfigLine::SeatName(2) - 1], "\"Jump \"\"seat\"\"\"");
-    EXPECT_EQ(lines[WBconfigLine::SeatArm(2) - 1], "\"0\"");
+    EXPECT_EQ(lines[WBconfigLine::SeatArm(2) - 1], "\"251.\"");
     EXPECT_EQ(lines[WBconfigLine::SeatArm(19) - 1], "\"260.5\"");
-    EXPECT_EQ(lines[WBconfigLine::BaggArm(4) - 1], "\"-20\"");
+    EXPECT_EQ(lines[WBconfigLine::SeatArm(20) - 1], "\"0\"");
+    EXPECT_EQ(lines[WBconfigLine::BaggArm(4) - 1], "\"120\"");
     EXPECT_EQ(lines[WBconfigLine::SeatWeight(3) - 1], "\"180\"");
     EXPECT_EQ(lines[WBconfigLine::NumSeats - 1], "19");
     EXPECT_EQ(lines[WBconfigLine::NumBaggs - 1], "4");
-    EXPECT_EQ(WBData.SeatArm[2], 0);
+    EXPECT_EQ(WBData.SeatArm[2], 251);
     EXPECT_EQ(WBData.SeatArm[19], 260.5);
-    EXPECT_EQ(WBData.BaggArm[4], -20);
+    EXPECT_EQ(WBData.SeatArm[20], 0);
+    EXPECT_EQ(WBData.BaggArm[4], 120);
     EXPECT_EQ(WBData.BOW, 13700);
 
     Form1WBForm& page = Form1WB();
@@ -299,8 +307,10 @@ TEST_F(WBEditorTest, FailedSaveKeepsTheEditorOpenAndWBDataAsItWas) {
     std::filesystem::remove(Path("WBconfig01.txt"));
     std::filesystem::create_directories(Path("WBconfig01.txt") + "/inside");
     editor.NameSeat1(2).SetText("Renamed");
-    editor.TextSeat1(2).SetText("");
+    editor.TextSeat1(2).SetText("260");
     editor.Text2.SetText("20");
+    editor.TextSeat1(19).SetText("410");
+    editor.TextSeat1(20).SetText("420");
     editor.TextBOW.SetText("14000");
     editor.CommandDone.Press();
     EXPECT_EQ(Messages(),
@@ -308,7 +318,7 @@ TEST_F(WBEditorTest, FailedSaveKeepsTheEditorOpenAndWBDataAsItWas) {
     EXPECT_TRUE(FormWBconfigIsLoaded());
     EXPECT_FALSE(Form1WB().Enabled());
     EXPECT_EQ(editor.NameSeat1(2).Text(), "Renamed");
-    EXPECT_EQ(editor.TextSeat1(2).Text(), "");
+    EXPECT_EQ(editor.TextSeat1(2).Text(), "260");
     EXPECT_EQ(WBData.NumSeats, before.NumSeats);
     EXPECT_EQ(WBData.BOW, before.BOW);
     EXPECT_EQ(WBData.SeatName[2], before.SeatName[2]);

@@ -35,6 +35,9 @@ TEST_F(WBChecksTest, FuelChecksInOrder) {
         {{"", "100", "200", "300", "100", "201"}, 5},
         {{"", "12:34", "0", "12", "12", "0"}, 0}, // "12" then ":34" reads 12
         {{"", "12:34", "0", "12", "13", "0"}, 4},
+        // A number too large to hold is refused in its box, never read as 0.
+        {{"", "1" + std::string(400, '0'), "0", "0", "0", "0"}, 1},
+        {{"", "100", "200", "300", "100", "9" + std::string(400, '9')}, 5},
     };
     for (const Case& c : cases) {
         WBData.FuelLoad = {0, 9, 9, 9, 9, 9, 0};

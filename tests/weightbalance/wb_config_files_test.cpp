@@ -102,7 +102,7 @@ TEST_F(WBConfigFilesTest, PageSaveMatchesTheGoldenFileAndReadsBack) {
     WBData.NumSeats = 1;
     WBData.NumBaggs = 1;
     WBPageTexts read;
-    LoadCurrentSettingsData(RecordReader::FromFile(Path(WBconfigUserFileName)), read, WBData);
+    LoadCurrentSettingsData(WBconfigFile::FromFile(Path(WBconfigUserFileName)), read, WBData);
     EXPECT_EQ(read, page);
     EXPECT_EQ(WBData.SeatArm, saved.SeatArm);
     EXPECT_EQ(WBData.BaggArm, saved.BaggArm);
@@ -113,7 +113,7 @@ TEST_F(WBConfigFilesTest, PageSaveMatchesTheGoldenFileAndReadsBack) {
     ResetSharedState();
     WBData.SeatWeight[4] = 77;
     WBData.FuelLoad[5] = 55;
-    ReadWBconfigData(RecordReader::FromFile(Path(WBconfigUserFileName)), WBData);
+    ReadWBconfigData(WBconfigFile::FromFile(Path(WBconfigUserFileName)), WBData);
     EXPECT_EQ(WBData.BOW, 13650);
     EXPECT_EQ(WBData.BOWarm, 375.5);
     EXPECT_EQ(WBData.SeatWeight[3], 30);
@@ -129,7 +129,7 @@ TEST_F(WBConfigFilesTest, PageSaveMatchesTheGoldenFileAndReadsBack) {
 
     // Shown on the page: plain decimal texts, the names as they stand.
     WBPageTexts shown;
-    ShowWBconfigLoading(WBData, shown);
+    ShowWBconfigLoading(WBData, {}, shown);
     EXPECT_EQ(shown.SeatBox[4], "77");
     EXPECT_EQ(shown.SeatLabel[2], "Jump \"seat\"");
     EXPECT_EQ(shown.FuelBox[5], "55");
@@ -197,7 +197,7 @@ TEST_F(WBConfigFilesTest, OlderLayoutGivesItsCountsToTheLandingFuel) {
     Write(WBconfigDefaultsFileName, text);
     WBData.NumSeats = 9;
     WBData.NumBaggs = 2;
-    ReadWBconfigData(RecordReader::FromFile(Path(WBconfigDefaultsFileName)), WBData);
+    ReadWBconfigData(WBconfigFile::FromFile(Path(WBconfigDefaultsFileName)), WBData);
     EXPECT_EQ(WBData.FuelLoad[4], 18);
     EXPECT_EQ(WBData.FuelLoad[5], 3);
     EXPECT_EQ(WBData.NumSeats, 9);
@@ -207,7 +207,7 @@ TEST_F(WBConfigFilesTest, OlderLayoutGivesItsCountsToTheLandingFuel) {
     WBPageTexts page;
     page.FuelBox[4] = "kept";
     WBEditorTexts editor;
-    LoadWBsettingsData(RecordReader::FromFile(Path(WBconfigDefaultsFileName)), page, editor, WBData);
+    LoadWBsettingsData(WBconfigFile::FromFile(Path(WBconfigDefaultsFileName)), page, editor, WBData);
     EXPECT_EQ(editor.BOWBox, "13000");
     EXPECT_EQ(editor.BOWarmBox, "370");
     EXPECT_EQ(page.SeatBox[24], "1");
@@ -239,7 +239,7 @@ TEST_F(WBConfigFilesTest, DamagedFilesApplyWhatTheyHold) {
         WBData.SeatWeight[1] = 7;
         fs::remove(Path(WBconfigUserFileName));
         if (c.text != "<missing>") Write(WBconfigUserFileName, c.text);
-        const RecordReader file = RecordReader::FromFile(Path(WBconfigUserFileName));
+        const WBconfigFile file = WBconfigFile::FromFile(Path(WBconfigUserFileName));
         ReadWBconfigData(file, WBData);
         WBPageTexts page = SamplePage();
         LoadCurrentSettingsData(file, page, WBData);
@@ -264,41 +264,105 @@ TEST_F(WBConfigFilesTest, DamagedFilesApplyWhatTheyHold) {
 }
 
 TEST_F(WBConfigFilesTest, NumberAndCountFields) {
+    // Line 1 (the BOW) and line 110 (the seat count) carry the text; a value that cannot be used keeps the
+    // old one and is listed.
     struct Case {
         const char* text;
         double bow;    // 13650: kept
         int16_t seats; // 12: kept
     } cases[] = {
         {"14000", 14000, 12}, {"\"13800.5\"", 13800.5, 12},
-        {"  -5x", -5, 12},    {"\"\"", 13650, 12},
-        {"text", 13650, 12},  {"0", 0, 12},
+        {"  -5x", 13650, 12}, {"\"\"", 13650, 12},
+        {"text", 13650, 12},  {"0", 13650, 12},
         {"24", 24, 24},       {"18.5", 18.5, 18},
         {"19.5", 19.5, 20},   {"99", 99, 12},
-        {"-3", -3, 12},       {"\"7 \"", 7, 7},
+        {"-3", 13650, 12},    {"\"7 \"", 7, 7},
+        {"4 50", 13650, 12},  {"45O", 13650, 12},
+        {"NaN", 13650, 12},   {"-inf", 13650, 12},
     };
     for (const Case& c : cases) {
         SampleData();
-        std::string text = std::string(c.text) + "\r\n";
-        for (int line = 2; line <= 109; ++line)
+        std::string text = std::string(c.text) + "\r\n375\r\n";
+        for (int line = 3; line <= 109; ++line)
             text += "\"\"\r\n";
         text += std::string(c.text) + "\r\n3\r\n";
-        const RecordReader file = RecordReader::FromText(text);
-        ReadWBconfigData(file, WBData);
+        const WBconfigFile file = WBconfigFile::FromText(text);
+        const WBconfigUnreadable unreadable = ReadWBconfigData(file, WBData);
         EXPECT_EQ(WBData.BOW, c.bow) << c.text;
         EXPECT_EQ(WBData.NumSeats, c.seats) << c.text;
         EXPECT_EQ(WBData.NumBaggs, 3) << c.text;
-        EXPECT_EQ(WBData.BOWarm, 375.5) << c.text;
+        EXPECT_EQ(WBData.BOWarm, 375) << c.text;
+        EXPECT_EQ(unreadable.Has(WBconfigLine::BOW), c.bow == 13650) << c.text;
+        EXPECT_EQ(unreadable.Has(WBconfigLine::NumSeats), c.seats == 12) << c.text;
+        // The empty station arms are no numbers; the empty loads and names are as a page leaves them.
+        EXPECT_TRUE(unreadable.Has(WBconfigLine::SeatArm(1))) << c.text;
+        EXPECT_FALSE(unreadable.Has(WBconfigLine::SeatWeight(1)) ||
+                     unreadable.Has(WBconfigLine::SeatName(1)));
     }
     EXPECT_EQ(StationCountField("0", 24), std::nullopt);
     EXPECT_EQ(StationCountField("10.5", 10), 10);
     EXPECT_EQ(StationCountField("11", 10), std::nullopt);
 }
 
+TEST_F(WBConfigFilesTest, UnreadableLinesAndTheirMessage) {
+    auto message = [](std::vector<int> lines, std::string trouble = "") {
+        WBconfigUnreadable unreadable;
+        unreadable.Trouble = trouble;
+        for (int line : lines)
+            unreadable.Lines[line] = "";
+        return WBconfigUnreadableMessage("WBconfig01.txt", unreadable);
+    };
+    EXPECT_EQ(message({67, 68}),
+              "The weight and balance configuration WBconfig01.txt could not be read: lines 67, 68.");
+    EXPECT_EQ(message({1}), "The weight and balance configuration WBconfig01.txt could not be read: line 1.");
+    EXPECT_EQ(
+        message({5, 6, 7, 9, 110, 111}),
+        "The weight and balance configuration WBconfig01.txt could not be read: lines 5-7, 9, 110, 111.");
+    EXPECT_EQ(message({}, "the file is empty"),
+              "The weight and balance configuration WBconfig01.txt could not be read: the file is empty.");
+
+    // A file far larger than any configuration is not read; a byte-order mark is no part of the BOW.
+    Write(WBconfigUserFileName, std::string(MaxWBconfigFileBytes + 1, '1'));
+    EXPECT_EQ(FindUnreadableWBconfigLines(WBconfigFile::FromFile(Path(WBconfigUserFileName))).Trouble,
+              "the file is too large");
+    std::string text = "\xEF\xBB\xBF"
+                       "13650\r\n375.5\r\n";
+    for (int line = 3; line <= WBconfigLineCount; ++line)
+        text += line == WBconfigLine::NumSeats || line == WBconfigLine::NumBaggs ? "3\r\n" : "\"1\"\r\n";
+    const WBconfigUnreadable clean = ReadWBconfigData(WBconfigFile::FromText(text), WBData);
+    EXPECT_FALSE(clean.Any());
+    EXPECT_EQ(WBData.BOW, 13650);
+
+    // What stood in for an unreadable value is never written: the page's save keeps the file's lines.
+    SampleData();
+    std::vector<std::string> lines = SplitLines(SaveCurrentSettingsRecord(SamplePage(), WBData).Contents());
+    lines[0] = "\"13 650\"";
+    lines[WBconfigLine::SeatArm(17) - 1] = "45O";
+    lines[WBconfigLine::SeatName(3) - 1] = "\"Row \"3\"";
+    std::string damaged;
+    for (int line = 1; line <= 100; ++line)
+        damaged += lines[static_cast<size_t>(line - 1)] + "\r\n";
+    WBPageTexts page = SamplePage();
+    const WBconfigUnreadable unreadable =
+        LoadCurrentSettingsData(WBconfigFile::FromText(damaged), page, WBData);
+    EXPECT_TRUE(unreadable.Has(1) && unreadable.Has(WBconfigLine::SeatArm(17)) && unreadable.Has(101));
+    EXPECT_FALSE(unreadable.Has(WBconfigLine::SeatName(3)));
+    const std::vector<std::string> saved =
+        SplitLines(SaveCurrentSettingsRecord(page, WBData, unreadable).Contents());
+    ASSERT_EQ(saved.size(), 111u);
+    EXPECT_EQ(saved[0], "\"13 650\"");
+    EXPECT_EQ(saved[WBconfigLine::SeatArm(17) - 1], "45O");
+    EXPECT_EQ(saved[WBconfigLine::SeatArm(16) - 1], NumberText(WBData.SeatArm[16]));
+    EXPECT_EQ(saved[WBconfigLine::BaggArm(7) - 1], "");
+    EXPECT_EQ(saved[WBconfigLine::NumSeats - 1], "");
+    EXPECT_EQ(saved[WBconfigLine::Fuel(2) - 1], "\"3000\""); // the page's loading
+}
+
 TEST_F(WBConfigFilesTest, EditorSaveWritesTheBoxesAsTyped) {
     SampleData();
     WBEditorTexts editor;
     editor.BOWBox = "13700.";
-    editor.BOWarmBox = "376-2";
+    editor.BOWarmBox = "376.";
     editor.SeatCountBox = "8";
     editor.BaggCountBox = "2.5";
     for (int i = 1; i <= WBSeatRows; ++i) {
@@ -314,7 +378,7 @@ TEST_F(WBConfigFilesTest, EditorSaveWritesTheBoxesAsTyped) {
     const std::vector<std::string> lines = SplitLines(SaveWBsettingsRecord(editor, page, WBData).Contents());
     ASSERT_EQ(lines.size(), 111u);
     EXPECT_EQ(lines[0], "\"13700.\"");
-    EXPECT_EQ(lines[1], "\"376-2\"");
+    EXPECT_EQ(lines[1], "\"376.\"");
     EXPECT_EQ(lines[WBconfigLine::SeatWeight(4) - 1], "\"\"");
     EXPECT_EQ(lines[WBconfigLine::SeatName(3) - 1], "\"Row 3\"");
     EXPECT_EQ(lines[WBconfigLine::SeatArm(5) - 1], "\"0\"");
@@ -330,10 +394,10 @@ TEST_F(WBConfigFilesTest, EditorSaveWritesTheBoxesAsTyped) {
     EXPECT_EQ(WBData.BOWarm, 376);
     EXPECT_EQ(WBData.BaggName[2], "Bay \"2\"");
 
-    // Read back as saved "as typed": the leading numbers.
+    // Read back as saved "as typed": numbers, each a whole one.
     WBDataRecord read = WBData;
     read.BOW = read.BOWarm = 0;
-    ReadWBconfigData(RecordReader::FromText(SaveWBsettingsRecord(editor, page, WBData).Contents()), read);
+    ReadWBconfigData(WBconfigFile::FromText(SaveWBsettingsRecord(editor, page, WBData).Contents()), read);
     EXPECT_EQ(read.BOW, 13700);
     EXPECT_EQ(read.BOWarm, 376);
     EXPECT_EQ(read.BaggName[2], "Bay \"2\"");

@@ -41,7 +41,7 @@ TEST_F(WBShippedDataTest, FilesHoldTheSample) {
     EXPECT_EQ(ReadWholeFile(DataPath(WBconfigOriginalFileName)),
               ReadWholeFile(DataPath(WBconfigUserFileName)));
 
-    ReadWBconfigData(RecordReader::FromFile(DataPath(WBconfigUserFileName)), WBData);
+    ReadWBconfigData(WBconfigFile::FromFile(DataPath(WBconfigUserFileName)), WBData);
     EXPECT_EQ(WBData.BOW, 13650);
     EXPECT_EQ(WBData.BOWarm, 375.5);
     EXPECT_EQ(WBData.NumSeats, 18);
@@ -88,7 +88,7 @@ TEST_F(WBShippedDataTest, FilesHoldTheSample) {
     WBPageTexts page;
     WBEditorTexts editor;
     WBData.NumSeats = WBData.NumBaggs = 1;
-    LoadWBsettingsData(RecordReader::FromFile(DataPath(WBconfigDefaultsFileName)), page, editor, WBData);
+    LoadWBsettingsData(WBconfigFile::FromFile(DataPath(WBconfigDefaultsFileName)), page, editor, WBData);
     EXPECT_EQ(editor.BOWBox, "13650");
     EXPECT_EQ(editor.BOWarmBox, "375.5");
     EXPECT_EQ(editor.SeatName[13], "Galley Drinks");
@@ -104,7 +104,7 @@ TEST_F(WBShippedDataTest, FilesHoldTheSample) {
     WBData = sample;
     WBData.WBconfigNum = WBconfigKind::UserDefined;
     WBPageTexts shown;
-    LoadCurrentSettingsData(RecordReader::FromFile(DataPath(WBconfigUserFileName)), shown, WBData);
+    LoadCurrentSettingsData(WBconfigFile::FromFile(DataPath(WBconfigUserFileName)), shown, WBData);
     EXPECT_EQ(std::optional<std::string>(SaveCurrentSettingsRecord(shown, WBData).Contents()),
               ReadWholeFile(DataPath(WBconfigUserFileName)));
 }
@@ -169,9 +169,9 @@ TEST_F(WBShippedDataTest, WorkedCases) {
     };
     for (const Worked& c : cases) {
         SetUp();
-        ReadWBconfigData(RecordReader::FromFile(DataPath(WBconfigUserFileName)), WBData);
+        ReadWBconfigData(WBconfigFile::FromFile(DataPath(WBconfigUserFileName)), WBData);
         WBPageTexts page;
-        LoadCurrentSettingsData(RecordReader::FromFile(DataPath(WBconfigUserFileName)), page, WBData);
+        LoadCurrentSettingsData(WBconfigFile::FromFile(DataPath(WBconfigUserFileName)), page, WBData);
         for (const auto& [i, text] : c.seats)
             page.SeatBox[i] = text;
         for (const auto& [j, text] : c.baggs)

@@ -1,0 +1,147 @@
+// The weight-and-balance page's computing actions: Go with its checks and limit marks, Clear All Data,
+// Fill Seats 170 lb and the Total Weight summary.
+#include <algorithm>
+
+#include "base/shared_state.h"
+#include "ui/services.h"
+#include "weightbalance/form1wb_form.h"
+#include "weightbalance/form1wb_shared_qt.h"
+#include "weightbalance/wb_checks.h"
+#include "weightbalance/wb_computation.h"
+
+using namespace form1wb;
+
+namespace {
+
+// The normal text colour of the result boxes and the legend: the system's button text.
+constexpr ui::Color NormalText = ui::Colors::Black;
+
+} // namespace
+
+void Form1WBForm::ResetResultColors() {
+    for (ui::Control* control : std::initializer_list<ui::Control*>{
+             &LabelLegend1, &LabelLegend2, &LabelLegend3, &TextZFW, &TextTOW, &TextLndW, &TextRmpW})
+        control->SetForeColor(NormalText);
+}
+
+void Form1WBForm::ParkResults() {
+    WBResults.TakeoffCG[1] = 41.0;
+    WBResults.LandingCG[1] = 41.0;
+    WBResults.ZeroFuelCG[1] = 41.0;
+    WBResults.TakeoffWeight[1] = AircraftLimits.MaxTakeoffWeight;
+    WBResults.LandingWeight[1] = AircraftLimits.MaxLandingWeight;
+    WBResults.ZeroFuelWeight[1] = AircraftLimits.MaxZeroFuelWeight;
+}
+
+void Form1WBForm::CommandGo1_Click() {
+    LabelWarning.SetVisible(false);
+    // A configuration without its BOW computes nothing: its value would stand in for the weighing.
+    if (std::optional<std::string> message = CheckConfigurationBOW(unreadable_, ActiveFileName())) {
+        ui::MsgBox(*message);
+        // The BOW boxes are hidden: the focus goes to the page's first box.
+        if (Visible()) TextSeat1(1).SetFocus();
+        return;
+    }
+    std::string bow = TextBOW.Text(), bowArm = TextBOWarm.Text();
+    if (std::optional<std::string> message = CheckBOWBoxesFilled(bow, bowArm)) {
+        TextBOW.SetText(bow);
+        TextBOWarm.SetText(bowArm);
+        ui::MsgBox(*message);
+        return;
+    }
+    ResetResultColors();
+    // The BOW boxes are hidden: a text that is no number is corrected in the editor, so it stays.
+    if (std::optional<std::string> message = ReadBOWBoxes(bow, bowArm, WBData)) {
+        ui::MsgBox(*message);
+        return;
+    }
+    WBPageTexts texts = PageTexts();
+    const std::optional<WBStationProblem> problem = ReadStationLoads(texts, WBData);
+    ShowPageTexts(texts);
+    if (problem) {
+        ui::MsgBox(StationProblemMessage(*problem));
+        (problem->Seat ? TextSeat1(problem->Index) : TextBagg1(problem->Index)).SetFocus();
+        return;
+    }
+    if (std::optional<WBArmProblem> arm = CheckStationArms(WBData, unreadable_, ActiveFileName())) {
+        ui::MsgBox(arm->Message);
+        (arm->Station.Seat ? TextSeat1(arm->Station.Index) : TextBagg1(arm->Station.Index)).SetFocus();
+        return;
+    }
+    if (const int box = CheckFuelEntries(texts.FuelBox, WBData)) {
+        ui::MsgBox(FuelCheckMessage(box));
+        FuelBox(box).SetFocus();
+        return;
+    }
+    if (!WBWeightsPositive(FormWBWeights(WBData))) {
+        ui::MsgBox(WBMessages::ZeroWeight);
+        return;
+    }
+
+    CalcWeightBalance();
+    WBfresh = false;
+    DrawWeightLines1();
+    RoundWBResultCGs(WBResults);
+    TextTOW.SetText(WeightBoxText(WBResults.TakeoffWeight[1]));
+    TextLndW.SetText(WeightBoxText(WBResults.LandingWeight[1]));
+    TextZFW.SetText(WeightBoxText(WBResults.ZeroFuelWeight[1]));
+    TextRmpW.SetText(WeightBoxText(WBResults.RampWeight));
+
+    const WBLimitMarks marks = CheckWBLimits(WBResults, AircraftLimits);
+    LabelWarning.SetVisible(marks.Any());
+    if (marks.RampWeight) {
+        TextRmpW.SetForeColor(Red);
+        ui::MsgBox(WBMessages::MaxRampWeight);
+    }
+    if (marks.TakeoffWeight) TextTOW.SetForeColor(Red);
+    if (marks.LandingWeight) TextLndW.SetForeColor(Red);
+    if (marks.ZeroFuelWeight) TextZFW.SetForeColor(Red);
+    if (marks.RampCG) ui::MsgBox(WBMessages::RampCG);
+    if (marks.ZeroFuelCG) LabelLegend3.SetForeColor(Red);
+    if (marks.TakeoffCG) LabelLegend1.SetForeColor(Red);
+    if (marks.LandingCG) LabelLegend2.SetForeColor(Red);
+
+    if (Visible()) TextSeat1(1).SetFocus();
+}
+
+void Form1WBForm::CommandClear1_Click() {
+    for (int i = 2; i <= 9; ++i)
+        TextSeat1(i).SetText("0");
+    for (int j = 1; j <= std::min<int>(WBData.NumBaggs, WBBaggRows); ++j)
+        TextBagg1(j).SetText("0");
+    TextFuel1.SetText("0");
+    TextFuel2.SetText("0");
+    TextFuel3.SetText("0");
+    LabelWarning.SetVisible(false);
+    WBfresh = true;
+    ParkResults();
+    DrawWeightLines1();
+}
+
+void Form1WBForm::Command170All_Click() {
+    for (int i = 2; i <= 9; ++i)
+        TextSeat1(i).SetText("170");
+    TextBagg1(1).SetFocus();
+}
+
+void Form1WBForm::MnuTotalWeight_Click() {
+    if (std::optional<std::string> message = CheckConfigurationBOW(unreadable_, ActiveFileName())) {
+        ui::MsgBox(*message);
+        return;
+    }
+    WBPageTexts texts = PageTexts();
+    const std::optional<WBStationProblem> problem = ReadStationLoads(texts, WBData);
+    ShowPageTexts(texts);
+    if (problem) {
+        ui::MsgBox(StationProblemMessage(*problem));
+        (problem->Seat ? TextSeat1(problem->Index) : TextBagg1(problem->Index)).SetFocus();
+        return;
+    }
+    SumStationLoads(WBData);
+    if (const int box = CheckFuelEntries(texts.FuelBox, WBData)) {
+        ui::MsgBox(FuelCheckMessage(box));
+        FuelBox(box).SetFocus();
+        return;
+    }
+    ui::MsgBox(TotalWeightText(WBData));
+}

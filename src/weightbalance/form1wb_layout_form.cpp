@@ -1,0 +1,107 @@
+// The weight-and-balance page's layout: rows for the stations in use, frames, fonts and the scroll bar.
+#include <algorithm>
+
+#include "base/shared_state.h"
+#include "weightbalance/form1wb_form.h"
+#include "weightbalance/wb_layout.h"
+
+namespace {
+
+constexpr const char* LayoutFont = "Verdana";
+
+} // namespace
+
+void Form1WBForm::MakeWBFormsMedium() {
+    const WBLayout layout =
+        MakeWBLayout(WBData.NumSeats, WBData.NumBaggs, GetWindowState() == ui::WindowState::Maximized);
+    if (!layout.Applied) return;
+    AppState.MinFormWidth = layout.MinFormWidth;
+    AppState.MinFormHeight = layout.MinFormHeight;
+    SetWidth(layout.PageWidth);
+    SetHeight(layout.PageHeight);
+    pageHeight_ = layout.PageHeight;
+    auto place = [](ui::Control& control, const WBRect& r) {
+        control.Move(r.Left, r.Top, r.Width, r.Height);
+    };
+    Frame1.SetWidth(layout.Frame1.Width);
+    place(FrameCGenv1, layout.FrameCGenv1);
+
+    using namespace WBLayoutSizes;
+    for (int i = 1; i <= WBSeatRows; ++i) {
+        const int top = WBStationRowTop(i);
+        LabelSeat1(i).Move(StationLabelLeft, top, StationLabelWidth, WBLayoutSizes::RowHeight);
+        TextSeat1(i).Move(StationBoxLeft, top, StationBoxWidth, WBLayoutSizes::RowHeight);
+        LabelSeat1(i).SetVisible(layout.SeatRowVisible[i]);
+        TextSeat1(i).SetVisible(layout.SeatRowVisible[i]);
+    }
+    for (int j = 1; j <= WBBaggRows; ++j) {
+        const int top = WBStationRowTop(j);
+        LabelBagg1(j).Move(StationLabelLeft, top, StationLabelWidth, WBLayoutSizes::RowHeight);
+        TextBagg1(j).Move(StationBoxLeft, top, StationBoxWidth, WBLayoutSizes::RowHeight);
+        LabelBagg1(j).SetVisible(layout.BaggRowVisible[j]);
+        TextBagg1(j).SetVisible(layout.BaggRowVisible[j]);
+    }
+    place(FrameLoad1, layout.FrameLoad1);
+    place(FrameBags1, layout.FrameBags1);
+
+    place(CommandClear1, layout.CommandClear1);
+    place(CommandGo1, layout.CommandGo1);
+    place(FrameWeights1, layout.FrameWeights1);
+    place(FrameFuel1, layout.FrameFuel1);
+    LabelFuel1.SetCaption("Wing (2898 lb)");
+    LabelFuel2.SetCaption("Fuselage (5012 lb)");
+    LabelFuel3.SetCaption("Taxi Fuel");
+    LabelFuel4.SetCaption("Wing");
+    LabelFuel5.SetCaption("Fuselage");
+    LabelWarning.SetWidth(layout.LabelWarningWidth);
+    LabelWarning.SetHeight(layout.LabelWarningHeight);
+    ApplyLayoutFonts();
+
+    DrawEnvelop1();
+    DrawWeightLines1();
+    place(Command170All, layout.Command170All);
+
+    contentHeight_ = layout.Frame1.Height;
+    Frame1.SetHeight(layout.Frame1.Height);
+    if (layout.ScrollBarVisible) {
+        // The bar stands beside the content frame, inside the window's client area. The client area spans
+        // the window's width; its own width is not known yet while the page loads hidden.
+        const int left = std::min(layout.VScroll1.Left, Width() - layout.VScroll1.Width);
+        VScroll1.Move(left, layout.VScroll1.Top, layout.VScroll1.Width, layout.VScroll1.Height);
+        VScroll1.SetSmallChange(layout.ScrollSmallChange);
+        VScroll1.SetLargeChange(layout.ScrollLargeChange);
+        VScroll1.SetMin(layout.ScrollMin);
+        VScroll1.SetMax(layout.ScrollMax);
+        VScroll1.SetVisible(true);
+        VScroll1.Widget()->raise();
+    } else {
+        Frame1.SetTop(0);
+        VScroll1.SetVisible(false);
+    }
+}
+
+void Form1WBForm::ApplyLayoutFonts() {
+    for (int i = 1; i <= WBSeatRows; ++i) {
+        LabelSeat1(i).SetFont(LayoutFont, 10, true);
+        TextSeat1(i).SetFont(LayoutFont, 10, true);
+    }
+    for (int j = 1; j <= WBBaggRows; ++j) {
+        LabelBagg1(j).SetFont(LayoutFont, 9, true);
+        TextBagg1(j).SetFont(LayoutFont, 10, true);
+    }
+    for (ui::Control* control : std::initializer_list<ui::Control*>{
+             &Label0, &Label1, &Label2, &Label3, &TextRmpW, &TextTOW, &TextLndW, &TextZFW, &TextFuel1,
+             &TextFuel2, &TextFuel3, &TextFuel4, &TextFuel5, &LabelFtitle1, &LabelFtitle2})
+        control->SetFont(LayoutFont, 10, true);
+    for (ui::Label* label : {&LabelFuel1, &LabelFuel2, &LabelFuel3, &LabelFuel4, &LabelFuel5})
+        label->SetFont(LayoutFont, 8, true);
+    LabelWarning.SetFont(LayoutFont, 14, true);
+}
+
+void Form1WBForm::VScroll1_Change() {
+    VScroll1.SetSmallChange(WBLayoutSizes::ScrollSmallChange);
+    VScroll1.SetLargeChange(WBLayoutSizes::ScrollLargeChange);
+    VScroll1.SetMin(0);
+    VScroll1.SetMax(WBScrollMaxOnChange(contentHeight_, pageHeight_));
+    Frame1.SetTop(-VScroll1.Value());
+}

@@ -1,0 +1,38 @@
+// The weight-and-balance page's way out: the switches to the takeoff and landing pages with the weight
+// hand-over, and File > Exit.
+#include "base/shared_state.h"
+#include "base/window_position.h"
+#include "shell/page_requests.h"
+#include "weightbalance/form1wb_form.h"
+#include "weightbalance/form1wb_shared_qt.h"
+#include "weightbalance/wb_handover.h"
+
+using namespace form1wb;
+
+void Form1WBForm::SwitchBack(bool toTakeoff) {
+    AppState.FormTop = TwipsToFormPosition(Top());
+    AppState.FormLeft = TwipsToFormPosition(Left());
+    // A failed save has told its message; the switch goes on, and the loading waits for the next visit.
+    if (!SaveCurrentSettings())
+        KeepUnsavedWBLoading(FilePath(WBconfigFileName(WBData.WBconfigNum)), PageTexts());
+    TakeTransferWeight(!(toTakeoff ? TextTOW : TextLndW).Text().empty(), toTakeoff, WBResults);
+    const char* target = toTakeoff ? PageName::Takeoff : PageName::Landing;
+    // This page is unloaded by the switch: from here on only the shared records.
+    SwitchToPage(PageName::WB, target);
+    const WBHandOverTexts texts = HandOverTexts(toTakeoff, WBResults, AppState.SheetNumber);
+    if (texts.Write) HandOverWeights(texts.TakeoffBox, texts.LandingBox);
+    AppState.CurrentPage = target;
+}
+
+void Form1WBForm::mnuTakeoff_Click() {
+    SwitchBack(true);
+}
+
+void Form1WBForm::mnuLanding_Click() {
+    SwitchBack(false);
+}
+
+void Form1WBForm::mnuFileExit_Click() {
+    SaveCurrentSettings();
+    SaveSettingsAndQuit();
+}
