@@ -124,7 +124,7 @@ std::optional<std::string> RichTextBox::FileText(const std::string& path, std::s
         if (!document) return std::nullopt;
         return document->PlainText();
     }
-    return PlainFileToUtf8(*bytes);
+    return PlainTextToUtf8(*bytes);
 }
 
 bool RichTextBox::LoadFile(const std::string& path, RichTextFileKind kind) {

@@ -7,7 +7,7 @@
 
 #include "base/numbers.h"
 #include "base/shared_state.h"
-#include "output/rtf_encoding.h"
+#include "richtext/rtf_encoding.h"
 #include "ui/services.h"
 #include "weightbalance/form1wb_form.h"
 #include "weightbalance/form1wb_shared_qt.h"

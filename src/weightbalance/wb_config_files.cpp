@@ -162,13 +162,13 @@ WBconfigFile WBconfigFile::FromFile(const std::string& path) {
         return file;
     }
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error && size > MaxWBconfigFileBytes) {
+    if (!error && size > MaxRecordFileBytes) {
         file.trouble_ = "the file is too large";
         return file;
     }
-    std::optional<std::string> bytes = ReadWholeFile(path);
-    if (!bytes || bytes->size() > MaxWBconfigFileBytes) {
-        file.trouble_ = bytes ? "the file is too large" : "the file is missing or cannot be opened";
+    const std::optional<std::string> bytes = ReadRecordFileBytes(path);
+    if (!bytes) {
+        file.trouble_ = "the file is missing or cannot be opened";
         return file;
     }
     return FromText(*bytes);

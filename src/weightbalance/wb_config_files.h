@@ -90,8 +90,6 @@ bool WriteWBconfigNumFile(const std::string& path, int16_t configNum);
 // A count field: the leading number rounded half to even, when it lies in 1..max; else nothing.
 std::optional<int16_t> StationCountField(std::string_view text, int max);
 
-// No configuration file comes near this size; a larger file is not one and is not read.
-inline constexpr std::size_t MaxWBconfigFileBytes = 1024 * 1024;
 
 // A configuration file as read: its lines as they stand, numbered from 1, and what kept it from being read
 // at all. Lines end at CR LF or LF; a quoted value is unquoted as in every record file.

@@ -322,7 +322,7 @@ TEST_F(WBConfigFilesTest, UnreadableLinesAndTheirMessage) {
               "The weight and balance configuration WBconfig01.txt could not be read: the file is empty.");
 
     // A file far larger than any configuration is not read; a byte-order mark is no part of the BOW.
-    Write(WBconfigUserFileName, std::string(MaxWBconfigFileBytes + 1, '1'));
+    Write(WBconfigUserFileName, std::string(MaxRecordFileBytes + 1, '1'));
     EXPECT_EQ(FindUnreadableWBconfigLines(WBconfigFile::FromFile(Path(WBconfigUserFileName))).Trouble,
               "the file is too large");
     std::string text = "\xEF\xBB\xBF"
