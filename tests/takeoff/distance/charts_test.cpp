@@ -566,7 +566,7 @@ TEST_F(TakeoffDistCharts, Flaps8RbOffStrictlyOrderedAt59F) {
 TEST(TakeoffDistChartSources, GeneratorReproducesTheCommittedTables) {
     if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not available";
     std::string command =
-        std::string("python3 \"") + VARKEL_SOURCE_DIR + "/tools/takeoff_distance_gen.py\" --check";
+        std::string("python3 \"") + VARKEL_SOURCE_DIR + "/tools/takeoff/takeoff_distance_gen.py\" --check";
     EXPECT_EQ(std::system(command.c_str()), 0);
 }
 

@@ -446,7 +446,7 @@ TEST_F(V1Charts, RudderBoostOffAgainstOn) {
 // The committed tables are what the generator writes.
 TEST(V1ChartTables, GeneratorReproducesTheCommittedTables) {
     if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not available";
-    std::string command = std::string("python3 \"") + VARKEL_SOURCE_DIR + "/tools/v1_charts_gen.py\" --check";
+    std::string command = std::string("python3 \"") + VARKEL_SOURCE_DIR + "/tools/takeoff/v1_charts_gen.py\" --check";
     EXPECT_EQ(std::system(command.c_str()), 0);
 }
 

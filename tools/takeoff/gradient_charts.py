@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generates the five takeoff climb-gradient chart sources in src/takeoff/gradients/ from their given lines.
 
-    tools/gradient_charts.py --check | --write [--report]   (see generator_common.py)
+    tools/takeoff/gradient_charts.py --check | --write [--report]   (see generator_common.py)
     --report also prints fit errors and structure counts to stderr
 
 Standard library only, deterministic: the same input always prints the same tables. The rule of each chart
@@ -14,8 +14,10 @@ import textwrap
 from fractions import Fraction
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [HERE, os.path.dirname(HERE)]  # this family's modules, then what every generator shares
 
+import climb_limit_readings  # noqa: E402  (the given climb-limit lines)
 from generator_common import apply, band_chart_source, parse  # noqa: E402
 
 BANDS = [0, 2000, 4000, 6000, 8000, 10000, 12000, 14000]
@@ -248,7 +250,7 @@ def emit(name, rule, lines):
     ) for band in lines for line in band]
     includes = ["charts/band_helpers.h", "takeoff/gradients/gradient_charts.h"]
     return band_chart_source(name, title, "\n".join(textwrap.wrap(" ".join(rule.split()), 104)),
-                             "gradient_charts.py", includes, BANDS, "EightBands", WEIGHTS, rows)
+                             "takeoff/gradient_charts.py", includes, BANDS, "EightBands", WEIGHTS, rows)
 
 
 # ---------------------------------------------------------------------------------------------------------
@@ -502,12 +504,10 @@ def flaps20_chart(target_of, givens, allowed, cubic_bands, cubic_total):
 
 def climb20_power():
     """P(T, A) of the flaps-20 climb model at the eight bands, % lb."""
-    import charts_climb  # the given climb-limit lines
-
     c, g = CLIMB20_C, CLIMB20_G
     p0 = blend([(15000.0, SECOND20_B0_S0)], 15000.0 * c)
-    p3 = blend([(g + c, from_limit_line(charts_climb.L3))], 0.0)
-    p7 = blend([(g + c, from_limit_line(charts_climb.L7))], 0.0)
+    p3 = blend([(g + c, from_limit_line(climb_limit_readings.L3))], 0.0)
+    p7 = blend([(g + c, from_limit_line(climb_limit_readings.L7))], 0.0)
     raw = [p0, blend([(2 / 3, p0), (1 / 3, p3)], 0.0), blend([(1 / 3, p0), (2 / 3, p3)], 0.0), p3,
            blend([(0.75, p3), (0.25, p7)], 0.0), blend([(0.5, p3), (0.5, p7)], 0.0),
            blend([(0.25, p3), (0.75, p7)], 0.0), p7]

@@ -6,7 +6,7 @@ written at the top of its chart's file (RULES below) and stored as a knot table 
 value at each break, the middle value of a quadratic piece, the inner values of a cubic piece, the slope
 of the open last piece), which this script turns into coefficients. Continuity holds by construction.
 
-    python3 tools/v1_charts_gen.py --check | --write   (see generator_common.py)
+    python3 tools/takeoff/v1_charts_gen.py --check | --write   (see generator_common.py)
 Standard library only; the output is deterministic.
 """
 import os
@@ -14,7 +14,8 @@ import sys
 import textwrap
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [HERE, os.path.dirname(HERE)]  # this family's modules, then what every generator shares
 
 from generator_common import band_chart_source, run  # noqa: E402
 
@@ -1164,7 +1165,7 @@ def emit(name, title, lines):
             rows.append(([fmt(b) for b in line.breaks], [piece_text(p) for p in line.pieces]))
     includes = ['base/shared_state.h', 'charts/band_chart.h', 'charts/band_helpers.h', 'takeoff/speeds/v1_charts.h']
     title = title.rstrip('.') + ': 13 bands of 11 weight lines in ChartTemp (deg F), kt.'
-    return band_chart_source(name, title, '\n'.join(rule), 'v1_charts_gen.py', includes, BANDS, 'ThirteenBands',
+    return band_chart_source(name, title, '\n'.join(rule), 'takeoff/v1_charts_gen.py', includes, BANDS, 'ThirteenBands',
                              WEIGHTS, rows)
 
 

@@ -13,7 +13,8 @@ import sys
 from fractions import Fraction as Fr
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [HERE, os.path.dirname(HERE)]  # this family's modules, then what every generator shares
 
 from generator_common import band_chart_source, run  # noqa: E402
 
@@ -625,7 +626,7 @@ def render(chart, lines):
     assert count == EXPECTED_PIECES[chart], (chart, count)
     includes = ["base/shared_state.h", "charts/band_helpers.h", "takeoff/distance/takeoff_distance.h",
                 "takeoff/distance/takeoff_distance_tables.h"]
-    return band_chart_source("TakeoffDistChart" + NAMES[chart], title, rule, "takeoff_distance_gen.py", includes,
+    return band_chart_source("TakeoffDistChart" + NAMES[chart], title, rule, "takeoff/takeoff_distance_gen.py", includes,
                              BANDS, "ThirteenBands", WEIGHTS, rows)
 
 

@@ -179,7 +179,7 @@ class Emitter:
 
 def write_file(files, name, title, rule, includes, body, table):
     """One chart source: the common head, the arrays in an anonymous namespace, then the exported table."""
-    text = "// clang-format off\n" + chart_header(title, rule, "limit_charts.py")
+    text = "// clang-format off\n" + chart_header(title, rule, "takeoff/limit_charts.py")
     text += "".join('#include "%s"\n' % i for i in includes)
     text += "\nnamespace {\n\n" + body + "\n} // namespace\n\n" + table + "// clang-format on\n"
     files[name] = text
