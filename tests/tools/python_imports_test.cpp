@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +16,23 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The words of a Python line before any comment: names with their dots, split at blanks, commas and
+// parentheses.
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::string word;
+    for (char c : line.substr(0, line.find('#'))) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.') {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
+}
 
 // Module name -> the modules of tools/ it imports. A module is known by its file name without ".py"; a file
 // of a package folder (one holding __init__.py) by "package.name". A generator puts its own folder and
@@ -44,25 +61,21 @@ std::map<std::string, std::set<std::string>> ReadImports(const fs::path& tools) 
         }
         return "";
     };
-    const std::regex plain(R"(^\s*import\s+([\w.]+))");
-    const std::regex from(R"(^\s*from\s+([\w.]+)\s+import\s+([\w, ]+))");
     std::map<std::string, std::set<std::string>> imports;
     for (const Module& m : modules) {
         std::ifstream in(m.file);
         std::string line;
         std::set<std::string>& found = imports[m.name];
         while (std::getline(in, line)) {
-            std::smatch match;
+            // "import a" and "from a import b, c" (b, c may be modules of package a), at any indentation.
+            const std::vector<std::string> words = Words(line);
             std::vector<std::string> names;
-            if (std::regex_search(line, match, plain)) {
-                names.push_back(match[1]);
-            } else if (std::regex_search(line, match, from)) {
-                names.push_back(match[1]);
-                // "from package import module"
-                std::regex word(R"(\w+)");
-                const std::string list = match[2];
-                for (std::sregex_iterator w(list.begin(), list.end(), word), end; w != end; ++w)
-                    names.push_back(std::string(match[1]) + "." + w->str());
+            if (words.size() >= 2 && words[0] == "import") {
+                names.push_back(words[1]);
+            } else if (words.size() >= 3 && words[0] == "from" && words[2] == "import") {
+                names.push_back(words[1]);
+                for (size_t i = 3; i < words.size(); ++i)
+                    names.push_back(words[1] + "." + words[i]);
             }
             for (const std::string& name : names) {
                 const std::string target = resolve(name, m.folder);
@@ -76,10 +89,12 @@ std::map<std::string, std::set<std::string>> ReadImports(const fs::path& tools) 
 TEST(ToolsPythonImports, FormNoCircle) {
     const auto imports = ReadImports(fs::path(VARKEL_SOURCE_DIR) / "tools");
     ASSERT_GT(imports.size(), 10u);
-    // Two modules that the test must see importing, so that it is known to read the imports at all.
-    ASSERT_TRUE(imports.count("charts_climb"));
+    // Imports the test must see, so that it is known to read them at all: plain, from, and spread over lines.
+    ASSERT_TRUE(imports.count("charts_climb") && imports.count("climb_model") &&
+                imports.count("gradient_charts"));
     EXPECT_TRUE(imports.at("charts_climb").count("climb_model"));
     EXPECT_TRUE(imports.at("climb_model").count("gradient_charts"));
+    EXPECT_TRUE(imports.at("gradient_charts").count("gradient_lines"));
 
     std::map<std::string, int> state; // 1 on the current path, 2 done
     std::vector<std::string> path;
