@@ -4,7 +4,7 @@
 The content lives here as short blocks; the script turns it into RTF of its own making (not through the
 program's writer, so that the program's reader is tested against a second producer).
 
-    python3 tools/make_help_documents.py --check | --write   (see generator_common.py)
+    python3 tools/help/make_help_documents.py --check | --write   (see generator_common.py)
 """
 
 import os
