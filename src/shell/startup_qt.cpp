@@ -56,8 +56,11 @@ void ShowPageIdentity() {
 void SaveSettingsAndQuit() {
     // A failed write leaves the old file whole; the user learns that this session's entries were not kept
     // before the program ends either way.
-    if (!WriteSettings())
-        ui::MsgBox(std::string(SettingsNotSavedText) + "\n" + SettingsFilePath(),
-                   ui::MsgBoxStyle::OKOnly + ui::MsgBoxStyle::Exclamation);
+    if (!WriteSettings()) {
+        std::string message(SettingsNotSavedText);
+        message += '\n';
+        message += SettingsFilePath();
+        ui::MsgBox(message, ui::MsgBoxStyle::OKOnly + ui::MsgBoxStyle::Exclamation);
+    }
     ui::EndProgram();
 }

@@ -76,7 +76,7 @@ TEST(HelpDocuments, PerformancePagesWarnThatSuppliedChartLinesAreNotCertified) {
 TEST(HelpDocuments, CommittedDocumentsMatchTheirGenerator) {
     if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not available";
     std::string command =
-        "python3 \"" + std::string(VARKEL_SOURCE_DIR) + "/tools/make_help_documents.py\" --check";
+        "python3 \"" + std::string(VARKEL_SOURCE_DIR) + "/tools/help/make_help_documents.py\" --check";
     EXPECT_EQ(std::system(command.c_str()), 0);
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 TEST(GeneratedChartSources, EachHeadClosesWithTheCommonWords) {
     const std::regex written(
-        "// Written by tools/[a-z0-9_]+\\.py --write; edit the generator, not this file\\.\n");
+        "// Written by tools/[a-z0-9_/]+\\.py --write; edit the generator, not this file\\.\n");
     const std::regex generated("[Gg]enerated by|[Ww]ritten by tools/|edit the generator|do not edit");
     const std::string closing = "// The given lines are copied as the chart states them; every other line is "
                                 "supplied by the rule above.\n"

@@ -34,7 +34,7 @@
 //
 // The given lines are copied as the chart states them; every other line is supplied by the rule above.
 // The supplied lines are not the aircraft's certified chart data.
-// Written by tools/takeoff_distance_gen.py --write; edit the generator, not this file.
+// Written by tools/takeoff/takeoff_distance_gen.py --write; edit the generator, not this file.
 #include "base/shared_state.h"
 #include "charts/band_helpers.h"
 #include "takeoff/distance/takeoff_distance.h"

@@ -14,7 +14,7 @@
 //
 // The given lines are copied as the chart states them; every other line is supplied by the rule above.
 // The supplied lines are not the aircraft's certified chart data.
-// Written by tools/gradient_charts.py --write; edit the generator, not this file.
+// Written by tools/takeoff/gradient_charts.py --write; edit the generator, not this file.
 #include "charts/band_helpers.h"
 #include "takeoff/gradients/gradient_charts.h"
 

@@ -16,8 +16,8 @@
 //
 // The given lines are copied as the chart states them; every other line is supplied by the rule above.
 // The supplied lines are not the aircraft's certified chart data.
-// Written by tools/limit_charts.py --write; edit the generator, not this file.
-#include "takeoff/limits/limit_chart_tables.h"
+// Written by tools/takeoff/limit_charts.py --write; edit the generator, not this file.
+#include "takeoff/thrust/thrust_chart_tables.h"
 
 namespace {
 

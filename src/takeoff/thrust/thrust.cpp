@@ -2,7 +2,7 @@
 #include "takeoff/thrust/thrust.h"
 
 #include "base/shared_state.h"
-#include "takeoff/limits/limit_chart_tables.h"
+#include "takeoff/thrust/thrust_chart_tables.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-// Folder src/takeoff/thrust/: takeoff, APR and maximum continuous thrust with their charts; it includes
-// src/base/ and the chart table forms of src/takeoff/limits/.
+// Folder src/takeoff/thrust/: takeoff, APR and maximum continuous thrust with their charts and their table
+// forms; it includes src/base/ and src/charts/.
 //
 // Takeoff and APR thrust settings, each from one of three charts chosen by the anti-ice selection.
 #pragma once

@@ -7,6 +7,6 @@
 TEST(GradientChartTables, GeneratorReproducesCommittedTables) {
     if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not available";
     std::string command =
-        std::string("python3 \"") + VARKEL_SOURCE_DIR + "/tools/gradient_charts.py\" --check";
+        std::string("python3 \"") + VARKEL_SOURCE_DIR + "/tools/takeoff/gradient_charts.py\" --check";
     EXPECT_EQ(std::system(command.c_str()), 0);
 }

@@ -14,6 +14,7 @@
 #include "takeoff/limits/brake_energy_limit.h"
 #include "takeoff/limits/climb_limit.h"
 #include "takeoff/limits/limit_chart_tables.h"
+#include "takeoff/thrust/thrust_chart_tables.h"
 
 namespace {
 
@@ -457,7 +458,8 @@ TEST(McThrustData, ZeroFootLineSharesItsColdPieces) {
 
 TEST(ChartGenerator, CommittedTablesAreWhatTheGeneratorWrites) {
     if (std::system("python3 --version > /dev/null 2>&1") != 0) GTEST_SKIP() << "python3 not available";
-    std::string command = std::string("python3 \"") + VARKEL_SOURCE_DIR + "/tools/limit_charts.py\" --check";
+    std::string command =
+        std::string("python3 \"") + VARKEL_SOURCE_DIR + "/tools/takeoff/limit_charts.py\" --check";
     EXPECT_EQ(std::system(command.c_str()), 0);
 }
 

@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "base/shared_state.h"
+#include "charts/band_chart.h"
 #include "charts/band_helpers.h"
-#include "takeoff/limits/limit_chart_tables.h"
 #include "takeoff/thrust/mc_thrust.h"
+#include "takeoff/thrust/thrust_chart_tables.h"
 
 namespace {
 

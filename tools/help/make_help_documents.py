@@ -4,7 +4,7 @@
 The content lives here as short blocks; the script turns it into RTF of its own making (not through the
 program's writer, so that the program's reader is tested against a second producer).
 
-    python3 tools/make_help_documents.py --check | --write   (see generator_common.py)
+    python3 tools/help/make_help_documents.py --check | --write   (see generator_common.py)
 """
 
 import os
@@ -12,7 +12,7 @@ import re
 import sys
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # generator_common in tools/
 
 from generator_common import run  # noqa: E402
 
@@ -396,7 +396,7 @@ def document(title, blocks):
         "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1",
         "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fmodern\\fcharset0 Courier New;}}",
         "{\\colortbl ;\\red0\\green0\\blue128;\\red192\\green0\\blue0;}",
-        "{\\*\\generator tools/make_help_documents.py;}",
+        "{\\*\\generator tools/help/make_help_documents.py;}",
         "{\\info{\\title Varkel help: " + escape(title) + "}}",
         "\\viewkind4\\f0\\fs20",
     ]

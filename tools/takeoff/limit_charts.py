@@ -27,7 +27,8 @@ import os
 import sys
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [HERE, os.path.dirname(HERE)]  # this family's modules, then what every generator shares
 
 from charts_brake import brake_charts  # noqa: E402
 from charts_climb import climb_charts  # noqa: E402

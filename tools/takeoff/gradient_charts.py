@@ -1,208 +1,33 @@
 #!/usr/bin/env python3
 """Generates the five takeoff climb-gradient chart sources in src/takeoff/gradients/ from their given lines.
 
-    tools/gradient_charts.py --check | --write [--report]   (see generator_common.py)
+    tools/takeoff/gradient_charts.py --check | --write [--report]   (see generator_common.py)
     --report also prints fit errors and structure counts to stderr
 
 Standard library only, deterministic: the same input always prints the same tables. The rule of each chart
 is written at the head of the source it produces (RULES below).
+The line algebra and the node-fit are in gradient_lines.py, the given lines and stated values in
+gradient_readings.py; this script builds the charts and writes them.
 """
 
 import os
 import sys
 import textwrap
-from fractions import Fraction
 
 sys.dont_write_bytecode = True
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path[:0] = [HERE, os.path.dirname(HERE)]  # this family's modules, then what every generator shares
 
+import climb_limit_readings  # noqa: E402  (the given climb-limit lines)
 from generator_common import apply, band_chart_source, parse  # noqa: E402
-
-BANDS = [0, 2000, 4000, 6000, 8000, 10000, 12000, 14000]
-WEIGHTS = [15000, 16000, 17000, 18000, 19000, 20000, 21000, 22000, 22750, 23000, 23500]
-T_LO = -49.0  # the page minimum, -45 °C
-
-
-def t_hi(alt):
-    """The page maximum temperature at an altitude, °F."""
-    return 9.0 / 5.0 * (54 - 0.0023571 * alt) + 32
-
-
-# ---------------------------------------------------------------------------------------------------------
-# Lines: breaks b1 < ... < bm and m + 1 pieces, each a list of ascending coefficients [c0, c1, c2, c3].
-
-
-class Line:
-    def __init__(self, breaks, pieces, texts=None):
-        self.breaks = list(breaks)
-        self.pieces = [list(p) + [0.0] * (4 - len(p)) for p in pieces]
-        self.texts = texts  # the decimals as given, for lines copied digit for digit
-
-    def piece_index(self, t):
-        for i, b in enumerate(self.breaks):
-            if t < b:
-                return i
-        return len(self.breaks)
-
-    def __call__(self, t):
-        return poly(self.pieces[self.piece_index(t)], t)
-
-    def degree(self, i):
-        p = self.pieces[i]
-        for d in (3, 2, 1):
-            if p[d] != 0:
-                return d
-        return 0
-
-
-def poly(c, t):
-    return ((c[3] * t + c[2]) * t + c[1]) * t + c[0]
-
-
-def given(rows):
-    """A given line from (upper bound or None, [coefficient texts ascending]) rows."""
-    breaks = [float(b) for b, _ in rows[:-1]]
-    texts = [list(c) for _, c in rows]
-    return Line(breaks, [[float(x) for x in c] for c in texts], texts)
-
-
-def blend(terms, constant):
-    """The exact sum of weighted lines plus a constant: its breaks are the union of theirs."""
-    breaks = sorted(set(b for w, line in terms if w != 0 for b in line.breaks))
-    edges = [-1e9] + breaks + [1e9]
-    pieces = []
-    for i in range(len(breaks) + 1):
-        mid = edges[i] + 1 if i == 0 else (edges[i + 1] - 1 if i == len(breaks) else (edges[i] + edges[i + 1]) / 2)
-        c = [constant, 0.0, 0.0, 0.0]
-        for w, line in terms:
-            p = line.pieces[line.piece_index(mid)]
-            for d in range(4):
-                c[d] += w * p[d]
-        pieces.append(c)
-    return Line(breaks, pieces)
-
-
-def with_breaks(line, extra):
-    """The same line with more breaks (its pieces split where they fall)."""
-    breaks = sorted(set(line.breaks) | set(extra))
-    return Line(breaks, [list(line.pieces[line.piece_index(_inside(breaks, i))]) for i in range(len(breaks) + 1)])
-
-
-def _inside(breaks, i):
-    if not breaks:
-        return 0.0
-    if i == 0:
-        return breaks[0] - 1
-    if i == len(breaks):
-        return breaks[-1] + 1
-    return (breaks[i - 1] + breaks[i]) / 2
-
-
-def lower_of(a, b):
-    """The lower of two lines at every temperature, as a line: breaks are theirs and their crossings."""
-    crossings = []
-    diff = lambda t: a(t) - b(t)
-    t = -200.0
-    while t < 300.0:
-        u = t + 0.5
-        if (diff(t) > 0) != (diff(u) > 0):
-            lo, hi = t, u
-            for _ in range(60):
-                mid = (lo + hi) / 2
-                if (diff(lo) > 0) == (diff(mid) > 0):
-                    lo = mid
-                else:
-                    hi = mid
-            crossings.append((lo + hi) / 2)
-        t = u
-    breaks = sorted(set(a.breaks) | set(b.breaks) | set(crossings))
-    pieces = []
-    for i in range(len(breaks) + 1):
-        m = _inside(breaks, i)
-        line = a if a(m) <= b(m) else b
-        pieces.append(list(line.pieces[line.piece_index(m)]))
-    return Line(breaks, pieces)
-
-
-def from_limit_line(line):
-    """A climb-limit chart line (exact fractions) as a line of this generator."""
-    return Line([float(v) for v in line.values], [[float(c) for c in p.coeffs] for p in line.pieces])
-
-
-def fit_nodes(f, nodes):
-    """The polynomial through (x, f(x)) at the nodes, solved exactly, as float coefficients ascending."""
-    n = len(nodes)
-    rows = [[Fraction(x) ** j for j in range(n)] + [Fraction(f(x))] for x in nodes]
-    for col in range(n):
-        pivot = next(r for r in range(col, n) if rows[r][col] != 0)
-        rows[col], rows[pivot] = rows[pivot], rows[col]
-        for r in range(n):
-            if r != col and rows[r][col] != 0:
-                k = rows[r][col] / rows[col][col]
-                rows[r] = [a - k * b for a, b in zip(rows[r], rows[col])]
-    c = [float(rows[i][n] / rows[i][i]) for i in range(n)]
-    return c + [0.0] * (4 - n)
-
-
-def equispaced(lo, hi, d):
-    return [lo + (hi - lo) * Fraction(i, d) for i in range(d + 1)]
-
-
-# ---------------------------------------------------------------------------------------------------------
-# The given lines, digit for digit.
-
-NEAR8_B0_S0 = given([(20, ["13.5"]), (60, ["13.6", "-0.005"]), (80, ["13.9", "-0.01"]), (90, ["16.3", "-0.04"]),
-                     (110, ["29.8", "-0.235", "0.0005"]), (None, ["25.4", "-0.14"])])
-NEAR8_B14_S10 = given([(-20, ["1.5", "-0.03"]), (20, ["1.6", "-0.035", "-0.0005"]), (None, ["1.9", "-0.06"])])
-SECOND8_B0_S0 = given([(-20, ["16.4"]), (40, ["16.3", "-0.000833", "0.000125", "-0.0000041667"]),
-                       (70, ["16.0", "0.011667", "-0.00016667"]), (90, ["11.1", "0.175", "-0.0015"]),
-                       (110, ["31.8", "-0.235", "0.0005"]), (None, ["26.3", "-0.13"])])
-SECOND8_B14_S10 = given([(-20, ["3.5", "-0.025"]), (20, ["3.4", "-0.04", "-0.0005"]), (60, ["3.5", "-0.055"]),
-                         (None, ["3.2", "-0.05"])])
-NEAR20_B0_S0 = given([(0, ["12.6"]), (60, ["12.6", "-0.005"]), (70, ["12.3"]), (80, ["13.0", "-0.01"]),
-                      (90, ["16.2", "-0.05"]), (110, ["18.9", "-0.035", "-0.0005"]), (None, ["23.3", "-0.13"])])
-NEAR20_B14_S9 = given([(-20, ["0.9", "-0.03"]), (20, ["1.0", "-0.035", "-0.0005"]), (None, ["1.3", "-0.06"])])
-NEAR20_B14_S10 = given([(0, ["0.7", "-0.025"]), (None, ["0.7", "-0.045"])])
-SECOND20_B0_S0 = given([(20, ["14.7"]), (70, ["14.96", "-0.019667", "0.0004", "-0.0000033333"]),
-                        (80, ["17.9", "-0.05"]), (90, ["21.1", "-0.09"]), (None, ["24.7", "-0.13"])])
-FINAL_B0_S0 = given([(-20, ["16.4", "-0.005"]), (20, ["16.5"]), (40, ["17.0", "-0.025"]),
-                     (70, ["13.2", "0.15", "-0.002"]), (90, ["25.8", "-0.205", "0.0005"]),
-                     (110, ["27.6", "-0.225", "0.0005"]), (None, ["22.1", "-0.12"])])
-
-# The flaps-8 charts' values at 59 °F in bands 0 and 14000, slots 0 to 10.
-NEAR8_AT59 = ([13.305, 11.805, 10.505, 9.305, 8.105, 7.100, 6.111, 5.205, 4.605, 4.405, 4.100],
-              [4.297, 3.390, 2.587, 1.773, 0.977, 0.363, -0.245, -0.840, -1.240, -1.340, -1.640])
-SECOND8_AT59 = ([16.108, 14.403, 13.005, 11.605, 10.405, 9.305, 8.305, 7.405, 6.805, 6.605, 6.205],
-                [6.292, 5.287, 4.382, 3.577, 2.872, 2.165, 1.558, 1.053, 0.655, 0.555, 0.255])
-
-# Breaks allowed per band in the flaps-20 and final charts.
-ALLOWED20 = {
-    "near20": [[0, 20, 40, 60, 70, 80, 90, 100, 110], [-20, 0, 20, 40, 60, 70, 80, 90, 100, 110],
-               [-20, 0, 20, 40, 60, 70, 80, 90, 100], [-20, 0, 20, 40, 60, 70, 80, 90],
-               [-20, 0, 20, 40, 60, 70, 80, 90], [-20, 0, 20, 40, 60, 70, 80], [-20, 20, 40, 60, 70],
-               [-20, 0, 20, 40, 60, 70]],
-    "second20": [[-20, 0, 20, 40, 60, 70, 80, 90, 100, 110], [-20, 20, 40, 60, 70, 90, 110],
-                 [-20, 20, 40, 60, 70, 80, 90, 100], [-20, 0, 20, 40, 60, 70, 80, 90],
-                 [-20, 0, 20, 40, 60, 70, 80, 90], [-20, 20, 60, 70, 80], [-20, 20, 40, 60, 70],
-                 [-20, 20, 40, 60, 70]],
-    "final": [[-20, 0, 20, 40, 60, 70, 90, 110], [-20, 0, 20, 40, 60, 70, 80, 90, 100, 110],
-              [-20, 0, 20, 40, 60, 80, 100], [-20, 20, 60, 80, 90], [-20, 20, 60, 80, 90],
-              [-20, 20, 60, 70, 80], [-20, 20, 60, 70], [-20, 20, 40, 60, 70]],
-}
-
-
-def v8(at59, band, slot):
-    """The flaps-8 value at 59 °F, linear in altitude between bands 0 and 14000."""
-    a = band / 14000
-    return at59[0][slot] + a * (at59[1][slot] - at59[0][slot])
-
-
-def separable(low, high, v):
-    """V + (1 - a)·[low(T) - low(59)] + a·[high(T) - high(59)], exactly."""
-    def target(band, slot):
-        a = band / 14000
-        return blend([(1 - a, low), (a, high)], v(band, slot) - (1 - a) * low(59) - a * high(59))
-    return target
+from gradient_lines import (  # noqa: E402
+    BANDS, blend, drop_key, fit_error, fit_line, from_limit_line, Line, lower_of, poly, SAMPLES,
+    WEIGHTS, with_breaks
+)
+from gradient_readings import (  # noqa: E402
+    ALLOWED20, FINAL_B0_S0, NEAR20_B0_S0, NEAR20_B14_S10, NEAR20_B14_S9, NEAR8_AT59, NEAR8_B0_S0,
+    NEAR8_B14_S10, SECOND20_B0_S0, SECOND8_AT59, SECOND8_B0_S0, SECOND8_B14_S10, separable, v8
+)
 
 
 # ---------------------------------------------------------------------------------------------------------
@@ -248,58 +73,7 @@ def emit(name, rule, lines):
     ) for band in lines for line in band]
     includes = ["charts/band_helpers.h", "takeoff/gradients/gradient_charts.h"]
     return band_chart_source(name, title, "\n".join(textwrap.wrap(" ".join(rule.split()), 104)),
-                             "gradient_charts.py", includes, BANDS, "EightBands", WEIGHTS, rows)
-
-
-# ---------------------------------------------------------------------------------------------------------
-# Projection of a target line onto a set of breaks ("node-fit").
-
-SAMPLES = [-49 + 0.5 * i for i in range(359)]  # -49 to 130 °F
-
-
-def target_breaks_inside(target, lo, hi):
-    return any(lo < b < hi for b in target.breaks)
-
-
-def fit_line(target, breaks, alt, cap):
-    """The line through the target's values at equispaced nodes of each piece of the given breaks.
-
-    A piece on which the target is one polynomial of degree <= its cap (<= 1 for the end pieces) takes that
-    polynomial. Otherwise: the coldest piece is the straight line through T_lo = min(b1 - 20, -49) and b1,
-    the hottest the straight line through bm and max(bm + 20, page maximum at the altitude), an interior
-    piece of cap d the polynomial through d + 1 equispaced nodes from its lower to its upper break. The
-    nodes include the breaks, so neighbouring pieces meet exactly. cap(i) gives the degree cap of piece i.
-    """
-    m = len(breaks)
-    pieces = []
-    for i in range(m + 1):
-        if m == 0:
-            lo, hi = T_LO, t_hi(alt)
-        elif i == 0:
-            lo, hi = min(breaks[0] - 20, T_LO), breaks[0]
-        elif i == m:
-            lo, hi = breaks[-1], max(breaks[-1] + 20, t_hi(alt))
-        else:
-            lo, hi = breaks[i - 1], breaks[i]
-        end_piece = i == 0 or i == m
-        d = 1 if end_piece else cap(i)
-        inner_lo = -1e9 if i == 0 else lo
-        inner_hi = 1e9 if i == m else hi
-        if not target_breaks_inside(target, inner_lo, inner_hi):
-            tp = target.pieces[target.piece_index((lo + hi) / 2)]
-            if all(tp[k] == 0 for k in range(d + 1, 4)):
-                pieces.append(list(tp))
-                continue
-        pieces.append(fit_nodes(target, equispaced(lo, hi, d)))
-    return Line(breaks, pieces)
-
-
-def fit_error(line, target):
-    return max(abs(line(t) - target(t)) for t in SAMPLES)
-
-
-def drop_key(err, *order):
-    return (round(err, 9),) + order
+                             "takeoff/gradient_charts.py", includes, BANDS, "EightBands", WEIGHTS, rows)
 
 
 # ---------------------------------------------------------------------------------------------------------
@@ -502,12 +276,10 @@ def flaps20_chart(target_of, givens, allowed, cubic_bands, cubic_total):
 
 def climb20_power():
     """P(T, A) of the flaps-20 climb model at the eight bands, % lb."""
-    import charts_climb  # the given climb-limit lines
-
     c, g = CLIMB20_C, CLIMB20_G
     p0 = blend([(15000.0, SECOND20_B0_S0)], 15000.0 * c)
-    p3 = blend([(g + c, from_limit_line(charts_climb.L3))], 0.0)
-    p7 = blend([(g + c, from_limit_line(charts_climb.L7))], 0.0)
+    p3 = blend([(g + c, from_limit_line(climb_limit_readings.L3))], 0.0)
+    p7 = blend([(g + c, from_limit_line(climb_limit_readings.L7))], 0.0)
     raw = [p0, blend([(2 / 3, p0), (1 / 3, p3)], 0.0), blend([(1 / 3, p0), (2 / 3, p3)], 0.0), p3,
            blend([(0.75, p3), (0.25, p7)], 0.0), blend([(0.5, p3), (0.5, p7)], 0.0),
            blend([(0.25, p3), (0.75, p7)], 0.0), p7]

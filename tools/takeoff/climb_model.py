@@ -2,7 +2,7 @@
 APR and anti-ice case, as the program computes it.
 
 The model of a flaps setting is its second-segment gradient chart (the committed lines of
-tools/gradient_charts.py: eight altitude bands of eleven weight lines, linear between bands and between
+tools/takeoff/gradient_charts.py: eight altitude bands of eleven weight lines, linear between bands and between
 weight lines, the end segments extended) for zero wind, anti-ice off and APR armed; the other cases take the
 given corrections in the program's order, anti-ice (NAC HT or full) and then APR off. A climb-limited weight
 is the weight at which the case's net second-segment gradient equals the requirement.

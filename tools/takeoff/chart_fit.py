@@ -179,7 +179,7 @@ class Emitter:
 
 def write_file(files, name, title, rule, includes, body, table):
     """One chart source: the common head, the arrays in an anonymous namespace, then the exported table."""
-    text = "// clang-format off\n" + chart_header(title, rule, "limit_charts.py")
+    text = "// clang-format off\n" + chart_header(title, rule, "takeoff/limit_charts.py")
     text += "".join('#include "%s"\n' % i for i in includes)
     text += "\nnamespace {\n\n" + body + "\n} // namespace\n\n" + table + "// clang-format on\n"
     files[name] = text
@@ -217,7 +217,7 @@ def thrust_chart_source(files, name, title, rule, table, altitude_lines, low, hi
     high_expr = e.line(high) if high is not low else low_expr
     body = "\n".join(e.lines) + "\n"
     exported = "const ThrustChartTable %s{Lines, %d, %s, %s};\n" % (table, len(altitude_lines), low_expr, high_expr)
-    write_file(files, name, title, rule, ["takeoff/limits/limit_chart_tables.h"], body, exported)
+    write_file(files, name, title, rule, ["takeoff/thrust/thrust_chart_tables.h"], body, exported)
 
 
 def mc_chart_source(files, name, title, rule, table, lines):
@@ -225,7 +225,7 @@ def mc_chart_source(files, name, title, rule, table, lines):
     e.line_array("Lines", lines)
     body = "\n".join(e.lines) + "\n"
     exported = "const McThrustChartTable %s{Lines, %d};\n" % (table, len(lines))
-    write_file(files, name, title, rule, ["takeoff/limits/limit_chart_tables.h"], body, exported)
+    write_file(files, name, title, rule, ["takeoff/thrust/thrust_chart_tables.h"], body, exported)
 
 
 # ------------------------------------------------------------------------------------------------
