@@ -6,15 +6,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
 #include <QMimeDatabase>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -22,13 +19,13 @@
 #include <QStorageInfo>
 #include <QTextDocument>
 #include <QThread>
-#include <QTimer>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <system_error>
 
 #include "ui/controls.h"
+#include "ui/http_client_qt.h"
 
 namespace ui {
 
@@ -241,62 +238,8 @@ bool QtPrinter::PrintDocument(const QTextDocument& document, const std::string& 
 // ---------------------------------------------------------------------------------------------
 
 HttpResponse QtHttp::Get(const std::string& url, int timeoutMilliseconds) {
-    HttpResponse response;
-    QNetworkAccessManager manager;
-    QNetworkRequest request{QUrl(Q(url))};
-    // A redirect is followed only to the same scheme, host and port; any other ends the fetch as a failure.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    QNetworkReply* reply = manager.get(request);
-    QEventLoop loop;
-    QTimer timeout;
-    timeout.setSingleShot(true);
-    bool timedOut = false;
-    bool tooLarge = false;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64 total) {
-        if (received > HttpBodyCap || total > HttpBodyCap) {
-            tooLarge = true;
-            loop.quit();
-        }
-    });
-    QObject::connect(&timeout, &QTimer::timeout, &loop, [&] {
-        timedOut = true;
-        loop.quit();
-    });
-    timeout.start(timeoutMilliseconds > 0 ? timeoutMilliseconds : 30000);
-    // The user's input waits while the fetch runs; nothing can be clicked meanwhile.
-    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (timedOut || tooLarge) {
-        reply->abort();
-        response.TooLarge = tooLarge;
-        response.Error = tooLarge ? "body too large" : "timeout";
-        if (tooLarge) {
-            const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-            response.Status = status.isValid() ? status.toInt() : 0;
-        }
-    } else {
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        response.Status = status.isValid() ? status.toInt() : 0;
-        const QByteArray body = reply->readAll();
-        if (body.size() > HttpBodyCap) {
-            response.TooLarge = true;
-            response.Error = "body too large";
-        } else {
-            response.Body.assign(body.constData(), static_cast<size_t>(body.size()));
-        }
-        if (reply->error() != QNetworkReply::NoError) response.Error = reply->errorString().toStdString();
-        response.Ok =
-            reply->error() == QNetworkReply::NoError && response.Status == 200 && !response.TooLarge;
-        // A plain (not compressed) body must be as long as announced.
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (response.Ok && length.isValid() && !reply->hasRawHeader("Content-Encoding") &&
-            length.toLongLong() != body.size()) {
-            response.Ok = false;
-            response.Error = "body shorter than announced";
-        }
-    }
-    delete reply;
-    return response;
+    // Our own client frames the body, so a chunked body cut before its last chunk is never taken as whole.
+    return HttpGet(url, timeoutMilliseconds);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -19,6 +19,8 @@ class LoopbackHttpServer {
         // When set, written as the whole response in place of status, headers and body, and the
         // connection then closed: a server that misbehaves.
         std::string Raw = {};
+        // With Raw: the connection stays open after it, a server that stalls.
+        bool KeepOpen = false;
     };
 
     LoopbackHttpServer() {
@@ -38,6 +40,7 @@ class LoopbackHttpServer {
     std::map<std::string, Answer> Answers; // by path; an unknown path answers 404
     bool Silent = false;
     std::vector<std::string> Requested;
+    std::vector<std::string> RequestTexts; // each request's line and headers as received
 
   private:
     void Serve(QTcpSocket* socket) {
@@ -46,6 +49,7 @@ class LoopbackHttpServer {
         if (!request.contains("\r\n\r\n")) return;
         const QList<QByteArray> words = request.split(' ');
         const std::string path = words.size() > 1 ? words[1].toStdString() : "";
+        RequestTexts.push_back(request.left(request.indexOf("\r\n\r\n") + 4).toStdString());
         pending_.erase(socket);
         Requested.push_back(path);
         if (Silent) return;
@@ -53,7 +57,7 @@ class LoopbackHttpServer {
         const Answer answer = found == Answers.end() ? Answer{404, "Not here"} : found->second;
         if (!answer.Raw.empty()) {
             socket->write(answer.Raw.data(), static_cast<qint64>(answer.Raw.size()));
-            socket->disconnectFromHost();
+            if (!answer.KeepOpen) socket->disconnectFromHost();
             return;
         }
         QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.Status) + " X\r\nContent-Length: " +
