@@ -1,12 +1,23 @@
 // The airport and runway database files: scrambling, line decoder, search.
 #include "airportdb/airport_db.h"
 
-#include <optional>
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <filesystem>
+#include <functional>
 
+#include "airportdb/db_block_reader.h"
 #include "base/file_io.h"
 #include "base/shared_state.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
+
+constexpr char StoredComma = static_cast<char>(',' + DbCharShift);
 
 // The readable character of a stored byte, or -1 when the reader drops it: a byte below the shift
 // cannot be unshifted, a control character is no text, and the runway file drops apostrophes.
@@ -22,38 +33,293 @@ int FieldCount(DbRecordKind kind) {
     return kind == DbRecordKind::Airport ? AirportFieldCount : RunwayFieldCount;
 }
 
-// Field `wanted` of a stored line, for a field below the record's last (so no later field can replace
-// it); the line is scanned only up to that field's comma. False when the line holds no comma.
-bool FieldOfLine(std::string_view stored, DbRecordKind kind, int wanted, std::string& text) {
-    text.clear();
-    int field = 1;
-    bool record = false;
-    for (const char byte : stored) {
-        const int c = ReadableChar(static_cast<unsigned char>(byte), kind);
-        if (c < 0) continue;
-        if (c == ',') {
-            if (field == wanted) return true;
-            record = true;
-            ++field;
-        } else if (field == wanted) {
-            text.push_back(static_cast<char>(c));
+// Decodes one line whose bytes may arrive in pieces (a line may span blocks of the file).
+class LineDecoder {
+  public:
+    LineDecoder(DbRecordKind kind, std::span<std::string> fields)
+        : kind_(kind), fields_(fields), count_(FieldCount(kind)) {}
+    void Begin() {
+        for (int i = 1; i <= count_; ++i)
+            fields_[static_cast<size_t>(i)].clear();
+        current_.clear();
+        next_ = 1;
+        record_ = false;
+    }
+    // A line whose first field, comma included, was read already.
+    void BeginAfterFirstField(std::string_view first) {
+        Begin();
+        fields_[1].assign(first);
+        next_ = 2;
+        record_ = true;
+    }
+    void Feed(std::string_view stored) {
+        for (const char byte : stored) {
+            const int c = ReadableChar(static_cast<unsigned char>(byte), kind_);
+            if (c < 0) continue;
+            if (c == ',') {
+                const int index = next_ <= count_ ? next_++ : count_;
+                fields_[static_cast<size_t>(index)].swap(current_);
+                current_.clear();
+                record_ = true;
+            } else {
+                current_.push_back(static_cast<char>(c));
+            }
         }
     }
-    // The wanted field was never closed by a comma: it is empty, and the line a record when it had one.
-    text.clear();
-    return record;
+    // Text after the last comma belongs to no field. False when the line held no comma: no record.
+    bool End() const { return record_; }
+
+  private:
+    DbRecordKind kind_;
+    std::span<std::string> fields_;
+    int count_;
+    std::string current_;
+    int next_ = 1;
+    bool record_ = false;
+};
+
+// How many bytes lie below the shift.
+uint64_t CountBelowShift(const char* bytes, size_t count) {
+    uint64_t below = 0;
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i allSet = _mm_set1_epi8(-1);
+    while (i + 16 <= count) {
+        // A byte below the shift is non-negative as a signed byte: the compare gives -1, and subtracting
+        // it counts one; 255 rounds fit the byte counters.
+        __m128i counters = _mm_setzero_si128();
+        for (size_t round = 0; round < 255 && i + 16 <= count; ++round, i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+            counters = _mm_sub_epi8(counters, _mm_cmpgt_epi8(v, allSet));
+        }
+        const __m128i sums = _mm_sad_epu8(counters, _mm_setzero_si128());
+        below += static_cast<uint64_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
+    }
+#endif
+    for (; i < count; ++i)
+        below += static_cast<unsigned char>(bytes[i]) < DbCharShift;
+    return below;
 }
 
-// Calls line(view) for each line of the file, split at LF, the last line without a line end included.
-// Stops when line answers true.
-template <class Fn> void ForEachLine(std::string_view file, Fn&& line) {
-    size_t start = 0;
-    while (start < file.size()) {
-        size_t end = file.find('\n', start);
-        if (end == std::string_view::npos) end = file.size();
-        if (line(file.substr(start, end - start))) return;
-        start = end + 1;
+// What a scan saw of a whole file: enough to tell a damaged file from one that lacks the airport.
+struct FileTally {
+    uint64_t Lines = 0;        // lines, the last one without a line end included
+    uint64_t Records = 0;      // lines holding at least one comma
+    uint64_t Below = 0;        // bytes below the shift
+    uint64_t LineEndBytes = 0; // the LF and the CR before it of every line end
+
+    // Bytes below the shift that are no line end cannot be read: a file with more of them than lines has
+    // lost its scrambling (nearly every byte) or its LFs (a CR in every record).
+    bool LineEndsOrScramblingLost() const { return Below - LineEndBytes > Lines; }
+};
+
+enum class ScanEnd { Matched, EndOfFile, ReadFailed };
+
+// Reads a database file through once, following field `wanted` of every line, and compares it with the
+// key as it goes: only that field's bytes are unshifted. Without a decoder the scan stops at the first line
+// whose field equals the key (MatchStart tells where that line starts); with one, every matching line is
+// decoded whole and handed to onRecord, and the scan goes on to the end. `wanted` is below the record's
+// last field, so no later field can replace it.
+template <class Reader> class FieldScan {
+  public:
+    FieldScan(Reader& reader, DbRecordKind kind, int wanted, std::string_view key, LineDecoder* decoder,
+              std::function<void()> onRecord = {})
+        : reader_(reader), kind_(kind), wanted_(wanted), key_(key), decoder_(decoder),
+          onRecord_(std::move(onRecord)) {}
+
+    ScanEnd Run() {
+        StartLine(0);
+        for (std::string_view block = reader_.Next(); !block.empty(); block = reader_.Next()) {
+            if (ScanBlock(block)) return ScanEnd::Matched;
+            blockStart_ += block.size();
+            previous_ = block.back();
+        }
+        if (reader_.Failed()) return ScanEnd::ReadFailed;
+        // The last line without a line end.
+        if (blockStart_ > lineStart_ && EndLine()) return ScanEnd::Matched;
+        return ScanEnd::EndOfFile;
     }
+    uint64_t MatchStart() const { return lineStart_; }
+    const FileTally& Tally() const { return tally_; }
+
+  private:
+    enum class Mode { SeekComma, Compare, SkipLine, Decode };
+
+    void StartLine(uint64_t start) {
+        lineStart_ = start;
+        field_ = 1;
+        matched_ = 0;
+        mode_ = wanted_ == 1 ? Mode::Compare : Mode::SeekComma;
+    }
+
+    // True when the line that ends here is the match.
+    bool EndLine() {
+        ++tally_.Lines;
+        if (field_ > 1) ++tally_.Records;
+        if (mode_ == Mode::Decode) {
+            decoder_->End();
+            if (onRecord_) onRecord_();
+        } else if (key_.empty() && field_ > 1 && field_ <= wanted_ && !decoder_) {
+            // The wanted field was never closed by a comma: it is empty, and so is the key.
+            return true;
+        }
+        return false;
+    }
+
+    // The comma that closes the wanted field, its text equal to the key.
+    bool Matched() {
+        if (!decoder_) return true;
+        decoder_->BeginAfterFirstField(key_);
+        mode_ = Mode::Decode;
+        return false;
+    }
+
+    // Compares the wanted field's bytes from `pos` until the field is decided or the block ends. True on a
+    // match that ends the scan.
+    bool Compare(const char* data, size_t size, size_t& pos) {
+        while (pos < size) {
+            const char byte = data[pos];
+            if (byte == '\n') return LineEndAt(data, pos);
+            ++pos;
+            if (byte == StoredComma) {
+                ++field_;
+                if (matched_ == key_.size()) return Matched();
+                mode_ = Mode::SkipLine;
+                return false;
+            }
+            const int c = ReadableChar(static_cast<unsigned char>(byte), kind_);
+            if (c < 0) continue;
+            if (matched_ < key_.size() && key_[matched_] == static_cast<char>(c)) {
+                ++matched_;
+                continue;
+            }
+            // Closed by a comma the field differs from the key; left open it is empty, which only an
+            // empty key equals.
+            mode_ = key_.empty() ? Mode::SeekComma : Mode::SkipLine;
+            return false;
+        }
+        return false;
+    }
+
+    // The line end at data[pos]; moves past it. True on a match that ends the scan.
+    bool LineEndAt(const char* data, size_t& pos) {
+        tally_.LineEndBytes += (pos > 0 ? data[pos - 1] : previous_) == '\r' ? 2 : 1;
+        if (EndLine()) return true;
+        ++pos;
+        StartLine(blockStart_ + pos);
+        return false;
+    }
+
+    bool ScanBlock(std::string_view block) {
+        const char* data = block.data();
+        const size_t size = block.size();
+        tally_.Below += CountBelowShift(data, size);
+        size_t pos = 0;
+        while (pos < size) {
+            if (mode_ == Mode::Compare) {
+                if (Compare(data, size, pos)) return true;
+                continue;
+            }
+            if (mode_ == Mode::SeekComma) {
+                // The fields before the wanted one are short: a plain look at each byte.
+                while (pos < size && data[pos] != '\n' && data[pos] != StoredComma)
+                    ++pos;
+                if (pos == size) break;
+                if (data[pos] == StoredComma) {
+                    ++pos;
+                    ++field_;
+                    mode_ = field_ == wanted_  ? Mode::Compare
+                            : field_ > wanted_ ? Mode::SkipLine
+                                               : Mode::SeekComma;
+                    continue;
+                }
+            } else {
+                const auto* lineEnd = static_cast<const char*>(std::memchr(data + pos, '\n', size - pos));
+                const size_t next = lineEnd ? static_cast<size_t>(lineEnd - data) : size;
+                if (mode_ == Mode::Decode) decoder_->Feed({data + pos, next - pos});
+                pos = next;
+                if (!lineEnd) break;
+            }
+            if (LineEndAt(data, pos)) return true;
+        }
+        return false;
+    }
+
+    Reader& reader_;
+    DbRecordKind kind_;
+    int wanted_;
+    std::string_view key_;
+    LineDecoder* decoder_;
+    std::function<void()> onRecord_;
+    FileTally tally_;
+    uint64_t blockStart_ = 0;
+    uint64_t lineStart_ = 0;
+    char previous_ = 0;
+    int field_ = 1;
+    size_t matched_ = 0;
+    Mode mode_ = Mode::SeekComma;
+};
+
+// Decodes the line that starts at this byte of the file. False when the file could not be read.
+template <class Reader>
+bool DecodeLineAt(Reader& reader, uint64_t start, DbRecordKind kind, std::span<std::string> fields) {
+    LineDecoder decoder(kind, fields);
+    decoder.Begin();
+    if (!reader.SeekTo(start)) return false;
+    for (std::string_view block = reader.Next(); !block.empty(); block = reader.Next()) {
+        const size_t end = block.find('\n');
+        decoder.Feed(block.substr(0, end));
+        if (end != std::string_view::npos) break;
+    }
+    decoder.End();
+    return !reader.Failed();
+}
+
+DbSearchStatus Unreadable() {
+    SetAirportNotFoundState();
+    return DbSearchStatus::DatabaseUnreadable;
+}
+
+// The search over an airport reader and the runway reader that openRunways gives (null when the runway file
+// cannot be opened); the runway file is opened only for an airport that was found.
+template <class AirportReader, class OpenRunways>
+DbSearchStatus Search(AirportReader& airports, OpenRunways&& openRunways, const std::string& identifier) {
+    AirportDbStateRecord& db = AirportDbState;
+    db.AirportNotFound = false;
+    db.NoRunwayInfo = false;
+
+    FieldScan<AirportReader> airportScan(airports, DbRecordKind::Airport, 3, identifier, nullptr);
+    const ScanEnd airportEnd = airportScan.Run();
+    if (airportEnd == ScanEnd::ReadFailed) return Unreadable();
+    if (airportEnd == ScanEnd::EndOfFile) {
+        // A file in which no line decodes to an airport, or whose bytes cannot be unshifted, is damaged.
+        const FileTally& tally = airportScan.Tally();
+        if (tally.Records == 0 || tally.LineEndsOrScramblingLost()) return Unreadable();
+        SetAirportNotFoundState();
+        return DbSearchStatus::Done;
+    }
+    if (!DecodeLineAt(airports, airportScan.MatchStart(), DbRecordKind::Airport, db.AirportFields))
+        return Unreadable();
+    std::string& notam = db.AirportFields[18];
+    if (notam == "Y")
+        notam = "Yes";
+    else if (notam == "N")
+        notam = "No";
+
+    auto* runways = openRunways();
+    if (!runways) return Unreadable();
+    const std::string key = db.AirportFields[2];
+    int16_t count = 0;
+    LineDecoder decoder(DbRecordKind::Runway, db.RunwayFields);
+    FieldScan runwayScan(*runways, DbRecordKind::Runway, 1, key, &decoder, [&] {
+        // Ten rows are all the table, the report and the picker hold; later lines are left out.
+        if (count < MaxRunwayRows) db.RunwayTable[static_cast<size_t>(++count)] = db.RunwayFields;
+    });
+    if (runwayScan.Run() == ScanEnd::ReadFailed) return Unreadable();
+    if (count == 0 && runwayScan.Tally().LineEndsOrScramblingLost()) return Unreadable();
+    db.RunwayCount = count;
+    if (count == 0) db.NoRunwayInfo = true;
+    return DbSearchStatus::Done;
 }
 
 } // namespace
@@ -75,25 +341,10 @@ std::string UnscrambleDbText(std::string_view stored) {
 }
 
 bool DecodeDbLine(std::string_view stored, DbRecordKind kind, std::span<std::string> fields) {
-    const int count = FieldCount(kind);
-    for (int i = 1; i <= count; ++i)
-        fields[static_cast<size_t>(i)].clear();
-    std::string current;
-    int next = 1;
-    bool record = false;
-    for (const char byte : stored) {
-        const int c = ReadableChar(static_cast<unsigned char>(byte), kind);
-        if (c < 0) continue;
-        if (c == ',') {
-            const int index = next <= count ? next++ : count;
-            fields[static_cast<size_t>(index)].swap(current);
-            current.clear();
-            record = true;
-        } else {
-            current.push_back(static_cast<char>(c));
-        }
-    }
-    return record;
+    LineDecoder decoder(kind, fields);
+    decoder.Begin();
+    decoder.Feed(stored);
+    return decoder.End();
 }
 
 void SetAirportNotFoundState() {
@@ -104,52 +355,25 @@ void SetAirportNotFoundState() {
     AirportDbState.NoRunwayInfo = true;
 }
 
-void SearchAirportDb(std::string_view airportFile, std::string_view runwayFile,
-                     const std::string& identifier) {
-    AirportDbStateRecord& db = AirportDbState;
-    db.AirportNotFound = false;
-    db.NoRunwayInfo = false;
-
-    bool found = false;
-    std::string field;
-    ForEachLine(airportFile, [&](std::string_view line) {
-        if (!FieldOfLine(line, DbRecordKind::Airport, 3, field) || field != identifier) return false;
-        DecodeDbLine(line, DbRecordKind::Airport, db.AirportFields);
-        found = true;
-        return true;
-    });
-    if (!found) {
-        SetAirportNotFoundState();
-        return;
-    }
-    std::string& notam = db.AirportFields[18];
-    if (notam == "Y")
-        notam = "Yes";
-    else if (notam == "N")
-        notam = "No";
-
-    const std::string key = db.AirportFields[2];
-    int16_t count = 0;
-    ForEachLine(runwayFile, [&](std::string_view line) {
-        if (!FieldOfLine(line, DbRecordKind::Runway, 1, field) || field != key) return false;
-        DecodeDbLine(line, DbRecordKind::Runway, db.RunwayFields);
-        // Ten rows are all the table, the report and the picker hold; later lines are left out.
-        if (count < MaxRunwayRows) db.RunwayTable[static_cast<size_t>(++count)] = db.RunwayFields;
-        return false;
-    });
-    db.RunwayCount = count;
-    if (count == 0) db.NoRunwayInfo = true;
+DbSearchStatus SearchAirportDb(std::string_view airportFile, std::string_view runwayFile,
+                               const std::string& identifier) {
+    DbTextReader airports(airportFile);
+    DbTextReader runways(runwayFile);
+    return Search(
+        airports, [&] { return &runways; }, identifier);
 }
 
 DbSearchStatus SearchAirportDbFolder(const std::string& folder, const std::string& identifier) {
-    const std::optional<std::string> airports = ReadWholeFile(JoinPath(folder, AirportDbFileName));
-    const std::optional<std::string> runways = ReadWholeFile(JoinPath(folder, RunwayDbFileName));
-    if (!airports || !runways) {
-        AirportDbState.AirportNotFound = false;
-        AirportDbState.NoRunwayInfo = false;
-        SetAirportNotFoundState();
-        return DbSearchStatus::DatabaseUnreadable;
-    }
-    SearchAirportDb(*airports, *runways, identifier);
-    return DbSearchStatus::Done;
+    const std::string runwayPath = JoinPath(folder, RunwayDbFileName);
+    DbBlockReader airports;
+    if (!airports.Open(JoinPath(folder, AirportDbFileName))) return Unreadable();
+    DbBlockReader runways;
+    const DbSearchStatus status = Search(
+        airports, [&] { return runways.Open(runwayPath) ? &runways : nullptr; }, identifier);
+    // An airport that is not there leaves the runway file unread, but a database without one is damaged.
+    std::error_code error;
+    if (status == DbSearchStatus::Done && AirportDbState.AirportNotFound &&
+        !std::filesystem::is_regular_file(runwayPath, error))
+        return Unreadable();
+    return status;
 }
