@@ -2,6 +2,7 @@
 #include "airportdb/airport_db.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <filesystem>
@@ -101,6 +102,129 @@ uint64_t CountBelowShift(const char* bytes, size_t count) {
     return below;
 }
 
+// What one sweep over whole lines found: the byte counts that tell whether every field byte of them is
+// readable (then a field equal to the key lies between its two bounds with nothing dropped), and where the
+// key so bounded starts.
+struct LineSweep {
+    static constexpr size_t MaxCandidates = 64;
+    uint64_t Readable = 0;   // bytes the reader keeps (of the line kind)
+    uint64_t LineEnds = 0;   // LF
+    uint64_t CrBeforeLf = 0; // CR right before an LF
+    uint64_t Above = 0;      // bytes at or above the shift
+    bool AnyComma = false;
+    size_t Candidates = 0; // positions of the bound before the key; more than MaxCandidates: overflow
+    std::array<size_t, MaxCandidates> Positions{};
+};
+
+// The pattern a sweep looks for: the opening bound (the comma before the field, or the LF before a line),
+// the key's stored bytes, and the comma after it.
+struct SweepPattern {
+    char Opener;
+    char First, Last; // the key's first and last stored bytes
+    size_t Length;    // the key's length, at least 1
+    bool Runway;      // the runway file drops the apostrophe as well
+};
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define VARKEL_SWEEP_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define VARKEL_SWEEP_CLONES
+#endif
+
+// Sweeps bytes [begin, end) of data, end - 1 being an LF; the pattern is looked for where it lies whole
+// within them.
+VARKEL_SWEEP_CLONES void SweepLines(const char* data, size_t begin, size_t end, const SweepPattern& pattern,
+                                    LineSweep& out) {
+    using Bytes = signed char __attribute__((vector_size(32)));
+    constexpr size_t Width = sizeof(Bytes);
+    // Vectors pass by reference only: their size is beyond what the default target passes in registers.
+    const auto load = [data](Bytes& v, size_t at) { std::memcpy(&v, data + at, Width); };
+    const auto sum = [](const Bytes& v) {
+        uint64_t total = 0;
+        for (size_t k = 0; k < Width; ++k)
+            total += static_cast<unsigned char>(v[k]);
+        return total;
+    };
+    const auto splat = [](Bytes& v, char c) {
+        for (size_t k = 0; k < Width; ++k)
+            v[k] = static_cast<signed char>(c);
+    };
+    Bytes opener, first, last, comma, lineEnd, carriage, apostrophe, lowest;
+    splat(opener, pattern.Opener);
+    splat(first, pattern.First);
+    splat(last, pattern.Last);
+    splat(comma, StoredComma);
+    splat(lineEnd, '\n');
+    splat(carriage, '\r');
+    splat(apostrophe, static_cast<char>('\'' + DbCharShift));
+    splat(lowest, static_cast<char>(0x9F));
+    const size_t span = pattern.Length + 1; // from the opener to the closing comma
+    size_t i = begin;
+    Bytes anyComma{};
+    while (i + Width + span <= end) {
+        // Byte counters take 255 rounds; then they are summed.
+        Bytes readable{}, lineEnds{}, crBeforeLf{}, above{};
+        for (int round = 0; round < 255 && i + Width + span <= end; ++round, i += Width) {
+            Bytes v, next, atLast, afterKey;
+            load(v, i);
+            load(next, i + 1);
+            load(atLast, i + pattern.Length);
+            load(afterKey, i + span);
+            const Bytes isAbove = v < 0; // -1 where the byte is 0x80 or more
+            Bytes keeps = (v > lowest) & isAbove;
+            if (pattern.Runway) keeps &= v != apostrophe;
+            const Bytes isComma = v == comma;
+            above -= isAbove;
+            readable -= keeps;
+            lineEnds -= v == lineEnd;
+            crBeforeLf -= (v == carriage) & (next == lineEnd);
+            anyComma |= isComma;
+            const Bytes hit = (v == opener) & (next == first) & (atLast == last) & (afterKey == comma);
+            uint64_t words[Width / 8];
+            std::memcpy(words, &hit, Width);
+            if ((words[0] | words[1] | words[2] | words[3]) == 0) continue;
+            for (size_t k = 0; k < Width; ++k)
+                if (hit[k] && out.Candidates++ < LineSweep::MaxCandidates)
+                    out.Positions[out.Candidates - 1] = i + k;
+        }
+        out.Readable += sum(readable);
+        out.LineEnds += sum(lineEnds);
+        out.CrBeforeLf += sum(crBeforeLf);
+        out.Above += sum(above);
+    }
+    out.AnyComma = out.AnyComma || sum(anyComma) != 0;
+    for (; i < end; ++i) {
+        const auto byte = static_cast<unsigned char>(data[i]);
+        out.Above += byte >= DbCharShift;
+        out.Readable += byte > 0x9F && !(pattern.Runway && byte == '\'' + DbCharShift);
+        out.LineEnds += byte == '\n';
+        out.CrBeforeLf += byte == '\r' && i + 1 < end && data[i + 1] == '\n';
+        out.AnyComma = out.AnyComma || data[i] == StoredComma;
+        if (i + span < end && data[i] == pattern.Opener && data[i + 1] == pattern.First &&
+            data[i + pattern.Length] == pattern.Last && data[i + span] == StoredComma &&
+            out.Candidates++ < LineSweep::MaxCandidates)
+            out.Positions[out.Candidates - 1] = i;
+    }
+}
+
+// Whether field `wanted` of one whole stored line (no LF) equals the key, which is not empty.
+bool LineFieldEquals(std::string_view line, DbRecordKind kind, int wanted, std::string_view key) {
+    int field = 1;
+    size_t matched = 0;
+    for (const char byte : line) {
+        const int c = ReadableChar(static_cast<unsigned char>(byte), kind);
+        if (c < 0) continue;
+        if (c == ',') {
+            if (field == wanted) return matched == key.size();
+            ++field;
+        } else if (field == wanted) {
+            if (matched == key.size() || key[matched] != static_cast<char>(c)) return false;
+            ++matched;
+        }
+    }
+    return false;
+}
+
 // What a scan saw of a whole file: enough to tell a damaged file from one that lacks the airport.
 struct FileTally {
     uint64_t Lines = 0;        // lines, the last one without a line end included
@@ -125,7 +249,20 @@ template <class Reader> class FieldScan {
     FieldScan(Reader& reader, DbRecordKind kind, int wanted, std::string_view key, LineDecoder* decoder,
               std::function<void()> onRecord = {})
         : reader_(reader), kind_(kind), wanted_(wanted), key_(key), decoder_(decoder),
-          onRecord_(std::move(onRecord)) {}
+          onRecord_(std::move(onRecord)) {
+        // Whole lines are swept for the key between its bounds when the key can be written so: not empty,
+        // and of characters the reader keeps.
+        fast_ = !key.empty() && std::all_of(key.begin(), key.end(), [kind](char c) {
+            return c >= 32 && c < 127 && c != ',' && !(kind == DbRecordKind::Runway && c == '\'');
+        });
+        const auto stored = [](char c) {
+            return static_cast<char>(static_cast<unsigned char>(c) + DbCharShift);
+        };
+        if (fast_)
+            pattern_ = {wanted == 1 ? '\n' : StoredComma, stored(key.front()), stored(key.back()), key.size(),
+                        kind == DbRecordKind::Runway};
+        fast_ = fast_ && (wanted == 1 || wanted == 3);
+    }
 
     ScanEnd Run() {
         StartLine(0);
@@ -210,12 +347,86 @@ template <class Reader> class FieldScan {
         return false;
     }
 
+    enum class Sweep { Passed, Matched, Unclean };
+
+    // Sweeps the whole lines [begin, end) of the block, begin a line start and end - 1 an LF. When every
+    // byte of them is readable or a line end, only the lines where the key stands between its bounds are
+    // looked at; otherwise nothing is taken from the sweep but the count of bytes below the shift.
+    Sweep SweepWholeLines(const char* data, size_t begin, size_t end) {
+        LineSweep sweep;
+        SweepLines(data, begin, end, pattern_, sweep);
+        tally_.Below += (end - begin) - sweep.Above;
+        if (sweep.Readable + sweep.LineEnds + sweep.CrBeforeLf != end - begin ||
+            sweep.Candidates > LineSweep::MaxCandidates)
+            return Sweep::Unclean;
+        size_t checkedTo = begin; // lines before this were looked at
+        // True when the line that starts here is the airport sought.
+        const auto lineAt = [&](size_t lineBegin) {
+            if (lineBegin < checkedTo) return false;
+            const auto* lineEnd =
+                static_cast<const char*>(std::memchr(data + lineBegin, '\n', end - lineBegin));
+            const std::string_view line(data + lineBegin, static_cast<size_t>(lineEnd - data) - lineBegin);
+            checkedTo = lineBegin + line.size() + 1;
+            if (!LineFieldEquals(line, kind_, wanted_, key_)) return false;
+            if (!decoder_) {
+                lineStart_ = blockStart_ + lineBegin;
+                return true;
+            }
+            decoder_->Begin();
+            decoder_->Feed(line);
+            decoder_->End();
+            if (onRecord_) onRecord_();
+            return false;
+        };
+        // The first line has no LF before it within the sweep.
+        if (wanted_ == 1 && lineAt(begin)) return Sweep::Matched;
+        for (size_t n = 0; n < sweep.Candidates; ++n) {
+            const size_t at = sweep.Positions[n];
+            size_t lineBegin = at + 1;
+            if (wanted_ != 1) {
+                const void* before = memrchr(data + begin, '\n', at - begin);
+                lineBegin = before ? static_cast<size_t>(static_cast<const char*>(before) - data) + 1 : begin;
+            }
+            if (lineAt(lineBegin)) return Sweep::Matched;
+        }
+        tally_.Lines += sweep.LineEnds;
+        tally_.LineEndBytes += sweep.LineEnds + sweep.CrBeforeLf;
+        if (sweep.AnyComma) ++tally_.Records;
+        StartLine(blockStart_ + end);
+        return Sweep::Passed;
+    }
+
     bool ScanBlock(std::string_view block) {
         const char* data = block.data();
         const size_t size = block.size();
-        tally_.Below += CountBelowShift(data, size);
+        // The block's whole lines, swept at once when the key allows.
+        size_t sweepBegin = std::string_view::npos, sweepEnd = 0;
+        if (fast_) {
+            if (const void* lastEnd = memrchr(data, '\n', size)) {
+                sweepEnd = static_cast<size_t>(static_cast<const char*>(lastEnd) - data) + 1;
+                sweepBegin = lineStart_ == blockStart_
+                                 ? 0
+                                 : static_cast<size_t>(
+                                       static_cast<const char*>(std::memchr(data, '\n', size)) - data) +
+                                       1;
+                if (sweepBegin >= sweepEnd) sweepBegin = std::string_view::npos;
+            }
+        }
+        if (sweepBegin == std::string_view::npos) {
+            tally_.Below += CountBelowShift(data, size);
+        } else {
+            tally_.Below +=
+                CountBelowShift(data, sweepBegin) + CountBelowShift(data + sweepEnd, size - sweepEnd);
+        }
         size_t pos = 0;
         while (pos < size) {
+            if (pos == sweepBegin) {
+                sweepBegin = std::string_view::npos;
+                const Sweep sweep = SweepWholeLines(data, pos, sweepEnd);
+                if (sweep == Sweep::Matched) return true;
+                if (sweep == Sweep::Passed) pos = sweepEnd;
+                continue;
+            }
             if (mode_ == Mode::Compare) {
                 if (Compare(data, size, pos)) return true;
                 continue;
@@ -258,6 +469,8 @@ template <class Reader> class FieldScan {
     int field_ = 1;
     size_t matched_ = 0;
     Mode mode_ = Mode::SeekComma;
+    bool fast_ = false;
+    SweepPattern pattern_{};
 };
 
 // Decodes the line that starts at this byte of the file. False when the file could not be read.

@@ -303,7 +303,8 @@ void ExpectStateIs(const PlainSearch& expected, const std::string& what) {
 // Files of several blocks whose lines cross the blocks' edges anywhere: long names, identifiers shared by
 // more than one line, dropped bytes (raw bytes below the shift, a raw CR, a tab, an apostrophe in a runway
 // key) inside the compared fields, short and overlong lines, empty lines, LF without CR.
-TEST_F(AirportDbTest, TheFolderSearchReadsEveryLineAsTheLineByLineReadingDoes) {
+void ExpectSearchesAgreeOnFilesOfSeveralBlocks(bool dropped) {
+    SCOPED_TRACE(dropped ? "dropped bytes" : "every byte readable");
     std::mt19937 random(30);
     const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     const std::string raw1(1, '\x01'), rawCr = "\r";
@@ -315,7 +316,8 @@ TEST_F(AirportDbTest, TheFolderSearchReadsEveryLineAsTheLineByLineReadingDoes) {
     for (int line = 0; line < 3000; ++line) {
         const std::string id = ident();
         const std::string key = "K" + std::to_string(pick(500));
-        const int kind = pick(40);
+        int kind = pick(40);
+        if (!dropped && kind >= 5 && kind <= 7) kind = 8;
         // every line with a field left open or a dropped byte in its identifier is searched for
         if (line % 29 == 0 || kind == 1 || (kind >= 5 && kind <= 7)) ids.push_back(id);
         std::string name = kind == 0 ? std::string(static_cast<size_t>(20000 + pick(90000)), 'N') : "NAME";
@@ -342,9 +344,9 @@ TEST_F(AirportDbTest, TheFolderSearchReadsEveryLineAsTheLineByLineReadingDoes) {
     }
     for (int line = 0; line < 6000; ++line) {
         std::string key = "K" + std::to_string(pick(500));
-        if (pick(30) == 0) key.insert(1, "'");
+        if (dropped && pick(30) == 0) key.insert(1, "'");
         std::string stored = Stored(Runway(key, std::to_string(line)));
-        if (pick(30) == 0) stored.insert(2, raw1);
+        if (dropped && pick(30) == 0) stored.insert(2, raw1);
         if (pick(200) == 0) stored += Stored(std::string(static_cast<size_t>(70000), 'R'));
         runways += stored + "\r\n";
     }
@@ -372,6 +374,12 @@ TEST_F(AirportDbTest, TheFolderSearchReadsEveryLineAsTheLineByLineReadingDoes) {
     ASSERT_EQ(SearchAirportDbFolder(programFolder.Path(), "ZLAST"), DbSearchStatus::Done);
     ExpectStateIs(PlainDatabase(airports + last, runways + lastRunway).Search("ZLAST"), "last line");
     EXPECT_EQ(AirportDbState.RunwayCount, 1);
+}
+
+TEST_F(AirportDbTest, TheFolderSearchReadsEveryLineAsTheLineByLineReadingDoes) {
+    // Once with dropped bytes here and there, once with every byte readable.
+    for (const bool dropped : {true, false})
+        ExpectSearchesAgreeOnFilesOfSeveralBlocks(dropped);
 }
 
 TEST_F(AirportDbTest, ADamagedDatabaseIsUnreadableNotAMissingAirport) {
