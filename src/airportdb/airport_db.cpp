@@ -102,15 +102,13 @@ uint64_t CountBelowShift(const char* bytes, size_t count) {
     return below;
 }
 
-// What one sweep over whole lines found: the byte counts that tell whether every field byte of them is
-// readable (then a field equal to the key lies between its two bounds with nothing dropped), and where the
-// key so bounded starts.
+// What one sweep over whole lines found: whether every byte of them is one the reader keeps or a line end
+// (then a field equal to the key lies between its two bounds with nothing dropped), and where the key so
+// bounded stands.
 struct LineSweep {
     static constexpr size_t MaxCandidates = 64;
-    uint64_t Readable = 0;   // bytes the reader keeps (of the line kind)
-    uint64_t LineEnds = 0;   // LF
-    uint64_t CrBeforeLf = 0; // CR right before an LF
-    uint64_t Above = 0;      // bytes at or above the shift
+    uint64_t Sound = 0;    // bytes the reader keeps, LFs, and CRs right before an LF
+    uint64_t LineEnds = 0; // LFs
     bool AnyComma = false;
     size_t Candidates = 0; // positions of the bound before the key; more than MaxCandidates: overflow
     std::array<size_t, MaxCandidates> Positions{};
@@ -132,11 +130,13 @@ struct SweepPattern {
 #endif
 
 // Sweeps bytes [begin, end) of data, end - 1 being an LF; the pattern is looked for where it lies whole
-// within them.
+// within them. Written over plain vectors of 32 bytes, which the compiler maps to the machine's own.
 VARKEL_SWEEP_CLONES void SweepLines(const char* data, size_t begin, size_t end, const SweepPattern& pattern,
                                     LineSweep& out) {
     using Bytes = signed char __attribute__((vector_size(32)));
+    using Words = uint64_t __attribute__((vector_size(32)));
     constexpr size_t Width = sizeof(Bytes);
+    constexpr size_t Steps = 4; // vectors between two looks for the pattern
     // Vectors pass by reference only: their size is beyond what the default target passes in registers.
     const auto load = [data](Bytes& v, size_t at) { std::memcpy(&v, data + at, Width); };
     const auto sum = [](const Bytes& v) {
@@ -145,60 +145,75 @@ VARKEL_SWEEP_CLONES void SweepLines(const char* data, size_t begin, size_t end, 
             total += static_cast<unsigned char>(v[k]);
         return total;
     };
+    const auto any = [](const Bytes& v) {
+        const Words w = reinterpret_cast<const Words&>(v);
+        return ((w[0] | w[1]) | (w[2] | w[3])) != 0;
+    };
     const auto splat = [](Bytes& v, char c) {
         for (size_t k = 0; k < Width; ++k)
             v[k] = static_cast<signed char>(c);
     };
-    Bytes opener, first, last, comma, lineEnd, carriage, apostrophe, lowest;
+    Bytes opener, first, last, comma, lineEnd, carriage, lowest;
     splat(opener, pattern.Opener);
     splat(first, pattern.First);
     splat(last, pattern.Last);
     splat(comma, StoredComma);
     splat(lineEnd, '\n');
     splat(carriage, '\r');
-    splat(apostrophe, static_cast<char>('\'' + DbCharShift));
     splat(lowest, static_cast<char>(0x9F));
+    // The runway file drops the apostrophe too; in the airport file the LF, which no kept byte equals,
+    // stands in for it so that the loop has no branch.
+    Bytes alsoDropped;
+    splat(alsoDropped, pattern.Runway ? static_cast<char>('\'' + DbCharShift) : '\n');
     const size_t span = pattern.Length + 1; // from the opener to the closing comma
+    const auto hitAt = [&](size_t at, Bytes& hit) {
+        Bytes v, atFirst, atLast, afterKey;
+        load(v, at);
+        load(atFirst, at + 1);
+        load(atLast, at + pattern.Length);
+        load(afterKey, at + span);
+        hit = (v == opener) & (atFirst == first) & (atLast == last) & (afterKey == comma);
+    };
     size_t i = begin;
     Bytes anyComma{};
-    while (i + Width + span <= end) {
+    while (i + Steps * Width + span <= end) {
         // Byte counters take 255 rounds; then they are summed.
-        Bytes readable{}, lineEnds{}, crBeforeLf{}, above{};
-        for (int round = 0; round < 255 && i + Width + span <= end; ++round, i += Width) {
-            Bytes v, next, atLast, afterKey;
-            load(v, i);
-            load(next, i + 1);
-            load(atLast, i + pattern.Length);
-            load(afterKey, i + span);
-            const Bytes isAbove = v < 0; // -1 where the byte is 0x80 or more
-            Bytes keeps = (v > lowest) & isAbove;
-            if (pattern.Runway) keeps &= v != apostrophe;
-            const Bytes isComma = v == comma;
-            above -= isAbove;
-            readable -= keeps;
-            lineEnds -= v == lineEnd;
-            crBeforeLf -= (v == carriage) & (next == lineEnd);
-            anyComma |= isComma;
-            const Bytes hit = (v == opener) & (next == first) & (atLast == last) & (afterKey == comma);
-            uint64_t words[Width / 8];
-            std::memcpy(words, &hit, Width);
-            if ((words[0] | words[1] | words[2] | words[3]) == 0) continue;
-            for (size_t k = 0; k < Width; ++k)
-                if (hit[k] && out.Candidates++ < LineSweep::MaxCandidates)
-                    out.Positions[out.Candidates - 1] = i + k;
+        Bytes sound{}, lineEnds{};
+        for (int round = 0; round + Steps <= 255 && i + Steps * Width + span <= end; round += Steps) {
+            Bytes hits{};
+            for (size_t step = 0; step < Steps; ++step) {
+                const size_t at = i + step * Width;
+                Bytes v, next, hit;
+                load(v, at);
+                load(next, at + 1);
+                const Bytes keeps = (v > lowest) & (v < 0) & (v != alsoDropped);
+                const Bytes isLineEnd = v == lineEnd;
+                sound -= keeps | isLineEnd | ((v == carriage) & (next == lineEnd));
+                lineEnds -= isLineEnd;
+                anyComma |= v == comma;
+                hitAt(at, hit);
+                hits |= hit;
+            }
+            if (any(hits)) {
+                for (size_t step = 0; step < Steps; ++step) {
+                    Bytes hit;
+                    hitAt(i + step * Width, hit);
+                    for (size_t k = 0; k < Width; ++k)
+                        if (hit[k] && out.Candidates++ < LineSweep::MaxCandidates)
+                            out.Positions[out.Candidates - 1] = i + step * Width + k;
+                }
+            }
+            i += Steps * Width;
         }
-        out.Readable += sum(readable);
+        out.Sound += sum(sound);
         out.LineEnds += sum(lineEnds);
-        out.CrBeforeLf += sum(crBeforeLf);
-        out.Above += sum(above);
     }
-    out.AnyComma = out.AnyComma || sum(anyComma) != 0;
+    out.AnyComma = out.AnyComma || any(anyComma);
     for (; i < end; ++i) {
         const auto byte = static_cast<unsigned char>(data[i]);
-        out.Above += byte >= DbCharShift;
-        out.Readable += byte > 0x9F && !(pattern.Runway && byte == '\'' + DbCharShift);
+        const bool keeps = byte > 0x9F && !(pattern.Runway && byte == '\'' + DbCharShift);
+        out.Sound += keeps || byte == '\n' || (byte == '\r' && i + 1 < end && data[i + 1] == '\n');
         out.LineEnds += byte == '\n';
-        out.CrBeforeLf += byte == '\r' && i + 1 < end && data[i + 1] == '\n';
         out.AnyComma = out.AnyComma || data[i] == StoredComma;
         if (i + span < end && data[i] == pattern.Opener && data[i + 1] == pattern.First &&
             data[i + pattern.Length] == pattern.Last && data[i + span] == StoredComma &&
@@ -355,10 +370,10 @@ template <class Reader> class FieldScan {
     Sweep SweepWholeLines(const char* data, size_t begin, size_t end) {
         LineSweep sweep;
         SweepLines(data, begin, end, pattern_, sweep);
-        tally_.Below += (end - begin) - sweep.Above;
-        if (sweep.Readable + sweep.LineEnds + sweep.CrBeforeLf != end - begin ||
-            sweep.Candidates > LineSweep::MaxCandidates)
+        if (sweep.Sound != end - begin || sweep.Candidates > LineSweep::MaxCandidates) {
+            tally_.Below += CountBelowShift(data + begin, end - begin);
             return Sweep::Unclean;
+        }
         size_t checkedTo = begin; // lines before this were looked at
         // True when the line that starts here is the airport sought.
         const auto lineAt = [&](size_t lineBegin) {
@@ -389,8 +404,8 @@ template <class Reader> class FieldScan {
             }
             if (lineAt(lineBegin)) return Sweep::Matched;
         }
+        // Every byte below the shift here is a line end: the lines count, the bytes do not.
         tally_.Lines += sweep.LineEnds;
-        tally_.LineEndBytes += sweep.LineEnds + sweep.CrBeforeLf;
         if (sweep.AnyComma) ++tally_.Records;
         StartLine(blockStart_ + end);
         return Sweep::Passed;
