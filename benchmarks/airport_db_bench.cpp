@@ -33,6 +33,9 @@ void* operator new(size_t size) {
     if (HeapInUse > HeapPeak) HeapPeak = HeapInUse;
     return block;
 }
+// The block came from malloc above, whatever the compiler's bookkeeping of new and delete assumes.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* block) noexcept {
     if (!block) return;
     HeapInUse -= malloc_usable_size(block);
@@ -41,6 +44,7 @@ void operator delete(void* block) noexcept {
 void operator delete(void* block, size_t) noexcept {
     operator delete(block);
 }
+#pragma GCC diagnostic pop
 
 namespace {
 
