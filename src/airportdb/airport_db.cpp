@@ -12,8 +12,8 @@
 #include "base/file_io.h"
 #include "base/shared_state.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 namespace {
@@ -123,6 +123,22 @@ struct SweepPattern {
     bool Runway;      // the runway file drops the apostrophe as well
 };
 
+// The sweep's last bytes, one at a time.
+void SweepTail(const char* data, size_t i, size_t end, const SweepPattern& pattern, LineSweep& out) {
+    const size_t span = pattern.Length + 1;
+    for (; i < end; ++i) {
+        const auto byte = static_cast<unsigned char>(data[i]);
+        const bool keeps = byte > 0x9F && !(pattern.Runway && byte == '\'' + DbCharShift);
+        out.Sound += keeps || byte == '\n' || (byte == '\r' && i + 1 < end && data[i + 1] == '\n');
+        out.LineEnds += byte == '\n';
+        out.AnyComma = out.AnyComma || data[i] == StoredComma;
+        if (i + span < end && data[i] == pattern.Opener && data[i + 1] == pattern.First &&
+            data[i + pattern.Length] == pattern.Last && data[i + span] == StoredComma &&
+            out.Candidates++ < LineSweep::MaxCandidates)
+            out.Positions[out.Candidates - 1] = i;
+    }
+}
+
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define VARKEL_SWEEP_CLONES __attribute__((target_clones("avx2", "default")))
 #else
@@ -209,17 +225,58 @@ VARKEL_SWEEP_CLONES void SweepLines(const char* data, size_t begin, size_t end, 
         out.LineEnds += sum(lineEnds);
     }
     out.AnyComma = out.AnyComma || any(anyComma);
-    for (; i < end; ++i) {
-        const auto byte = static_cast<unsigned char>(data[i]);
-        const bool keeps = byte > 0x9F && !(pattern.Runway && byte == '\'' + DbCharShift);
-        out.Sound += keeps || byte == '\n' || (byte == '\r' && i + 1 < end && data[i + 1] == '\n');
-        out.LineEnds += byte == '\n';
-        out.AnyComma = out.AnyComma || data[i] == StoredComma;
-        if (i + span < end && data[i] == pattern.Opener && data[i + 1] == pattern.First &&
-            data[i + pattern.Length] == pattern.Last && data[i + span] == StoredComma &&
-            out.Candidates++ < LineSweep::MaxCandidates)
-            out.Positions[out.Candidates - 1] = i;
+    SweepTail(data, i, end, pattern, out);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define VARKEL_SWEEP_WIDE 1
+// The same sweep 64 bytes at a time with the byte compares of AVX-512, for processors that have them. It
+// stops at the first chunk holding a byte that is neither kept nor a line end (the sweep is then unsound).
+__attribute__((target("avx512bw,popcnt"))) void SweepLinesWide(const char* data, size_t begin, size_t end,
+                                                               const SweepPattern& pattern, LineSweep& out) {
+    const __m512i opener = _mm512_set1_epi8(pattern.Opener), first = _mm512_set1_epi8(pattern.First),
+                  last = _mm512_set1_epi8(pattern.Last), comma = _mm512_set1_epi8(StoredComma),
+                  lineEnd = _mm512_set1_epi8('\n'), carriage = _mm512_set1_epi8('\r'),
+                  flip = _mm512_set1_epi8(static_cast<char>(0x80)), control = _mm512_set1_epi8(31),
+                  alsoDropped =
+                      _mm512_set1_epi8(pattern.Runway ? static_cast<char>('\'' + DbCharShift) : '\n');
+    const size_t span = pattern.Length + 1;
+    size_t i = begin;
+    for (; i + 64 + span <= end; i += 64) {
+        const char* p = data + i;
+        const __m512i v = _mm512_loadu_si512(p);
+        const __m512i next = _mm512_loadu_si512(p + 1);
+        const __mmask64 lineEnds = _mm512_cmpeq_epi8_mask(v, lineEnd);
+        // Kept bytes are 0xA0 and above: with the top bit flipped, above 31 as signed bytes.
+        const __mmask64 keeps = _mm512_cmpgt_epi8_mask(_mm512_xor_si512(v, flip), control) &
+                                ~_mm512_cmpeq_epi8_mask(v, alsoDropped);
+        const __mmask64 crBeforeLf =
+            _mm512_cmpeq_epi8_mask(v, carriage) & _mm512_cmpeq_epi8_mask(next, lineEnd);
+        if ((keeps | lineEnds | crBeforeLf) != ~__mmask64{0}) return;
+        out.Sound += 64;
+        out.LineEnds += static_cast<uint64_t>(_mm_popcnt_u64(lineEnds));
+        if (!out.AnyComma && _mm512_cmpeq_epi8_mask(v, comma)) out.AnyComma = true;
+        __mmask64 hits = _mm512_cmpeq_epi8_mask(v, opener) & _mm512_cmpeq_epi8_mask(next, first);
+        if (!hits) continue;
+        hits &= _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(p + pattern.Length), last) &
+                _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(p + span), comma);
+        for (; hits; hits &= hits - 1)
+            if (out.Candidates++ < LineSweep::MaxCandidates)
+                out.Positions[out.Candidates - 1] = i + static_cast<size_t>(__builtin_ctzll(hits));
     }
+    SweepTail(data, i, end, pattern, out);
+}
+#endif
+
+bool WidestSweepAllowed = true;
+
+// The sweep on the widest vectors the processor has.
+void SweepWidest(const char* data, size_t begin, size_t end, const SweepPattern& pattern, LineSweep& out) {
+#if VARKEL_SWEEP_WIDE
+    static const bool wide = __builtin_cpu_supports("avx512bw");
+    if (wide && WidestSweepAllowed) return SweepLinesWide(data, begin, end, pattern, out);
+#endif
+    SweepLines(data, begin, end, pattern, out);
 }
 
 // Whether field `wanted` of one whole stored line (no LF) equals the key, which is not empty.
@@ -369,7 +426,7 @@ template <class Reader> class FieldScan {
     // looked at; otherwise nothing is taken from the sweep but the count of bytes below the shift.
     Sweep SweepWholeLines(const char* data, size_t begin, size_t end) {
         LineSweep sweep;
-        SweepLines(data, begin, end, pattern_, sweep);
+        SweepWidest(data, begin, end, pattern_, sweep);
         if (sweep.Sound != end - begin || sweep.Candidates > LineSweep::MaxCandidates) {
             tally_.Below += CountBelowShift(data + begin, end - begin);
             return Sweep::Unclean;
@@ -581,6 +638,10 @@ void SetAirportNotFoundState() {
     AirportDbState.RunwayCount = 0;
     AirportDbState.AirportNotFound = true;
     AirportDbState.NoRunwayInfo = true;
+}
+
+void AllowWidestDbSweep(bool allowed) {
+    WidestSweepAllowed = allowed;
 }
 
 DbSearchStatus SearchAirportDb(std::string_view airportFile, std::string_view runwayFile,

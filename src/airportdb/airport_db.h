@@ -58,5 +58,9 @@ DbSearchStatus SearchAirportDb(std::string_view airportFile, std::string_view ru
 // missing, no regular file or cannot be read, or is damaged as above.
 DbSearchStatus SearchAirportDbFolder(const std::string& folder, const std::string& identifier);
 
+// Whether the search may sweep the files with the widest vectors the processor has (the default), or only
+// with those every processor of the platform has; both read alike, and tests run both.
+void AllowWidestDbSweep(bool allowed);
+
 // The message shown when the database could not be read.
 constexpr const char* DbUnreadableMessage = "The airport database could not be read.";

@@ -377,9 +377,14 @@ void ExpectSearchesAgreeOnFilesOfSeveralBlocks(bool dropped) {
 }
 
 TEST_F(AirportDbTest, TheFolderSearchReadsEveryLineAsTheLineByLineReadingDoes) {
-    // Once with dropped bytes here and there, once with every byte readable.
-    for (const bool dropped : {true, false})
-        ExpectSearchesAgreeOnFilesOfSeveralBlocks(dropped);
+    // Once with dropped bytes here and there, once with every byte readable; on the widest vectors and on
+    // those of every processor.
+    for (const bool widest : {true, false}) {
+        AllowWidestDbSweep(widest);
+        for (const bool dropped : {true, false})
+            ExpectSearchesAgreeOnFilesOfSeveralBlocks(dropped);
+    }
+    AllowWidestDbSweep(true);
 }
 
 TEST_F(AirportDbTest, ADamagedDatabaseIsUnreadableNotAMissingAirport) {
