@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -162,7 +161,8 @@ VARKEL_SWEEP_CLONES void SweepLines(const char* data, size_t begin, size_t end, 
         return total;
     };
     const auto any = [](const Bytes& v) {
-        const Words w = reinterpret_cast<const Words&>(v);
+        Words w;
+        std::memcpy(&w, &v, Width);
         return ((w[0] | w[1]) | (w[2] | w[3])) != 0;
     };
     const auto splat = [](Bytes& v, char c) {
@@ -300,7 +300,7 @@ bool LineFieldEquals(std::string_view line, DbRecordKind kind, int wanted, std::
 // What a scan saw of a whole file: enough to tell a damaged file from one that lacks the airport.
 struct FileTally {
     uint64_t Lines = 0;        // lines, the last one without a line end included
-    uint64_t Records = 0;      // lines holding at least one comma
+    uint64_t Records = 0;      // lines holding a comma (lines swept at once count one when any does)
     uint64_t Below = 0;        // bytes below the shift
     uint64_t LineEndBytes = 0; // the LF and the CR before it of every line end
 
@@ -312,10 +312,12 @@ struct FileTally {
 enum class ScanEnd { Matched, EndOfFile, ReadFailed };
 
 // Reads a database file through once, following field `wanted` of every line, and compares it with the
-// key as it goes: only that field's bytes are unshifted. Without a decoder the scan stops at the first line
-// whose field equals the key (MatchStart tells where that line starts); with one, every matching line is
-// decoded whole and handed to onRecord, and the scan goes on to the end. `wanted` is below the record's
-// last field, so no later field can replace it.
+// key as it goes: only that field's bytes are unshifted. The whole lines of a block are swept at once for
+// the key between its bounds where the key and the bytes allow (see SweepWholeLines); the lines at the
+// block's edges, and every line of a block holding bytes the reader drops, are followed byte by byte. Without
+// a decoder the scan stops at the first line whose field equals the key (MatchStart tells where that line
+// starts); with one, every matching line is decoded whole and handed to onRecord, and the scan goes on to the
+// end. `wanted` is below the record's last field, so no later field can replace it.
 template <class Reader> class FieldScan {
   public:
     FieldScan(Reader& reader, DbRecordKind kind, int wanted, std::string_view key, LineDecoder* decoder,
