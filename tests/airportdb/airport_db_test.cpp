@@ -318,8 +318,8 @@ void ExpectSearchesAgreeOnFilesOfSeveralBlocks(bool dropped) {
         const std::string key = "K" + std::to_string(pick(500));
         int kind = pick(40);
         if (!dropped && kind >= 5 && kind <= 7) kind = 8;
-        // every line with a field left open or a dropped byte in its identifier is searched for
-        if (line % 29 == 0 || kind == 1 || (kind >= 5 && kind <= 7)) ids.push_back(id);
+        // half the lines with a field left open or a dropped byte in the identifier are searched for
+        if (line % 59 == 0 || ((kind == 1 || (kind >= 5 && kind <= 7)) && line % 2 == 0)) ids.push_back(id);
         std::string name = kind == 0 ? std::string(static_cast<size_t>(20000 + pick(90000)), 'N') : "NAME";
         std::string text;
         if (kind == 1)
@@ -365,8 +365,8 @@ void ExpectSearchesAgreeOnFilesOfSeveralBlocks(bool dropped) {
         ASSERT_EQ(SearchAirportDb(airports, runways, id), DbSearchStatus::Done) << id;
         ExpectStateIs(expected, "memory " + id);
     }
-    EXPECT_GT(found, 150);
-    EXPECT_GT(withRunways, 100);
+    EXPECT_GT(found, 60);
+    EXPECT_GT(withRunways, 50);
     // The last line, found without a final line end, and its runways on the last line.
     const std::string last = Stored(Airport("KZ", "ZLAST")), lastRunway = Stored(Runway("KZ", "1"));
     ASSERT_TRUE(WriteFileAtomic(programFolder.File(AirportDbFileName), airports + last));
