@@ -3,7 +3,8 @@
 // 91,000 airports): searches for the first, the last and a missing airport, each reading the files afresh
 // as the program does, and in the same run the floor: a plain read of both files (and of the airport file
 // alone) into a buffer kept from one iteration to the next, followed by the unshift of every byte. The
-// search also reports the most heap it held above what was in use before it.
+// search also reports the most heap it held above what was in use before it (its one read buffer is
+// static: DbBlockReader::BlockSize bytes).
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <cstring>
@@ -96,9 +97,10 @@ const BenchDatabase* DatabaseOrSkip(benchmark::State& state) {
 
 enum Sought { First, Last, Missing };
 
-void BM_Search(benchmark::State& state, Sought sought) {
+void BM_Search(benchmark::State& state, Sought sought, bool widest = true) {
     const BenchDatabase* db = DatabaseOrSkip(state);
     if (!db) return;
+    AllowWidestDbSweep(widest);
     const std::string id = sought == First ? db->FirstId : sought == Last ? db->LastId : "QQQQ9";
     ResetSharedState();
     SearchAirportDbFolder(db->Folder, id); // the state's strings reach their sizes
@@ -113,6 +115,7 @@ void BM_Search(benchmark::State& state, Sought sought) {
     }
     const bool found = status == DbSearchStatus::Done && !AirportDbState.AirportNotFound &&
                        AirportDbState.AirportFields[3] == id;
+    AllowWidestDbSweep(true);
     if (found != (sought != Missing)) state.SkipWithError("the search gave the wrong answer");
 }
 
@@ -160,6 +163,9 @@ void BM_Floor(benchmark::State& state, bool runwaysToo) {
 BENCHMARK_CAPTURE(BM_Search, first, First)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Search, last, Last)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Search, missing, Missing)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMicrosecond);
+// The sweep on the vectors every processor of the platform has, where the processor has wider ones.
+BENCHMARK_CAPTURE(BM_Search, last_narrow, Last, false)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Search, missing_narrow, Missing, false)->Arg(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Floor, both_files, true)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Floor, airport_file, false)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMicrosecond);
 

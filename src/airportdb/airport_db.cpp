@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "airportdb/db_block_reader.h"
 #include "base/file_io.h"
@@ -341,7 +342,10 @@ template <class Reader> class FieldScan {
     ScanEnd Run() {
         StartLine(0);
         for (std::string_view block = reader_.Next(); !block.empty(); block = reader_.Next()) {
-            if (ScanBlock(block)) return ScanEnd::Matched;
+            if (ScanBlock(block)) {
+                NoteMatchLine(block);
+                return ScanEnd::Matched;
+            }
             blockStart_ += block.size();
             previous_ = block.back();
         }
@@ -351,10 +355,19 @@ template <class Reader> class FieldScan {
         return ScanEnd::EndOfFile;
     }
     uint64_t MatchStart() const { return lineStart_; }
+    // The matching line, when it lies whole in the block read last (valid until the reader reads again).
+    std::optional<std::string_view> MatchLine() const { return matchLine_; }
     const FileTally& Tally() const { return tally_; }
 
   private:
     enum class Mode { SeekComma, Compare, SkipLine, Decode };
+
+    void NoteMatchLine(std::string_view block) {
+        if (lineStart_ < blockStart_) return;
+        const size_t begin = static_cast<size_t>(lineStart_ - blockStart_);
+        const size_t end = block.find('\n', begin);
+        if (end != std::string_view::npos) matchLine_ = block.substr(begin, end - begin);
+    }
 
     void StartLine(uint64_t start) {
         lineStart_ = start;
@@ -545,6 +558,7 @@ template <class Reader> class FieldScan {
     Mode mode_ = Mode::SeekComma;
     bool fast_ = false;
     SweepPattern pattern_{};
+    std::optional<std::string_view> matchLine_;
 };
 
 // Decodes the line that starts at this byte of the file. False when the file could not be read.
@@ -585,7 +599,9 @@ DbSearchStatus Search(AirportReader& airports, OpenRunways&& openRunways, const 
         SetAirportNotFoundState();
         return DbSearchStatus::Done;
     }
-    if (!DecodeLineAt(airports, airportScan.MatchStart(), DbRecordKind::Airport, db.AirportFields))
+    if (const std::optional<std::string_view> line = airportScan.MatchLine())
+        DecodeDbLine(*line, DbRecordKind::Airport, db.AirportFields);
+    else if (!DecodeLineAt(airports, airportScan.MatchStart(), DbRecordKind::Airport, db.AirportFields))
         return Unreadable();
     std::string& notam = db.AirportFields[18];
     if (notam == "Y")

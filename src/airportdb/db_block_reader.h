@@ -10,7 +10,7 @@
 // a block stays valid only until the next call of Next or SeekTo on any reader.
 class DbBlockReader {
   public:
-    static constexpr size_t BlockSize = 64 * 1024;
+    static constexpr size_t BlockSize = 256 * 1024;
 
     DbBlockReader() = default;
     DbBlockReader(const DbBlockReader&) = delete;
