@@ -45,6 +45,7 @@ class LineDecoder {
         current_.clear();
         next_ = 1;
         record_ = false;
+        commasAfterCr_ = -1;
     }
     // A line whose first field, comma included, was read already.
     void BeginAfterFirstField(std::string_view first) {
@@ -56,8 +57,12 @@ class LineDecoder {
     void Feed(std::string_view stored) {
         for (const char byte : stored) {
             const int c = ReadableChar(static_cast<unsigned char>(byte), kind_);
-            if (c < 0) continue;
+            if (c < 0) {
+                if (byte == '\r' && commasAfterCr_ < 0) commasAfterCr_ = 0;
+                continue;
+            }
             if (c == ',') {
+                if (commasAfterCr_ >= 0) ++commasAfterCr_;
                 const int index = next_ <= count_ ? next_++ : count_;
                 fields_[static_cast<size_t>(index)].swap(current_);
                 current_.clear();
@@ -69,6 +74,9 @@ class LineDecoder {
     }
     // Text after the last comma belongs to no field. False when the line held no comma: no record.
     bool End() const { return record_; }
+    // A CR followed by a whole record's fields: the file's line ends have lost their LFs, and this "line"
+    // runs on over the records that follow it.
+    bool RanOnPastCarriageReturn() const { return commasAfterCr_ >= count_; }
 
   private:
     DbRecordKind kind_;
@@ -77,6 +85,7 @@ class LineDecoder {
     std::string current_;
     int next_ = 1;
     bool record_ = false;
+    int commasAfterCr_ = -1; // commas after the line's first CR; -1 before one
 };
 
 // How many bytes lie below the shift.
@@ -562,9 +571,7 @@ template <class Reader> class FieldScan {
 };
 
 // Decodes the line that starts at this byte of the file. False when the file could not be read.
-template <class Reader>
-bool DecodeLineAt(Reader& reader, uint64_t start, DbRecordKind kind, std::span<std::string> fields) {
-    LineDecoder decoder(kind, fields);
+template <class Reader> bool DecodeLineAt(Reader& reader, uint64_t start, LineDecoder& decoder) {
     decoder.Begin();
     if (!reader.SeekTo(start)) return false;
     for (std::string_view block = reader.Next(); !block.empty(); block = reader.Next()) {
@@ -599,10 +606,14 @@ DbSearchStatus Search(AirportReader& airports, OpenRunways&& openRunways, const 
         SetAirportNotFoundState();
         return DbSearchStatus::Done;
     }
-    if (const std::optional<std::string_view> line = airportScan.MatchLine())
-        DecodeDbLine(*line, DbRecordKind::Airport, db.AirportFields);
-    else if (!DecodeLineAt(airports, airportScan.MatchStart(), DbRecordKind::Airport, db.AirportFields))
+    LineDecoder airportDecoder(DbRecordKind::Airport, db.AirportFields);
+    if (const std::optional<std::string_view> line = airportScan.MatchLine()) {
+        airportDecoder.Begin();
+        airportDecoder.Feed(*line);
+    } else if (!DecodeLineAt(airports, airportScan.MatchStart(), airportDecoder)) {
         return Unreadable();
+    }
+    if (airportDecoder.RanOnPastCarriageReturn()) return Unreadable();
     std::string& notam = db.AirportFields[18];
     if (notam == "Y")
         notam = "Yes";
@@ -613,13 +624,15 @@ DbSearchStatus Search(AirportReader& airports, OpenRunways&& openRunways, const 
     if (!runways) return Unreadable();
     const std::string key = db.AirportFields[2];
     int16_t count = 0;
+    bool runOn = false;
     LineDecoder decoder(DbRecordKind::Runway, db.RunwayFields);
     FieldScan runwayScan(*runways, DbRecordKind::Runway, 1, key, &decoder, [&] {
+        runOn = runOn || decoder.RanOnPastCarriageReturn();
         // Ten rows are all the table, the report and the picker hold; later lines are left out.
         if (count < MaxRunwayRows) db.RunwayTable[static_cast<size_t>(++count)] = db.RunwayFields;
     });
     if (runwayScan.Run() == ScanEnd::ReadFailed) return Unreadable();
-    if (count == 0 && runwayScan.Tally().LineEndsOrScramblingLost()) return Unreadable();
+    if (runOn || (count == 0 && runwayScan.Tally().LineEndsOrScramblingLost())) return Unreadable();
     db.RunwayCount = count;
     if (count == 0) db.NoRunwayInfo = true;
     return DbSearchStatus::Done;

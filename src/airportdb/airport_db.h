@@ -48,8 +48,8 @@ enum class DbSearchStatus { Done, DatabaseUnreadable };
 // file only for an airport that was found; only the compared field of each line is decoded.
 // DatabaseUnreadable, with the not-found state, when the files are damaged: an airport file without a
 // single record, or either file with more bytes below the shift than its line ends account for (more than
-// one a line: the scrambling or the LFs are missing). A file is judged only when the search found nothing
-// in it.
+// one a line: the scrambling or the LFs are missing), judged of a file in which the search found nothing;
+// or a matching line that runs on past a CR over a whole further record (line ends without their LFs).
 DbSearchStatus SearchAirportDb(std::string_view airportFile, std::string_view runwayFile,
                                const std::string& identifier);
 

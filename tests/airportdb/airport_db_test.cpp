@@ -416,6 +416,11 @@ TEST_F(AirportDbTest, ADamagedDatabaseIsUnreadableNotAMissingAirport) {
          DbSearchStatus::DatabaseUnreadable},
         {"airport file with CR-only line ends", crOnly(Stored(goodAirports)), Stored(goodRunways), "TWO",
          DbSearchStatus::DatabaseUnreadable},
+        // The first record runs on over all the others.
+        {"CR-only line ends, first airport", crOnly(Stored(goodAirports)), Stored(goodRunways), "ONE",
+         DbSearchStatus::DatabaseUnreadable},
+        {"CR-only runway line ends, first runway", Stored(goodAirports), crOnly(Stored(goodRunways)), "ONE",
+         DbSearchStatus::DatabaseUnreadable},
         {"runway file not scrambled", Stored(goodAirports), goodRunways, "ONE",
          DbSearchStatus::DatabaseUnreadable},
         {"runway file with CR-only line ends", Stored(goodAirports), crOnly(Stored(goodRunways)), "TWO",
