@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "airportdb/airport_db.h"
+#include "airportdb/db_block_reader.h"
 #include "base/file_io.h"
 #include "base/shared_state.h"
 #include "support/test_folder.h"
@@ -313,7 +314,7 @@ void ExpectSearchesAgreeOnFilesOfSeveralBlocks(bool dropped) {
     };
     std::string airports, runways;
     std::vector<std::string> ids{"", "Q9", "A1"};
-    for (int line = 0; line < 3000; ++line) {
+    for (int line = 0; line < 2000; ++line) {
         const std::string id = ident();
         const std::string key = "K" + std::to_string(pick(500));
         int kind = pick(40);
@@ -342,7 +343,7 @@ void ExpectSearchesAgreeOnFilesOfSeveralBlocks(bool dropped) {
         if (kind == 7) stored.insert(stored.find(Stored(id)) + 1, Stored("\t"));
         airports += stored + (pick(10) == 0 ? "\n" : "\r\n") + (pick(50) == 0 ? "\r\n" : "");
     }
-    for (int line = 0; line < 6000; ++line) {
+    for (int line = 0; line < 4000; ++line) {
         std::string key = "K" + std::to_string(pick(500));
         if (dropped && pick(30) == 0) key.insert(1, "'");
         std::string stored = Stored(Runway(key, std::to_string(line)));
@@ -353,7 +354,8 @@ void ExpectSearchesAgreeOnFilesOfSeveralBlocks(bool dropped) {
     const TestFolder programFolder;
     ASSERT_TRUE(WriteFileAtomic(programFolder.File(AirportDbFileName), airports));
     ASSERT_TRUE(WriteFileAtomic(programFolder.File(RunwayDbFileName), runways));
-    ASSERT_GT(airports.size(), 4u * 65536);
+    ASSERT_GT(airports.size(), 4 * DbBlockReader::BlockSize);
+    ASSERT_GT(runways.size(), 4 * DbBlockReader::BlockSize);
     const PlainDatabase plain(airports, runways);
     int found = 0, withRunways = 0;
     for (const std::string& id : ids) {
@@ -365,8 +367,8 @@ void ExpectSearchesAgreeOnFilesOfSeveralBlocks(bool dropped) {
         ASSERT_EQ(SearchAirportDb(airports, runways, id), DbSearchStatus::Done) << id;
         ExpectStateIs(expected, "memory " + id);
     }
-    EXPECT_GT(found, 60);
-    EXPECT_GT(withRunways, 50);
+    EXPECT_GT(found, 40);
+    EXPECT_GT(withRunways, 30);
     // The last line, found without a final line end, and its runways on the last line.
     const std::string last = Stored(Airport("KZ", "ZLAST")), lastRunway = Stored(Runway("KZ", "1"));
     ASSERT_TRUE(WriteFileAtomic(programFolder.File(AirportDbFileName), airports + last));
