@@ -304,8 +304,14 @@ void ExpectStateIs(const PlainSearch& expected, const std::string& what) {
 // Files of several blocks whose lines cross the blocks' edges anywhere: long names, identifiers shared by
 // more than one line, dropped bytes (raw bytes below the shift, a raw CR, a tab, an apostrophe in a runway
 // key) inside the compared fields, short and overlong lines, empty lines, LF without CR.
-void ExpectSearchesAgreeOnFilesOfSeveralBlocks(bool dropped) {
-    SCOPED_TRACE(dropped ? "dropped bytes" : "every byte readable");
+// What the files hold that the reader drops.
+enum class Dropped { Nothing, Characters, Everything };
+
+void ExpectSearchesAgreeOnFilesOfSeveralBlocks(Dropped dropped) {
+    SCOPED_TRACE(dropped == Dropped::Nothing      ? "every byte readable"
+                 : dropped == Dropped::Characters ? "tabs and apostrophes dropped"
+                                                  : "bytes below the shift and characters dropped");
+    const bool raw = dropped == Dropped::Everything, characters = dropped != Dropped::Nothing;
     std::mt19937 random(30);
     const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     const std::string raw1(1, '\x01'), rawCr = "\r";
@@ -318,7 +324,7 @@ void ExpectSearchesAgreeOnFilesOfSeveralBlocks(bool dropped) {
         const std::string id = ident();
         const std::string key = "K" + std::to_string(pick(500));
         int kind = pick(40);
-        if (!dropped && kind >= 5 && kind <= 7) kind = 8;
+        if ((!raw && (kind == 5 || kind == 6)) || (!characters && kind == 7)) kind = 8;
         // half the lines with a field left open or a dropped byte in the identifier are searched for
         if (line % 59 == 0 || ((kind == 1 || (kind >= 5 && kind <= 7)) && line % 2 == 0)) ids.push_back(id);
         std::string name = kind == 0 ? std::string(static_cast<size_t>(20000 + pick(90000)), 'N') : "NAME";
@@ -345,9 +351,9 @@ void ExpectSearchesAgreeOnFilesOfSeveralBlocks(bool dropped) {
     }
     for (int line = 0; line < 4000; ++line) {
         std::string key = "K" + std::to_string(pick(500));
-        if (dropped && pick(30) == 0) key.insert(1, "'");
+        if (characters && pick(30) == 0) key.insert(1, "'");
         std::string stored = Stored(Runway(key, std::to_string(line)));
-        if (dropped && pick(30) == 0) stored.insert(2, raw1);
+        if (raw && pick(30) == 0) stored.insert(2, raw1);
         if (pick(200) == 0) stored += Stored(std::string(static_cast<size_t>(70000), 'R'));
         runways += stored + "\r\n";
     }
@@ -379,11 +385,11 @@ void ExpectSearchesAgreeOnFilesOfSeveralBlocks(bool dropped) {
 }
 
 TEST_F(AirportDbTest, TheFolderSearchReadsEveryLineAsTheLineByLineReadingDoes) {
-    // Once with dropped bytes here and there, once with every byte readable; on the widest vectors and on
-    // those of every processor.
+    // With dropped bytes of every kind here and there, with dropped characters only, with every byte
+    // readable; on the widest vectors and on those of every processor.
     for (const bool widest : {true, false}) {
         AllowWidestDbSweep(widest);
-        for (const bool dropped : {true, false})
+        for (const Dropped dropped : {Dropped::Everything, Dropped::Characters, Dropped::Nothing})
             ExpectSearchesAgreeOnFilesOfSeveralBlocks(dropped);
     }
     AllowWidestDbSweep(true);
