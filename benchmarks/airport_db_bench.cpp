@@ -1,9 +1,18 @@
-// The airport search at scale: a search for the last airport of a database built from the shared public
-// airport data (about 4,500 airports) and of a five-fold copy (about 23,000, a national database), against
-// a plain read and unshift of the same two files, measured in the same run.
+// The airport search at scale, against the floor of reading the files. Databases built from the shared
+// public airport data (about 4,500 airports) and from 5-fold and 20-fold copies of it (about 23,000 and
+// 91,000 airports): searches for the first, the last and a missing airport, each reading the files afresh
+// as the program does, and in the same run the floor: a plain read of both files (and of the airport file
+// alone) into a buffer kept from one iteration to the next, followed by the unshift of every byte. The
+// search also reports the most heap it held above what was in use before it (its one read buffer is
+// static: DbBlockReader::BlockSize bytes).
 #include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <malloc.h>
 #include <map>
+#include <new>
 #include <optional>
 #include <unistd.h>
 
@@ -12,13 +21,39 @@
 #include "base/file_io.h"
 #include "base/shared_state.h"
 
+// Every heap block of the program is counted, so that a search's peak can be read off.
+namespace {
+size_t HeapInUse = 0;
+size_t HeapPeak = 0;
+} // namespace
+
+void* operator new(size_t size) {
+    void* block = std::malloc(size == 0 ? 1 : size);
+    if (!block) throw std::bad_alloc();
+    HeapInUse += malloc_usable_size(block);
+    if (HeapInUse > HeapPeak) HeapPeak = HeapInUse;
+    return block;
+}
+// The block came from malloc above, whatever the compiler's bookkeeping of new and delete assumes.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* block) noexcept {
+    if (!block) return;
+    HeapInUse -= malloc_usable_size(block);
+    std::free(block);
+}
+void operator delete(void* block, size_t) noexcept {
+    operator delete(block);
+}
+#pragma GCC diagnostic pop
+
 namespace {
 
 namespace fs = std::filesystem;
 
 struct BenchDatabase {
     std::string Folder;
-    std::string LastId;
+    std::string FirstId, LastId;
 };
 
 // The benchmark's folders, removed when the program ends.
@@ -47,40 +82,91 @@ const BenchDatabase* Database(int copies) {
             folders.made.push_back(folder);
             if (WriteFileAtomic((folder / AirportDbFileName).string(), db->Airports) &&
                 WriteFileAtomic((folder / RunwayDbFileName).string(), db->Runways))
-                bench = BenchDatabase{folder.string(), db->Identifiers.back()};
+                bench = BenchDatabase{folder.string(), db->Identifiers.front(), db->Identifiers.back()};
         }
         found = made.emplace(copies, bench).first;
     }
     return found->second ? &*found->second : nullptr;
 }
 
-void BM_SearchLastAirport(benchmark::State& state) {
+const BenchDatabase* DatabaseOrSkip(benchmark::State& state) {
     const BenchDatabase* db = Database(static_cast<int>(state.range(0)));
-    if (!db) {
-        state.SkipWithError("no airport data in ../shared/airport-data");
-        return;
-    }
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(SearchAirportDbFolder(db->Folder, db->LastId));
-        if (AirportDbState.AirportNotFound) state.SkipWithError("last airport not found");
-    }
+    if (!db) state.SkipWithError("no airport data in ../shared/airport-data");
+    return db;
 }
 
-void BM_ReadAndUnshift(benchmark::State& state) {
-    const BenchDatabase* db = Database(static_cast<int>(state.range(0)));
-    if (!db) {
-        state.SkipWithError("no airport data in ../shared/airport-data");
-        return;
-    }
+enum Sought { First, Last, Missing };
+
+void BM_Search(benchmark::State& state, Sought sought, bool widest = true) {
+    const BenchDatabase* db = DatabaseOrSkip(state);
+    if (!db) return;
+    AllowWidestDbSweep(widest);
+    const std::string id = sought == First ? db->FirstId : sought == Last ? db->LastId : "QQQQ9";
+    ResetSharedState();
+    SearchAirportDbFolder(db->Folder, id); // the state's strings reach their sizes
+    const size_t before = HeapInUse;
+    HeapPeak = before;
+    DbSearchStatus status = SearchAirportDbFolder(db->Folder, id);
+    state.counters["peak_heap_bytes"] = static_cast<double>(HeapPeak - before);
     for (auto _ : state) {
-        for (const char* name : {AirportDbFileName, RunwayDbFileName}) {
-            std::string plain = UnscrambleDbText(*ReadWholeFile(JoinPath(db->Folder, name)));
-            benchmark::DoNotOptimize(plain.data());
+        DbSearchStatus result = SearchAirportDbFolder(db->Folder, id);
+        benchmark::DoNotOptimize(result);
+        status = result;
+    }
+    const bool found = status == DbSearchStatus::Done && !AirportDbState.AirportNotFound &&
+                       AirportDbState.AirportFields[3] == id;
+    AllowWidestDbSweep(true);
+    if (found != (sought != Missing)) state.SkipWithError("the search gave the wrong answer");
+}
+
+// The floor: each file read whole into a buffer kept between iterations, then unshifted (the low seven
+// bits of every byte, eight bytes at a time).
+void ReadAndUnshift(const std::string& path, std::string& buffer) {
+    std::ifstream in(path, std::ios::binary);
+    const auto size = static_cast<size_t>(fs::file_size(path));
+    buffer.resize(size);
+    in.read(buffer.data(), static_cast<std::streamsize>(size));
+    char* bytes = buffer.data();
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        word &= 0x7F7F7F7F7F7F7F7Full;
+        std::memcpy(bytes + i, &word, 8);
+    }
+    for (; i < size; ++i)
+        bytes[i] = static_cast<char>(bytes[i] & 0x7F);
+}
+
+void BM_Floor(benchmark::State& state, bool runwaysToo) {
+    const BenchDatabase* db = DatabaseOrSkip(state);
+    if (!db) return;
+    const std::string airports = JoinPath(db->Folder, AirportDbFileName);
+    const std::string runways = JoinPath(db->Folder, RunwayDbFileName);
+    std::string buffer;
+    size_t bytes = 0;
+    for (auto _ : state) {
+        ReadAndUnshift(airports, buffer);
+        bytes = buffer.size();
+        benchmark::DoNotOptimize(buffer.data());
+        if (runwaysToo) {
+            ReadAndUnshift(runways, buffer);
+            bytes += buffer.size();
+            benchmark::DoNotOptimize(buffer.data());
         }
     }
+    state.counters["file_bytes"] = static_cast<double>(bytes);
+    if (bytes == 0 || (static_cast<unsigned char>(buffer[0]) & 0x80) != 0)
+        state.SkipWithError("the floor read nothing");
 }
 
-BENCHMARK(BM_SearchLastAirport)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReadAndUnshift)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Search, first, First)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Search, last, Last)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Search, missing, Missing)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMicrosecond);
+// The sweep on the vectors every processor of the platform has, where the processor has wider ones.
+BENCHMARK_CAPTURE(BM_Search, last_narrow, Last, false)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Search, missing_narrow, Missing, false)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Floor, both_files, true)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Floor, airport_file, false)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -20,7 +20,9 @@ void BM_NetSecondSegGradient(benchmark::State& state) {
     for (auto _ : state) {
         ChartRegisters.ChartWeight = weight;
         NetSecondSegGradientCalc();
-        benchmark::DoNotOptimize(ChartRegisters.ChartResult);
+        // A copy: the shared register keeps the value the computation left.
+        double gradient = ChartRegisters.ChartResult;
+        benchmark::DoNotOptimize(gradient);
         weight = weight < 23500 ? weight + 10 : 15000;
     }
 }
@@ -34,7 +36,8 @@ void BM_ObstacleGradientCalc(benchmark::State& state) {
     for (auto _ : state) {
         TakeoffWork.ObstacleDistFromTO = distance;
         ObstacleGradientCalc();
-        benchmark::DoNotOptimize(TakeoffWork.ObstacleGradReq);
+        double required = TakeoffWork.ObstacleGradReq;
+        benchmark::DoNotOptimize(required);
         distance = distance < 20000 ? distance + 7 : 1;
     }
 }

@@ -46,13 +46,26 @@ void BM_CalcLanding(benchmark::State& state, double altitude, double runway) {
     LandingDistanceInUse = CalcLandingDistance;
     const int evaluations = SearchTrials + 1; // the driver's own call at the landing weight
     const bool offChart = PerfInputs.OffChart;
+    const LandingResultsRecord first = LandingResults;
 
     for (auto _ : state) {
         RunLanding(altitude, runway);
-        benchmark::DoNotOptimize(LandingResults.MlwLandingDist);
+        // A copy: the shared record keeps the values the computation left.
+        double distance = LandingResults.MlwLandingDist;
+        benchmark::DoNotOptimize(distance);
     }
     state.counters["evaluations"] = evaluations;
     state.counters["off_chart"] = offChart ? 1 : 0;
+    state.counters["landing_weight_lb"] = PerfInputs.EnteredWeight;
+    state.counters["landing_distance_ft"] = LandingResults.LandingDistance;
+    // The last run gave what the first did, at the maximum landing weight, with a distance on the chart.
+    const bool sound =
+        PerfInputs.EnteredWeight == 19500 && PerfInputs.OffChart == offChart &&
+        LandingResults.LandingDistance == first.LandingDistance &&
+        LandingResults.MlwLandingDist == first.MlwLandingDist && LandingResults.Vref == first.Vref &&
+        LandingResults.Vref > 80 && LandingResults.Vref < 200 &&
+        (offChart || (LandingResults.LandingDistance > 1000 && LandingResults.LandingDistance < runway));
+    if (!sound) state.SkipWithError("the landing computation left other results after the loop");
 }
 
 // 14000 ft on a 9000-ft runway: 16 + 15 trials and the distance at the landing weight.

@@ -30,7 +30,9 @@ void BM_TakeoffDistanceCalc(benchmark::State& state) {
     for (auto _ : state) {
         ChartRegisters.ChartWeight = weight;
         TakeoffDistanceCalc();
-        benchmark::DoNotOptimize(TakeoffResults.TakeoffDistance);
+        // A copy: the shared record keeps the value the computation left.
+        double distance = TakeoffResults.TakeoffDistance;
+        benchmark::DoNotOptimize(distance);
         weight = weight >= 23500 ? 15000 : weight + 17;
     }
 }
@@ -41,7 +43,8 @@ void BM_FieldLengthLimitCond(benchmark::State& state) {
     PerfInputs.RunwayLength = 20000;
     for (auto _ : state) {
         FieldLengthLimitCond();
-        benchmark::DoNotOptimize(TakeoffResults.MtowFieldLength);
+        double weight = TakeoffResults.MtowFieldLength;
+        benchmark::DoNotOptimize(weight);
     }
 }
 BENCHMARK(BM_FieldLengthLimitCond);

@@ -47,6 +47,10 @@ void CalcTakeoffRequest(benchmark::State& state, double obstacleMode, double obs
                         double obstacleDistance) {
     SetRequest(obstacleMode, obstacleHeight, obstacleDistance);
     const PerfInputsRecord request = PerfInputs;
+    // One request before the timed ones: the result every later request must give again.
+    CalcTakeoff();
+    const double firstWeight = ChartRegisters.ChartWeight;
+    const double firstDistance = TakeoffResults.TakeoffDistance;
     DistanceEvaluations = 0;
     long requests = 0;
     for (auto _ : state) {
@@ -56,6 +60,11 @@ void CalcTakeoffRequest(benchmark::State& state, double obstacleMode, double obs
     }
     state.counters["distance_evaluations"] = static_cast<double>(DistanceEvaluations) / requests;
     state.counters["mtow_lb"] = ChartRegisters.ChartWeight;
+    state.counters["takeoff_distance_ft"] = TakeoffResults.TakeoffDistance;
+    const bool sound = ChartRegisters.ChartWeight == firstWeight &&
+                       TakeoffResults.TakeoffDistance == firstDistance && firstWeight >= 10000 &&
+                       firstWeight <= 23500 && firstDistance > 1000 && firstDistance <= 5500;
+    if (!sound) state.SkipWithError("the takeoff computation left other results after the loop");
 }
 
 } // namespace

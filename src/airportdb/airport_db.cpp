@@ -1,12 +1,24 @@
 // The airport and runway database files: scrambling, line decoder, search.
 #include "airportdb/airport_db.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <functional>
 #include <optional>
 
+#include "airportdb/db_block_reader.h"
 #include "base/file_io.h"
 #include "base/shared_state.h"
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace {
+
+constexpr char StoredComma = static_cast<char>(',' + DbCharShift);
 
 // The readable character of a stored byte, or -1 when the reader drops it: a byte below the shift
 // cannot be unshifted, a control character is no text, and the runway file drops apostrophes.
@@ -22,38 +34,608 @@ int FieldCount(DbRecordKind kind) {
     return kind == DbRecordKind::Airport ? AirportFieldCount : RunwayFieldCount;
 }
 
-// Field `wanted` of a stored line, for a field below the record's last (so no later field can replace
-// it); the line is scanned only up to that field's comma. False when the line holds no comma.
-bool FieldOfLine(std::string_view stored, DbRecordKind kind, int wanted, std::string& text) {
-    text.clear();
+// Decodes one line whose bytes may arrive in pieces (a line may span blocks of the file).
+class LineDecoder {
+  public:
+    LineDecoder(DbRecordKind kind, std::span<std::string> fields)
+        : kind_(kind), fields_(fields), count_(FieldCount(kind)) {}
+    void Begin() {
+        for (int i = 1; i <= count_; ++i)
+            fields_[static_cast<size_t>(i)].clear();
+        current_.clear();
+        next_ = 1;
+        record_ = false;
+        commasAfterCr_ = -1;
+    }
+    // A line whose first field, comma included, was read already.
+    void BeginAfterFirstField(std::string_view first) {
+        Begin();
+        fields_[1].assign(first);
+        next_ = 2;
+        record_ = true;
+    }
+    void Feed(std::string_view stored) {
+        for (const char byte : stored) {
+            const int c = ReadableChar(static_cast<unsigned char>(byte), kind_);
+            if (c < 0) {
+                if (byte == '\r' && commasAfterCr_ < 0) commasAfterCr_ = 0;
+                continue;
+            }
+            if (c == ',') {
+                if (commasAfterCr_ >= 0) ++commasAfterCr_;
+                const int index = next_ <= count_ ? next_++ : count_;
+                fields_[static_cast<size_t>(index)].swap(current_);
+                current_.clear();
+                record_ = true;
+            } else {
+                current_.push_back(static_cast<char>(c));
+            }
+        }
+    }
+    // Text after the last comma belongs to no field. False when the line held no comma: no record.
+    bool End() const { return record_; }
+    // A CR followed by a whole record's fields: the file's line ends have lost their LFs, and this "line"
+    // runs on over the records that follow it.
+    bool RanOnPastCarriageReturn() const { return commasAfterCr_ >= count_; }
+
+  private:
+    DbRecordKind kind_;
+    std::span<std::string> fields_;
+    int count_;
+    std::string current_;
+    int next_ = 1;
+    bool record_ = false;
+    int commasAfterCr_ = -1; // commas after the line's first CR; -1 before one
+};
+
+// How many bytes lie below the shift.
+uint64_t CountBelowShift(const char* bytes, size_t count) {
+    uint64_t below = 0;
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i allSet = _mm_set1_epi8(-1);
+    while (i + 16 <= count) {
+        // A byte below the shift is non-negative as a signed byte: the compare gives -1, and subtracting
+        // it counts one; 255 rounds fit the byte counters.
+        __m128i counters = _mm_setzero_si128();
+        for (size_t round = 0; round < 255 && i + 16 <= count; ++round, i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+            counters = _mm_sub_epi8(counters, _mm_cmpgt_epi8(v, allSet));
+        }
+        const __m128i sums = _mm_sad_epu8(counters, _mm_setzero_si128());
+        below += static_cast<uint64_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
+    }
+#endif
+    for (; i < count; ++i)
+        below += static_cast<unsigned char>(bytes[i]) < DbCharShift;
+    return below;
+}
+
+// What one sweep over whole lines found: whether every byte of them is one the reader keeps or a line end
+// (then a field equal to the key lies between its two bounds with nothing dropped), and where the key so
+// bounded stands.
+struct LineSweep {
+    static constexpr size_t MaxCandidates = 64;
+    uint64_t Sound = 0;    // bytes the reader keeps, LFs, and CRs right before an LF
+    uint64_t LineEnds = 0; // LFs
+    bool AnyComma = false;
+    size_t Candidates = 0; // positions of the bound before the key; more than MaxCandidates: overflow
+    std::array<size_t, MaxCandidates> Positions{};
+};
+
+// The pattern a sweep looks for: the opening bound (the comma before the field, or the LF before a line),
+// the key's stored bytes, and the comma after it.
+struct SweepPattern {
+    char Opener;
+    char First, Last; // the key's first and last stored bytes
+    size_t Length;    // the key's length, at least 1
+    bool Runway;      // the runway file drops the apostrophe as well
+};
+
+// The sweep's last bytes, one at a time.
+void SweepTail(const char* data, size_t i, size_t end, const SweepPattern& pattern, LineSweep& out) {
+    const size_t span = pattern.Length + 1;
+    for (; i < end; ++i) {
+        const auto byte = static_cast<unsigned char>(data[i]);
+        const bool keeps = byte > 0x9F && !(pattern.Runway && byte == '\'' + DbCharShift);
+        out.Sound += keeps || byte == '\n' || (byte == '\r' && i + 1 < end && data[i + 1] == '\n');
+        out.LineEnds += byte == '\n';
+        out.AnyComma = out.AnyComma || data[i] == StoredComma;
+        if (i + span < end && data[i] == pattern.Opener && data[i + 1] == pattern.First &&
+            data[i + pattern.Length] == pattern.Last && data[i + span] == StoredComma &&
+            out.Candidates++ < LineSweep::MaxCandidates)
+            out.Positions[out.Candidates - 1] = i;
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define VARKEL_SWEEP_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define VARKEL_SWEEP_CLONES
+#endif
+
+// Sweeps bytes [begin, end) of data, end - 1 being an LF; the pattern is looked for where it lies whole
+// within them. Written over plain vectors of 32 bytes, which the compiler maps to the machine's own.
+VARKEL_SWEEP_CLONES void SweepLines(const char* data, size_t begin, size_t end, const SweepPattern& pattern,
+                                    LineSweep& out) {
+    using Bytes = signed char __attribute__((vector_size(32)));
+    using Words = uint64_t __attribute__((vector_size(32)));
+    constexpr size_t Width = sizeof(Bytes);
+    constexpr size_t Steps = 4; // vectors between two looks for the pattern
+    // Vectors pass by reference only: their size is beyond what the default target passes in registers.
+    const auto load = [data](Bytes& v, size_t at) { std::memcpy(&v, data + at, Width); };
+    const auto sum = [](const Bytes& v) {
+        uint64_t total = 0;
+        for (size_t k = 0; k < Width; ++k)
+            total += static_cast<unsigned char>(v[k]);
+        return total;
+    };
+    const auto any = [](const Bytes& v) {
+        Words w;
+        std::memcpy(&w, &v, Width);
+        return ((w[0] | w[1]) | (w[2] | w[3])) != 0;
+    };
+    const auto splat = [](Bytes& v, char c) {
+        for (size_t k = 0; k < Width; ++k)
+            v[k] = static_cast<signed char>(c);
+    };
+    Bytes opener, first, last, comma, lineEnd, carriage, lowest;
+    splat(opener, pattern.Opener);
+    splat(first, pattern.First);
+    splat(last, pattern.Last);
+    splat(comma, StoredComma);
+    splat(lineEnd, '\n');
+    splat(carriage, '\r');
+    splat(lowest, static_cast<char>(0x9F));
+    // The runway file drops the apostrophe too; in the airport file the LF, which no kept byte equals,
+    // stands in for it so that the loop has no branch.
+    Bytes alsoDropped;
+    splat(alsoDropped, pattern.Runway ? static_cast<char>('\'' + DbCharShift) : '\n');
+    const size_t span = pattern.Length + 1; // from the opener to the closing comma
+    const auto hitAt = [&](size_t at, Bytes& hit) {
+        Bytes v, atFirst, atLast, afterKey;
+        load(v, at);
+        load(atFirst, at + 1);
+        load(atLast, at + pattern.Length);
+        load(afterKey, at + span);
+        hit = (v == opener) & (atFirst == first) & (atLast == last) & (afterKey == comma);
+    };
+    size_t i = begin;
+    Bytes anyComma{};
+    while (i + Steps * Width + span <= end) {
+        // Byte counters take 255 rounds; then they are summed.
+        Bytes sound{}, lineEnds{};
+        for (int round = 0; round + Steps <= 255 && i + Steps * Width + span <= end; round += Steps) {
+            Bytes hits{};
+            for (size_t step = 0; step < Steps; ++step) {
+                const size_t at = i + step * Width;
+                Bytes v, next, hit;
+                load(v, at);
+                load(next, at + 1);
+                const Bytes keeps = (v > lowest) & (v < 0) & (v != alsoDropped);
+                const Bytes isLineEnd = v == lineEnd;
+                sound -= keeps | isLineEnd | ((v == carriage) & (next == lineEnd));
+                lineEnds -= isLineEnd;
+                anyComma |= v == comma;
+                hitAt(at, hit);
+                hits |= hit;
+            }
+            if (any(hits)) {
+                for (size_t step = 0; step < Steps; ++step) {
+                    Bytes hit;
+                    hitAt(i + step * Width, hit);
+                    for (size_t k = 0; k < Width; ++k)
+                        if (hit[k] && out.Candidates++ < LineSweep::MaxCandidates)
+                            out.Positions[out.Candidates - 1] = i + step * Width + k;
+                }
+            }
+            i += Steps * Width;
+        }
+        out.Sound += sum(sound);
+        out.LineEnds += sum(lineEnds);
+    }
+    out.AnyComma = out.AnyComma || any(anyComma);
+    SweepTail(data, i, end, pattern, out);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define VARKEL_SWEEP_WIDE 1
+// The same sweep 64 bytes at a time with the byte compares of AVX-512, for processors that have them. It
+// stops at the first chunk holding a byte that is neither kept nor a line end (the sweep is then unsound).
+__attribute__((target("avx512bw,popcnt"))) void SweepLinesWide(const char* data, size_t begin, size_t end,
+                                                               const SweepPattern& pattern, LineSweep& out) {
+    const __m512i opener = _mm512_set1_epi8(pattern.Opener), first = _mm512_set1_epi8(pattern.First),
+                  last = _mm512_set1_epi8(pattern.Last), comma = _mm512_set1_epi8(StoredComma),
+                  lineEnd = _mm512_set1_epi8('\n'), carriage = _mm512_set1_epi8('\r'),
+                  flip = _mm512_set1_epi8(static_cast<char>(0x80)), control = _mm512_set1_epi8(31),
+                  alsoDropped =
+                      _mm512_set1_epi8(pattern.Runway ? static_cast<char>('\'' + DbCharShift) : '\n');
+    const size_t span = pattern.Length + 1;
+    size_t i = begin;
+    for (; i + 64 + span <= end; i += 64) {
+        const char* p = data + i;
+        const __m512i v = _mm512_loadu_si512(p);
+        const __m512i next = _mm512_loadu_si512(p + 1);
+        const __mmask64 lineEnds = _mm512_cmpeq_epi8_mask(v, lineEnd);
+        // Kept bytes are 0xA0 and above: with the top bit flipped, above 31 as signed bytes.
+        const __mmask64 keeps = _mm512_cmpgt_epi8_mask(_mm512_xor_si512(v, flip), control) &
+                                ~_mm512_cmpeq_epi8_mask(v, alsoDropped);
+        const __mmask64 crBeforeLf =
+            _mm512_cmpeq_epi8_mask(v, carriage) & _mm512_cmpeq_epi8_mask(next, lineEnd);
+        if ((keeps | lineEnds | crBeforeLf) != ~__mmask64{0}) return;
+        out.Sound += 64;
+        out.LineEnds += static_cast<uint64_t>(_mm_popcnt_u64(lineEnds));
+        if (!out.AnyComma && _mm512_cmpeq_epi8_mask(v, comma)) out.AnyComma = true;
+        __mmask64 hits = _mm512_cmpeq_epi8_mask(v, opener) & _mm512_cmpeq_epi8_mask(next, first);
+        if (!hits) continue;
+        hits &= _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(p + pattern.Length), last) &
+                _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(p + span), comma);
+        for (; hits; hits &= hits - 1)
+            if (out.Candidates++ < LineSweep::MaxCandidates)
+                out.Positions[out.Candidates - 1] = i + static_cast<size_t>(__builtin_ctzll(hits));
+    }
+    SweepTail(data, i, end, pattern, out);
+}
+#endif
+
+bool WidestSweepAllowed = true;
+
+// The sweep on the widest vectors the processor has.
+void SweepWidest(const char* data, size_t begin, size_t end, const SweepPattern& pattern, LineSweep& out) {
+#if VARKEL_SWEEP_WIDE
+    static const bool wide = __builtin_cpu_supports("avx512bw");
+    if (wide && WidestSweepAllowed) return SweepLinesWide(data, begin, end, pattern, out);
+#endif
+    SweepLines(data, begin, end, pattern, out);
+}
+
+// Whether field `wanted` of one whole stored line (no LF) equals the key, which is not empty.
+bool LineFieldEquals(std::string_view line, DbRecordKind kind, int wanted, std::string_view key) {
     int field = 1;
-    bool record = false;
-    for (const char byte : stored) {
+    size_t matched = 0;
+    for (const char byte : line) {
         const int c = ReadableChar(static_cast<unsigned char>(byte), kind);
         if (c < 0) continue;
         if (c == ',') {
-            if (field == wanted) return true;
-            record = true;
+            if (field == wanted) return matched == key.size();
             ++field;
         } else if (field == wanted) {
-            text.push_back(static_cast<char>(c));
+            if (matched == key.size() || key[matched] != static_cast<char>(c)) return false;
+            ++matched;
         }
     }
-    // The wanted field was never closed by a comma: it is empty, and the line a record when it had one.
-    text.clear();
-    return record;
+    return false;
 }
 
-// Calls line(view) for each line of the file, split at LF, the last line without a line end included.
-// Stops when line answers true.
-template <class Fn> void ForEachLine(std::string_view file, Fn&& line) {
-    size_t start = 0;
-    while (start < file.size()) {
-        size_t end = file.find('\n', start);
-        if (end == std::string_view::npos) end = file.size();
-        if (line(file.substr(start, end - start))) return;
-        start = end + 1;
+// What a scan saw of a whole file: enough to tell a damaged file from one that lacks the airport.
+struct FileTally {
+    uint64_t Lines = 0;        // lines, the last one without a line end included
+    uint64_t Records = 0;      // lines holding a comma (lines swept at once count one when any does)
+    uint64_t Below = 0;        // bytes below the shift
+    uint64_t LineEndBytes = 0; // the LF and the CR before it of every line end
+
+    // Bytes below the shift that are no line end cannot be read: a file with more of them than lines has
+    // lost its scrambling (nearly every byte) or its LFs (a CR in every record).
+    bool LineEndsOrScramblingLost() const { return Below - LineEndBytes > Lines; }
+};
+
+enum class ScanEnd { Matched, EndOfFile, ReadFailed };
+
+// Reads a database file through once, following field `wanted` of every line, and compares it with the
+// key as it goes: only that field's bytes are unshifted. The whole lines of a block are swept at once for
+// the key between its bounds where the key and the bytes allow (see SweepWholeLines); the lines at the
+// block's edges, and every line of a block holding bytes the reader drops, are followed byte by byte. Without
+// a decoder the scan stops at the first line whose field equals the key (MatchStart tells where that line
+// starts); with one, every matching line is decoded whole and handed to onRecord, and the scan goes on to the
+// end. `wanted` is below the record's last field, so no later field can replace it.
+template <class Reader> class FieldScan {
+  public:
+    FieldScan(Reader& reader, DbRecordKind kind, int wanted, std::string_view key, LineDecoder* decoder,
+              std::function<void()> onRecord = {})
+        : reader_(reader), kind_(kind), wanted_(wanted), key_(key), decoder_(decoder),
+          onRecord_(std::move(onRecord)) {
+        // Whole lines are swept for the key between its bounds when the key can be written so: not empty,
+        // and of characters the reader keeps.
+        fast_ = !key.empty() && std::all_of(key.begin(), key.end(), [kind](char c) {
+            return c >= 32 && c < 127 && c != ',' && !(kind == DbRecordKind::Runway && c == '\'');
+        });
+        const auto stored = [](char c) {
+            return static_cast<char>(static_cast<unsigned char>(c) + DbCharShift);
+        };
+        if (fast_)
+            pattern_ = {wanted == 1 ? '\n' : StoredComma, stored(key.front()), stored(key.back()), key.size(),
+                        kind == DbRecordKind::Runway};
+        fast_ = fast_ && (wanted == 1 || wanted == 3);
     }
+
+    ScanEnd Run() {
+        StartLine(0);
+        for (std::string_view block = reader_.Next(); !block.empty(); block = reader_.Next()) {
+            if (ScanBlock(block)) {
+                NoteMatchLine(block);
+                return ScanEnd::Matched;
+            }
+            blockStart_ += block.size();
+            previous_ = block.back();
+        }
+        if (reader_.Failed()) return ScanEnd::ReadFailed;
+        // The last line without a line end.
+        if (blockStart_ > lineStart_ && EndLine()) return ScanEnd::Matched;
+        return ScanEnd::EndOfFile;
+    }
+    uint64_t MatchStart() const { return lineStart_; }
+    // The matching line, when it lies whole in the block read last (valid until the reader reads again).
+    std::optional<std::string_view> MatchLine() const { return matchLine_; }
+    const FileTally& Tally() const { return tally_; }
+
+  private:
+    enum class Mode { SeekComma, Compare, SkipLine, Decode };
+
+    void NoteMatchLine(std::string_view block) {
+        if (lineStart_ < blockStart_) return;
+        const size_t begin = static_cast<size_t>(lineStart_ - blockStart_);
+        const size_t end = block.find('\n', begin);
+        if (end != std::string_view::npos) matchLine_ = block.substr(begin, end - begin);
+    }
+
+    void StartLine(uint64_t start) {
+        lineStart_ = start;
+        field_ = 1;
+        matched_ = 0;
+        mode_ = wanted_ == 1 ? Mode::Compare : Mode::SeekComma;
+    }
+
+    // True when the line that ends here is the match.
+    bool EndLine() {
+        ++tally_.Lines;
+        if (field_ > 1) ++tally_.Records;
+        if (mode_ == Mode::Decode) {
+            decoder_->End();
+            if (onRecord_) onRecord_();
+        } else if (key_.empty() && field_ > 1 && field_ <= wanted_ && !decoder_) {
+            // The wanted field was never closed by a comma: it is empty, and so is the key.
+            return true;
+        }
+        return false;
+    }
+
+    // The comma that closes the wanted field, its text equal to the key.
+    bool Matched() {
+        if (!decoder_) return true;
+        decoder_->BeginAfterFirstField(key_);
+        mode_ = Mode::Decode;
+        return false;
+    }
+
+    // Compares the wanted field's bytes from `pos` until the field is decided or the block ends. True on a
+    // match that ends the scan.
+    bool Compare(const char* data, size_t size, size_t& pos) {
+        while (pos < size) {
+            const char byte = data[pos];
+            if (byte == '\n') return LineEndAt(data, pos);
+            ++pos;
+            if (byte == StoredComma) {
+                ++field_;
+                if (matched_ == key_.size()) return Matched();
+                mode_ = Mode::SkipLine;
+                return false;
+            }
+            const int c = ReadableChar(static_cast<unsigned char>(byte), kind_);
+            if (c < 0) continue;
+            if (matched_ < key_.size() && key_[matched_] == static_cast<char>(c)) {
+                ++matched_;
+                continue;
+            }
+            // Closed by a comma the field differs from the key; left open it is empty, which only an
+            // empty key equals.
+            mode_ = key_.empty() ? Mode::SeekComma : Mode::SkipLine;
+            return false;
+        }
+        return false;
+    }
+
+    // The line end at data[pos]; moves past it. True on a match that ends the scan.
+    bool LineEndAt(const char* data, size_t& pos) {
+        tally_.LineEndBytes += (pos > 0 ? data[pos - 1] : previous_) == '\r' ? 2 : 1;
+        if (EndLine()) return true;
+        ++pos;
+        StartLine(blockStart_ + pos);
+        return false;
+    }
+
+    enum class Sweep { Passed, Matched, Unclean };
+
+    // Sweeps the whole lines [begin, end) of the block, begin a line start and end - 1 an LF. When every
+    // byte of them is readable or a line end, only the lines where the key stands between its bounds are
+    // looked at; otherwise nothing is taken from the sweep but the count of bytes below the shift.
+    Sweep SweepWholeLines(const char* data, size_t begin, size_t end) {
+        LineSweep sweep;
+        SweepWidest(data, begin, end, pattern_, sweep);
+        if (sweep.Sound != end - begin || sweep.Candidates > LineSweep::MaxCandidates) {
+            tally_.Below += CountBelowShift(data + begin, end - begin);
+            return Sweep::Unclean;
+        }
+        size_t checkedTo = begin; // lines before this were looked at
+        // True when the line that starts here is the airport sought.
+        const auto lineAt = [&](size_t lineBegin) {
+            if (lineBegin < checkedTo) return false;
+            const auto* lineEnd =
+                static_cast<const char*>(std::memchr(data + lineBegin, '\n', end - lineBegin));
+            const std::string_view line(data + lineBegin, static_cast<size_t>(lineEnd - data) - lineBegin);
+            checkedTo = lineBegin + line.size() + 1;
+            if (!LineFieldEquals(line, kind_, wanted_, key_)) return false;
+            if (!decoder_) {
+                lineStart_ = blockStart_ + lineBegin;
+                return true;
+            }
+            decoder_->Begin();
+            decoder_->Feed(line);
+            decoder_->End();
+            if (onRecord_) onRecord_();
+            return false;
+        };
+        // The first line has no LF before it within the sweep.
+        if (wanted_ == 1 && lineAt(begin)) return Sweep::Matched;
+        for (size_t n = 0; n < sweep.Candidates; ++n) {
+            const size_t at = sweep.Positions[n];
+            size_t lineBegin = at + 1;
+            if (wanted_ != 1) {
+                const void* before = memrchr(data + begin, '\n', at - begin);
+                lineBegin = before ? static_cast<size_t>(static_cast<const char*>(before) - data) + 1 : begin;
+            }
+            if (lineAt(lineBegin)) return Sweep::Matched;
+        }
+        // Every byte below the shift here is a line end: the lines count, the bytes do not.
+        tally_.Lines += sweep.LineEnds;
+        if (sweep.AnyComma) ++tally_.Records;
+        StartLine(blockStart_ + end);
+        return Sweep::Passed;
+    }
+
+    bool ScanBlock(std::string_view block) {
+        const char* data = block.data();
+        const size_t size = block.size();
+        // The block's whole lines, swept at once when the key allows.
+        size_t sweepBegin = std::string_view::npos, sweepEnd = 0;
+        if (fast_) {
+            if (const void* lastEnd = memrchr(data, '\n', size)) {
+                sweepEnd = static_cast<size_t>(static_cast<const char*>(lastEnd) - data) + 1;
+                sweepBegin = lineStart_ == blockStart_
+                                 ? 0
+                                 : static_cast<size_t>(
+                                       static_cast<const char*>(std::memchr(data, '\n', size)) - data) +
+                                       1;
+                if (sweepBegin >= sweepEnd) sweepBegin = std::string_view::npos;
+            }
+        }
+        if (sweepBegin == std::string_view::npos) {
+            tally_.Below += CountBelowShift(data, size);
+        } else {
+            tally_.Below +=
+                CountBelowShift(data, sweepBegin) + CountBelowShift(data + sweepEnd, size - sweepEnd);
+        }
+        size_t pos = 0;
+        while (pos < size) {
+            if (pos == sweepBegin) {
+                sweepBegin = std::string_view::npos;
+                const Sweep sweep = SweepWholeLines(data, pos, sweepEnd);
+                if (sweep == Sweep::Matched) return true;
+                if (sweep == Sweep::Passed) pos = sweepEnd;
+                continue;
+            }
+            if (mode_ == Mode::Compare) {
+                if (Compare(data, size, pos)) return true;
+                continue;
+            }
+            if (mode_ == Mode::SeekComma) {
+                // The fields before the wanted one are short: a plain look at each byte.
+                while (pos < size && data[pos] != '\n' && data[pos] != StoredComma)
+                    ++pos;
+                if (pos == size) break;
+                if (data[pos] == StoredComma) {
+                    ++pos;
+                    ++field_;
+                    mode_ = field_ == wanted_  ? Mode::Compare
+                            : field_ > wanted_ ? Mode::SkipLine
+                                               : Mode::SeekComma;
+                    continue;
+                }
+            } else {
+                const auto* lineEnd = static_cast<const char*>(std::memchr(data + pos, '\n', size - pos));
+                const size_t next = lineEnd ? static_cast<size_t>(lineEnd - data) : size;
+                if (mode_ == Mode::Decode) decoder_->Feed({data + pos, next - pos});
+                pos = next;
+                if (!lineEnd) break;
+            }
+            if (LineEndAt(data, pos)) return true;
+        }
+        return false;
+    }
+
+    Reader& reader_;
+    DbRecordKind kind_;
+    int wanted_;
+    std::string_view key_;
+    LineDecoder* decoder_;
+    std::function<void()> onRecord_;
+    FileTally tally_;
+    uint64_t blockStart_ = 0;
+    uint64_t lineStart_ = 0;
+    char previous_ = 0;
+    int field_ = 1;
+    size_t matched_ = 0;
+    Mode mode_ = Mode::SeekComma;
+    bool fast_ = false;
+    SweepPattern pattern_{};
+    std::optional<std::string_view> matchLine_;
+};
+
+// Decodes the line that starts at this byte of the file. False when the file could not be read.
+template <class Reader> bool DecodeLineAt(Reader& reader, uint64_t start, LineDecoder& decoder) {
+    decoder.Begin();
+    if (!reader.SeekTo(start)) return false;
+    for (std::string_view block = reader.Next(); !block.empty(); block = reader.Next()) {
+        const size_t end = block.find('\n');
+        decoder.Feed(block.substr(0, end));
+        if (end != std::string_view::npos) break;
+    }
+    decoder.End();
+    return !reader.Failed();
+}
+
+DbSearchStatus Unreadable() {
+    SetAirportNotFoundState();
+    return DbSearchStatus::DatabaseUnreadable;
+}
+
+// The search over an airport reader and the runway reader that openRunways gives (null when the runway file
+// cannot be opened); the runway file is opened only for an airport that was found.
+template <class AirportReader, class OpenRunways>
+DbSearchStatus Search(AirportReader& airports, OpenRunways&& openRunways, const std::string& identifier) {
+    AirportDbStateRecord& db = AirportDbState;
+    db.AirportNotFound = false;
+    db.NoRunwayInfo = false;
+
+    FieldScan<AirportReader> airportScan(airports, DbRecordKind::Airport, 3, identifier, nullptr);
+    const ScanEnd airportEnd = airportScan.Run();
+    if (airportEnd == ScanEnd::ReadFailed) return Unreadable();
+    if (airportEnd == ScanEnd::EndOfFile) {
+        // A file in which no line decodes to an airport, or whose bytes cannot be unshifted, is damaged.
+        const FileTally& tally = airportScan.Tally();
+        if (tally.Records == 0 || tally.LineEndsOrScramblingLost()) return Unreadable();
+        SetAirportNotFoundState();
+        return DbSearchStatus::Done;
+    }
+    LineDecoder airportDecoder(DbRecordKind::Airport, db.AirportFields);
+    if (const std::optional<std::string_view> line = airportScan.MatchLine()) {
+        airportDecoder.Begin();
+        airportDecoder.Feed(*line);
+    } else if (!DecodeLineAt(airports, airportScan.MatchStart(), airportDecoder)) {
+        return Unreadable();
+    }
+    if (airportDecoder.RanOnPastCarriageReturn()) return Unreadable();
+    std::string& notam = db.AirportFields[18];
+    if (notam == "Y")
+        notam = "Yes";
+    else if (notam == "N")
+        notam = "No";
+
+    auto* runways = openRunways();
+    if (!runways) return Unreadable();
+    const std::string key = db.AirportFields[2];
+    int16_t count = 0;
+    bool runOn = false;
+    LineDecoder decoder(DbRecordKind::Runway, db.RunwayFields);
+    FieldScan runwayScan(*runways, DbRecordKind::Runway, 1, key, &decoder, [&] {
+        runOn = runOn || decoder.RanOnPastCarriageReturn();
+        // Ten rows are all the table, the report and the picker hold; later lines are left out.
+        if (count < MaxRunwayRows) db.RunwayTable[static_cast<size_t>(++count)] = db.RunwayFields;
+    });
+    if (runwayScan.Run() == ScanEnd::ReadFailed) return Unreadable();
+    if (runOn || (count == 0 && runwayScan.Tally().LineEndsOrScramblingLost())) return Unreadable();
+    db.RunwayCount = count;
+    if (count == 0) db.NoRunwayInfo = true;
+    return DbSearchStatus::Done;
 }
 
 } // namespace
@@ -75,25 +657,10 @@ std::string UnscrambleDbText(std::string_view stored) {
 }
 
 bool DecodeDbLine(std::string_view stored, DbRecordKind kind, std::span<std::string> fields) {
-    const int count = FieldCount(kind);
-    for (int i = 1; i <= count; ++i)
-        fields[static_cast<size_t>(i)].clear();
-    std::string current;
-    int next = 1;
-    bool record = false;
-    for (const char byte : stored) {
-        const int c = ReadableChar(static_cast<unsigned char>(byte), kind);
-        if (c < 0) continue;
-        if (c == ',') {
-            const int index = next <= count ? next++ : count;
-            fields[static_cast<size_t>(index)].swap(current);
-            current.clear();
-            record = true;
-        } else {
-            current.push_back(static_cast<char>(c));
-        }
-    }
-    return record;
+    LineDecoder decoder(kind, fields);
+    decoder.Begin();
+    decoder.Feed(stored);
+    return decoder.End();
 }
 
 void SetAirportNotFoundState() {
@@ -104,52 +671,29 @@ void SetAirportNotFoundState() {
     AirportDbState.NoRunwayInfo = true;
 }
 
-void SearchAirportDb(std::string_view airportFile, std::string_view runwayFile,
-                     const std::string& identifier) {
-    AirportDbStateRecord& db = AirportDbState;
-    db.AirportNotFound = false;
-    db.NoRunwayInfo = false;
+void AllowWidestDbSweep(bool allowed) {
+    WidestSweepAllowed = allowed;
+}
 
-    bool found = false;
-    std::string field;
-    ForEachLine(airportFile, [&](std::string_view line) {
-        if (!FieldOfLine(line, DbRecordKind::Airport, 3, field) || field != identifier) return false;
-        DecodeDbLine(line, DbRecordKind::Airport, db.AirportFields);
-        found = true;
-        return true;
-    });
-    if (!found) {
-        SetAirportNotFoundState();
-        return;
-    }
-    std::string& notam = db.AirportFields[18];
-    if (notam == "Y")
-        notam = "Yes";
-    else if (notam == "N")
-        notam = "No";
-
-    const std::string key = db.AirportFields[2];
-    int16_t count = 0;
-    ForEachLine(runwayFile, [&](std::string_view line) {
-        if (!FieldOfLine(line, DbRecordKind::Runway, 1, field) || field != key) return false;
-        DecodeDbLine(line, DbRecordKind::Runway, db.RunwayFields);
-        // Ten rows are all the table, the report and the picker hold; later lines are left out.
-        if (count < MaxRunwayRows) db.RunwayTable[static_cast<size_t>(++count)] = db.RunwayFields;
-        return false;
-    });
-    db.RunwayCount = count;
-    if (count == 0) db.NoRunwayInfo = true;
+DbSearchStatus SearchAirportDb(std::string_view airportFile, std::string_view runwayFile,
+                               const std::string& identifier) {
+    DbTextReader airports(airportFile);
+    DbTextReader runways(runwayFile);
+    return Search(
+        airports, [&] { return &runways; }, identifier);
 }
 
 DbSearchStatus SearchAirportDbFolder(const std::string& folder, const std::string& identifier) {
-    const std::optional<std::string> airports = ReadWholeFile(JoinPath(folder, AirportDbFileName));
-    const std::optional<std::string> runways = ReadWholeFile(JoinPath(folder, RunwayDbFileName));
-    if (!airports || !runways) {
-        AirportDbState.AirportNotFound = false;
-        AirportDbState.NoRunwayInfo = false;
-        SetAirportNotFoundState();
-        return DbSearchStatus::DatabaseUnreadable;
-    }
-    SearchAirportDb(*airports, *runways, identifier);
-    return DbSearchStatus::Done;
+    const std::string runwayPath = JoinPath(folder, RunwayDbFileName);
+    DbBlockReader airports;
+    if (!airports.Open(JoinPath(folder, AirportDbFileName))) return Unreadable();
+    DbBlockReader runways;
+    const DbSearchStatus status = Search(
+        airports, [&] { return runways.Open(runwayPath) ? &runways : nullptr; }, identifier);
+    // An airport that is not there leaves the runway file unread, but a database without one is damaged.
+    std::error_code error;
+    if (status == DbSearchStatus::Done && AirportDbState.AirportNotFound &&
+        !std::filesystem::is_regular_file(runwayPath, error))
+        return Unreadable();
+    return status;
 }

@@ -39,17 +39,28 @@ bool DecodeDbLine(std::string_view stored, DbRecordKind kind, std::span<std::str
 // The state after a search that found nothing: every airport field empty, no runways, both flags set.
 void SetAirportNotFoundState();
 
+enum class DbSearchStatus { Done, DatabaseUnreadable };
+
 // The search over the two files' bytes: the first airport line whose field 3 equals the identifier
 // exactly (field 18 "Y"/"N" become "Yes"/"No"), then every runway line whose field 1 equals the airport's
 // field 2, the first ten in file order. Sets AirportFields, RunwayFields, RunwayTable, RunwayCount,
-// AirportNotFound and NoRunwayInfo.
-void SearchAirportDb(std::string_view airportFile, std::string_view runwayFile,
-                     const std::string& identifier);
+// AirportNotFound and NoRunwayInfo. The airport file is read only up to the airport's line, and the runway
+// file only for an airport that was found; only the compared field of each line is decoded.
+// DatabaseUnreadable, with the not-found state, when the files are damaged: an airport file without a
+// single record, or either file with more bytes below the shift than its line ends account for (more than
+// one a line: the scrambling or the LFs are missing), judged of a file in which the search found nothing;
+// or a matching line that runs on past a CR over a whole further record (line ends without their LFs).
+DbSearchStatus SearchAirportDb(std::string_view airportFile, std::string_view runwayFile,
+                               const std::string& identifier);
 
-enum class DbSearchStatus { Done, DatabaseUnreadable };
-// The same search over the files "Dvbhp1.hlp" and "Dvbhp2.hlp" of the folder, read afresh. When either
-// file is missing or unreadable the state is the not-found state and the answer DatabaseUnreadable.
+// The same search over the files "Dvbhp1.hlp" and "Dvbhp2.hlp" of the folder, read afresh in blocks into
+// one buffer that every search reuses. DatabaseUnreadable, with the not-found state, when either file is
+// missing, no regular file or cannot be read, or is damaged as above.
 DbSearchStatus SearchAirportDbFolder(const std::string& folder, const std::string& identifier);
+
+// Whether the search may sweep the files with the widest vectors the processor has (the default), or only
+// with those every processor of the platform has; both read alike, and tests run both.
+void AllowWidestDbSweep(bool allowed);
 
 // The message shown when the database could not be read.
 constexpr const char* DbUnreadableMessage = "The airport database could not be read.";

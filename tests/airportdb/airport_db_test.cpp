@@ -1,8 +1,12 @@
-// The database files: line decoder, search and the files' absence.
+// The database files: line decoder, search, the files' absence and damage.
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <random>
+#include <sys/stat.h>
 
 #include "airportdb/airport_db.h"
+#include "airportdb/db_block_reader.h"
 #include "base/file_io.h"
 #include "base/shared_state.h"
 #include "support/test_folder.h"
@@ -234,6 +238,241 @@ TEST_F(AirportDbTest, ScramblingRoundTripsEveryPrintableByte) {
     for (const char c : stored.substr(0, 95))
         EXPECT_TRUE(static_cast<unsigned char>(c) >= 0xA0 && static_cast<unsigned char>(c) <= 0xFE);
     EXPECT_EQ(UnscrambleDbText(stored), plain);
+}
+
+// The search as the files are defined, one whole line at a time: the yardstick for the search that reads
+// the files in blocks.
+struct PlainSearch {
+    bool found = false;
+    std::array<std::string, 24> airport{};
+    std::vector<std::array<std::string, 27>> runways;
+};
+
+std::vector<std::string_view> LinesOf(std::string_view file) {
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    while (start < file.size()) {
+        const size_t end = std::min(file.find('\n', start), file.size());
+        lines.push_back(file.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// Both files decoded line by line, once.
+struct PlainDatabase {
+    std::vector<std::array<std::string, 24>> airports;
+    std::vector<std::array<std::string, 27>> runways;
+    PlainDatabase(std::string_view airportFile, std::string_view runwayFile) {
+        for (const std::string_view line : LinesOf(airportFile))
+            if (DecodeDbLine(line, DbRecordKind::Airport, airports.emplace_back()) == false)
+                airports.pop_back();
+        for (const std::string_view line : LinesOf(runwayFile))
+            if (DecodeDbLine(line, DbRecordKind::Runway, runways.emplace_back()) == false) runways.pop_back();
+    }
+    PlainSearch Search(const std::string& id) const {
+        PlainSearch result;
+        for (const auto& fields : airports)
+            if (fields[3] == id) {
+                result.found = true;
+                result.airport = fields;
+                break;
+            }
+        if (!result.found) return result;
+        if (result.airport[18] == "Y") result.airport[18] = "Yes";
+        if (result.airport[18] == "N") result.airport[18] = "No";
+        for (const auto& fields : runways)
+            if (fields[1] == result.airport[2] && result.runways.size() < 10)
+                result.runways.push_back(fields);
+        return result;
+    }
+};
+
+void ExpectStateIs(const PlainSearch& expected, const std::string& what) {
+    const AirportDbStateRecord& db = AirportDbState;
+    ASSERT_EQ(db.AirportNotFound, !expected.found) << what;
+    for (size_t i = 1; i <= 23; ++i)
+        ASSERT_EQ(db.AirportFields[i], expected.airport[i]) << what << " airport field " << i;
+    ASSERT_EQ(db.RunwayCount, static_cast<int>(expected.runways.size())) << what;
+    ASSERT_EQ(db.NoRunwayInfo, expected.runways.empty()) << what;
+    for (size_t r = 0; r < expected.runways.size(); ++r)
+        for (size_t i = 1; i <= 26; ++i)
+            ASSERT_EQ(db.RunwayTable[r + 1][i], expected.runways[r][i])
+                << what << " runway " << r + 1 << "/" << i;
+}
+
+// Files of several blocks whose lines cross the blocks' edges anywhere: long names, identifiers shared by
+// more than one line, dropped bytes (raw bytes below the shift, a raw CR, a tab, an apostrophe in a runway
+// key) inside the compared fields, short and overlong lines, empty lines, LF without CR.
+// What the files hold that the reader drops.
+enum class Dropped { Nothing, Characters, Everything };
+
+void ExpectSearchesAgreeOnFilesOfSeveralBlocks(Dropped dropped) {
+    SCOPED_TRACE(dropped == Dropped::Nothing      ? "every byte readable"
+                 : dropped == Dropped::Characters ? "tabs and apostrophes dropped"
+                                                  : "bytes below the shift and characters dropped");
+    const bool raw = dropped == Dropped::Everything, characters = dropped != Dropped::Nothing;
+    std::mt19937 random(30);
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const std::string raw1(1, '\x01'), rawCr = "\r";
+    const auto ident = [&] {
+        return std::string(1, static_cast<char>('A' + pick(4))) + std::to_string(pick(300));
+    };
+    std::string airports, runways;
+    std::vector<std::string> ids{"", "Q9", "A1"};
+    for (int line = 0; line < 2000; ++line) {
+        const std::string id = ident();
+        const std::string key = "K" + std::to_string(pick(500));
+        int kind = pick(40);
+        if ((!raw && (kind == 5 || kind == 6)) || (!characters && kind == 7)) kind = 8;
+        // half the lines with a field left open or a dropped byte in the identifier are searched for
+        if (line % 59 == 0 || ((kind == 1 || (kind >= 5 && kind <= 7)) && line % 2 == 0)) ids.push_back(id);
+        std::string name = kind == 0 ? std::string(static_cast<size_t>(20000 + pick(90000)), 'N') : "NAME";
+        std::string text;
+        if (kind == 1)
+            text = "APT," + key + "," + id; // field 3 never closed
+        else if (kind == 2)
+            text = "APT," + key + ",,f4,"; // an empty identifier
+        else if (kind == 3)
+            text = "APT," + key + "," + id + "," + Fields("x", 24);
+        else if (kind == 4)
+            text = "no comma at all";
+        else
+            text = Airport(key, id, pick(2) ? "Y" : "N", name);
+        std::string stored = Stored(text);
+        if (kind == 5 || kind == 6) {
+            // a byte the reader drops, inside the identifier or the key
+            const size_t at =
+                stored.find(Stored(id)) + 1 + static_cast<size_t>(pick(static_cast<int>(id.size())));
+            stored.insert(at, kind == 5 ? raw1 : rawCr);
+        }
+        if (kind == 7) stored.insert(stored.find(Stored(id)) + 1, Stored("\t"));
+        airports += stored + (pick(10) == 0 ? "\n" : "\r\n") + (pick(50) == 0 ? "\r\n" : "");
+    }
+    for (int line = 0; line < 4000; ++line) {
+        std::string key = "K" + std::to_string(pick(500));
+        if (characters && pick(30) == 0) key.insert(1, "'");
+        std::string stored = Stored(Runway(key, std::to_string(line)));
+        if (raw && pick(30) == 0) stored.insert(2, raw1);
+        if (pick(200) == 0) stored += Stored(std::string(static_cast<size_t>(70000), 'R'));
+        runways += stored + "\r\n";
+    }
+    const TestFolder programFolder;
+    ASSERT_TRUE(WriteFileAtomic(programFolder.File(AirportDbFileName), airports));
+    ASSERT_TRUE(WriteFileAtomic(programFolder.File(RunwayDbFileName), runways));
+    ASSERT_GT(airports.size(), 4 * DbBlockReader::BlockSize);
+    ASSERT_GT(runways.size(), 4 * DbBlockReader::BlockSize);
+    const PlainDatabase plain(airports, runways);
+    int found = 0, withRunways = 0;
+    for (const std::string& id : ids) {
+        const PlainSearch expected = plain.Search(id);
+        found += expected.found;
+        withRunways += !expected.runways.empty();
+        ASSERT_EQ(SearchAirportDbFolder(programFolder.Path(), id), DbSearchStatus::Done) << id;
+        ExpectStateIs(expected, "folder " + id);
+        ASSERT_EQ(SearchAirportDb(airports, runways, id), DbSearchStatus::Done) << id;
+        ExpectStateIs(expected, "memory " + id);
+    }
+    EXPECT_GT(found, 40);
+    EXPECT_GT(withRunways, 30);
+    // The last line, found without a final line end, and its runways on the last line.
+    const std::string last = Stored(Airport("KZ", "ZLAST")), lastRunway = Stored(Runway("KZ", "1"));
+    ASSERT_TRUE(WriteFileAtomic(programFolder.File(AirportDbFileName), airports + last));
+    ASSERT_TRUE(WriteFileAtomic(programFolder.File(RunwayDbFileName), runways + lastRunway));
+    ASSERT_EQ(SearchAirportDbFolder(programFolder.Path(), "ZLAST"), DbSearchStatus::Done);
+    ExpectStateIs(PlainDatabase(airports + last, runways + lastRunway).Search("ZLAST"), "last line");
+    EXPECT_EQ(AirportDbState.RunwayCount, 1);
+}
+
+TEST_F(AirportDbTest, TheFolderSearchReadsEveryLineAsTheLineByLineReadingDoes) {
+    // With dropped bytes of every kind here and there, with dropped characters only, with every byte
+    // readable; on the widest vectors and on those of every processor.
+    for (const bool widest : {true, false}) {
+        AllowWidestDbSweep(widest);
+        for (const Dropped dropped : {Dropped::Everything, Dropped::Characters, Dropped::Nothing})
+            ExpectSearchesAgreeOnFilesOfSeveralBlocks(dropped);
+    }
+    AllowWidestDbSweep(true);
+}
+
+TEST_F(AirportDbTest, ADamagedDatabaseIsUnreadableNotAMissingAirport) {
+    const std::string goodAirports = Airport("K1", "ONE") + "\r\n" + Airport("K2", "TWO") + "\r\n";
+    const std::string goodRunways = Runway("K1", "4000") + "\r\n" + Runway("K2", "5000") + "\r\n";
+    const auto crOnly = [](std::string text) {
+        std::string out;
+        for (const char c : text)
+            if (c != '\n') out.push_back(c);
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::string airports, runways; // as stored
+        std::string id;
+        DbSearchStatus status;
+    };
+    const std::vector<Case> cases = {
+        {"good database, airport there", Stored(goodAirports), Stored(goodRunways), "TWO",
+         DbSearchStatus::Done},
+        {"good database, airport missing", Stored(goodAirports), Stored(goodRunways), "NINE",
+         DbSearchStatus::Done},
+        {"a stray raw byte", Stored(goodAirports) + "\x01", Stored(goodRunways), "NINE",
+         DbSearchStatus::Done},
+        {"airport file not scrambled", goodAirports, Stored(goodRunways), "ONE",
+         DbSearchStatus::DatabaseUnreadable},
+        {"empty airport file", "", Stored(goodRunways), "ONE", DbSearchStatus::DatabaseUnreadable},
+        {"airport file of empty lines", "\r\n\r\n", Stored(goodRunways), "",
+         DbSearchStatus::DatabaseUnreadable},
+        {"airport file with CR-only line ends", crOnly(Stored(goodAirports)), Stored(goodRunways), "TWO",
+         DbSearchStatus::DatabaseUnreadable},
+        // The first record runs on over all the others.
+        {"CR-only line ends, first airport", crOnly(Stored(goodAirports)), Stored(goodRunways), "ONE",
+         DbSearchStatus::DatabaseUnreadable},
+        {"CR-only runway line ends, first runway", Stored(goodAirports), crOnly(Stored(goodRunways)), "ONE",
+         DbSearchStatus::DatabaseUnreadable},
+        {"runway file not scrambled", Stored(goodAirports), goodRunways, "ONE",
+         DbSearchStatus::DatabaseUnreadable},
+        {"runway file with CR-only line ends", Stored(goodAirports), crOnly(Stored(goodRunways)), "TWO",
+         DbSearchStatus::DatabaseUnreadable},
+        // An airport without runways in a sound runway file, and an empty runway file, are data, not damage.
+        {"airport without runways", Stored(goodAirports + Airport("K3", "THREE")), Stored(goodRunways),
+         "THREE", DbSearchStatus::Done},
+        {"empty runway file", Stored(goodAirports), "", "ONE", DbSearchStatus::Done},
+    };
+    const TestFolder programFolder;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteFileAtomic(programFolder.File(AirportDbFileName), c.airports));
+        ASSERT_TRUE(WriteFileAtomic(programFolder.File(RunwayDbFileName), c.runways));
+        const bool found = c.status == DbSearchStatus::Done && c.id != "NINE";
+        for (const bool folder : {true, false}) {
+            Search(goodAirports, goodRunways, "ONE");
+            const DbSearchStatus status = folder ? SearchAirportDbFolder(programFolder.Path(), c.id)
+                                                 : SearchAirportDb(c.airports, c.runways, c.id);
+            EXPECT_EQ(status, c.status) << c.name << (folder ? " (folder)" : " (memory)");
+            EXPECT_EQ(AirportDbState.AirportNotFound, !found) << c.name;
+            EXPECT_EQ(AirportDbState.AirportFields[3], found ? c.id : "") << c.name;
+            if (!found) {
+                EXPECT_EQ(AirportDbState.RunwayCount, 0) << c.name;
+            }
+        }
+    }
+    // A missing runway file is damage even when the airport is not there to look its runways up.
+    ASSERT_TRUE(WriteFileAtomic(programFolder.File(AirportDbFileName), Stored(goodAirports)));
+    std::filesystem::remove(programFolder.File(RunwayDbFileName));
+    EXPECT_EQ(SearchAirportDbFolder(programFolder.Path(), "NINE"), DbSearchStatus::DatabaseUnreadable);
+}
+
+TEST_F(AirportDbTest, AFifoInPlaceOfAFileIsUnreadableAtOnce) {
+    const TestFolder programFolder;
+    ASSERT_TRUE(
+        WriteFileAtomic(programFolder.File(AirportDbFileName), Stored(Airport("K1", "ONE") + "\r\n")));
+    ASSERT_EQ(::mkfifo(programFolder.File(RunwayDbFileName).c_str(), 0600), 0);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(SearchAirportDbFolder(programFolder.Path(), "ONE"), DbSearchStatus::DatabaseUnreadable);
+    std::filesystem::remove(programFolder.File(AirportDbFileName));
+    ASSERT_EQ(::mkfifo(programFolder.File(AirportDbFileName).c_str(), 0600), 0);
+    EXPECT_EQ(SearchAirportDbFolder(programFolder.Path(), "ONE"), DbSearchStatus::DatabaseUnreadable);
+    EXPECT_TRUE(AirportDbState.AirportNotFound);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 } // namespace

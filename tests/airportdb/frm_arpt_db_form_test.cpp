@@ -254,6 +254,21 @@ TEST_F(FrmArptDBTest, UnreadableDatabaseSaysSoAndLeavesNothingToPick) {
     EXPECT_EQ(form.Height(), height);
 }
 
+TEST_F(FrmArptDBTest, ADamagedDatabaseSaysSoRatherThanNotFound) {
+    TakeoffPage().fileData->Press();
+    const std::string plainAirports =
+        "APT,K1,ONE,d,ST,,CITY,NAME ONE,la,ls,lo,los,1200,10W,2000,,,,,,,,,\r\n";
+    for (const std::string& airports : {plainAirports, std::string()}) {
+        services.MessageBox.Calls.clear();
+        ASSERT_TRUE(WriteFileAtomic((folder_ / AirportDbFileName).string(), airports));
+        FrmArptDBForm& form = Search("ONE");
+        EXPECT_EQ(form.RTBox1.Text(), "Database does not contain this item!");
+        EXPECT_EQ(form.Combo1.ListCount(), 0);
+        ASSERT_EQ(services.MessageBox.Calls.size(), 1u);
+        EXPECT_EQ(services.MessageBox.Calls[0].Text, "The airport database could not be read.");
+    }
+}
+
 TEST_F(FrmArptDBTest, SizesFromTheWorkAreaAndNeverBelowZero) {
     const Page page = TakeoffPage();
     page.form->Show();

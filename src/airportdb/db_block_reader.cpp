@@ -1,0 +1,52 @@
+// Block reading of the database files into the one shared buffer.
+#include "airportdb/db_block_reader.h"
+
+#include <array>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The buffer every reader fills; a search reads one file at a time.
+std::array<char, DbBlockReader::BlockSize> SharedBlock;
+
+} // namespace
+
+DbBlockReader::~DbBlockReader() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+bool DbBlockReader::Open(const std::string& path) {
+    if (descriptor_ >= 0) ::close(descriptor_);
+    failed_ = false;
+    // Without O_NONBLOCK, opening a FIFO would wait for a writer.
+    descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor_ < 0) return false;
+    struct stat status {};
+    if (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor_);
+        descriptor_ = -1;
+        return false;
+    }
+    return true;
+}
+
+std::string_view DbBlockReader::Next() {
+    if (descriptor_ < 0 || failed_) return {};
+    for (;;) {
+        const ssize_t count = ::read(descriptor_, SharedBlock.data(), SharedBlock.size());
+        if (count >= 0) return {SharedBlock.data(), static_cast<size_t>(count)};
+        if (errno != EINTR) {
+            failed_ = true;
+            return {};
+        }
+    }
+}
+
+bool DbBlockReader::SeekTo(uint64_t offset) {
+    if (descriptor_ < 0 || failed_) return false;
+    if (::lseek(descriptor_, static_cast<off_t>(offset), SEEK_SET) < 0) failed_ = true;
+    return !failed_;
+}

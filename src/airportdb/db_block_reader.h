@@ -1,0 +1,52 @@
+// Reading a database file block by block into one buffer that every search reuses, so that a search never
+// holds a copy of a whole file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The bytes of one database file, a block at a time. Every reader shares one buffer of BlockSize bytes:
+// a block stays valid only until the next call of Next or SeekTo on any reader.
+class DbBlockReader {
+  public:
+    static constexpr size_t BlockSize = 256 * 1024;
+
+    DbBlockReader() = default;
+    DbBlockReader(const DbBlockReader&) = delete;
+    DbBlockReader& operator=(const DbBlockReader&) = delete;
+    ~DbBlockReader();
+
+    // Opens a regular file; a folder, FIFO or device is refused without waiting on it. False when the file
+    // cannot be opened.
+    bool Open(const std::string& path);
+    // The next block of the file; empty at the end of the file and after a failed read (see Failed).
+    std::string_view Next();
+    // Goes on reading from this byte of the file.
+    bool SeekTo(uint64_t offset);
+    bool Failed() const { return failed_; }
+
+  private:
+    int descriptor_ = -1;
+    bool failed_ = false;
+};
+
+// The same interface over bytes already in memory: the whole text is one block.
+class DbTextReader {
+  public:
+    explicit DbTextReader(std::string_view text) : text_(text) {}
+    std::string_view Next() {
+        const std::string_view block = text_.substr(position_);
+        position_ = text_.size();
+        return block;
+    }
+    bool SeekTo(uint64_t offset) {
+        position_ = offset < text_.size() ? static_cast<size_t>(offset) : text_.size();
+        return true;
+    }
+    bool Failed() const { return false; }
+
+  private:
+    std::string_view text_;
+    size_t position_ = 0;
+};
