@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "ui/hooked_widget.h"
+#include "ui/tab_stops.h"
 
 namespace ui {
 
@@ -350,9 +351,21 @@ void Control::HandleKey(QKeyEvent* event, const std::function<void(QKeyEvent*)>&
     base(event);
 }
 
-void Control::HandleFocus(bool in) {
+void Control::HandleFocus(bool in, Qt::FocusReason reason) {
+    QPointer<QWidget> alive(widget_);
     if (in && GotFocus) GotFocus();
     if (!in && LostFocus) LostFocus();
+    if (alive) FocusChanged(in, reason);
+}
+
+bool Control::TabStop() const {
+    if (!widget_) return false;
+    const QVariant stop = widget_->property(TabStopProperty);
+    return !stop.isValid() || stop.toBool();
+}
+
+void Control::SetTabStop(bool stop) {
+    if (widget_) widget_->setProperty(TabStopProperty, stop);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -403,6 +416,21 @@ bool TextBox::Locked() const {
 void TextBox::SetLocked(bool locked) {
     if (line_) line_->setReadOnly(locked);
     if (multi_) multi_->setReadOnly(locked);
+    SetTabStop(!locked);
+}
+
+void TextBox::FocusChanged(bool in, Qt::FocusReason reason) {
+    keepFocusSelection_ = in && reason == Qt::MouseFocusReason && GotFocus && SelLength() > 0;
+    focusSelStart_ = SelStart();
+    focusSelLength_ = SelLength();
+}
+
+void TextBox::HandleMouseRelease() {
+    if (!keepFocusSelection_) return;
+    keepFocusSelection_ = false;
+    if (SelLength() > 0) return; // the press dragged a selection of its own
+    SetSelStart(focusSelStart_);
+    SetSelLength(focusSelLength_);
 }
 
 void TextBox::SetAlignment(Align align) {

@@ -92,6 +92,10 @@ class Control {
 
     void SetFocus();
     bool HasFocus() const;
+    // Whether Tab stops at the control (it still takes the focus by a click or from the program). Tab
+    // also passes over a control while it stands outside its frame's visible area.
+    bool TabStop() const;
+    void SetTabStop(bool stop);
 
     std::function<void()> Click;
     std::function<void()> GotFocus;
@@ -103,7 +107,9 @@ class Control {
 
     // The hooks of the widget; called by the widget wrappers of controls.cpp.
     void HandleKey(QKeyEvent* event, const std::function<void(QKeyEvent*)>& base);
-    void HandleFocus(bool in);
+    void HandleFocus(bool in, Qt::FocusReason reason = Qt::OtherFocusReason);
+    // After the widget has handled a left-button release.
+    virtual void HandleMouseRelease() {}
     void FireClick() {
         if (Click) Click();
     }
@@ -113,6 +119,8 @@ class Control {
 
   protected:
     void ApplyColors();
+    // After GotFocus or LostFocus has run; the reason tells whether a mouse press moved the focus.
+    virtual void FocusChanged(bool in, Qt::FocusReason reason) {}
 
   private:
     QPointer<QWidget> widget_;
@@ -124,6 +132,8 @@ class Control {
 };
 
 // A text box, single- or multi-line. Multi-line texts use CR LF line ends, as the forms write them.
+// A locked box (read-only, a result box) is no Tab stop. A box entered by a mouse click keeps what its
+// GotFocus selected, as one entered by Tab or from the program does; a second click places the caret.
 class TextBox : public Control {
   public:
     void Create(QWidget* parent, int left, int top, int width, int height, bool multiLine = false);
@@ -142,9 +152,19 @@ class TextBox : public Control {
 
     std::function<void()> Change;
 
+    void HandleMouseRelease() override;
+
+  protected:
+    void FocusChanged(bool in, Qt::FocusReason reason) override;
+
   private:
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* multi_ = nullptr;
+    // What GotFocus selected when a mouse press gave the focus: the press itself places the caret, so
+    // its release puts the selection back, unless the press dragged a selection of its own.
+    bool keepFocusSelection_ = false;
+    int focusSelStart_ = 0;
+    int focusSelLength_ = 0;
 };
 
 // A label: a caption that the user cannot edit.
