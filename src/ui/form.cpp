@@ -19,6 +19,11 @@
 
 namespace ui {
 
+QPointer<QWidget>& LastActiveFormWindow() {
+    static QPointer<QWidget> window;
+    return window;
+}
+
 // The window of a form: hands close requests, resizes and activation to the form.
 class FormWindow : public QMainWindow {
   public:
@@ -37,7 +42,10 @@ class FormWindow : public QMainWindow {
     }
     void changeEvent(QEvent* event) override {
         QMainWindow::changeEvent(event);
-        if (form_ && event->type() == QEvent::ActivationChange && isActiveWindow()) form_->Activated();
+        if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+            LastActiveFormWindow() = this;
+            if (form_) form_->Activated();
+        }
     }
     void moveEvent(QMoveEvent* event) override {
         QMainWindow::moveEvent(event);
@@ -92,6 +100,12 @@ QPoint KeepTitleBarOnScreen(QPoint position, int width) {
 }
 } // namespace
 
+QWidget* OpenerWindow() {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    QWidget* last = LastActiveFormWindow();
+    return last && last->isVisible() ? last : nullptr;
+}
+
 void RetireForm(Form* form) {
     Retired().forms.push_back(form);
     QTimer::singleShot(0, [] { DestroyUnloadedForms(); });
@@ -132,7 +146,7 @@ void Form::Show(bool modal) {
     Load();
     if (!loaded_) return;
     window_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
-    if (!placed_ && !window_->isVisible()) CentreOverOpener(QApplication::activeWindow());
+    if (!placed_ && !window_->isVisible()) CentreOverOpener(OpenerWindow());
     // The resize handler's size limits apply before the window is made: a resize after that, but before
     // the window manager has framed the window, would put its client area where the frame should be.
     if (!window_->testAttribute(Qt::WA_WState_Created)) Resized();

@@ -112,6 +112,10 @@ class Form {
     std::function<void()> release_;
 };
 
+// The window that opens a dialog: the active one, else the form window that was active last while it is
+// still shown (a closed dialog leaves no window active for a moment); null when there is none.
+QWidget* OpenerWindow();
+
 // Forms unloaded but not yet deleted are deleted on the next turn of the event loop, so that a handler
 // may unload its own form; tests may delete them at once.
 void DestroyUnloadedForms();

@@ -33,6 +33,7 @@
 #include <system_error>
 
 #include "ui/controls.h"
+#include "ui/form.h"
 
 namespace ui {
 
@@ -64,7 +65,7 @@ int QtMessageBox::Show(const std::string& text, int style, const std::string& ti
     QMessageBox box;
     // Centred over the window that asks, which stays its owner's business: a window closed meanwhile
     // takes nothing of the box with it.
-    if (QWidget* opener = QApplication::activeWindow()) {
+    if (QWidget* opener = OpenerWindow()) {
         box.winId();
         if (box.windowHandle() && opener->windowHandle())
             box.windowHandle()->setTransientParent(opener->windowHandle());
