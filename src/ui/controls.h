@@ -105,7 +105,7 @@ class Control {
     // KeyPress(KeyAscii) for character keys; setting KeyAscii to 0 refuses the key, another code replaces it.
     std::function<void(int& KeyAscii)> KeyPress;
 
-    // The hooks of the widget; called by the widget wrappers of controls.cpp.
+    // The hooks of the widget; called by the hooked widgets the controls wrap (hooked_widget.h).
     void HandleKey(QKeyEvent* event, const std::function<void(QKeyEvent*)>& base);
     void HandleFocus(bool in, Qt::FocusReason reason = Qt::OtherFocusReason);
     // After the widget has handled a left-button release.
