@@ -108,7 +108,10 @@ class Control {
     // The hooks of the widget; called by the hooked widgets the controls wrap (hooked_widget.h).
     void HandleKey(QKeyEvent* event, const std::function<void(QKeyEvent*)>& base);
     void HandleFocus(bool in, Qt::FocusReason reason = Qt::OtherFocusReason);
-    // After the widget has handled a left-button release.
+    // After the widget has handled a left-button press or release. Before it handles a move with the left
+    // button down: True keeps the move from the widget.
+    virtual void HandleMousePress(QPoint position) {}
+    virtual bool HandleMouseDrag(QPoint position) { return false; }
     virtual void HandleMouseRelease() {}
     void FireClick() {
         if (Click) Click();
@@ -152,6 +155,8 @@ class TextBox : public Control {
 
     std::function<void()> Change;
 
+    void HandleMousePress(QPoint position) override;
+    bool HandleMouseDrag(QPoint position) override;
     void HandleMouseRelease() override;
 
   protected:
@@ -161,10 +166,12 @@ class TextBox : public Control {
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* multi_ = nullptr;
     // What GotFocus selected when a mouse press gave the focus: the press itself places the caret, so
-    // its release puts the selection back, unless the press dragged a selection of its own.
+    // the selection is put back after it; a drag from there selects from where the press was instead.
     bool keepFocusSelection_ = false;
     int focusSelStart_ = 0;
     int focusSelLength_ = 0;
+    int pressCaret_ = 0;
+    QPoint pressPosition_;
 };
 
 // A label: a caption that the user cannot edit.

@@ -30,6 +30,19 @@ template <class W> class Hooked : public W {
         W::focusOutEvent(event);
         if (owner_) owner_->HandleFocus(false, event->reason());
     }
+    void mousePressEvent(QMouseEvent* event) override {
+        W::mousePressEvent(event);
+        if (owner_ && event->button() == Qt::LeftButton)
+            owner_->HandleMousePress(event->position().toPoint());
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (owner_ && (event->buttons() & Qt::LeftButton) &&
+            owner_->HandleMouseDrag(event->position().toPoint())) {
+            event->accept();
+            return;
+        }
+        W::mouseMoveEvent(event);
+    }
     void mouseReleaseEvent(QMouseEvent* event) override {
         W::mouseReleaseEvent(event);
         if (owner_ && event->button() == Qt::LeftButton) {

@@ -1,4 +1,5 @@
 // The text box control, single- or multi-line.
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -109,12 +110,25 @@ void TextBox::FocusChanged(bool in, Qt::FocusReason reason) {
     focusSelLength_ = SelLength();
 }
 
-void TextBox::HandleMouseRelease() {
+void TextBox::HandleMousePress(QPoint position) {
     if (!keepFocusSelection_) return;
-    keepFocusSelection_ = false;
-    if (SelLength() > 0) return; // the press dragged a selection of its own
+    pressPosition_ = position;
+    pressCaret_ = line_ ? line_->cursorPosition() : multi_ ? multi_->textCursor().position() : 0;
     SetSelStart(focusSelStart_);
     SetSelLength(focusSelLength_);
+}
+
+bool TextBox::HandleMouseDrag(QPoint position) {
+    if (!keepFocusSelection_) return false;
+    // A hand that shakes a little while it clicks does not drag.
+    if ((position - pressPosition_).manhattanLength() < QApplication::startDragDistance()) return true;
+    keepFocusSelection_ = false;
+    SetSelStart(pressCaret_);
+    return false;
+}
+
+void TextBox::HandleMouseRelease() {
+    keepFocusSelection_ = false;
 }
 
 void TextBox::SetAlignment(Align align) {

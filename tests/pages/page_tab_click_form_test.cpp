@@ -83,9 +83,16 @@ TEST_F(PageTabClickTest, AClickSelectsTheWholeTextAndASecondClickPlacesTheCaret)
         c.other->SetFocus();
         QWidget* box = c.box->Widget();
         const QPoint inside(box->width() / 2, box->height() / 2);
-        QTest::mouseClick(box, Qt::LeftButton, {}, inside);
+        QTest::mousePress(box, Qt::LeftButton, {}, inside);
         ASSERT_TRUE(c.box->HasFocus());
         EXPECT_EQ(c.box->SelStart(), 0);
+        EXPECT_EQ(c.box->SelLength(), 4);
+        // A hand that shakes a little while it clicks keeps the whole text selected.
+        const QPointF shaken(inside + QPoint(2, 1));
+        QMouseEvent shake(QEvent::MouseMove, shaken, box->mapToGlobal(shaken), Qt::NoButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(box, &shake);
+        QTest::mouseRelease(box, Qt::LeftButton, {}, inside);
         EXPECT_EQ(c.box->SelLength(), 4);
         // Typing replaces the whole text.
         QTest::keyClicks(box, "2000");
@@ -96,7 +103,7 @@ TEST_F(PageTabClickTest, AClickSelectsTheWholeTextAndASecondClickPlacesTheCaret)
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, box->height() / 2));
         EXPECT_EQ(c.box->SelLength(), 0);
     }
-    // A press that drags keeps the part it dragged over.
+    // A press that drags selects what it dragged over, from where it was pressed.
     ui::TextBox& box = takeoff.Text1(3);
     ShowActive(takeoff);
     box.SetText("123456");
@@ -110,6 +117,7 @@ TEST_F(PageTabClickTest, AClickSelectsTheWholeTextAndASecondClickPlacesTheCaret)
                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(edit, &move);
     QTest::mouseRelease(edit, Qt::LeftButton, {}, to);
+    EXPECT_EQ(box.SelStart(), 0);
     EXPECT_GT(box.SelLength(), 0);
     EXPECT_LT(box.SelLength(), 6);
 }
