@@ -156,9 +156,7 @@ void Form::Show(bool modal) {
         // guess of the frame to the window system: the frame goes back where it was placed.
         KeepPlacedFrame();
         QTimer::singleShot(100, window_, [this] { KeepPlacedFrame(); });
-        QTimer::singleShot(FramePlacementWaitMilliseconds, window_, [this] {
-            if (window_->isVisible()) pendingFrame_.reset();
-        });
+        ForgetPlacementLater();
     }
     window_->raise();
     window_->activateWindow();
@@ -249,16 +247,21 @@ void Form::PlaceFrame(QPoint position) {
     placed_ = true;
     position = KeepTitleBarOnScreen(position, window_->width());
     pendingFrame_ = position;
+    ++placements_;
     if (window_->testAttribute(Qt::WA_WState_Created) && window_->windowHandle()) {
         window_->windowHandle()->setFramePosition(position);
-        if (window_->isVisible()) {
-            QTimer::singleShot(FramePlacementWaitMilliseconds, window_, [this] {
-                if (window_->isVisible()) pendingFrame_.reset();
-            });
-        }
+        if (window_->isVisible()) ForgetPlacementLater();
     } else {
         window_->move(position);
     }
+}
+
+void Form::ForgetPlacementLater() {
+    // Only the latest placement is forgotten, and only while the window is shown.
+    const int placement = ++placements_;
+    QTimer::singleShot(FramePlacementWaitMilliseconds, window_, [this, placement] {
+        if (placement == placements_ && window_->isVisible()) pendingFrame_.reset();
+    });
 }
 
 void Form::ResizeWindow(QSize size) {

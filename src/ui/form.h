@@ -100,6 +100,8 @@ class Form {
     // frame it knows: a frame placed but not yet reported stays where it was placed.
     void ResizeWindow(QSize size);
     void KeepPlacedFrame();
+    // Takes the window system's word for the position once it has had time to place the window.
+    void ForgetPlacementLater();
     void CentreOverOpener(QWidget* opener);
 
     FormWindow* window_ = nullptr;
@@ -109,6 +111,7 @@ class Form {
     // Placed by the program (not left to the window system's or the opener's placement).
     bool placed_ = false;
     std::optional<QPoint> pendingFrame_;
+    int placements_ = 0;
     std::function<void()> release_;
 };
 
