@@ -210,14 +210,17 @@ void FormFileSaveForm::PutTextInIt() {
     const OutputPage* page = FindOutputPage(AppState.CurrentPage);
     switch (WorksheetFor(AppState.CurrentPage, AppState.SheetNumber)) {
     case WorksheetKind::Takeoff:
+        sheetName_ = "Takeoff worksheet";
         RichTextBox1.SetText(
             TakeoffWorksheet(page && page->TakeoffView ? page->TakeoffView() : TakeoffPageView{}));
         break;
     case WorksheetKind::Landing:
+        sheetName_ = "Landing worksheet";
         RichTextBox1.SetText(
             LandingWorksheet(page && page->LandingView ? page->LandingView() : LandingPageView{}));
         break;
     case WorksheetKind::WeightBalance:
+        sheetName_ = "Weight and balance worksheet";
         WBspecialPrint();
         break;
     case WorksheetKind::None:
@@ -347,9 +350,17 @@ void FormFileSaveForm::Command5_Click() {
     QTextDocument document;
     document.setDefaultFont(editor->document()->defaultFont());
     QTextCursor(&document).insertFragment(fragment);
-    if (!ui::Services().Printer->PrintDocument(document, "Varkel worksheet")) {
+    if (!ui::Services().Printer->PrintDocument(document, PrintJobName())) {
         ui::MsgBox(PrintingErrorText, ui::MsgBoxStyle::OKOnly, "");
     }
+}
+
+std::string FormFileSaveForm::PrintJobName() const {
+    if (!fileInUse_ || currentFile_.empty()) return sheetName_;
+    std::string name = currentFile_.substr(currentFile_.find_last_of("/\\") + 1);
+    const size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos && dot > 0) name.erase(dot);
+    return name.empty() ? sheetName_ : name;
 }
 
 void FormFileSaveForm::Command7_Click() {

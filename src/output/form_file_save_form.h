@@ -72,12 +72,16 @@ class FormFileSaveForm : public ui::Form {
     void SetStatus(const std::string& panel1, const std::string& panel2);
     std::optional<std::string> LoadEditorFile(const std::string& path);
     void AppendFiveBlanks();
+    // What a print is called (and the PDF file it suggests without a printer): the file in use, else
+    // the sheet the editor was opened with.
+    std::string PrintJobName() const;
 
     QWidget* toolbar_ = nullptr;
     QLabel* panel1_ = nullptr;
     QLabel* panel2_ = nullptr;
     std::string currentFile_;
     std::string dialogFileName_;
+    std::string sheetName_ = "Varkel worksheet";
     // Set by a successful Open or Save As, cleared by a failed one, New and Delete: Delete acts only then.
     bool fileInUse_ = false;
 };

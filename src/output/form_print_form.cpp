@@ -48,7 +48,10 @@ void FormPrintForm::CommandPrnGraph_Click() {
     // A disabled window draws its controls greyed: enable the page first, then take its picture.
     page->SetEnabled(true);
     const QImage image = page->Client()->grab().toImage();
-    if (!ui::Services().Printer->PrintImage(image, page->Caption())) {
+    // The job, and the PDF file it suggests without a printer, are named for the page.
+    const std::string jobName =
+        AppState.CurrentPage == PageName::WB ? "Weight and balance page" : AppState.CurrentPage + " page";
+    if (!ui::Services().Printer->PrintImage(image, jobName)) {
         ui::MsgBox(PrintingErrorText, ui::MsgBoxStyle::OKOnly, "");
     }
     Unload();

@@ -47,6 +47,8 @@ void LicenceLookForm::BuildLook(int shiftLeft, int shiftTop) {
     Text1.Create(Client(), 0, 0, 0, 0, true);
     at(Text1, 135, 1170, 5505, 3105);
     Text1.SetLocked(true);
+    // The agreement is read with the keyboard too: Tab reaches it to scroll it.
+    Text1.SetTabStop(true);
     Text1.SetFont("Courier New", 9.75);
     Text1.SetBackColor(LightGrey);
     if (auto* edit = qobject_cast<QPlainTextEdit*>(Text1.Widget())) {

@@ -92,6 +92,10 @@ class Control {
 
     void SetFocus();
     bool HasFocus() const;
+    // Whether Tab stops at the control (it still takes the focus by a click or from the program). Tab
+    // also passes over a control while it stands outside its frame's visible area.
+    bool TabStop() const;
+    void SetTabStop(bool stop);
 
     std::function<void()> Click;
     std::function<void()> GotFocus;
@@ -101,9 +105,14 @@ class Control {
     // KeyPress(KeyAscii) for character keys; setting KeyAscii to 0 refuses the key, another code replaces it.
     std::function<void(int& KeyAscii)> KeyPress;
 
-    // The hooks of the widget; called by the widget wrappers of controls.cpp.
+    // The hooks of the widget; called by the hooked widgets the controls wrap (hooked_widget.h).
     void HandleKey(QKeyEvent* event, const std::function<void(QKeyEvent*)>& base);
-    void HandleFocus(bool in);
+    void HandleFocus(bool in, Qt::FocusReason reason = Qt::OtherFocusReason);
+    // After the widget has handled a left-button press or release. Before it handles a move with the left
+    // button down: True keeps the move from the widget.
+    virtual void HandleMousePress(QPoint position) {}
+    virtual bool HandleMouseDrag(QPoint position) { return false; }
+    virtual void HandleMouseRelease() {}
     void FireClick() {
         if (Click) Click();
     }
@@ -113,6 +122,8 @@ class Control {
 
   protected:
     void ApplyColors();
+    // After GotFocus or LostFocus has run; the reason tells whether a mouse press moved the focus.
+    virtual void FocusChanged(bool in, Qt::FocusReason reason) {}
 
   private:
     QPointer<QWidget> widget_;
@@ -124,6 +135,8 @@ class Control {
 };
 
 // A text box, single- or multi-line. Multi-line texts use CR LF line ends, as the forms write them.
+// A locked box (read-only, a result box) is no Tab stop. A box entered by a mouse click keeps what its
+// GotFocus selected, as one entered by Tab or from the program does; a second click places the caret.
 class TextBox : public Control {
   public:
     void Create(QWidget* parent, int left, int top, int width, int height, bool multiLine = false);
@@ -142,9 +155,23 @@ class TextBox : public Control {
 
     std::function<void()> Change;
 
+    void HandleMousePress(QPoint position) override;
+    bool HandleMouseDrag(QPoint position) override;
+    void HandleMouseRelease() override;
+
+  protected:
+    void FocusChanged(bool in, Qt::FocusReason reason) override;
+
   private:
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* multi_ = nullptr;
+    // What GotFocus selected when a mouse press gave the focus: the press itself places the caret, so
+    // the selection is put back after it; a drag from there selects from where the press was instead.
+    bool keepFocusSelection_ = false;
+    int focusSelStart_ = 0;
+    int focusSelLength_ = 0;
+    int pressCaret_ = 0;
+    QPoint pressPosition_;
 };
 
 // A label: a caption that the user cannot edit.

@@ -1,17 +1,28 @@
 // The form base class over a Qt main window.
 #include "ui/form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMoveEvent>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 #include <vector>
 
 #include "ui/controls.h"
+#include "ui/tab_stops.h"
 
 namespace ui {
+
+QPointer<QWidget>& LastActiveFormWindow() {
+    static QPointer<QWidget> window;
+    return window;
+}
 
 // The window of a form: hands close requests, resizes and activation to the form.
 class FormWindow : public QMainWindow {
@@ -31,7 +42,19 @@ class FormWindow : public QMainWindow {
     }
     void changeEvent(QEvent* event) override {
         QMainWindow::changeEvent(event);
-        if (form_ && event->type() == QEvent::ActivationChange && isActiveWindow()) form_->Activated();
+        if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+            LastActiveFormWindow() = this;
+            if (form_) form_->Activated();
+        }
+    }
+    void moveEvent(QMoveEvent* event) override {
+        QMainWindow::moveEvent(event);
+        if (form_) form_->FrameMoved(event->spontaneous());
+    }
+    // Tab and Shift+Tab pass over controls that the user cannot see where they stand.
+    bool focusNextPrevChild(bool next) override {
+        UpdateTabStops(this);
+        return QMainWindow::focusNextPrevChild(next);
     }
 
   private:
@@ -53,7 +76,35 @@ RetiredForms& Retired() {
     static RetiredForms retired;
     return retired;
 }
+
+// How long a placed frame position stands for the window's own while the window manager has not yet
+// reported the window there (it may never do so, when it places windows by its own rules).
+constexpr int FramePlacementWaitMilliseconds = 2000;
+
+// A frame position whose title bar would stand above or left of the work area (the screen less its
+// panels) is moved inside it; one that lies on no screen comes back onto the main screen.
+QPoint KeepTitleBarOnScreen(QPoint position, int width) {
+    const QPoint titleCentre = position + QPoint(width / 2, 0);
+    QScreen* screen = QGuiApplication::screenAt(titleCentre);
+    const bool onAScreen = screen != nullptr;
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return position;
+    const QRect area = screen->availableGeometry();
+    if (!onAScreen) {
+        position.setX(std::min(position.x(), area.right() - width + 1));
+        position.setY(std::min(position.y(), area.bottom() - 40));
+    }
+    position.setX(std::max(position.x(), area.left()));
+    position.setY(std::max(position.y(), area.top()));
+    return position;
+}
 } // namespace
+
+QWidget* OpenerWindow() {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    QWidget* last = LastActiveFormWindow();
+    return last && last->isVisible() ? last : nullptr;
+}
 
 void RetireForm(Form* form) {
     Retired().forms.push_back(form);
@@ -95,7 +146,18 @@ void Form::Show(bool modal) {
     Load();
     if (!loaded_) return;
     window_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    if (!placed_ && !window_->isVisible()) CentreOverOpener(OpenerWindow());
+    // The resize handler's size limits apply before the window is made: a resize after that, but before
+    // the window manager has framed the window, would put its client area where the frame should be.
+    if (!window_->testAttribute(Qt::WA_WState_Created)) Resized();
     window_->show();
+    if (pendingFrame_) {
+        // A resize while the window was being shown (a page raised to its least size) gives Qt's own
+        // guess of the frame to the window system: the frame goes back where it was placed.
+        KeepPlacedFrame();
+        QTimer::singleShot(100, window_, [this] { KeepPlacedFrame(); });
+        ForgetPlacementLater();
+    }
     window_->raise();
     window_->activateWindow();
     if (modal) {
@@ -172,11 +234,66 @@ void Form::SetEnabled(bool enabled) {
     window_->setEnabled(enabled);
 }
 
+// Qt places a window's frame at a position given before the window is first shown, but a position given
+// later places its client area, from frame extents that Qt has not yet learnt right after a show. The
+// window's own frame placement puts the frame there in every state; until the window manager reports
+// the window at that place, the place given is the window's position.
+QPoint Form::FramePosition() const {
+    if (pendingFrame_) return *pendingFrame_;
+    return window_->frameGeometry().topLeft();
+}
+
+void Form::PlaceFrame(QPoint position) {
+    placed_ = true;
+    position = KeepTitleBarOnScreen(position, window_->width());
+    pendingFrame_ = position;
+    ++placements_;
+    if (window_->testAttribute(Qt::WA_WState_Created) && window_->windowHandle()) {
+        window_->windowHandle()->setFramePosition(position);
+        if (window_->isVisible()) ForgetPlacementLater();
+    } else {
+        window_->move(position);
+    }
+}
+
+void Form::ForgetPlacementLater() {
+    // Only the latest placement is forgotten, and only while the window is shown.
+    const int placement = ++placements_;
+    QTimer::singleShot(FramePlacementWaitMilliseconds, window_, [this, placement] {
+        if (placement == placements_ && window_->isVisible()) pendingFrame_.reset();
+    });
+}
+
+void Form::ResizeWindow(QSize size) {
+    window_->resize(size);
+    KeepPlacedFrame();
+}
+
+void Form::KeepPlacedFrame() {
+    if (pendingFrame_ && window_->testAttribute(Qt::WA_WState_Created) && window_->windowHandle())
+        window_->windowHandle()->setFramePosition(*pendingFrame_);
+}
+
+void Form::FrameMoved(bool fromWindowSystem) {
+    if (pendingFrame_ && fromWindowSystem && window_->isVisible() &&
+        window_->frameGeometry().topLeft() == *pendingFrame_)
+        pendingFrame_.reset();
+}
+
+void Form::CentreOverOpener(QWidget* opener) {
+    if (!opener || opener == window_ || !opener->isVisible()) return;
+    const QRect over = opener->frameGeometry();
+    // The opener's frame stands for this window's, which is not known before it is shown.
+    const QSize frame = window_->size() + (over.size() - opener->geometry().size());
+    const QPoint centred = over.center() - QPoint(frame.width() / 2, frame.height() / 2);
+    PlaceFrame(centred);
+}
+
 int Form::Left() const {
-    return PixelsToTwips(window_->x());
+    return PixelsToTwips(FramePosition().x());
 }
 int Form::Top() const {
-    return PixelsToTwips(window_->y());
+    return PixelsToTwips(FramePosition().y());
 }
 int Form::Width() const {
     return PixelsToTwips(window_->width());
@@ -185,20 +302,20 @@ int Form::Height() const {
     return PixelsToTwips(window_->height());
 }
 void Form::SetLeft(int twips) {
-    window_->move(TwipsToPixels(twips), window_->y());
+    PlaceFrame(QPoint(TwipsToPixels(twips), FramePosition().y()));
 }
 void Form::SetTop(int twips) {
-    window_->move(window_->x(), TwipsToPixels(twips));
+    PlaceFrame(QPoint(FramePosition().x(), TwipsToPixels(twips)));
 }
 void Form::SetWidth(int twips) {
-    window_->resize(TwipsToPixels(twips), window_->height());
+    ResizeWindow(QSize(TwipsToPixels(twips), window_->height()));
 }
 void Form::SetHeight(int twips) {
-    window_->resize(window_->width(), TwipsToPixels(twips));
+    ResizeWindow(QSize(window_->width(), TwipsToPixels(twips)));
 }
 void Form::Move(int left, int top, int width, int height) {
-    window_->move(TwipsToPixels(left), TwipsToPixels(top));
     window_->resize(TwipsToPixels(width), TwipsToPixels(height));
+    PlaceFrame(QPoint(TwipsToPixels(left), TwipsToPixels(top)));
 }
 int Form::ScaleWidth() const {
     return PixelsToTwips(Client()->width());

@@ -1,8 +1,11 @@
 // The form base class: one top-level window with its controls, loaded on first use, destroyed by Unload.
 #pragma once
 
+#include <QPoint>
 #include <QPointer>
+#include <QSize>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QMainWindow;
@@ -48,6 +51,8 @@ class Form {
     // A disabled form takes no input, and its window ignores close requests.
     bool Enabled() const;
     void SetEnabled(bool enabled);
+    // Left and Top are where the window's outer frame stands (title bar and border included), before
+    // and after the window is shown; Width and Height are the window's size inside its frame.
     int Left() const;
     int Top() const;
     int Width() const;
@@ -86,13 +91,33 @@ class Form {
     bool UnloadWith(int unloadMode);
     void Resized();
     void Activated();
+    void FrameMoved(bool fromWindowSystem);
+    // The frame's top-left corner in pixels: where it was placed last, until the window system has put
+    // it there, else where the window system reports it.
+    QPoint FramePosition() const;
+    void PlaceFrame(QPoint position);
+    // Qt hands a resized window's position to the window system as that of its client area, from the
+    // frame it knows: a frame placed but not yet reported stays where it was placed.
+    void ResizeWindow(QSize size);
+    void KeepPlacedFrame();
+    // Takes the window system's word for the position once it has had time to place the window.
+    void ForgetPlacementLater();
+    void CentreOverOpener(QWidget* opener);
 
     FormWindow* window_ = nullptr;
     bool loaded_ = false;
     bool built_ = false;
     bool unloading_ = false;
+    // Placed by the program (not left to the window system's or the opener's placement).
+    bool placed_ = false;
+    std::optional<QPoint> pendingFrame_;
+    int placements_ = 0;
     std::function<void()> release_;
 };
+
+// The window that opens a dialog: the active one, else the form window that was active last while it is
+// still shown (a closed dialog leaves no window active for a moment); null when there is none.
+QWidget* OpenerWindow();
 
 // Forms unloaded but not yet deleted are deleted on the next turn of the event loop, so that a handler
 // may unload its own form; tests may delete them at once.

@@ -24,15 +24,31 @@ template <class W> class Hooked : public W {
     }
     void focusInEvent(QFocusEvent* event) override {
         W::focusInEvent(event);
-        if (owner_) owner_->HandleFocus(true);
+        if (owner_) owner_->HandleFocus(true, event->reason());
     }
     void focusOutEvent(QFocusEvent* event) override {
         W::focusOutEvent(event);
-        if (owner_) owner_->HandleFocus(false);
+        if (owner_) owner_->HandleFocus(false, event->reason());
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        W::mousePressEvent(event);
+        if (owner_ && event->button() == Qt::LeftButton)
+            owner_->HandleMousePress(event->position().toPoint());
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (owner_ && (event->buttons() & Qt::LeftButton) &&
+            owner_->HandleMouseDrag(event->position().toPoint())) {
+            event->accept();
+            return;
+        }
+        W::mouseMoveEvent(event);
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         W::mouseReleaseEvent(event);
-        if (owner_ && clickOnRelease && event->button() == Qt::LeftButton) owner_->FireClick();
+        if (owner_ && event->button() == Qt::LeftButton) {
+            owner_->HandleMouseRelease();
+            if (owner_ && clickOnRelease) owner_->FireClick();
+        }
     }
 
   private:

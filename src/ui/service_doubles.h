@@ -59,6 +59,9 @@ class ScreenDouble : public ScreenService {
 // Prints into a PDF file when PdfPath is set and a printer is "available".
 class PrinterDouble : public PrinterService {
   public:
+    std::vector<std::string> Printers() override {
+        return Available ? std::vector<std::string>{"Printer"} : std::vector<std::string>{};
+    }
     bool PrinterAvailable() override { return Available; }
     bool PrintImage(const QImage& image, const std::string& jobName) override;
     bool PrintDocument(const QTextDocument& document, const std::string& jobName) override;

@@ -69,9 +69,15 @@ class ScreenService {
     virtual int WorkAreaHeightTwips() = 0;
 };
 
+// Prints on the default printer. With no printer installed, a print offers a save dialog (through the
+// file dialog service) for a PDF file named from the job, and prints into it; Cancel there ends as a
+// failed print.
 class PrinterService {
   public:
     virtual ~PrinterService() = default;
+    // The names of the installed printers.
+    virtual std::vector<std::string> Printers() = 0;
+    // A printer is installed, or the prints go to a file of their own.
     virtual bool PrinterAvailable() = 0;
     // Prints a window's image on one page at its screen size (15 twips a pixel), scaled down to the
     // printable area when larger; False when it could not be printed.

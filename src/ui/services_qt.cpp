@@ -16,16 +16,22 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStorageInfo>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QThread>
+#include <QTimer>
+#include <QWindow>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <system_error>
 
 #include "ui/controls.h"
 #include "ui/http_client_qt.h"
+#include "ui/form.h"
 
 namespace ui {
 
@@ -55,6 +61,13 @@ std::string DialogStartPath(const FileDialogRequest& request) {
 
 int QtMessageBox::Show(const std::string& text, int style, const std::string& title) {
     QMessageBox box;
+    // Centred over the window that asks, which stays its owner's business: a window closed meanwhile
+    // takes nothing of the box with it.
+    if (QWidget* opener = OpenerWindow()) {
+        box.winId();
+        if (box.windowHandle() && opener->windowHandle())
+            box.windowHandle()->setTransientParent(opener->windowHandle());
+    }
     box.setWindowTitle(Q(title.empty() ? ProgramName : title));
     box.setTextFormat(Qt::PlainText); // paths and names show as they are, never as markup
     box.setText(Q(text));
@@ -203,36 +216,90 @@ bool PrintDocumentOn(QPrinter& printer, const QTextDocument& document) {
     return printer.printerState() != QPrinter::Error;
 }
 
+std::string PdfFileNameFor(const std::string& jobName) {
+    QString name;
+    for (const QChar c : Q(jobName))
+        name += (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c)) ? QChar(' ') : c;
+    name = name.simplified();
+    while (name.startsWith('.'))
+        name.remove(0, 1);
+    if (name.isEmpty()) name = ProgramName;
+    return (name + ".pdf").toStdString();
+}
+
 namespace {
-// The printer a job goes to: the PDF file when one is set, else the default printer.
-std::unique_ptr<QPrinter> JobPrinter(const std::string& outputFile, const std::string& jobName) {
+// A printer set up for a job: a PDF file, or the default printer when the path is empty.
+std::unique_ptr<QPrinter> JobPrinter(const std::string& pdfPath, const std::string& jobName) {
     std::unique_ptr<QPrinter> printer;
-    if (!outputFile.empty()) {
+    if (!pdfPath.empty()) {
         printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(Q(outputFile));
+        printer->setOutputFileName(Q(pdfPath));
     } else {
-        if (QPrinterInfo::availablePrinters().isEmpty()) return nullptr;
         printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     }
     printer->setDocName(Q(jobName));
     printer->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     return printer;
 }
+
+// With no printer installed: the PDF file the user names for the job, "" when the dialog is cancelled.
+std::string AskForPdfFile(const std::string& jobName) {
+    FileDialogRequest request;
+    request.Title = "No printer is installed: save the print as a PDF file";
+    request.Filter = "PDF Files (*.pdf)|*.pdf";
+    request.InitialFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    request.FileName = PdfFileNameFor(jobName);
+    request.AskBeforeOverwrite = true;
+    request.DefaultSuffix = "pdf";
+    return ShowSaveDialog(request);
+}
+
+// Prints into a PDF file beside the system's temporary files, then writes the chosen file whole, so
+// that a failed print leaves an existing file of that name as it was.
+bool PrintIntoPdf(const std::string& path, const std::string& jobName,
+                  const std::function<bool(QPrinter&)>& print) {
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) return false;
+    const std::string draft = scratch.filePath(QStringLiteral("print.pdf")).toStdString();
+    std::unique_ptr<QPrinter> printer = JobPrinter(draft, jobName);
+    if (!print(*printer)) return false;
+    printer.reset(); // the file is complete once its printer is gone
+    const std::optional<std::string> bytes = ReadWholeFile(draft);
+    return bytes && !bytes->empty() && WriteFileAtomic(path, *bytes);
+}
 } // namespace
 
+std::vector<std::string> QtPrinter::Printers() {
+    std::vector<std::string> names;
+    for (const QString& name : QPrinterInfo::availablePrinterNames())
+        names.push_back(name.toStdString());
+    return names;
+}
+
 bool QtPrinter::PrinterAvailable() {
-    return !OutputFile.empty() || !QPrinterInfo::availablePrinters().isEmpty();
+    return !OutputFile.empty() || !Printers().empty();
+}
+
+bool QtPrinter::Print(const std::string& jobName, const std::function<bool(QPrinter&)>& print) {
+    if (!OutputFile.empty()) {
+        std::unique_ptr<QPrinter> printer = JobPrinter(OutputFile, jobName);
+        return print(*printer);
+    }
+    if (Printers().empty()) {
+        const std::string path = AskForPdfFile(jobName);
+        return !path.empty() && PrintIntoPdf(path, jobName, print);
+    }
+    std::unique_ptr<QPrinter> printer = JobPrinter("", jobName);
+    return print(*printer);
 }
 
 bool QtPrinter::PrintImage(const QImage& image, const std::string& jobName) {
-    std::unique_ptr<QPrinter> printer = JobPrinter(OutputFile, jobName);
-    return printer && PrintImageOn(*printer, image);
+    return Print(jobName, [&image](QPrinter& printer) { return PrintImageOn(printer, image); });
 }
 
 bool QtPrinter::PrintDocument(const QTextDocument& document, const std::string& jobName) {
-    std::unique_ptr<QPrinter> printer = JobPrinter(OutputFile, jobName);
-    return printer && PrintDocumentOn(*printer, document);
+    return Print(jobName, [&document](QPrinter& printer) { return PrintDocumentOn(printer, document); });
 }
 
 // ---------------------------------------------------------------------------------------------

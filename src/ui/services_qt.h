@@ -1,6 +1,8 @@
 // The Qt implementations of the services.
 #pragma once
 
+#include <functional>
+
 #include "ui/services.h"
 
 class QPrinter;
@@ -30,13 +32,18 @@ class QtScreen : public ScreenService {
     int WorkAreaHeightTwips() override;
 };
 
-// The default printer, or a PDF file when OutputFile is set (then no printer is needed).
+// The default printer, or a PDF file when OutputFile is set (then no printer is needed); with no printer
+// installed, a PDF file that the user names in a save dialog.
 class QtPrinter : public PrinterService {
   public:
+    std::vector<std::string> Printers() override;
     bool PrinterAvailable() override;
     bool PrintImage(const QImage& image, const std::string& jobName) override;
     bool PrintDocument(const QTextDocument& document, const std::string& jobName) override;
     std::string OutputFile;
+
+  private:
+    bool Print(const std::string& jobName, const std::function<bool(QPrinter&)>& print);
 };
 
 class QtHttp : public HttpService {
@@ -83,6 +90,9 @@ class QtDrives : public DriveService {
 // Printing onto a printer already set up (a real one, or a PDF file for tests).
 bool PrintImageOn(QPrinter& printer, const QImage& image);
 bool PrintDocumentOn(QPrinter& printer, const QTextDocument& document);
+// The PDF file name a print without a printer suggests for a job: its name, without the characters that
+// file names cannot hold.
+std::string PdfFileNameFor(const std::string& jobName);
 // The file dialog's filter in Qt's form, from "Text|*.ext|Text|*.ext".
 std::string QtFilter(const std::string& filter);
 // Where a file dialog starts: the request's file name in its initial folder, or in the nearest folder

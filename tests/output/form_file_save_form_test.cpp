@@ -17,6 +17,7 @@
 #include "base/numbers.h"
 #include "base/shared_state.h"
 #include "output/form_file_save_form.h"
+#include "output/form_print_form.h"
 #include "output/output_pages_qt.h"
 #include "output/worksheets.h"
 #include "pages/form1l_form.h"
@@ -567,6 +568,74 @@ TEST_F(OutputEditorTest, PrinterFailureShowsTheMessage) {
     FormFileSave().Command5.Press();
     ASSERT_EQ(services_.Printer.DocumentTexts.size(), 1u);
     EXPECT_EQ(services_.Printer.DocumentTexts[0], "abc");
+}
+
+// The installed printers: none.
+class NoPrinterInstalled : public ui::QtPrinter {
+  public:
+    std::vector<std::string> Printers() override { return {}; }
+};
+
+// The text of a PDF file as pdftotext lays it out, each run of blanks made one blank.
+std::string PdfLayoutText(const std::string& path) {
+    QProcess process;
+    process.start("pdftotext", {"-layout", QString::fromStdString(path), "-"});
+    if (!process.waitForFinished(30000)) return "";
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified().toStdString();
+}
+
+TEST_F(OutputEditorTest, WithoutAPrinterThePrintGoesIntoAPdfFileTheUserNames) {
+    NoPrinterInstalled printer;
+    ui::Services().Printer = &printer;
+    Form1T().mnuFilePrintSave.Press();
+    services_.FileDialog.Answers.push_back(Path("takeoff sheet")); // the dialog adds the extension
+    FormFileSave().Command5.Press();
+    EXPECT_TRUE(services_.MessageBox.Calls.empty());
+    ASSERT_EQ(services_.FileDialog.Calls.size(), 1u);
+    const ui::FileDialogCall& asked = services_.FileDialog.Calls[0];
+    EXPECT_TRUE(asked.Save);
+    EXPECT_EQ(asked.Request.FileName, "Takeoff worksheet.pdf");
+    EXPECT_EQ(asked.Request.DefaultSuffix, "pdf");
+    EXPECT_TRUE(asked.Request.AskBeforeOverwrite);
+
+    // The file reads back as the sheet, line by line.
+    const std::string printed = PdfLayoutText(Path("takeoff sheet.pdf"));
+    ASSERT_FALSE(printed.empty());
+    size_t from = 0;
+    int lines = 0;
+    for (const std::string& line : SplitLines(Box().Text())) {
+        const std::string words = QString::fromStdString(line).simplified().toStdString();
+        if (words.empty()) continue;
+        ++lines;
+        const size_t at = printed.find(words, from);
+        ASSERT_NE(at, std::string::npos) << words;
+        from = at + words.size();
+    }
+    EXPECT_GT(lines, 10);
+    EXPECT_NE(printed.find("Runway Length"), std::string::npos);
+
+    // Cancel in the dialog: nothing is written and the print fails as a print does.
+    FormFileSave().Command5.Press();
+    ASSERT_EQ(services_.MessageBox.Calls.size(), 1u);
+    EXPECT_EQ(services_.MessageBox.Calls[0].Text, PrintingErrorText);
+    EXPECT_EQ(services_.FileDialog.Calls.size(), 2u);
+
+    // Print Screen of a page: the file is named for the page and holds its picture.
+    FormFileSave().Unload();
+    Form1T().mnuFilePrint.Press();
+    services_.FileDialog.Answers.push_back(Path("page.pdf"));
+    FormPrint().CommandPrnGraph.Press();
+    ASSERT_EQ(services_.FileDialog.Calls.size(), 3u);
+    EXPECT_EQ(services_.FileDialog.Calls[2].Request.FileName, "Takeoff page.pdf");
+    EXPECT_EQ(Bytes(Path("page.pdf")).substr(0, 5), "%PDF-");
+    EXPECT_EQ(services_.MessageBox.Calls.size(), 1u);
+}
+
+TEST_F(OutputEditorTest, PdfFileNamesHoldNoCharacterThatFileNamesCannot) {
+    EXPECT_EQ(ui::PdfFileNameFor("Takeoff worksheet"), "Takeoff worksheet.pdf");
+    EXPECT_EQ(ui::PdfFileNameFor("a/b\\c:d*e?f\"g<h>i|j"), "a b c d e f g h i j.pdf");
+    EXPECT_EQ(ui::PdfFileNameFor("  ..hidden  "), "hidden.pdf");
+    EXPECT_EQ(ui::PdfFileNameFor("/"), "Varkel.pdf");
 }
 
 } // namespace

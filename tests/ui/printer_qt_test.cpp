@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "base/file_io.h"
+#include "ui/service_doubles.h"
 #include "ui/services_qt.h"
 
 namespace {
@@ -49,12 +50,15 @@ TEST(QtPrinterTest, WindowImagesAtScreenSizeShrunkOnlyToFitThePage) {
         else
             EXPECT_NEAR(ppi, 96, 1);
     }
-    // Without a file and without a printer installed, nothing prints and the call says so.
+    // Without a file and without a printer installed, the print asks for a PDF file; cancelled, nothing
+    // prints and the call says so.
+    ui::TestServices services;
     ui::QtPrinter none;
     if (!none.PrinterAvailable()) {
         QImage image(10, 10, QImage::Format_RGB32);
         EXPECT_FALSE(none.PrintImage(image, "test"));
         EXPECT_FALSE(none.PrintDocument(QTextDocument("text"), "test"));
+        EXPECT_EQ(services.FileDialog.Calls.size(), 2u);
     }
     fs::remove_all(folder);
 }

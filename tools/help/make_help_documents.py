@@ -61,8 +61,9 @@ DOCUMENTS["dvbh01.hlp"] = ("Quick Start", [
     ("h", "Moving between the boxes"),
     ("p", "**Enter** and the **Down arrow** move to the next box, the **Up arrow** to the previous one; "
           "Enter in the last box moves to Go, and Enter on Go (or on any other focused button) presses it. "
-          "Each box selects its whole text when you enter it, so you "
-          "can type over it. Keys that cannot belong to a value (letters, for example) are refused."),
+          "Each box selects its whole text when you enter it, by a key or a click, so you can type over "
+          "it; a second click places the cursor. **Tab** visits only the boxes and buttons you can see, "
+          "never the result boxes. Keys that cannot belong to a value (letters, for example) are refused."),
     ("h", "What the program keeps"),
     ("p", "The entries and options of the takeoff and landing pages are saved when you switch pages or "
           "leave the program (**File > Exit**) and come back at the next start; if they cannot be saved "
@@ -259,8 +260,15 @@ DOCUMENTS["dvbh05.hlp"] = ("Printing", [
     ("li", "Edit the worksheet as you like: it is ordinary text in a fixed-pitch font."),
     ("li", "**Print** prints the whole worksheet, or only the selected text when you have selected some."),
     ("li", "**Save As** keeps the worksheet as a file (see **File Saving**)."),
-    ("p", "When no printer is installed or the printer fails, a message says so; nothing is lost and you "
-          "can save the worksheet instead."),
+    ("h", "Without a printer"),
+    ("p", "When no printer is installed, **Print Screen** and **Print** offer to save the print as a PDF "
+          "file instead: a save dialog opens in your documents folder with a name after the page or the "
+          "worksheet (for example //Takeoff page.pdf// or //Takeoff worksheet.pdf//). Choose a name and "
+          "save; the file holds what the printer would have printed, and you can print it later on another "
+          "computer. **Cancel** in that dialog prints nothing, and the printing-error message says so."),
+    ("p", "When a printer is installed but cannot print (turned off, not connected), the message "
+          "\"Printing Error, Make sure your printer is turned on and properly connected\" says so; nothing "
+          "is lost and you can save the worksheet instead."),
     ("h", "The weight-and-balance worksheet"),
     ("p", "The loading sheet lists the weights and CGs with their limits, every station's load, the fuel "
           "and the aircraft's weight limits, with lines for the date, route, leg, pilots and signature."),

@@ -1,0 +1,19 @@
+// Qt's keys as the forms' KeyDown and KeyPress events see them, and back.
+#pragma once
+
+#include <Qt>
+
+class QKeyEvent;
+
+namespace ui {
+
+// The key code of KeyDown for a Qt key, 0 when it has none.
+int KeyCodeOf(int key);
+// The character code of KeyPress for a key event, -1 when the key types no character.
+int KeyAsciiOf(const QKeyEvent* event);
+// The Qt key that types this character, for a replaced KeyAscii.
+int QtKeyOf(int ascii);
+// The Shift mask of KeyDown for Qt's modifiers.
+int ShiftOf(Qt::KeyboardModifiers modifiers);
+
+} // namespace ui

@@ -1,0 +1,147 @@
+// Page positions under a real X server with a window manager that frames its windows (the script
+// window_manager_test.sh starts both): switching pages and starting again never moves a page, and a page
+// placed above or left of the screen comes back inside it.
+#include <QApplication>
+#include <QMainWindow>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "base/file_io.h"
+#include "base/numbers.h"
+#include "base/settings_file.h"
+#include "base/shared_state.h"
+#include "pages/form1l_form.h"
+#include "pages/form1t_form.h"
+#include "shell/licence_forms_form.h"
+#include "shell/settings_qt.h"
+#include "shell/splash_forms_form.h"
+#include "shell/startup_qt.h"
+#include "support/test_folder.h"
+#include "ui/service_doubles.h"
+#include "weightbalance/form1wb_form.h"
+
+namespace {
+
+template <class T> void UnloadIfLoaded() {
+    if (T* form = ui::FormSlot<T>::Peek()) form->Unload();
+}
+
+// Where the window manager has put the window's frame and its client area, once it has framed it and
+// the window has stopped moving.
+struct Placed {
+    QRect frame, client;
+};
+Placed Settled(const ui::Form& form) {
+    const QMainWindow* window = form.Window();
+    (void)QTest::qWaitFor(
+        [&] { return window->isVisible() && window->frameGeometry() != window->geometry(); }, 3000);
+    QRect last;
+    for (int i = 0; i < 20 && last != window->frameGeometry(); ++i) {
+        last = window->frameGeometry();
+        QTest::qWait(100);
+    }
+    return {window->frameGeometry(), window->geometry()};
+}
+
+class WindowManagerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (platform xcb)";
+        // A window manager frames the windows it manages; without one there is nothing to check.
+        QMainWindow probe;
+        probe.resize(200, 100);
+        probe.show();
+        const bool framed = QTest::qWaitFor([&] { return probe.frameGeometry() != probe.geometry(); }, 5000);
+        probe.hide();
+        if (!framed) GTEST_SKIP() << "no window manager frames the windows";
+        ResetSharedState();
+        SetDecimalSeparator('.');
+    }
+    void TearDown() override {
+        UnloadAll();
+        UnloadIfLoaded<FormSplashForm>();
+        UnloadIfLoaded<FormLicenceForm>();
+        ui::DestroyUnloadedForms();
+    }
+    static void UnloadAll() {
+        UnloadIfLoaded<Form1WBForm>();
+        UnloadIfLoaded<Form1TForm>();
+        UnloadIfLoaded<Form1LForm>();
+        ui::DestroyUnloadedForms();
+    }
+    // A run in the test's folder from its settings file, up to the page shown.
+    void Start() {
+        UnloadAll();
+        ResetSharedState();
+        if (!ReadWholeFile(folder_.File(SettingsFileName))) {
+            SettingsImage image = DefaultSettings();
+            image.ShowAgreement = false;
+            image.CurrentPage = "Takeoff";
+            ASSERT_TRUE(WriteFileAtomic(folder_.File(SettingsFileName), SettingsText(image)));
+        }
+        MainInFolder(folder_.Path());
+        FormSplash().Timer1.TimerEvent();
+        FormSplash().Timer1.TimerEvent();
+    }
+
+    ui::TestServices services;
+    TestFolder folder_{{"WBconfigNum.txt", "WBconfig01.txt", "WBconfig02.txt", "WBconfig.txt"}};
+};
+
+TEST_F(WindowManagerTest, PagesStayWhereTheyWereOverSwitchesAndARestart) {
+    Start();
+    ASSERT_TRUE(Form1T().Visible());
+    const Placed first = Settled(Form1T());
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // The frame stands at the place the start gives the page, its title bar on the screen.
+    EXPECT_EQ(first.frame.topLeft(), area.topLeft());
+    EXPECT_GT(first.client.top(), first.frame.top());
+
+    // Reading a page's position and writing it back leaves the page where it is.
+    Form1T().SetTop(Form1T().Top());
+    Form1T().SetLeft(Form1T().Left());
+    EXPECT_EQ(Settled(Form1T()).frame, first.frame);
+
+    // The pilot moves the page; ten trips to the weight-and-balance page and back leave it there.
+    Form1T().Move(3000, 2250, Form1T().Width(), Form1T().Height());
+    const Placed moved = Settled(Form1T());
+    EXPECT_EQ(moved.frame.topLeft(), QPoint(200, 150));
+    for (int trip = 1; trip <= 10; ++trip) {
+        SCOPED_TRACE("trip " + std::to_string(trip));
+        Form1T().mnuWB.Press();
+        ASSERT_TRUE(Form1WB().Visible());
+        EXPECT_EQ(Settled(Form1WB()).frame.topLeft(), moved.frame.topLeft());
+        Form1WB().mnuTakeoff.Press();
+        ASSERT_TRUE(Form1T().Visible());
+        const Placed back = Settled(Form1T());
+        EXPECT_EQ(back.frame.topLeft(), moved.frame.topLeft());
+        EXPECT_EQ(back.client.topLeft() - back.frame.topLeft(),
+                  moved.client.topLeft() - moved.frame.topLeft());
+    }
+    // To the landing page and back: each performance page is shown where it was.
+    Form1T().mnuLanding.Press();
+    EXPECT_EQ(Settled(Form1L()).frame.topLeft(), first.frame.topLeft());
+    Form1L().mnuTakeoff.Press();
+    EXPECT_EQ(Settled(Form1T()).frame.topLeft(), moved.frame.topLeft());
+
+    // A restart opens the page where a start opens it, its title bar on the screen.
+    Form1T().mnuFileExit.Press();
+    Start();
+    ASSERT_TRUE(Form1T().Visible());
+    EXPECT_EQ(Settled(Form1T()).frame, first.frame);
+}
+
+TEST_F(WindowManagerTest, APositionAboveOrLeftOfTheScreenComesBackInside) {
+    Start();
+    Settled(Form1T());
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    Form1T().SetLeft(-3000);
+    Form1T().SetTop(-600);
+    const Placed placed = Settled(Form1T());
+    EXPECT_EQ(placed.frame.topLeft(), area.topLeft());
+    EXPECT_EQ(Form1T().Left(), ui::PixelsToTwips(area.left()));
+    EXPECT_EQ(Form1T().Top(), ui::PixelsToTwips(area.top()));
+}
+
+} // namespace
