@@ -1,24 +1,19 @@
-// The airport and runway database files: scrambling, line decoder, search.
+// The airport and runway database files: scrambling, line decoder, the search that follows one field of
+// every line (sweeping whole lines at once with db_line_sweep) and its tell of a damaged file.
 #include "airportdb/airport_db.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
 
 #include "airportdb/db_block_reader.h"
+#include "airportdb/db_line_sweep.h"
 #include "base/file_io.h"
 #include "base/shared_state.h"
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
-
 namespace {
-
-constexpr char StoredComma = static_cast<char>(',' + DbCharShift);
 
 // The readable character of a stored byte, or -1 when the reader drops it: a byte below the shift
 // cannot be unshifted, a control character is no text, and the runway file drops apostrophes.
@@ -87,207 +82,6 @@ class LineDecoder {
     bool record_ = false;
     int commasAfterCr_ = -1; // commas after the line's first CR; -1 before one
 };
-
-// How many bytes lie below the shift.
-uint64_t CountBelowShift(const char* bytes, size_t count) {
-    uint64_t below = 0;
-    size_t i = 0;
-#if defined(__SSE2__)
-    const __m128i allSet = _mm_set1_epi8(-1);
-    while (i + 16 <= count) {
-        // A byte below the shift is non-negative as a signed byte: the compare gives -1, and subtracting
-        // it counts one; 255 rounds fit the byte counters.
-        __m128i counters = _mm_setzero_si128();
-        for (size_t round = 0; round < 255 && i + 16 <= count; ++round, i += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-            counters = _mm_sub_epi8(counters, _mm_cmpgt_epi8(v, allSet));
-        }
-        const __m128i sums = _mm_sad_epu8(counters, _mm_setzero_si128());
-        below += static_cast<uint64_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
-    }
-#endif
-    for (; i < count; ++i)
-        below += static_cast<unsigned char>(bytes[i]) < DbCharShift;
-    return below;
-}
-
-// What one sweep over whole lines found: whether every byte of them is one the reader keeps or a line end
-// (then a field equal to the key lies between its two bounds with nothing dropped), and where the key so
-// bounded stands.
-struct LineSweep {
-    static constexpr size_t MaxCandidates = 64;
-    uint64_t Sound = 0;    // bytes the reader keeps, LFs, and CRs right before an LF
-    uint64_t LineEnds = 0; // LFs
-    bool AnyComma = false;
-    size_t Candidates = 0; // positions of the bound before the key; more than MaxCandidates: overflow
-    std::array<size_t, MaxCandidates> Positions{};
-};
-
-// The pattern a sweep looks for: the opening bound (the comma before the field, or the LF before a line),
-// the key's stored bytes, and the comma after it.
-struct SweepPattern {
-    char Opener;
-    char First, Last; // the key's first and last stored bytes
-    size_t Length;    // the key's length, at least 1
-    bool Runway;      // the runway file drops the apostrophe as well
-};
-
-// The sweep's last bytes, one at a time.
-void SweepTail(const char* data, size_t i, size_t end, const SweepPattern& pattern, LineSweep& out) {
-    const size_t span = pattern.Length + 1;
-    for (; i < end; ++i) {
-        const auto byte = static_cast<unsigned char>(data[i]);
-        const bool keeps = byte > 0x9F && !(pattern.Runway && byte == '\'' + DbCharShift);
-        out.Sound += keeps || byte == '\n' || (byte == '\r' && i + 1 < end && data[i + 1] == '\n');
-        out.LineEnds += byte == '\n';
-        out.AnyComma = out.AnyComma || data[i] == StoredComma;
-        if (i + span < end && data[i] == pattern.Opener && data[i + 1] == pattern.First &&
-            data[i + pattern.Length] == pattern.Last && data[i + span] == StoredComma &&
-            out.Candidates++ < LineSweep::MaxCandidates)
-            out.Positions[out.Candidates - 1] = i;
-    }
-}
-
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define VARKEL_SWEEP_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define VARKEL_SWEEP_CLONES
-#endif
-
-// Sweeps bytes [begin, end) of data, end - 1 being an LF; the pattern is looked for where it lies whole
-// within them. Written over plain vectors of 32 bytes, which the compiler maps to the machine's own.
-VARKEL_SWEEP_CLONES void SweepLines(const char* data, size_t begin, size_t end, const SweepPattern& pattern,
-                                    LineSweep& out) {
-    using Bytes = signed char __attribute__((vector_size(32)));
-    using Words = uint64_t __attribute__((vector_size(32)));
-    constexpr size_t Width = sizeof(Bytes);
-    constexpr size_t Steps = 4; // vectors between two looks for the pattern
-    // Vectors pass by reference only: their size is beyond what the default target passes in registers.
-    const auto load = [data](Bytes& v, size_t at) { std::memcpy(&v, data + at, Width); };
-    const auto sum = [](const Bytes& v) {
-        uint64_t total = 0;
-        for (size_t k = 0; k < Width; ++k)
-            total += static_cast<unsigned char>(v[k]);
-        return total;
-    };
-    const auto any = [](const Bytes& v) {
-        Words w;
-        std::memcpy(&w, &v, Width);
-        return ((w[0] | w[1]) | (w[2] | w[3])) != 0;
-    };
-    const auto splat = [](Bytes& v, char c) {
-        for (size_t k = 0; k < Width; ++k)
-            v[k] = static_cast<signed char>(c);
-    };
-    Bytes opener, first, last, comma, lineEnd, carriage, lowest;
-    splat(opener, pattern.Opener);
-    splat(first, pattern.First);
-    splat(last, pattern.Last);
-    splat(comma, StoredComma);
-    splat(lineEnd, '\n');
-    splat(carriage, '\r');
-    splat(lowest, static_cast<char>(0x9F));
-    // The runway file drops the apostrophe too; in the airport file the LF, which no kept byte equals,
-    // stands in for it so that the loop has no branch.
-    Bytes alsoDropped;
-    splat(alsoDropped, pattern.Runway ? static_cast<char>('\'' + DbCharShift) : '\n');
-    const size_t span = pattern.Length + 1; // from the opener to the closing comma
-    const auto hitAt = [&](size_t at, Bytes& hit) {
-        Bytes v, atFirst, atLast, afterKey;
-        load(v, at);
-        load(atFirst, at + 1);
-        load(atLast, at + pattern.Length);
-        load(afterKey, at + span);
-        hit = (v == opener) & (atFirst == first) & (atLast == last) & (afterKey == comma);
-    };
-    size_t i = begin;
-    Bytes anyComma{};
-    while (i + Steps * Width + span <= end) {
-        // Byte counters take 255 rounds; then they are summed.
-        Bytes sound{}, lineEnds{};
-        for (int round = 0; round + Steps <= 255 && i + Steps * Width + span <= end; round += Steps) {
-            Bytes hits{};
-            for (size_t step = 0; step < Steps; ++step) {
-                const size_t at = i + step * Width;
-                Bytes v, next, hit;
-                load(v, at);
-                load(next, at + 1);
-                const Bytes keeps = (v > lowest) & (v < 0) & (v != alsoDropped);
-                const Bytes isLineEnd = v == lineEnd;
-                sound -= keeps | isLineEnd | ((v == carriage) & (next == lineEnd));
-                lineEnds -= isLineEnd;
-                anyComma |= v == comma;
-                hitAt(at, hit);
-                hits |= hit;
-            }
-            if (any(hits)) {
-                for (size_t step = 0; step < Steps; ++step) {
-                    Bytes hit;
-                    hitAt(i + step * Width, hit);
-                    for (size_t k = 0; k < Width; ++k)
-                        if (hit[k] && out.Candidates++ < LineSweep::MaxCandidates)
-                            out.Positions[out.Candidates - 1] = i + step * Width + k;
-                }
-            }
-            i += Steps * Width;
-        }
-        out.Sound += sum(sound);
-        out.LineEnds += sum(lineEnds);
-    }
-    out.AnyComma = out.AnyComma || any(anyComma);
-    SweepTail(data, i, end, pattern, out);
-}
-
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define VARKEL_SWEEP_WIDE 1
-// The same sweep 64 bytes at a time with the byte compares of AVX-512, for processors that have them. It
-// stops at the first chunk holding a byte that is neither kept nor a line end (the sweep is then unsound).
-__attribute__((target("avx512bw,popcnt"))) void SweepLinesWide(const char* data, size_t begin, size_t end,
-                                                               const SweepPattern& pattern, LineSweep& out) {
-    const __m512i opener = _mm512_set1_epi8(pattern.Opener), first = _mm512_set1_epi8(pattern.First),
-                  last = _mm512_set1_epi8(pattern.Last), comma = _mm512_set1_epi8(StoredComma),
-                  lineEnd = _mm512_set1_epi8('\n'), carriage = _mm512_set1_epi8('\r'),
-                  flip = _mm512_set1_epi8(static_cast<char>(0x80)), control = _mm512_set1_epi8(31),
-                  alsoDropped =
-                      _mm512_set1_epi8(pattern.Runway ? static_cast<char>('\'' + DbCharShift) : '\n');
-    const size_t span = pattern.Length + 1;
-    size_t i = begin;
-    for (; i + 64 + span <= end; i += 64) {
-        const char* p = data + i;
-        const __m512i v = _mm512_loadu_si512(p);
-        const __m512i next = _mm512_loadu_si512(p + 1);
-        const __mmask64 lineEnds = _mm512_cmpeq_epi8_mask(v, lineEnd);
-        // Kept bytes are 0xA0 and above: with the top bit flipped, above 31 as signed bytes.
-        const __mmask64 keeps = _mm512_cmpgt_epi8_mask(_mm512_xor_si512(v, flip), control) &
-                                ~_mm512_cmpeq_epi8_mask(v, alsoDropped);
-        const __mmask64 crBeforeLf =
-            _mm512_cmpeq_epi8_mask(v, carriage) & _mm512_cmpeq_epi8_mask(next, lineEnd);
-        if ((keeps | lineEnds | crBeforeLf) != ~__mmask64{0}) return;
-        out.Sound += 64;
-        out.LineEnds += static_cast<uint64_t>(_mm_popcnt_u64(lineEnds));
-        if (!out.AnyComma && _mm512_cmpeq_epi8_mask(v, comma)) out.AnyComma = true;
-        __mmask64 hits = _mm512_cmpeq_epi8_mask(v, opener) & _mm512_cmpeq_epi8_mask(next, first);
-        if (!hits) continue;
-        hits &= _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(p + pattern.Length), last) &
-                _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(p + span), comma);
-        for (; hits; hits &= hits - 1)
-            if (out.Candidates++ < LineSweep::MaxCandidates)
-                out.Positions[out.Candidates - 1] = i + static_cast<size_t>(__builtin_ctzll(hits));
-    }
-    SweepTail(data, i, end, pattern, out);
-}
-#endif
-
-bool WidestSweepAllowed = true;
-
-// The sweep on the widest vectors the processor has.
-void SweepWidest(const char* data, size_t begin, size_t end, const SweepPattern& pattern, LineSweep& out) {
-#if VARKEL_SWEEP_WIDE
-    static const bool wide = __builtin_cpu_supports("avx512bw");
-    if (wide && WidestSweepAllowed) return SweepLinesWide(data, begin, end, pattern, out);
-#endif
-    SweepLines(data, begin, end, pattern, out);
-}
 
 // Whether field `wanted` of one whole stored line (no LF) equals the key, which is not empty.
 bool LineFieldEquals(std::string_view line, DbRecordKind kind, int wanted, std::string_view key) {
@@ -669,10 +463,6 @@ void SetAirportNotFoundState() {
     AirportDbState.RunwayCount = 0;
     AirportDbState.AirportNotFound = true;
     AirportDbState.NoRunwayInfo = true;
-}
-
-void AllowWidestDbSweep(bool allowed) {
-    WidestSweepAllowed = allowed;
 }
 
 DbSearchStatus SearchAirportDb(std::string_view airportFile, std::string_view runwayFile,
