@@ -158,3 +158,11 @@ void SetDecimalSeparator(char separator) {
 char DecimalSeparator() {
     return RegionalSeparator;
 }
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}

@@ -23,6 +23,9 @@ std::optional<double> StrictNumber(std::string_view text);
 // large to hold.
 std::optional<double> LeadingNumber(std::string_view text);
 
+// The text without the blanks and tabs at its ends.
+std::string_view TrimBlanks(std::string_view text);
+
 // Half up, as the displayed results are rounded: floor(x + 0.5).
 double RoundHalfUp(double x);
 // Half up to a number of decimals (1 for tenths): floor(x * 10^d + 0.5) / 10^d.

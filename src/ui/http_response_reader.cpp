@@ -1,6 +1,8 @@
 // The HTTP/1.1 answer reader of the HTTP client: framing only, fed the bytes as the connection brings them.
 #include "ui/http_response_reader.h"
 
+#include "base/numbers.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -21,14 +23,6 @@ std::string LowerCase(std::string_view text) {
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(), Lower);
     return lower;
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
 }
 
 bool IsDigit(char c) {
