@@ -1,6 +1,7 @@
 // The output editor's Open, from the dialog's answer until the whole text is laid out and the window
-// painted: one 256 KiB line, 2 MiB of short lines, the largest file it accepts (short lines and one
-// line), and a 1 MB rich-text file of alternating bold runs. Runs on Qt's offscreen platform.
+// painted: one 256 KiB line, the largest file it accepts (short lines and one line), a 1 MB rich-text file
+// of alternating bold runs, and 2 MiB of short lines (larger than it accepts: refused). Runs on Qt's
+// offscreen platform.
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QTextDocument>
@@ -57,7 +58,7 @@ double PeakResidentMB() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-void OpenInEditor(benchmark::State& state, const std::string& path) {
+void OpenInEditor(benchmark::State& state, const std::string& path, bool opens = true) {
     ui::TestServices services;
     AppState.CurrentPage = "none";
     FormFileSaveForm& editor = FormFileSave();
@@ -73,7 +74,8 @@ void OpenInEditor(benchmark::State& state, const std::string& path) {
         QApplication::processEvents();
         characters = static_cast<size_t>(box->document()->characterCount());
     }
-    if (editor.CurrentFile() != path || characters < 100) state.SkipWithError("the file did not open");
+    const bool opened = editor.CurrentFile() == path && characters > path.size() + 10;
+    if (opened != opens) state.SkipWithError(opens ? "the file did not open" : "the file was not refused");
     state.counters["file_MB"] = static_cast<double>(fs::file_size(path)) / 1e6;
     state.counters["peak_rss_MB"] = PeakResidentMB();
     editor.Unload();
@@ -83,8 +85,8 @@ void OpenInEditor(benchmark::State& state, const std::string& path) {
 void BM_OneLine_256KiB(benchmark::State& state) {
     OpenInEditor(state, MakeFile("line.txt", std::string(256 * 1024, 'w')));
 }
-void BM_ShortLines_2MiB(benchmark::State& state) {
-    OpenInEditor(state, MakeFile("lines.txt", ShortLines(2 * 1024 * 1024)));
+void BM_ShortLines_2MiB_Refused(benchmark::State& state) {
+    OpenInEditor(state, MakeFile("lines.txt", ShortLines(2 * 1024 * 1024)), false);
 }
 void BM_ShortLines_Largest(benchmark::State& state) {
     OpenInEditor(state, MakeFile("largest_lines.txt", ShortLines(FormFileSaveForm::MaxOpenBytes)));
@@ -99,7 +101,7 @@ void BM_AlternatingBoldRtf_1MB(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_OneLine_256KiB)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ShortLines_2MiB)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ShortLines_2MiB_Refused)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ShortLines_Largest)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OneLine_Largest)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_AlternatingBoldRtf_1MB)->Unit(benchmark::kMillisecond)->Iterations(3);

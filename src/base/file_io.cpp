@@ -118,7 +118,12 @@ bool WriteFileAtomic(const std::string& path, std::string_view contents, FileWri
         steps.Remove(temporary);
         return false;
     };
-    if (!steps.WriteNew(temporary, contents)) return fail();
+    // The temporary file of an existing file is made for its owner alone and gets the old file's mode once
+    // written: the new contents of a file that others may not read never stand in one they may open.
+    const mode_t mask = exists ? ::umask(077) : 0;
+    const bool written = steps.WriteNew(temporary, contents);
+    if (exists) ::umask(mask);
+    if (!written) return fail();
     if (exists) {
         // The replacement is the same file to its users: owner and group where the system allows it (the
         // superuser's writes), then the permission bits.

@@ -32,8 +32,9 @@ class DirectFileWriteSteps : public FileWriteSteps {
 // Writes the contents whole: into a temporary file beside the target (named "NAME.tmpDIGITS"), flushed to
 // disk, renamed over the target, then the folder flushed. A symbolic link is followed and the file it
 // points to is replaced; the link stays. An existing target keeps its permission bits (and, where the
-// system allows, its owner). A target that the user may not write (by its mode bits, or a read-only file
-// system) is refused and left as it was. Returns false when anything failed; the old file is then whole.
+// system allows, its owner); its temporary file is its owner's alone until then. A target that the user may
+// not write (by its mode bits, or a read-only file system) is refused and left as it was. Returns false when
+// anything failed; the old file is then whole.
 bool WriteFileAtomic(const std::string& path, std::string_view contents);
 bool WriteFileAtomic(const std::string& path, std::string_view contents, FileWriteSteps& steps);
 

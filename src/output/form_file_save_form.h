@@ -54,8 +54,9 @@ class FormFileSaveForm : public ui::Form {
     void CommandPaste_Click();
     void Command6_Click(); // Exit
 
-    // Larger files are not worksheets; they are refused as unreadable ones are.
-    static constexpr std::size_t MaxOpenBytes = 2u * 1024 * 1024;
+    // Larger files are not worksheets; they are refused as unreadable ones are. The bound keeps every
+    // open under a second: a file of one long line is the slowest to lay out and paint.
+    static constexpr std::size_t MaxOpenBytes = 1024u * 1024;
 
     // Today's date in the system's short form, for the weight-and-balance sheet; tests set their own.
     static inline std::function<std::string()> TodayText;

@@ -25,6 +25,9 @@ constexpr size_t MaxFontNameBytes = 255;
 constexpr size_t MaxFonts = 1024;
 constexpr size_t MaxColors = 1024;
 constexpr size_t MaxRuns = 100000;
+// A paragraph is laid out (and wrapped) as a whole, at a cost that grows with the square of its runs: past
+// this bound a paragraph's text keeps the last run's format.
+constexpr size_t MaxRunsPerParagraph = 2000;
 constexpr size_t MaxParagraphs = 100000;
 
 enum class Destination : uint8_t { Text, FontTable, ColorTable, Skip };
@@ -409,7 +412,8 @@ class Reader {
         if (state.Dest != Destination::Text) return;
         std::string text;
         AppendUtf8(text, code);
-        if (runCount_ >= MaxRuns && !paragraph_.Runs.empty()) {
+        if ((runCount_ >= MaxRuns || paragraph_.Runs.size() >= MaxRunsPerParagraph) &&
+            !paragraph_.Runs.empty()) {
             paragraph_.Runs.back().Text += text;
             return;
         }

@@ -73,9 +73,9 @@ void FormHelp1Form::Form_Resize() {
 }
 
 void FormHelp1Form::ShowDocument(const char* name) {
-    if (RTBox1.LoadFile(JoinPath(AppState.AppFolder, name), ui::RichTextFileKind::RichText)) {
-        shownDocument_ = name;
-    }
+    const std::optional<std::string> bytes =
+        ReadWholeFile(JoinPath(AppState.AppFolder, name), MaxDocumentBytes);
+    if (bytes && RTBox1.SetTextRTF(*bytes)) shownDocument_ = name;
 }
 
 void FormHelp1Form::Command1_Click() {

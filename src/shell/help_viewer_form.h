@@ -1,12 +1,18 @@
 // The help viewer FormHelp1: the seven help documents, one at a time, in a read-only rich-text box.
 #pragma once
 
+#include <cstddef>
+
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/rich_text_box.h"
 
 class FormHelp1Form : public ui::Form {
   public:
+    // The help documents are a few kilobytes; a larger file is none of them and counts as unreadable (its
+    // wrapped lines would keep the window busy for seconds).
+    static constexpr std::size_t MaxDocumentBytes = 64 * 1024;
+
     ui::CommandButton Command1, Command2, Command3, Command4, Command5, Command6, Command7;
     ui::CommandButton CommandClose;
     ui::RichTextBox RTBox1;

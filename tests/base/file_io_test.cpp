@@ -88,6 +88,36 @@ TEST_F(FileIoTest, AReplacementKeepsTheModeAndIsFlushedBeforeAndAfterTheRename) 
     EXPECT_EQ(Mode(Path("fresh.txt")), 0644u);
 }
 
+// The new contents of a file that only its owner may read are never in a file that others may open, not
+// even the temporary file while it is being written.
+TEST_F(FileIoTest, TheTemporaryFileOfAPrivateFileIsPrivateFromTheStart) {
+    class ModeAtCreation : public DirectFileWriteSteps {
+      public:
+        bool WriteNew(const std::string& path, std::string_view bytes) override {
+            const bool written = DirectFileWriteSteps::WriteNew(path, bytes);
+            struct stat status {};
+            if (written && ::stat(path.c_str(), &status) == 0) Mode = status.st_mode & 07777;
+            return written;
+        }
+        unsigned Mode = 07777;
+    };
+    const mode_t mask = ::umask(022);
+    Make("private.txt", "old secret", 0600);
+    ModeAtCreation steps;
+    ASSERT_TRUE(WriteFileAtomic(Path("private.txt"), "new secret", steps));
+    EXPECT_EQ(steps.Mode & 077, 0u) << std::oct << steps.Mode;
+    EXPECT_EQ(Mode(Path("private.txt")), 0600u);
+    // A new file and a file others may read keep their usual modes.
+    ModeAtCreation fresh;
+    ASSERT_TRUE(WriteFileAtomic(Path("fresh.txt"), "x", fresh));
+    EXPECT_EQ(fresh.Mode, 0644u);
+    EXPECT_EQ(Mode(Path("fresh.txt")), 0644u);
+    Make("shared.txt", "old", 0664);
+    ASSERT_TRUE(WriteFileAtomic(Path("shared.txt"), "new", steps));
+    EXPECT_EQ(Mode(Path("shared.txt")), 0664u);
+    ::umask(mask);
+}
+
 TEST_F(FileIoTest, AFailedStepLeavesTheOldFileAndNoTemporaryFile) {
     for (const char* failing : {"write", "flush", "rename"}) {
         SCOPED_TRACE(failing);

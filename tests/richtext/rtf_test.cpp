@@ -383,6 +383,22 @@ TEST(RtfReaderBounds, HostileFilesKeepTheirTextWithinBoundedFormatting) {
         runCount += paragraph.Runs.size();
     EXPECT_LE(runCount, 100000u + 100000u);
 
+    // One paragraph of many short runs (it is laid out as a whole, at a cost that grows with the square of
+    // its runs): the runs past the paragraph's bound keep the last run's format, the text stays whole.
+    std::string oneParagraph = "{\\rtf1 ";
+    std::string letters;
+    for (int i = 0; i < 10000; ++i) {
+        oneParagraph += "\\b a\\b0 b";
+        letters += "ab";
+    }
+    document = ReadRtf(oneParagraph + "}");
+    ASSERT_TRUE(document);
+    ASSERT_EQ(document->Paragraphs.size(), 1u);
+    EXPECT_EQ(document->Paragraphs[0].Text(), letters);
+    EXPECT_LE(document->Paragraphs[0].Runs.size(), 2000u);
+    EXPECT_TRUE(document->Paragraphs[0].Runs[0].Format.Bold);
+    EXPECT_FALSE(document->Paragraphs[0].Runs[1].Format.Bold);
+
     // A colour table longer than any document needs: the rest of its entries are ignored.
     std::string colours = "{\\rtf1{\\colortbl;";
     for (int i = 0; i < 5000; ++i)

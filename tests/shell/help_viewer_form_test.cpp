@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QMainWindow>
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "base/shared_state.h"
@@ -110,6 +111,33 @@ TEST_F(HelpViewerTest, MissingDocumentsLeaveWhatTheBoxShows) {
     FormHelp1().Command3.Press();
     EXPECT_EQ(FormHelp1().RTBox1.Text(), " Help will be available soon.");
     EXPECT_EQ(FormHelp1().ShownDocument(), "");
+}
+
+// A file far larger than any help document (here many bold runs, which the wrapped box would lay out for
+// minutes) is not loaded: the box keeps what it showed. One at the size bound is shown whole.
+TEST_F(HelpViewerTest, DocumentsLargerThanAnyHelpDocumentAreNotLoaded) {
+    auto write = [this](const char* name, std::string bytes) {
+        std::ofstream(programFolder_.File(name), std::ios::binary | std::ios::trunc) << bytes;
+    };
+    auto alternatingBold = [](std::size_t bytes) {
+        std::string rtf = "{\\rtf1 ";
+        while (rtf.size() + 10 <= bytes)
+            rtf += "\\b a\\b0 b";
+        rtf.append(bytes - 1 - rtf.size(), ' ');
+        return rtf + "}";
+    };
+    write("dvbh02.hlp", alternatingBold(FormHelp1Form::MaxDocumentBytes + 1));
+    write("dvbh03.hlp", alternatingBold(FormHelp1Form::MaxDocumentBytes));
+    FormHelp1().Show();
+    const std::string quickStart = FormHelp1().RTBox1.Text();
+    FormHelp1().Command2.Press();
+    EXPECT_EQ(FormHelp1().ShownDocument(), "dvbh01.hlp");
+    EXPECT_EQ(FormHelp1().RTBox1.Text(), quickStart);
+    FormHelp1().Command3.Press();
+    EXPECT_EQ(FormHelp1().ShownDocument(), "dvbh03.hlp");
+    const std::string shown = FormHelp1().RTBox1.Text();
+    EXPECT_EQ(shown.find("ab"), 0u);
+    EXPECT_GT(shown.size(), 14000u); // every letter, bold or not
 }
 
 TEST_F(HelpViewerTest, ReopeningShowsQuickStartAndShowingAnOpenViewerKeepsItsDocument) {
