@@ -13,6 +13,7 @@
 #include "ui/graphics.h"
 #include "ui/menu.h"
 #include "ui/scroll_bar.h"
+#include "weightbalance/wb_checks.h"
 #include "weightbalance/wb_config_files.h"
 #include "weightbalance/wb_keys.h"
 
@@ -120,6 +121,11 @@ class Form1WBForm : public ui::Form {
     void Form_Unload(int& Cancel) override;
 
   private:
+    // The box of a seat or baggage station.
+    ui::TextBox& StationBox(const WBStationProblem& station);
+    // Reads the station loads of the page's boxes into WBData; on a box that is no number, tells it and puts
+    // the focus there, and answers false.
+    bool ReadPageStationLoads(WBPageTexts& texts);
     void BuildMenus();
     void BuildChart();
     void ReadWBconfig(int16_t configNum);

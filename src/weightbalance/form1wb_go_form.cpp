@@ -33,6 +33,19 @@ void Form1WBForm::ParkResults() {
     WBResults.ZeroFuelWeight[1] = AircraftLimits.MaxZeroFuelWeight;
 }
 
+ui::TextBox& Form1WBForm::StationBox(const WBStationProblem& station) {
+    return station.Seat ? TextSeat1(station.Index) : TextBagg1(station.Index);
+}
+
+bool Form1WBForm::ReadPageStationLoads(WBPageTexts& texts) {
+    const std::optional<WBStationProblem> problem = ReadStationLoads(texts, WBData);
+    ShowPageTexts(texts);
+    if (!problem) return true;
+    ui::MsgBox(StationProblemMessage(*problem));
+    StationBox(*problem).SetFocus();
+    return false;
+}
+
 void Form1WBForm::CommandGo1_Click() {
     LabelWarning.SetVisible(false);
     // A configuration without its BOW computes nothing: its value would stand in for the weighing.
@@ -56,16 +69,10 @@ void Form1WBForm::CommandGo1_Click() {
         return;
     }
     WBPageTexts texts = PageTexts();
-    const std::optional<WBStationProblem> problem = ReadStationLoads(texts, WBData);
-    ShowPageTexts(texts);
-    if (problem) {
-        ui::MsgBox(StationProblemMessage(*problem));
-        (problem->Seat ? TextSeat1(problem->Index) : TextBagg1(problem->Index)).SetFocus();
-        return;
-    }
+    if (!ReadPageStationLoads(texts)) return;
     if (std::optional<WBArmProblem> arm = CheckStationArms(WBData, unreadable_, ActiveFileName())) {
         ui::MsgBox(arm->Message);
-        (arm->Station.Seat ? TextSeat1(arm->Station.Index) : TextBagg1(arm->Station.Index)).SetFocus();
+        StationBox(arm->Station).SetFocus();
         return;
     }
     if (const int box = CheckFuelEntries(texts.FuelBox, WBData)) {
@@ -130,13 +137,7 @@ void Form1WBForm::MnuTotalWeight_Click() {
         return;
     }
     WBPageTexts texts = PageTexts();
-    const std::optional<WBStationProblem> problem = ReadStationLoads(texts, WBData);
-    ShowPageTexts(texts);
-    if (problem) {
-        ui::MsgBox(StationProblemMessage(*problem));
-        (problem->Seat ? TextSeat1(problem->Index) : TextBagg1(problem->Index)).SetFocus();
-        return;
-    }
+    if (!ReadPageStationLoads(texts)) return;
     SumStationLoads(WBData);
     if (const int box = CheckFuelEntries(texts.FuelBox, WBData)) {
         ui::MsgBox(FuelCheckMessage(box));
