@@ -109,6 +109,7 @@ bool HoldsWholeRecords(std::string_view body, int fieldCount) {
 }
 
 bool IsVersionAnswer(std::string_view body) {
+    if (body.size() > MaxVersionAnswerBytes) return false;
     while (!body.empty() && std::string_view(" \t\r\n").find(body.front()) != std::string_view::npos)
         body.remove_prefix(1);
     while (!body.empty() && std::string_view(" \t\r\n").find(body.back()) != std::string_view::npos)

@@ -72,10 +72,14 @@ bool HoldsWholeRecords(std::string_view body, int fieldCount);
 
 // The longest version answer accepted from the server, blanks and line ends around it removed.
 constexpr size_t MaxVersionAnswerLength = 64;
+// The longest version answer accepted as received, blanks and line ends around the version included: the
+// answer is stored as received, so a version padded to megabytes would fill the version file.
+constexpr size_t MaxVersionAnswerBytes = 1024;
 
 // Whether the server's version answer is a version: one short line (at most MaxVersionAnswerLength bytes
-// once blanks and line ends around it are removed) whose first item is a plain number (digits with at
-// most one decimal point). An error page, a long text or "2024 <html>" is no version.
+// once blanks and line ends around it are removed, at most MaxVersionAnswerBytes with them) whose first
+// item is a plain number (digits with at most one decimal point). An error page, a long text, a version
+// padded with megabytes of blanks or "2024 <html>" is no version.
 bool IsVersionAnswer(std::string_view body);
 
 // The largest file the CD import reads, the same cap as a download.

@@ -43,8 +43,8 @@ enum class Fetched { Ok, NotFound, NoConnection };
 // redirect away from the update server (the client follows one only to the same scheme, host and port).
 // An error status or a body that is not the
 // expected file (an error page answered with 200, say) counts as not found; a transfer cut short, a
-// redirect, or a database file that does not end at the end of a whole record counts as no connection.
-// Either way nothing is written.
+// redirect, a body over the cap, or a database file that does not end at the end of a whole record counts
+// as no connection. Either way nothing is written.
 Fetched Fetch(const std::string& path, std::string& body, int fieldCount = 0) {
     body.clear();
     const UpdateSetting setting = ReadUpdateSetting(JoinPath(AppState.AppFolder, DbFiles::Setting));
@@ -52,7 +52,7 @@ Fetched Fetch(const std::string& path, std::string& body, int fieldCount = 0) {
     if (!url) return Fetched::NoConnection;
     const ui::HttpResponse response =
         ui::Services().Http->Get(*url, FrmDbUpdateForm::FetchTimeoutMilliseconds);
-    if (response.TooLarge) return Fetched::NotFound;
+    if (response.TooLarge) return Fetched::NoConnection; // no answer the server's files can give
     if (response.Status == 0) return Fetched::NoConnection;
     if (response.Status == 200 && !response.Ok) return Fetched::NoConnection; // cut short
     if (response.Status >= 300 && response.Status < 400) return Fetched::NoConnection;

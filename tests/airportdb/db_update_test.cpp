@@ -111,6 +111,11 @@ TEST(DbUpdateTest, TheVersionAnswerIsOneShortLineStartingWithANumber) {
         {std::string(65, '9'), false},
         {std::string(64, '9'), true},
         {std::string(20 * 1024 * 1024, '9'), false},
+        // Stored as received: padding around the version counts too.
+        {"8" + std::string(20 * 1024 * 1024, ' '), false},
+        {"8" + std::string(20 * 1024 * 1024, '\n'), false},
+        {"8\r\n" + std::string(MaxVersionAnswerBytes - 3, ' '), true},
+        {"8\r\n" + std::string(MaxVersionAnswerBytes - 2, ' '), false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsVersionAnswer(c.body), c.version) << c.body.substr(0, 80);
