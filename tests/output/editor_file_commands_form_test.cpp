@@ -1,0 +1,223 @@
+// The output editor's file commands: Save As and Open in plain and rich text, files that cannot be saved
+// or loaded, malformed rich text, and Delete only of a file the editor opened or saved.
+#include <QTextEdit>
+#include <QToolButton>
+#include <fstream>
+#include <functional>
+
+#include "output/output_editor_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST_F(OutputEditorTest, SaveAndOpenPlainAndRichText) {
+    AppState.CurrentPage = "none";
+    Box().SetText("abc");
+    SaveAs(Path("abc.txt"));
+    EXPECT_EQ(Bytes(Path("abc.txt")), "abc\r\n");
+    EXPECT_EQ(Box().Text(), "abc     ");
+    EXPECT_EQ(FormFileSave().Panel1Text(), "File in Use: " + Path("abc.txt"));
+    EXPECT_EQ(FormFileSave().Panel2Text(), "File Type: " + OutputTexts.LastFileType);
+    EXPECT_FALSE(OutputTexts.LastFileType.empty());
+    // Saving again without an edit writes the five blanks too.
+    SaveAs(Path("again.txt"));
+    EXPECT_EQ(Bytes(Path("again.txt")), "abc     \r\n");
+    ASSERT_EQ(services_.FileDialog.Calls.size(), 2u);
+    EXPECT_EQ(services_.FileDialog.Calls[0].Request.FileName, "");
+    EXPECT_EQ(services_.FileDialog.Calls[1].Request.FileName, Path("abc.txt"));
+    EXPECT_EQ(services_.FileDialog.Calls[1].Request.Filter,
+              "Text Files (*.txt)|*.txt|Rich Text Files (*.rtf)|*.rtf");
+    EXPECT_FALSE(services_.FileDialog.Calls[1].Request.AskBeforeOverwrite);
+
+    const std::string sheet = "Temperature..........  25 \u00BAC\r\n  caf\u00E9 \u20AC {braces} \\";
+    struct Case {
+        const char* name;
+        bool rich;
+        std::string reopened;
+    };
+    const Case cases[] = {
+        {"sheet.rtf", true, sheet + "     "},
+        {"sheet.txt", false, sheet + "\r\n     "},
+        {"sheet.RTF", false, sheet + "\r\n     "},
+        {"sheet", false, sheet + "\r\n     "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormFileSave().mnuFileNew_Click();
+        Box().SetText(sheet);
+        SaveAs(Path(c.name));
+        const std::string bytes = Bytes(Path(c.name));
+        EXPECT_EQ(bytes.starts_with("{\\rtf"), c.rich);
+        if (c.rich) {
+            EXPECT_NE(bytes.find("Courier New;"), std::string::npos);
+            EXPECT_NE(bytes.find("\\li200\\ri200{\\f1\\fs20 Temperature..........  25 \\'baC"),
+                      std::string::npos)
+                << bytes;
+        } else {
+            EXPECT_EQ(bytes, sheet + "\r\n"); // UTF-8, no byte-order mark
+        }
+        FormFileSave().mnuFileNew_Click();
+        Open(Path(c.name));
+        EXPECT_EQ(Box().Text(), c.reopened);
+        EXPECT_EQ(FormFileSave().CurrentFile(), Path(c.name));
+        EXPECT_EQ(FormFileSave().Panel1Text(), "File in Use: " + Path(c.name));
+        EXPECT_EQ(services_.FileDialog.Calls.back().Request.FileName, Path(c.name)); // Open presets it too
+        EXPECT_TRUE(Box().Editor()->isVisible() || !FormFileSave().Visible());
+    }
+}
+
+TEST_F(OutputEditorTest, PlainFilesReadAsUtf8ElseWindows1252) {
+    AppState.CurrentPage = "none";
+    ASSERT_TRUE(WriteFileAtomic(Path("old.txt"), "25 \xBA"
+                                                 "C caf\xE9"));
+    Open(Path("old.txt"));
+    EXPECT_EQ(Box().Text(), "25 \u00BAC caf\u00E9     ");
+}
+
+TEST_F(OutputEditorTest, FailedSaveAsShowsTheMessageAndKeepsTheOldFile) {
+    AppState.CurrentPage = "none";
+    ASSERT_TRUE(WriteFileAtomic(Path("kept.txt"), "old contents\r\n"));
+    Box().SetText("new text");
+    services_.FileSystem.FailWrites = true;
+    SaveAs(Path("kept.txt"));
+    EXPECT_EQ(Bytes(Path("kept.txt")), "old contents\r\n");
+    ASSERT_EQ(services_.MessageBox.Calls.size(), 1u);
+    EXPECT_EQ(services_.MessageBox.Calls[0].Text, "The file could not be saved.");
+    EXPECT_EQ(services_.MessageBox.Calls[0].Style, ui::MsgBoxStyle::OKOnly);
+    EXPECT_EQ(services_.MessageBox.Calls[0].Title, "");
+    EXPECT_EQ(Box().Text(), "new text");
+    EXPECT_EQ(FormFileSave().CurrentFile(), Path("kept.txt"));
+    EXPECT_EQ(FormFileSave().Panel1Text(), "File in Use: " + Path("kept.txt"));
+    EXPECT_EQ(FormFileSave().Panel2Text(), "File Type: ");
+    // A cancelled dialog changes nothing.
+    SaveAs("");
+    EXPECT_EQ(services_.MessageBox.Calls.size(), 1u);
+    EXPECT_TRUE(Box().Editor()->isVisibleTo(FormFileSave().Window()));
+}
+
+TEST_F(OutputEditorTest, DeleteOnlyAFileThisEditorOpenedOrSaved) {
+    AppState.CurrentPage = "none";
+    struct Case {
+        const char* name;
+        std::function<void(OutputEditorTest&)> before;
+    };
+    const Case nothing[] = {
+        {"AtLoad", [](OutputEditorTest&) { Box().SetText("text"); }},
+        {"AfterNew",
+         [](OutputEditorTest& t) {
+             t.SaveAs(t.Path("a.txt"));
+             FormFileSave().mnuFileNew_Click();
+             Box().SetText("text");
+         }},
+        {"EmptyText",
+         [](OutputEditorTest& t) {
+             Box().SetText("text");
+             t.SaveAs(t.Path("a.txt"));
+             Box().SetText("");
+         }},
+        {"AfterFailedOpen",
+         [](OutputEditorTest& t) {
+             t.SaveAs(t.Path("a.txt"));
+             t.Open(t.folder_.string()); // a folder: cannot be loaded
+         }},
+        {"AfterFailedSave",
+         [](OutputEditorTest& t) {
+             Box().SetText("text");
+             t.services_.FileSystem.FailWrites = true;
+             t.SaveAs(t.Path("a.txt"));
+             t.services_.FileSystem.FailWrites = false;
+         }},
+    };
+    for (const Case& c : nothing) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteFileAtomic(Path("a.txt"), "precious\r\n"));
+        services_.MessageBox.Calls.clear();
+        c.before(*this);
+        FormFileSave().mnuFileDelete_Click();
+        EXPECT_TRUE(services_.MessageBox.Calls.size() <=
+                    (std::string(c.name) == "AfterFailedSave" ? 1u : 0u));
+        EXPECT_TRUE(fs::exists(Path("a.txt")));
+        EXPECT_TRUE(services_.FileSystem.Removed.empty());
+        FormFileSave().Unload();
+        ui::DestroyUnloadedForms();
+    }
+
+    // After a save: asks, No keeps the file; Yes deletes it and says so in both panels.
+    services_.MessageBox.Calls.clear();
+    Box().SetText("text");
+    SaveAs(Path("gone.txt"));
+    services_.MessageBox.Answers = {ui::MsgBoxResult::No};
+    FormFileSave().ToolbarButton("Delete")->click();
+    ASSERT_EQ(services_.MessageBox.Calls.size(), 1u);
+    EXPECT_EQ(services_.MessageBox.Calls[0].Text, "Are You Sure You Want to Delete this file?");
+    EXPECT_EQ(services_.MessageBox.Calls[0].Title, "Delete File");
+    EXPECT_EQ(services_.MessageBox.Calls[0].Style & 7, ui::MsgBoxStyle::YesNo);
+    EXPECT_TRUE(fs::exists(Path("gone.txt")));
+    FormFileSave().mnuFileDelete.Press();
+    EXPECT_FALSE(fs::exists(Path("gone.txt")));
+    EXPECT_EQ(FormFileSave().Panel1Text(), "File " + Path("gone.txt") + " Deleted");
+    EXPECT_EQ(FormFileSave().Panel2Text(), "Type: ");
+    EXPECT_EQ(Box().Text(), "");
+    EXPECT_EQ(FormFileSave().CurrentFile(), "");
+    // And nothing more until a file is opened or saved again.
+    Box().SetText("text");
+    FormFileSave().mnuFileDelete_Click();
+    EXPECT_EQ(services_.MessageBox.Calls.size(), 2u);
+}
+
+TEST_F(OutputEditorTest, FilesThatCannotBeLoadedShowTheirPath) {
+    AppState.CurrentPage = "none";
+    {
+        std::ofstream big(Path("big.txt"), std::ios::binary);
+        big.seekp(static_cast<std::streamoff>(FormFileSaveForm::MaxOpenBytes));
+        big.put('x'); // one byte past the largest file the editor opens
+    }
+    for (const std::string& path :
+         {folder_.string(), std::string("/dev/null"), Path("big.txt"), Path("missing.txt")}) {
+        SCOPED_TRACE(path);
+        FormFileSave().mnuFileNew_Click();
+        Open(path);
+        EXPECT_EQ(Box().Text(), path + "\r\n\r\n");
+        EXPECT_EQ(FormFileSave().CurrentFile(), path);
+        EXPECT_EQ(FormFileSave().Panel1Text(), "File in Use: ");
+        EXPECT_TRUE(services_.MessageBox.Calls.empty());
+    }
+    // A cancelled Open changes nothing.
+    Box().SetText("kept");
+    Open("");
+    EXPECT_EQ(Box().Text(), "kept");
+}
+
+TEST_F(OutputEditorTest, MalformedRichTextFilesOpen) {
+    AppState.CurrentPage = "none";
+    const std::pair<const char*, std::string> files[] = {
+        {"deep.rtf", "{\\rtf1 " + std::string(300000, '{') + "deep"},
+        {"bin.rtf", "{\\rtf1 before\\bin999999999999999 {{{"},
+        {"escape.rtf", "{\\rtf1 cut\\'"},
+        {"half.rtf", "{\\rtf1 cut\\'e"},
+        {"closers.rtf", "{\\rtf1 text}}}}}}more"},
+        {"unclosed.rtf", "{\\rtf1 {\\b bold {\\i both"},
+        {"garbage.rtf", "{\\rtf\\\xff\xfe\\u-99999999999999999\\uc999999999 \\fonttbl{\\f"},
+    };
+    for (const auto& [name, contents] : files) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(WriteFileAtomic(Path(name), contents));
+        Open(Path(name));
+        EXPECT_EQ(FormFileSave().Panel1Text(), "File in Use: " + Path(name));
+        EXPECT_TRUE(Box().Text().ends_with("     "));
+    }
+}
+
+TEST_F(OutputEditorTest, TypeDescriptionMissingLeavesPanelAndText) {
+    AppState.CurrentPage = "none";
+    Box().SetText("abc");
+    services_.FileSystem.FailTypeDescriptions = true;
+    SaveAs(Path("abc.txt"));
+    EXPECT_EQ(Bytes(Path("abc.txt")), "abc\r\n");
+    EXPECT_EQ(FormFileSave().Panel1Text(), "File in Use: " + Path("abc.txt"));
+    EXPECT_EQ(FormFileSave().Panel2Text(), "File Type: ");
+    EXPECT_EQ(Box().Text(), "abc");
+}
+
+} // namespace

@@ -1,0 +1,195 @@
+// The output editor's printing: the sheet printed into a PDF with its columns in line, a printer that
+// fails, and without a printer a PDF file the user names.
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTextEdit>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "output/form_print_form.h"
+#include "output/output_editor_fixture.h"
+
+namespace {
+
+struct PdfWord {
+    double Left = 0;
+    double Top = 0;
+    std::string Text;
+};
+
+// The words of a PDF in reading order with their left edges (points), as pdftotext finds them.
+std::vector<PdfWord> PdfWords(const std::string& pdf) {
+    QProcess process;
+    process.start("pdftotext", {"-bbox", QString::fromStdString(pdf), "-"});
+    std::vector<PdfWord> words;
+    if (!process.waitForFinished(30000)) return words;
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression word(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+    for (auto match = word.globalMatch(html); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        QString text = m.captured(3);
+        text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"").replace("&amp;", "&");
+        words.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), text.toStdString()});
+    }
+    // Line by line, left to right: pdftotext reads wide gaps as separate columns.
+    std::stable_sort(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
+        if (std::abs(a.Top - b.Top) > 1) return a.Top < b.Top;
+        return a.Left < b.Left;
+    });
+    return words;
+}
+
+struct SheetWord {
+    int Column = 0; // characters from the start of the line
+    std::string Text;
+};
+
+std::vector<SheetWord> SheetWords(const std::string& text) {
+    std::vector<SheetWord> words;
+    for (const std::string& line : SplitLines(text)) {
+        const QString q = QString::fromStdString(line);
+        for (int i = 0; i < q.size();) {
+            if (q[i] == ' ') {
+                ++i;
+                continue;
+            }
+            int end = i;
+            while (end < q.size() && q[end] != ' ')
+                ++end;
+            words.push_back({i, q.mid(i, end - i).toStdString()});
+            i = end;
+        }
+    }
+    return words;
+}
+
+TEST_F(OutputEditorTest, PrintsTheSheetIntoAPdfWithItsColumnsInLine) {
+    ui::QtPrinter printer;
+    printer.OutputFile = Path("sheet.pdf");
+    ui::Services().Printer = &printer;
+    Form1T().mnuFilePrintSave.Press();
+    FormFileSave().Command5.Press();
+    EXPECT_TRUE(services_.MessageBox.Calls.empty());
+
+    // Every word of the sheet in order, each starting where its column puts it in a fixed-pitch font.
+    const std::vector<PdfWord> printed = PdfWords(Path("sheet.pdf"));
+    const std::vector<SheetWord> sheet = SheetWords(Box().Text());
+    std::string printedText, sheetText;
+    for (const PdfWord& word : printed)
+        printedText += word.Text + "|";
+    for (const SheetWord& word : sheet)
+        sheetText += word.Text + "|";
+    ASSERT_EQ(printedText, sheetText);
+    const SheetWord& far =
+        *std::max_element(sheet.begin(), sheet.end(),
+                          [](const SheetWord& a, const SheetWord& b) { return a.Column < b.Column; });
+    const double left = printed[0].Left;
+    const double pitch = (printed[static_cast<size_t>(&far - sheet.data())].Left - left) / far.Column;
+    EXPECT_GT(pitch, 3.0); // 9.75 pt fixed pitch: about 5.9 pt a character
+    EXPECT_LT(pitch, 8.0);
+    for (size_t i = 0; i < sheet.size(); ++i) {
+        SCOPED_TRACE(sheet[i].Text);
+        EXPECT_EQ(printed[i].Text, sheet[i].Text);
+        EXPECT_NEAR(printed[i].Left, left + sheet[i].Column * pitch, pitch / 4);
+    }
+
+    // A selection prints only the selection.
+    const int start = static_cast<int>(Box().Editor()->toPlainText().indexOf("Runway Length"));
+    Box().SetSelStart(start);
+    Box().SetSelLength(static_cast<int>(std::string("Runway Length........ 5500 ft").size()));
+    printer.OutputFile = Path("selection.pdf");
+    FormFileSave().ToolbarButton("Print")->click();
+    std::string selection;
+    for (const PdfWord& word : PdfWords(Path("selection.pdf")))
+        selection += word.Text + " ";
+    EXPECT_EQ(selection, "Runway Length........ 5500 ft ");
+}
+
+TEST_F(OutputEditorTest, PrinterFailureShowsTheMessage) {
+    AppState.CurrentPage = "none";
+    Box().SetText("abc");
+    services_.Printer.Available = false;
+    FormFileSave().mnuFilePrint.Press();
+    ASSERT_EQ(services_.MessageBox.Calls.size(), 1u);
+    EXPECT_EQ(services_.MessageBox.Calls[0].Text,
+              "Printing Error\r\nMake sure your printer is\r\nturned on and properly connected");
+    EXPECT_EQ(services_.MessageBox.Calls[0].Style, ui::MsgBoxStyle::OKOnly);
+    EXPECT_EQ(services_.MessageBox.Calls[0].Title, "");
+    services_.Printer.Available = true;
+    FormFileSave().Command5.Press();
+    ASSERT_EQ(services_.Printer.DocumentTexts.size(), 1u);
+    EXPECT_EQ(services_.Printer.DocumentTexts[0], "abc");
+}
+
+// The installed printers: none.
+class NoPrinterInstalled : public ui::QtPrinter {
+  public:
+    std::vector<std::string> Printers() override { return {}; }
+};
+
+// The text of a PDF file as pdftotext lays it out, each run of blanks made one blank.
+std::string PdfLayoutText(const std::string& path) {
+    QProcess process;
+    process.start("pdftotext", {"-layout", QString::fromStdString(path), "-"});
+    if (!process.waitForFinished(30000)) return "";
+    return QString::fromUtf8(process.readAllStandardOutput()).simplified().toStdString();
+}
+
+TEST_F(OutputEditorTest, WithoutAPrinterThePrintGoesIntoAPdfFileTheUserNames) {
+    NoPrinterInstalled printer;
+    ui::Services().Printer = &printer;
+    Form1T().mnuFilePrintSave.Press();
+    services_.FileDialog.Answers.push_back(Path("takeoff sheet")); // the dialog adds the extension
+    FormFileSave().Command5.Press();
+    EXPECT_TRUE(services_.MessageBox.Calls.empty());
+    ASSERT_EQ(services_.FileDialog.Calls.size(), 1u);
+    const ui::FileDialogCall& asked = services_.FileDialog.Calls[0];
+    EXPECT_TRUE(asked.Save);
+    EXPECT_EQ(asked.Request.FileName, "Takeoff worksheet.pdf");
+    EXPECT_EQ(asked.Request.DefaultSuffix, "pdf");
+    EXPECT_TRUE(asked.Request.AskBeforeOverwrite);
+
+    // The file reads back as the sheet, line by line.
+    const std::string printed = PdfLayoutText(Path("takeoff sheet.pdf"));
+    ASSERT_FALSE(printed.empty());
+    size_t from = 0;
+    int lines = 0;
+    for (const std::string& line : SplitLines(Box().Text())) {
+        const std::string words = QString::fromStdString(line).simplified().toStdString();
+        if (words.empty()) continue;
+        ++lines;
+        const size_t at = printed.find(words, from);
+        ASSERT_NE(at, std::string::npos) << words;
+        from = at + words.size();
+    }
+    EXPECT_GT(lines, 10);
+    EXPECT_NE(printed.find("Runway Length"), std::string::npos);
+
+    // Cancel in the dialog: nothing is written and the print fails as a print does.
+    FormFileSave().Command5.Press();
+    ASSERT_EQ(services_.MessageBox.Calls.size(), 1u);
+    EXPECT_EQ(services_.MessageBox.Calls[0].Text, PrintingErrorText);
+    EXPECT_EQ(services_.FileDialog.Calls.size(), 2u);
+
+    // Print Screen of a page: the file is named for the page and holds its picture.
+    FormFileSave().Unload();
+    Form1T().mnuFilePrint.Press();
+    services_.FileDialog.Answers.push_back(Path("page.pdf"));
+    FormPrint().CommandPrnGraph.Press();
+    ASSERT_EQ(services_.FileDialog.Calls.size(), 3u);
+    EXPECT_EQ(services_.FileDialog.Calls[2].Request.FileName, "Takeoff page.pdf");
+    EXPECT_EQ(Bytes(Path("page.pdf")).substr(0, 5), "%PDF-");
+    EXPECT_EQ(services_.MessageBox.Calls.size(), 1u);
+}
+
+TEST_F(OutputEditorTest, PdfFileNamesHoldNoCharacterThatFileNamesCannot) {
+    EXPECT_EQ(ui::PdfFileNameFor("Takeoff worksheet"), "Takeoff worksheet.pdf");
+    EXPECT_EQ(ui::PdfFileNameFor("a/b\\c:d*e?f\"g<h>i|j"), "a b c d e f g h i j.pdf");
+    EXPECT_EQ(ui::PdfFileNameFor("  ..hidden  "), "hidden.pdf");
+    EXPECT_EQ(ui::PdfFileNameFor("/"), "Varkel.pdf");
+}
+
+} // namespace
