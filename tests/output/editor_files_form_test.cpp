@@ -20,6 +20,7 @@
 #include "base/numbers.h"
 #include "base/shared_state.h"
 #include "output/form_file_save_form.h"
+#include "output/output_editor_fixture.h"
 #include "output/output_pages_qt.h"
 #include "output/worksheets.h"
 #include "ui/service_doubles.h"
@@ -28,38 +29,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class EditorFilesTest : public ::testing::Test {
+class EditorFilesTest : public OutputEditorTest {
   public:
     void SetUp() override {
-        ResetSharedState();
-        SetStartupConstants();
-        SetDecimalSeparator('.');
-        folder_ = fs::temp_directory_path() / ("varkel_editor_files_" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        AppState.AppFolder = folder_.string();
-        AppState.SheetNumber = 1;
+        OutputEditorTest::SetUp();
         AppState.CurrentPage = "none";
-        FormFileSaveForm::TodayText = [] { return std::string("12/14/2026"); };
     }
     void TearDown() override {
-        FormFileSaveForm::TodayText = nullptr;
-        if (ui::FormSlot<FormFileSaveForm>::IsLoaded()) FormFileSave().Unload();
-        ui::DestroyUnloadedForms();
+        // A test may leave its folder read-only.
         fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder_);
+        OutputEditorTest::TearDown();
     }
-    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
-    static ui::RichTextBox& Box() { return FormFileSave().RichTextBox1; }
-    void SaveAs(const std::string& path) {
-        services_.FileDialog.Answers.push_back(path);
-        FormFileSave().Command10.Press();
-    }
-    void Open(const std::string& path) {
-        services_.FileDialog.Answers.push_back(path);
-        FormFileSave().Command9.Press();
-    }
-    static std::string Bytes(const std::string& path) { return ReadWholeFile(path).value_or("<missing>"); }
     static unsigned Mode(const std::string& path) {
         struct stat status {};
         return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
@@ -89,9 +69,6 @@ class EditorFilesTest : public ::testing::Test {
         }
         EXPECT_GT(checked, 0);
     }
-
-    fs::path folder_;
-    ui::TestServices services_;
 };
 
 // The writer refuses by the file's mode bits for the effective user, so that these run the editor as an
