@@ -152,7 +152,7 @@ void Form::Show(bool modal) {
     // The resize handler's size limits apply before the window is made: a resize after that, but before
     // the window manager has framed the window, would put its client area where the frame should be.
     if (!window_->testAttribute(Qt::WA_WState_Created)) Resized();
-    if (owner || modal) KeepAboveOpener(owner ? owner : OpenerWindow());
+    if (owner) KeepAboveOpener(owner);
     window_->show();
     if (pendingFrame_) {
         // A resize while the window was being shown (a page raised to its least size) gives Qt's own
@@ -289,10 +289,10 @@ void Form::FrameMoved(bool fromWindowSystem) {
 }
 
 void Form::KeepAboveOpener(QWidget* opener) {
-    // A form that serves a window (modal, or its page disabled) belongs to it: the window manager keeps it
-    // above that window, so a click on the disabled window cannot hide the form behind it. Without an owner a
-    // window manager raises the clicked window over the form, and the pilot sees only a page that takes no
-    // input.
+    // A form that serves a disabled page belongs to it: the window manager keeps it above that page, so a
+    // click on the page cannot hide the form behind it (without an owner the clicked page is raised over
+    // the form, and the pilot sees only a page that takes no input). X11 honours the owner of dialog and
+    // tool windows only.
     if (!opener || opener->window() == window_ || !opener->isVisible()) return;
     QWidget* owner = opener->window();
     if (!owner->windowHandle()) return;

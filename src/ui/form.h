@@ -39,7 +39,8 @@ class Form {
     // Loads first when needed, then shows the window. Modal: returns once the form is hidden or unloaded.
     void Show(bool modal = false);
     // Shows the form for the window of owner, which it serves while owner is disabled: the window manager
-    // keeps it above that window, so a click on the disabled window cannot hide it.
+    // keeps it above that window, so a click on the disabled window cannot hide it. The form's window is
+    // a dialog or tool window (the only kinds whose owner the window system honours).
     void ShowOver(const Form& owner);
     void Hide();
     // Runs QueryUnload and Unload (either may cancel: then False and nothing happens), then hides the
