@@ -43,7 +43,7 @@ void RegisterArptDbPage(const std::string& pageName, std::function<ArptDbPage()>
 
 void OpenArptDB(ui::Form& page) {
     page.SetEnabled(false);
-    FrmArptDB().Show();
+    FrmArptDB().ShowOver(page);
 }
 
 FrmArptDBForm& FrmArptDB() {
@@ -53,7 +53,7 @@ FrmArptDBForm& FrmArptDB() {
 void FrmArptDBForm::Build() {
     SetCaption("     Airport Data");
     // No close, minimise or maximise button; a window manager's close still acts as Cancel.
-    Window()->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Window()->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     Move(0, 0, 9030, 7590);
     QWidget* client = Client();
     Label1.Create(client, "Airport ID:", 60, 130, 1275, 315);

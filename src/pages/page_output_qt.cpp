@@ -67,6 +67,10 @@ void ShowOutputEditorFor(const char* pageName) {
 void ShowPrintDialogFor(const char* pageName) {
     RegisterPerformancePagesForOutput();
     AppState.CurrentPage = pageName;
-    FormPrint().Show();
-    if (const OutputPage* page = FindOutputPage(pageName)) page->Form().SetEnabled(false);
+    const OutputPage* page = FindOutputPage(pageName);
+    if (page)
+        FormPrint().ShowOver(page->Form());
+    else
+        FormPrint().Show();
+    if (page) page->Form().SetEnabled(false);
 }

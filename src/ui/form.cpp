@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "ui/controls.h"
@@ -143,6 +144,7 @@ void Form::Load() {
 }
 
 void Form::Show(bool modal) {
+    QWidget* const owner = std::exchange(servedWindow_, nullptr);
     Load();
     if (!loaded_) return;
     window_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
@@ -150,6 +152,7 @@ void Form::Show(bool modal) {
     // The resize handler's size limits apply before the window is made: a resize after that, but before
     // the window manager has framed the window, would put its client area where the frame should be.
     if (!window_->testAttribute(Qt::WA_WState_Created)) Resized();
+    if (owner) KeepAboveOpener(owner);
     window_->show();
     if (pendingFrame_) {
         // A resize while the window was being shown (a page raised to its least size) gives Qt's own
@@ -170,6 +173,11 @@ void Form::Show(bool modal) {
         poll.start(50);
         loop.exec();
     }
+}
+
+void Form::ShowOver(const Form& owner) {
+    servedWindow_ = owner.Window();
+    Show();
 }
 
 void Form::Hide() {
@@ -278,6 +286,18 @@ void Form::FrameMoved(bool fromWindowSystem) {
     if (pendingFrame_ && fromWindowSystem && window_->isVisible() &&
         window_->frameGeometry().topLeft() == *pendingFrame_)
         pendingFrame_.reset();
+}
+
+void Form::KeepAboveOpener(QWidget* opener) {
+    // A form that serves a disabled page belongs to it: the window manager keeps it above that page, so a
+    // click on the page cannot hide the form behind it (without an owner the clicked page is raised over
+    // the form, and the pilot sees only a page that takes no input). X11 honours the owner of dialog and
+    // tool windows only.
+    if (!opener || opener->window() == window_ || !opener->isVisible()) return;
+    QWidget* owner = opener->window();
+    if (!owner->windowHandle()) return;
+    window_->winId(); // the form's own native window, made as showing it would make it
+    if (QWindow* handle = window_->windowHandle()) handle->setTransientParent(owner->windowHandle());
 }
 
 void Form::CentreOverOpener(QWidget* opener) {

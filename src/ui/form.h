@@ -38,6 +38,10 @@ class Form {
     void Load();
     // Loads first when needed, then shows the window. Modal: returns once the form is hidden or unloaded.
     void Show(bool modal = false);
+    // Shows the form for the window of owner, which it serves while owner is disabled: the window manager
+    // keeps it above that window, so a click on the disabled window cannot hide it. The form's window is
+    // a dialog or tool window (the only kinds whose owner the window system honours).
+    void ShowOver(const Form& owner);
     void Hide();
     // Runs QueryUnload and Unload (either may cancel: then False and nothing happens), then hides the
     // window and destroys the form; the next use of its accessor creates a fresh one.
@@ -103,8 +107,11 @@ class Form {
     // Takes the window system's word for the position once it has had time to place the window.
     void ForgetPlacementLater();
     void CentreOverOpener(QWidget* opener);
+    void KeepAboveOpener(QWidget* opener);
 
     FormWindow* window_ = nullptr;
+    // The window that the next Show serves (ShowOver), kept above by the window manager.
+    QWidget* servedWindow_ = nullptr;
     bool loaded_ = false;
     bool built_ = false;
     bool unloading_ = false;

@@ -48,6 +48,6 @@ void ShowWBOutputEditor() {
 void ShowWBPrintDialog() {
     RegisterWBPageForOutput();
     AppState.CurrentPage = PageName::WB;
-    FormPrint().Show();
+    FormPrint().ShowOver(Form1WB());
     Form1WB().SetEnabled(false);
 }

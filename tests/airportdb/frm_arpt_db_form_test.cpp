@@ -7,6 +7,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QWindow>
 #include <filesystem>
 
 #include "airportdb/airport_db.h"
@@ -111,6 +112,11 @@ TEST_F(FrmArptDBTest, OpensBesideEitherPageAndEveryWayOutEnablesIt) {
             EXPECT_EQ(form.Text1.Text(), "TWO");
             EXPECT_EQ(form.Combo1.Text(), "Select Runway");
             EXPECT_EQ(form.Combo1.ListCount(), 0);
+            // The window manager keeps the form above the page it serves: a click on the disabled page
+            // cannot hide it behind the page.
+            ASSERT_NE(form.Window()->windowHandle(), nullptr);
+            EXPECT_EQ(form.Window()->windowHandle()->transientParent(), page.form->Window()->windowHandle());
+            EXPECT_EQ(form.Window()->windowType(), Qt::Dialog);
             if (exit == Exit::Done) form.CmndDone.Press();
             if (exit == Exit::Cancel) form.CmndCancel.Press();
             if (exit == Exit::WindowClose) form.RequestClose();

@@ -48,6 +48,9 @@ struct GoAroundGivenPlace {
     const char* why;
 };
 const GoAroundGivenPlace GoAroundGivenPlaces[] = {
+    {AntiIceSetting::Off, 0, 1000, 0.001,
+     "the given 0-ft go-around line 87.543 + 0.091071 T against the given takeoff 0-ft line 87.961 + "
+     "0.085334 T, each under its given limit line, where all four meet near 73 F (+0.0005 at 0 ft, 22.75 C)"},
     {AntiIceSetting::NacHt, 0, 1000, 0.13,
      "the given 0-ft go-around line 87.476 + 0.096245 T - 9.368e-05 T^2 against the takeoff 0-ft line less "
      "0.14 (+0.129 at 0 ft, 0 C)"},
@@ -66,7 +69,8 @@ TEST(LandingChartAgreement, GoAroundThrustAtOrBelowTheAprAndTakeoffSettings) {
         double worstTakeoff = -1e9, takeoffAltitude = 0, takeoffTemp = 0;
         int caseAbove = 0;
         for (double altitude = 0; altitude <= 14000; altitude += 250)
-            for (double oat : AcceptedTemperatures(altitude, antiIce, 1)) {
+            // At 0 ft, where the given lines of both families meet, by 0.05 C: their crossings are narrow.
+            for (double oat : AcceptedTemperatures(altitude, antiIce, altitude == 0 ? 0.05 : 1)) {
                 PerfInputs.AntiIceMode = antiIce;
                 PerfInputs.PressureAlt = altitude;
                 PerfInputs.ChartTemp = Fahrenheit(oat);
@@ -176,10 +180,10 @@ const ApproachGivenPlace ApproachGivenPlaces[] = {
      "below it (1.82 % at 5000 ft, 45 C)"},
     {3, 11000, 12000,
      "from the cut-off 11000 ft up to 12000 ft the chart interpolates with the line 25000 - 10 T of the "
-     "altitudes below it (2.01 % at 11500 ft, 10 C)"},
+     "altitudes below it (2.01 % at 11500 ft, 10 C on this grid; 1.96 % near 11250 ft, 10 C)"},
     {5, 11000, 12000,
      "from the cut-off 11000 ft up to 12000 ft the chart interpolates with the line 25000 - 10 T of the "
-     "altitudes below it (2.01 % at 11500 ft, 10 C)"},
+     "altitudes below it (2.01 % at 11500 ft, 10 C on this grid; 1.96 % near 11250 ft, 10 C)"},
 };
 
 const char* const BelowCutOff = "below the case's cut-off the climb limit is 23100 lb without any chart";

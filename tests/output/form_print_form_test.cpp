@@ -2,6 +2,7 @@
 #include <QMainWindow>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QWindow>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -80,6 +81,10 @@ TEST_F(PrintDialogTest, EveryWayOutEnablesThePageInFront) {
             EXPECT_TRUE(FormPrint().Visible());
             EXPECT_EQ(FormPrint().Caption(), "Printing Options");
             EXPECT_FALSE(page.form().Enabled());
+            // Kept above the page it serves, whichever page opened it last.
+            ASSERT_NE(FormPrint().Window()->windowHandle(), nullptr);
+            EXPECT_EQ(FormPrint().Window()->windowHandle()->transientParent(),
+                      page.form().Window()->windowHandle());
             exit.leave();
             EXPECT_FALSE(DialogOpen());
             EXPECT_TRUE(page.form().Enabled());
