@@ -221,10 +221,16 @@ DOCUMENTS["dvbh04.hlp"] = ("Weight and balance", [
     ("li", "**Save** writes the configuration and lays the page out again for the number of stations; a "
            "number of seats is held within 1 to 24, of baggage areas within 1 to 10. An empty basic "
            "operating weight or arm is reported (\u201cCheck BOW!\u201d, \u201cCheck BOW Arm!\u201d) "
-           "and nothing is saved."),
+           "and nothing is saved. An arm or weight that is not a number, or an arm of 0 or less for a "
+           "station in use, is reported with the box it is in, which gets the cursor; nothing is saved."),
     ("li", "**Cancel** leaves without saving. In the **Original Configuration** the station names and arms "
            "are locked."),
     ("li", "Opening the editor brings back the loading last saved; a loading typed since is replaced."),
+    ("p", "When the configuration file has lines that cannot be read (missing, cut short, or not a "
+          "number where a number belongs), a message names the file and the lines as the page opens. "
+          "**Go** then computes nothing without the basic operating weight and arm, or without the arm of a "
+          "station that holds a load: fix them in the editor. The page never writes a guessed value in "
+          "their place."),
     ("h", "Keys and scrolling"),
     ("li", "The boxes take whole pounds (a minus sign only in seat station 6 and baggage station 6). "
            "**Enter** moves to the next box and from the last fuel box to **Go**; the **Up** and **Down** "
@@ -298,8 +304,11 @@ DOCUMENTS["dvbh06.hlp"] = ("File saving", [
     ("li", "**Save As**: a name ending in //.rtf// (in lower case) is saved as rich text (fonts, bold, "
            "colours); any other name as plain text. If the file cannot be written, a message says so and "
            "the old file stays as it was."),
-    ("li", "**Open** opens a text or rich-text file; **New** starts an empty document; **Delete** deletes "
-           "the file in use after asking."),
+    ("li", "**Open** opens a text or rich-text file of up to 1 MiB (a rich-text file shows its words "
+           "only); **New** starts an empty document; **Delete** deletes the file in use after asking."),
+    ("li", "Every text is shown in the worksheet's fixed-pitch font, and lines do not wrap: scroll "
+           "sideways to see a long line. A file that is read-only for you is neither replaced by **Save "
+           "As** nor removed by **Delete**; saving onto a link writes the file it points to."),
     ("li", "**Select All**, **Copy** and **Paste** work with the clipboard."),
     ("h", "Settings"),
     ("p", "The program keeps the entries and options of both performance pages and the page you used "
@@ -321,6 +330,9 @@ DOCUMENTS["dvbh07.hlp"] = ("Airport database", [
     ("li", "Choose a runway end in **Select Runway**: the airport elevation, the runway heading, length "
            "and slope and the airport's identifier and name go into the page at once."),
     ("li", "**Done** keeps them; **Cancel** puts the page's boxes back as they were."),
+    ("p", "A field longer than 255 characters is cut and ends in \u201c...\u201d. When the installed "
+          "database files are missing or damaged, the lookup says \u201cThe airport database could not "
+          "be read.\u201d; an update or a CD import installs a sound database again."),
     ("p", "The database is a reference only. Always check the runway data against current aeronautical "
           "publications and NOTAMs."),
     ("h", "Updating the database"),
@@ -332,7 +344,10 @@ DOCUMENTS["dvbh07.hlp"] = ("Airport database", [
            "installed one."),
     ("p", "While an update runs, \u201cUpdating, please wait...\u201d is shown; when it is done, "
           "\u201cYour Database has been updated!\u201d. The new files replace the old ones only when both "
-          "arrived whole: if anything fails on the way, the installed database stays in use unchanged."),
+          "arrived whole from the update server itself and hold whole airport and runway records: if anything "
+          "fails on the way, the installed database stays in use unchanged and the next check offers the "
+          "update again. An update cut short by a crash or a power cut is finished or undone at the next "
+          "start."),
     ("p", "The update server's address is the first line of the file DbUpdate.txt in the program folder "
           "(as shipped, a server on this computer: address 127.0.0.1, port 8765). A CD is looked for on the "
           "removable and optical drives; further lines of DbUpdate.txt can name folders to use instead."),
