@@ -37,15 +37,17 @@ void SweepTail(const char* data, size_t i, size_t end, const SweepPattern& patte
 VARKEL_SWEEP_CLONES void SweepLines(const char* data, size_t begin, size_t end, const SweepPattern& pattern,
                                     LineSweep& out) {
     using Bytes = signed char __attribute__((vector_size(32)));
+    // Counters are unsigned, so that a count that passes 127 wraps as arithmetic, not as overflow.
+    using Counts = unsigned char __attribute__((vector_size(32)));
     using Words = uint64_t __attribute__((vector_size(32)));
     constexpr size_t Width = sizeof(Bytes);
     constexpr size_t Steps = 4; // vectors between two looks for the pattern
     // Vectors pass by reference only: their size is beyond what the default target passes in registers.
     const auto load = [data](Bytes& v, size_t at) { std::memcpy(&v, data + at, Width); };
-    const auto sum = [](const Bytes& v) {
+    const auto sum = [](const Counts& v) {
         uint64_t total = 0;
         for (size_t k = 0; k < Width; ++k)
-            total += static_cast<unsigned char>(v[k]);
+            total += v[k];
         return total;
     };
     const auto any = [](const Bytes& v) {
@@ -82,7 +84,7 @@ VARKEL_SWEEP_CLONES void SweepLines(const char* data, size_t begin, size_t end, 
     Bytes anyComma{};
     while (i + Steps * Width + span <= end) {
         // Byte counters take 255 rounds; then they are summed.
-        Bytes sound{}, lineEnds{};
+        Counts sound{}, lineEnds{};
         for (int round = 0; round + Steps <= 255 && i + Steps * Width + span <= end; round += Steps) {
             Bytes hits{};
             for (size_t step = 0; step < Steps; ++step) {
@@ -92,8 +94,9 @@ VARKEL_SWEEP_CLONES void SweepLines(const char* data, size_t begin, size_t end, 
                 load(next, at + 1);
                 const Bytes keeps = (v > lowest) & (v < 0) & (v != alsoDropped);
                 const Bytes isLineEnd = v == lineEnd;
-                sound -= keeps | isLineEnd | ((v == carriage) & (next == lineEnd));
-                lineEnds -= isLineEnd;
+                // A true compare is all ones: subtracting it counts one.
+                sound -= (Counts)(keeps | isLineEnd | ((v == carriage) & (next == lineEnd)));
+                lineEnds -= (Counts)isLineEnd;
                 anyComma |= v == comma;
                 hitAt(at, hit);
                 hits |= hit;
