@@ -190,6 +190,11 @@ std::string WBconfigFile::Line(int line) const {
     return Has(line) ? lines_[static_cast<size_t>(line - 1)] : "";
 }
 
+std::string ShownWBconfigValue(const WBconfigUnreadable& unreadable, int line, double value) {
+    auto kept = unreadable.Lines.find(line);
+    return kept != unreadable.Lines.end() ? UnquoteRecordLine(kept->second) : NumberText(value);
+}
+
 WBconfigUnreadable FindUnreadableWBconfigLines(const WBconfigFile& file) {
     WBconfigUnreadable unreadable;
     unreadable.Trouble = file.Trouble();
@@ -232,19 +237,15 @@ WBconfigUnreadable ReadWBconfigData(const WBconfigFile& file, WBDataRecord& data
 void ShowWBconfigLoading(const WBDataRecord& data, const WBconfigUnreadable& unreadable, WBPageTexts& page) {
     // A load that could not be read is shown as the file has it, for Go to refuse, never as a number
     // that stood in for it.
-    auto shown = [&unreadable](int line, double value) {
-        auto kept = unreadable.Lines.find(line);
-        return kept != unreadable.Lines.end() ? UnquoteRecordLine(kept->second) : NumberText(value);
-    };
     for (int k = 1; k <= WBFuelBoxes; ++k)
-        page.FuelBox[k] = shown(WBconfigLine::Fuel(k), data.FuelLoad[k]);
+        page.FuelBox[k] = ShownWBconfigValue(unreadable, WBconfigLine::Fuel(k), data.FuelLoad[k]);
     for (int i = 1; i <= WBSeatRows; ++i) {
         page.SeatLabel[i] = data.SeatName[i];
-        page.SeatBox[i] = shown(WBconfigLine::SeatWeight(i), data.SeatWeight[i]);
+        page.SeatBox[i] = ShownWBconfigValue(unreadable, WBconfigLine::SeatWeight(i), data.SeatWeight[i]);
     }
     for (int j = 1; j <= WBBaggRows; ++j) {
         page.BaggLabel[j] = data.BaggName[j];
-        page.BaggBox[j] = shown(WBconfigLine::BaggWeight(j), data.BaggWeight[j]);
+        page.BaggBox[j] = ShownWBconfigValue(unreadable, WBconfigLine::BaggWeight(j), data.BaggWeight[j]);
     }
 }
 
