@@ -32,13 +32,17 @@ Field FieldOfLine(int line) {
     return {FieldKind::Count, WBBaggRows};
 }
 
-// A count field of the configuration files: a whole strict number, rounded half to even, within 1..max.
-std::optional<int16_t> StrictCountField(std::string_view text, int max) {
-    std::optional<double> value = StrictNumber(text);
+// A count of stations: the number rounded half to even, when it lies in 1..max.
+std::optional<int16_t> CountWithin(std::optional<double> value, int max) {
     if (!value) return std::nullopt;
     const double count = RoundHalfEven(*value);
     if (count < 1 || count > max) return std::nullopt;
     return static_cast<int16_t>(count);
+}
+
+// A count field of the configuration files: a whole strict number, rounded half to even, within 1..max.
+std::optional<int16_t> StrictCountField(std::string_view text, int max) {
+    return CountWithin(StrictNumber(text), max);
 }
 
 bool Usable(const std::string& text, const Field& field) {
@@ -147,11 +151,7 @@ bool WriteWBconfigNumFile(const std::string& path, int16_t configNum) {
 }
 
 std::optional<int16_t> StationCountField(std::string_view text, int max) {
-    std::optional<double> value = LeadingNumber(text);
-    if (!value) return std::nullopt;
-    const double count = RoundHalfEven(*value);
-    if (count < 1 || count > max) return std::nullopt;
-    return static_cast<int16_t>(count);
+    return CountWithin(LeadingNumber(text), max);
 }
 
 WBconfigFile WBconfigFile::FromFile(const std::string& path) {
