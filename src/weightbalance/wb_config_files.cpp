@@ -155,23 +155,15 @@ std::optional<int16_t> StationCountField(std::string_view text, int max) {
 }
 
 WBconfigFile WBconfigFile::FromFile(const std::string& path) {
-    WBconfigFile file;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        file.trouble_ = "the file is missing or cannot be opened";
-        return file;
-    }
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error && size > MaxRecordFileBytes) {
-        file.trouble_ = "the file is too large";
-        return file;
-    }
     const std::optional<std::string> bytes = ReadRecordFileBytes(path);
-    if (!bytes) {
-        file.trouble_ = "the file is missing or cannot be opened";
-        return file;
-    }
-    return FromText(*bytes);
+    if (bytes) return FromText(*bytes);
+    // Why not: the record reader refuses a file over its size bound as it refuses one it cannot open.
+    std::error_code error;
+    const bool tooLarge = std::filesystem::is_regular_file(path, error) &&
+                          std::filesystem::file_size(path, error) > MaxRecordFileBytes && !error;
+    WBconfigFile file;
+    file.trouble_ = tooLarge ? "the file is too large" : "the file is missing or cannot be opened";
+    return file;
 }
 
 WBconfigFile WBconfigFile::FromText(std::string_view text) {
