@@ -40,8 +40,10 @@ std::optional<std::vector<std::string>> MarkerNames(const std::string& text) {
 
 ui::FileOutcome ReplaceDatabaseFiles(const std::string& folder, const std::vector<NewDatabaseFile>& files) {
     ui::FileSystemService& fileSystem = *ui::Services().FileSystem;
-    // Whatever an earlier swap left behind is settled before this one starts.
-    RepairDatabaseSwap(folder);
+    // Whatever an earlier swap left behind is settled before this one starts. One that cannot be settled
+    // may hold the only copy of an old file as "NAME.old", which this swap's own renames would replace:
+    // nothing is touched then, and a later repair finishes or undoes it.
+    if (RepairDatabaseSwap(folder) == SwapRepair::Failed) return ui::FileOutcome::IoError;
 
     const std::string marker = JoinPath(folder, DbFiles::SwapMarker);
     std::vector<std::string> targets, temporaries, asides;

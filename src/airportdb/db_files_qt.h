@@ -17,11 +17,12 @@ struct NewDatabaseFile {
     std::string Bytes; // its new contents
 };
 
-// Writes every new file to "NAME.new" and flushes it to disk, writes and flushes the swap marker, moves
-// the old files aside to "NAME.old", renames the new ones into place in the order given (the version file
-// last), flushes the folder, removes the marker and then what was moved aside. When a step fails, every
-// rename done is undone in reverse order, the marker and the new files are removed, and the failure's
-// kind is returned.
+// Settles an earlier swap first (RepairDatabaseSwap) and, when that fails, goes no further and returns
+// IoError. Then writes every new file to "NAME.new" and flushes it to disk, writes and flushes the swap
+// marker, moves the old files aside to "NAME.old", renames the new ones into place in the order given (the
+// version file last), flushes the folder, removes the marker and then what was moved aside. When a step
+// fails, every rename done is undone in reverse order, the marker and the new files are removed, and the
+// failure's kind is returned.
 ui::FileOutcome ReplaceDatabaseFiles(const std::string& folder, const std::vector<NewDatabaseFile>& files);
 
 enum class SwapRepair {

@@ -10,6 +10,25 @@
 
 namespace {
 
+// Calls holds(commas) for each line of a stored database file that is not blank (a CR alone is blank),
+// commas being its stored commas (a full record has one per field), until holds answers false. True when
+// it held for every such line.
+template <class Holds> bool EveryLineThatIsNotBlank(std::string_view body, Holds holds) {
+    // A stored comma is the comma's code raised by the shift.
+    const char storedComma = static_cast<char>(',' + DbCharShift);
+    size_t start = 0;
+    while (start < body.size()) {
+        size_t end = body.find('\n', start);
+        if (end == std::string_view::npos) end = body.size();
+        std::string_view line = body.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        start = end + 1;
+        if (!line.empty() && !holds(static_cast<long>(std::count(line.begin(), line.end(), storedComma))))
+            return false;
+    }
+    return true;
+}
+
 bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
@@ -77,35 +96,17 @@ bool LooksLikeDatabaseFile(std::string_view body, int fieldCount) {
     if (body.empty()) return false;
     for (unsigned char byte : body)
         if (byte != '\r' && byte != '\n' && byte < DbCharShift) return false;
-    // A stored comma is the comma's code raised by the shift; a full record has one per field.
-    const char storedComma = static_cast<char>(',' + DbCharShift);
-    size_t start = 0;
-    while (start < body.size()) {
-        size_t end = body.find('\n', start);
-        if (end == std::string_view::npos) end = body.size();
-        const std::string_view line = body.substr(start, end - start);
-        if (std::count(line.begin(), line.end(), storedComma) >= fieldCount) return true;
-        start = end + 1;
-    }
-    return false;
+    return !EveryLineThatIsNotBlank(body, [&](long commas) { return commas < fieldCount; });
 }
 
 bool HoldsWholeRecords(std::string_view body, int fieldCount) {
-    if (body.empty()) return false;
-    const char storedComma = static_cast<char>(',' + DbCharShift);
-    size_t start = 0;
     bool anyRecord = false;
-    while (start < body.size()) {
-        size_t end = body.find('\n', start);
-        if (end == std::string_view::npos) end = body.size();
-        std::string_view line = body.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        start = end + 1;
-        if (line.empty()) continue;
-        if (std::count(line.begin(), line.end(), storedComma) != fieldCount) return false;
-        anyRecord = true;
-    }
-    return anyRecord;
+    return EveryLineThatIsNotBlank(body,
+                                   [&](long commas) {
+                                       anyRecord = true;
+                                       return commas == fieldCount;
+                                   }) &&
+           anyRecord;
 }
 
 bool IsVersionAnswer(std::string_view body) {

@@ -123,7 +123,8 @@ bool WriteFileAtomic(const std::string& path, std::string_view contents, FileWri
     const mode_t mask = exists ? ::umask(077) : 0;
     const bool written = steps.WriteNew(temporary, contents);
     if (exists) ::umask(mask);
-    if (!written) return fail();
+    // A failed WriteNew has left nothing of its own; a file under that name now is another writer's.
+    if (!written) return false;
     if (exists) {
         // The replacement is the same file to its users: owner and group where the system allows it (the
         // superuser's writes), then the permission bits.

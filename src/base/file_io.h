@@ -12,7 +12,8 @@
 class FileWriteSteps {
   public:
     virtual ~FileWriteSteps() = default;
-    // Creates a file that does not exist yet and writes the bytes into it.
+    // Creates a file that does not exist yet and writes the bytes into it. When it fails, it leaves no file
+    // of its own behind, and never touches one that it did not create.
     virtual bool WriteNew(const std::string& path, std::string_view bytes) = 0;
     // Forces a file, or the entries of a folder, onto the disk.
     virtual bool Flush(const std::string& path) = 0;

@@ -67,10 +67,10 @@ void ShowOutputEditorFor(const char* pageName) {
 void ShowPrintDialogFor(const char* pageName) {
     RegisterPerformancePagesForOutput();
     AppState.CurrentPage = pageName;
-    const OutputPage* page = FindOutputPage(pageName);
-    if (page)
+    if (const OutputPage* page = FindOutputPage(pageName)) {
         FormPrint().ShowOver(page->Form());
-    else
+        page->Form().SetEnabled(false);
+    } else {
         FormPrint().Show();
-    if (page) page->Form().SetEnabled(false);
+    }
 }

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
-#include <unistd.h>
 
 #include "base/file_io.h"
 #include "ui/drive_letters.h"
@@ -56,9 +55,7 @@ FileOutcome QtFileSystem::WriteNewFile(const std::string& path, std::string_view
     errno = 0;
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return OutcomeOfErrno(errno);
-    // On the disk before it is closed, so that a rename after it never shows an empty file.
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() &&
-                         std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     const int writeError = errno;
     const bool closed = std::fclose(file) == 0;
     if (written && closed) return FileOutcome::Ok;

@@ -242,9 +242,7 @@ void RichTextBox::SetFontName(const std::string& name, double points) {
     fontPoints_ = font.pointSizeF();
     edit_->setFont(font);
     edit_->document()->setDefaultFont(font);
-    QTextCharFormat format;
-    format.setFontFamilies(QStringList{font.family()});
-    format.setFontPointSize(font.pointSizeF());
+    const QTextCharFormat format = OwnFormat();
     QTextCursor all(edit_->document());
     all.select(QTextCursor::Document);
     all.mergeCharFormat(format);

@@ -140,8 +140,8 @@ class FileSystemService {
 
     // Operations that tell how they failed, for callers whose messages depend on it.
     virtual FileOutcome ReadFile(const std::string& path, std::string& bytes) = 0;
-    // Creates or replaces the file with exactly these bytes, on the disk before it returns (no temporary
-    // file: callers that replace a file write a temporary one with this and rename it).
+    // Creates or replaces the file with exactly these bytes (no temporary file: callers that replace a file
+    // write a temporary one with this, flush it with FlushToDisk and rename it).
     virtual FileOutcome WriteNewFile(const std::string& path, std::string_view bytes) = 0;
     // Renames, replacing an existing target.
     virtual FileOutcome RenameFile(const std::string& from, const std::string& to) = 0;

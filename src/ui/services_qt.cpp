@@ -30,8 +30,8 @@
 #include <system_error>
 
 #include "ui/controls.h"
-#include "ui/http_client_qt.h"
 #include "ui/form.h"
+#include "ui/http_client_qt.h"
 
 namespace ui {
 
@@ -370,7 +370,9 @@ class ServiceWriteSteps : public FileWriteSteps {
   public:
     explicit ServiceWriteSteps(FileSystemService& fileSystem) : fileSystem_(fileSystem) {}
     bool WriteNew(const std::string& path, std::string_view bytes) override {
-        return fileSystem_.WriteNewFile(path, bytes) == FileOutcome::Ok;
+        if (fileSystem_.WriteNewFile(path, bytes) == FileOutcome::Ok) return true;
+        Remove(path); // what a failed write left of the file
+        return false;
     }
     bool Flush(const std::string& path) override { return fileSystem_.FlushToDisk(path) == FileOutcome::Ok; }
     bool Rename(const std::string& from, const std::string& to) override {

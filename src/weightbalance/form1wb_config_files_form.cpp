@@ -1,8 +1,6 @@
 // The weight-and-balance page's configuration files: reading the configuration in use into the page and
 // the editor, telling what could not be read, saving the page's loading (and keeping it when that fails),
 // the Select Configuration menu, and the station names kept in the bytes they came in.
-#include <QMainWindow>
-#include <QWindow>
 #include <optional>
 
 #include "base/numbers.h"
@@ -129,13 +127,8 @@ void Form1WBForm::mnuWBconfig_Click() {
     if (WBData.WBconfigNum == WBconfigKind::Original) ReadWBconfigOriginal();
     ShowWBconfigChoice();
     SetEnabled(false);
-    FormWBconfigForm& editor = FormWBconfig();
     // It has no task-bar button: kept above the page, it cannot be lost behind the disabled page.
-    editor.Window()->winId();
-    Window()->winId();
-    if (QWindow* window = editor.Window()->windowHandle())
-        window->setTransientParent(Window()->windowHandle());
-    editor.Show();
+    FormWBconfig().ShowOver(*this);
 }
 
 void Form1WBForm::ShowWBconfigChoice() {

@@ -32,13 +32,17 @@ Field FieldOfLine(int line) {
     return {FieldKind::Count, WBBaggRows};
 }
 
-// A count field of the configuration files: a whole strict number, rounded half to even, within 1..max.
-std::optional<int16_t> StrictCountField(std::string_view text, int max) {
-    std::optional<double> value = StrictNumber(text);
+// A count of stations: the number rounded half to even, when it lies in 1..max.
+std::optional<int16_t> CountWithin(std::optional<double> value, int max) {
     if (!value) return std::nullopt;
     const double count = RoundHalfEven(*value);
     if (count < 1 || count > max) return std::nullopt;
     return static_cast<int16_t>(count);
+}
+
+// A count field of the configuration files: a whole strict number, rounded half to even, within 1..max.
+std::optional<int16_t> StrictCountField(std::string_view text, int max) {
+    return CountWithin(StrictNumber(text), max);
 }
 
 bool Usable(const std::string& text, const Field& field) {
@@ -147,31 +151,19 @@ bool WriteWBconfigNumFile(const std::string& path, int16_t configNum) {
 }
 
 std::optional<int16_t> StationCountField(std::string_view text, int max) {
-    std::optional<double> value = LeadingNumber(text);
-    if (!value) return std::nullopt;
-    const double count = RoundHalfEven(*value);
-    if (count < 1 || count > max) return std::nullopt;
-    return static_cast<int16_t>(count);
+    return CountWithin(LeadingNumber(text), max);
 }
 
 WBconfigFile WBconfigFile::FromFile(const std::string& path) {
-    WBconfigFile file;
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        file.trouble_ = "the file is missing or cannot be opened";
-        return file;
-    }
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error && size > MaxRecordFileBytes) {
-        file.trouble_ = "the file is too large";
-        return file;
-    }
     const std::optional<std::string> bytes = ReadRecordFileBytes(path);
-    if (!bytes) {
-        file.trouble_ = "the file is missing or cannot be opened";
-        return file;
-    }
-    return FromText(*bytes);
+    if (bytes) return FromText(*bytes);
+    // Why not: the record reader refuses a file over its size bound as it refuses one it cannot open.
+    std::error_code error;
+    const bool tooLarge = std::filesystem::is_regular_file(path, error) &&
+                          std::filesystem::file_size(path, error) > MaxRecordFileBytes && !error;
+    WBconfigFile file;
+    file.trouble_ = tooLarge ? "the file is too large" : "the file is missing or cannot be opened";
+    return file;
 }
 
 WBconfigFile WBconfigFile::FromText(std::string_view text) {
@@ -188,6 +180,11 @@ std::string WBconfigFile::Text(int line) const {
 
 std::string WBconfigFile::Line(int line) const {
     return Has(line) ? lines_[static_cast<size_t>(line - 1)] : "";
+}
+
+std::string ShownWBconfigValue(const WBconfigUnreadable& unreadable, int line, double value) {
+    auto kept = unreadable.Lines.find(line);
+    return kept != unreadable.Lines.end() ? UnquoteRecordLine(kept->second) : NumberText(value);
 }
 
 WBconfigUnreadable FindUnreadableWBconfigLines(const WBconfigFile& file) {
@@ -232,19 +229,15 @@ WBconfigUnreadable ReadWBconfigData(const WBconfigFile& file, WBDataRecord& data
 void ShowWBconfigLoading(const WBDataRecord& data, const WBconfigUnreadable& unreadable, WBPageTexts& page) {
     // A load that could not be read is shown as the file has it, for Go to refuse, never as a number
     // that stood in for it.
-    auto shown = [&unreadable](int line, double value) {
-        auto kept = unreadable.Lines.find(line);
-        return kept != unreadable.Lines.end() ? UnquoteRecordLine(kept->second) : NumberText(value);
-    };
     for (int k = 1; k <= WBFuelBoxes; ++k)
-        page.FuelBox[k] = shown(WBconfigLine::Fuel(k), data.FuelLoad[k]);
+        page.FuelBox[k] = ShownWBconfigValue(unreadable, WBconfigLine::Fuel(k), data.FuelLoad[k]);
     for (int i = 1; i <= WBSeatRows; ++i) {
         page.SeatLabel[i] = data.SeatName[i];
-        page.SeatBox[i] = shown(WBconfigLine::SeatWeight(i), data.SeatWeight[i]);
+        page.SeatBox[i] = ShownWBconfigValue(unreadable, WBconfigLine::SeatWeight(i), data.SeatWeight[i]);
     }
     for (int j = 1; j <= WBBaggRows; ++j) {
         page.BaggLabel[j] = data.BaggName[j];
-        page.BaggBox[j] = shown(WBconfigLine::BaggWeight(j), data.BaggWeight[j]);
+        page.BaggBox[j] = ShownWBconfigValue(unreadable, WBconfigLine::BaggWeight(j), data.BaggWeight[j]);
     }
 }
 

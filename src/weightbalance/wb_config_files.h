@@ -90,7 +90,6 @@ bool WriteWBconfigNumFile(const std::string& path, int16_t configNum);
 // A count field: the leading number rounded half to even, when it lies in 1..max; else nothing.
 std::optional<int16_t> StationCountField(std::string_view text, int max);
 
-
 // A configuration file as read: its lines as they stand, numbered from 1, and what kept it from being read
 // at all. Lines end at CR LF or LF; a quoted value is unquoted as in every record file.
 class WBconfigFile {
@@ -123,6 +122,10 @@ struct WBconfigUnreadable {
     bool Has(int line) const { return Lines.count(line) != 0; }
     bool operator==(const WBconfigUnreadable&) const = default;
 };
+
+// What a box shows of a number read from a line: the file's own text of the line when it could not be
+// read (empty past the end), else the number as a plain decimal text.
+std::string ShownWBconfigValue(const WBconfigUnreadable& unreadable, int line, double value);
 
 // The lines of a 111-line configuration file that cannot be used: every line past the end; a BOW or BOW
 // arm that is not a whole strict number above 0; a station arm that is not a whole strict number; a count

@@ -239,6 +239,32 @@ TEST_F(DbSwapTest, TheRepairSettlesWhatIsLeft) {
     }
 }
 
+// An earlier swap cut short whose repair fails again holds the only copy of an old file in "NAME.old":
+// the next replacement leaves everything as it stands, for a later repair to settle.
+TEST_F(DbSwapTest, ASwapThatCannotBeSettledStopsTheNextReplacement) {
+    const std::string marker = "Varkel database swap\r\nDvbhp1.hlp\r\nDvbhp2.hlp\r\nDBdatumc.txt\r\nend\r\n";
+    const std::string oldAirports = Read(folder.File(DbFiles::Airports));
+    ASSERT_TRUE(WriteFileAtomic(folder.File("DbSwap.txt"), marker));
+    std::filesystem::rename(folder.File("Dvbhp1.hlp"), folder.File("Dvbhp1.hlp.old"));
+    std::filesystem::rename(folder.File("Dvbhp2.hlp"), folder.File("Dvbhp2.hlp.old"));
+    ASSERT_TRUE(WriteFileAtomic(folder.File("Dvbhp1.hlp"), newFiles[0].Bytes));
+    ASSERT_TRUE(WriteFileAtomic(folder.File("Dvbhp2.hlp.new"), newFiles[1].Bytes));
+    ASSERT_TRUE(WriteFileAtomic(folder.File("DBdatumc.txt.new"), newFiles[2].Bytes));
+    const std::vector<std::string> before = FolderNames();
+
+    fileSystem.RenameFailures["Dvbhp2.hlp.new"] = ui::FileOutcome::IoError;
+    EXPECT_NE(ReplaceDatabaseFiles(folder.Path(), newFiles), ui::FileOutcome::Ok);
+    EXPECT_EQ(FolderNames(), before);
+    EXPECT_EQ(Read(folder.File("Dvbhp1.hlp.old")), oldAirports);
+    EXPECT_EQ(Read(folder.File(DbFiles::SwapMarker)), marker);
+
+    // Once the rename works, the repair finishes the earlier swap.
+    fileSystem.RenameFailures.clear();
+    EXPECT_EQ(RepairDatabaseSwap(folder.Path()), SwapRepair::Finished);
+    EXPECT_EQ(Database(), newDatabase);
+    ExpectOneWholeDatabase();
+}
+
 // A real process replacing the database is killed before each of its renames in turn; the repair then
 // leaves one whole database. With no rename left to stop at, the process finishes the update.
 TEST_F(DbSwapTest, AProcessKilledBetweenTheRenamesLeavesARepairableFolder) {

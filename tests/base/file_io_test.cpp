@@ -130,6 +130,26 @@ TEST_F(FileIoTest, AFailedStepLeavesTheOldFileAndNoTemporaryFile) {
     }
 }
 
+// Another writer that takes the temporary name between its choice and its creation keeps its file: the
+// write fails, and removes nothing that it did not make.
+TEST_F(FileIoTest, ATemporaryNameTakenMeanwhileIsLeftToTheOtherWriter) {
+    class NameTakenMeanwhile : public DirectFileWriteSteps {
+      public:
+        bool WriteNew(const std::string& path, std::string_view bytes) override {
+            Taken = path;
+            std::ofstream(path, std::ios::binary) << "theirs";
+            return DirectFileWriteSteps::WriteNew(path, bytes);
+        }
+        std::string Taken;
+    };
+    Make("kept.txt", "old", 0600);
+    NameTakenMeanwhile steps;
+    EXPECT_FALSE(WriteFileAtomic(Path("kept.txt"), "new", steps));
+    EXPECT_EQ(ReadWholeFile(Path("kept.txt")), "old");
+    ASSERT_FALSE(steps.Taken.empty());
+    EXPECT_EQ(ReadWholeFile(steps.Taken), "theirs");
+}
+
 TEST_F(FileIoTest, AReadOnlyFileIsRefusedAndKeptAsItWas) {
     // By the mode bits: also the superuser leaves a file that nobody may write.
     Make("readonly.txt", "kept", 0444);
