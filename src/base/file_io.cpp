@@ -157,10 +157,13 @@ int RemoveLeftoverTemporaryFiles(const std::string& folder) {
     fs::directory_iterator entries(folder, error);
     if (error) return 0;
     int removed = 0;
-    for (const fs::directory_entry& entry : entries) {
+    // Stepped with an error code: a folder that cannot be read to its end ends the sweep, not the program.
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+        const fs::directory_entry& entry = *entries;
+        std::error_code entryError;
         if (!IsWriterTemporaryName(entry.path().filename().string())) continue;
-        if (!fs::is_regular_file(entry.symlink_status(error))) continue;
-        if (fs::remove(entry.path(), error)) ++removed;
+        if (!fs::is_regular_file(entry.symlink_status(entryError))) continue;
+        if (fs::remove(entry.path(), entryError)) ++removed;
     }
     return removed;
 }
