@@ -16,6 +16,8 @@ nearest double, so the output does not depend on the platform's floating point.
 
 from fractions import Fraction as Fr
 
+from exact_poly import poly_through  # noqa: F401 (the landing families call it through this module)
+
 
 def fr(value):
     """An exact Fraction of a decimal text, an int, a Fraction or a float (a float taken as it is)."""
@@ -28,26 +30,6 @@ def nodes(a, b, degree):
     """The degree + 1 evenly spaced nodes of a piece over [a, b], both ends included."""
     a, b = fr(a), fr(b)
     return [a + (b - a) * i / degree for i in range(degree + 1)]
-
-
-def poly_through(points):
-    """Exact ascending coefficients of the polynomial through the (x, y) points (Lagrange form)."""
-    n = len(points)
-    coef = [Fr(0)] * n
-    for i, (xi, yi) in enumerate(points):
-        basis = [Fr(1)]
-        denom = Fr(1)
-        for j, (xj, _) in enumerate(points):
-            if j == i:
-                continue
-            # basis *= (x - xj)
-            basis = [Fr(0)] + basis
-            for k in range(len(basis) - 1):
-                basis[k] -= xj * basis[k + 1]
-            denom *= xi - xj
-        for k in range(n):
-            coef[k] += fr(yi) * basis[k] / denom
-    return coef
 
 
 def fit_piece(model, a, b, degree):

@@ -5,6 +5,8 @@ Part of the takeoff-distance chart generator, takeoff_distance_gen.py; standard 
 import math
 from fractions import Fraction as Fr
 
+import exact_poly
+
 from takeoff_distance_lines import (
     BANDS, breaks_of, CUBIC, F20_AT59, F20OFF_0_15000, F20OFF_EXCESS_AT59, F20OFF_PIECES, F20ON_0_15000,
     F20ON_1000_17000, F20ON_PIECES, F8_14000_23500, F8_IDENTICAL, F8OFF_0_15000, F8OFF_PIECES,
@@ -32,21 +34,7 @@ def quad_from(a, va, m, vm, b, vb):
 
 
 def poly_through(points):
-    n = len(points)
-    coef = [Fr(0)] * n
-    for i, (xi, yi) in enumerate(points):
-        basis = [Fr(1)]
-        denom = Fr(1)
-        for j, (xj, _) in enumerate(points):
-            if j == i:
-                continue
-            basis = [Fr(0)] + basis
-            for k in range(len(basis) - 1):
-                basis[k] -= xj * basis[k + 1]
-            denom *= xi - xj
-        for k in range(n):
-            coef[k] += yi * basis[k] / denom
-    return tuple(coef)
+    return tuple(exact_poly.poly_through(points))
 
 
 def rises(va, vm, vb):
