@@ -1,9 +1,9 @@
 // Number handling shared by every subsystem.
 #include "base/numbers.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <system_error>
 
 namespace {
 
@@ -62,8 +62,17 @@ ParsedNumber ParseLeading(std::string_view text) {
     // Trailing blanks belong to the number's surroundings.
     result.End = end;
     if (!result.HasDigit) return result;
-    double value = std::strtod(digits.c_str(), nullptr);
-    if (!std::isfinite(value)) {
+    // std::from_chars never looks at the C library's locale, which Qt sets from the desktop's language.
+    double value = 0;
+    const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    (void)stop;
+    if (error == std::errc::result_out_of_range) {
+        // Too small to hold reads 0; too large is no finite number. A digit other than 0 before the
+        // point makes the value at least 1, so out of range can only mean too large.
+        const bool large = digits.find_first_not_of('0') < digits.find('.');
+        value = 0;
+        if (large) result.Finite = false;
+    } else if (error != std::errc() || !std::isfinite(value)) {
         result.Finite = false;
         value = 0;
     }
@@ -118,14 +127,18 @@ double FloorWhole(double x) {
 std::string NumberText(double x) {
     if (!std::isfinite(x)) return "0";
     if (x == 0) return "0";
-    // 15 significant digits in scientific form, then laid out as a plain decimal.
+    // 15 significant digits in scientific form ("d.dddddddddddddde+NN", "." whatever the locale), then
+    // laid out as a plain decimal.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.14e", x);
-    std::string text(buffer);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 14);
+    std::string text(buffer, written.ptr);
     bool negative = text[0] == '-';
     if (negative) text.erase(0, 1);
     size_t ePos = text.find('e');
-    int exponent = std::atoi(text.c_str() + ePos + 1);
+    size_t exponentStart = ePos + 1;
+    if (text[exponentStart] == '+') ++exponentStart;
+    int exponent = 0;
+    std::from_chars(text.data() + exponentStart, text.data() + text.size(), exponent);
     std::string digits = text.substr(0, 1) + text.substr(2, ePos - 2); // 15 digits
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();

@@ -31,6 +31,11 @@ TEST(LenientNumber, HugeDigitRunGivesZeroNotInfinity) {
     EXPECT_EQ(LenientEntryNumber("1 200"), 1200);
     EXPECT_EQ(LeadingNumber(digits), std::nullopt);
     EXPECT_EQ(LeadingNumber("4 50x"), 450);
+    // Too small to hold is 0, not a number too large: it is taken, and below that the smallest values.
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    EXPECT_EQ(LenientEntryNumber(tiny), 0);
+    EXPECT_EQ(StrictNumber("-" + tiny), 0);
+    EXPECT_EQ(StrictNumber("0." + std::string(310, '0') + "1"), 1e-311);
 }
 
 TEST(StrictNumber, WholeTextMustBeANumber) {
