@@ -79,7 +79,9 @@ DOCUMENTS["dvbh02.hlp"] = ("Takeoff", [
     ("title", "The Takeoff Page"),
     ("p", "Enter the airport, the weather and the aircraft configuration, then press **Go**. The entries "
           "are checked in a fixed order; every entry out of its range is listed in red in the left result "
-          "box and nothing is computed until all are correct."),
+          "box and nothing is computed until all are correct. Decimals are typed with a point (29.92), "
+          "whatever the language of your desktop; the boxes refuse a comma. The results show numbers "
+          "with your desktop's decimal separator."),
     ("h", "Airport information"),
     ("li", "**Airport Name, Location**: free text, kept with the entries and in airport data files."),
     ("li", "**Airport Elevation** (ft): 0 or more."),
