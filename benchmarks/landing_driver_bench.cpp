@@ -6,14 +6,21 @@
 #include "base/shared_state.h"
 #include "landing/landing_distance.h"
 #include "landing/landing_driver.h"
-#include "landing/landing_searches.h"
+#include "landing/landing_procedures.h"
 
 namespace {
 
-int SearchTrials = 0;
+int Evaluations = 0;
 void CountedDistance() {
-    ++SearchTrials;
+    ++Evaluations;
     CalcLandingDistance();
+}
+
+// The aircraft's own procedures with every landing-distance computation counted.
+LandingProcedures CountingProcedures() {
+    LandingProcedures counting = LandingChartProcedures();
+    counting.CalcLandingDistance = CountedDistance;
+    return counting;
 }
 
 // Level dry runway, calm, anti-skid on, auto spoilers, 15 °C, the maximum landing weight.
@@ -28,28 +35,26 @@ void Inputs(double altitude, double runway) {
     PerfInputs.EnteredWeight = AircraftLimits.MaxLandingWeight;
 }
 
-void RunLanding(double altitude, double runway) {
+void RunLanding(double altitude, double runway, const LandingProcedures& procedures) {
     PerfInputs.ChartTemp = 15;
     PerfInputs.OffChart = false;
     PerfInputs.PressureAlt = altitude;
     PerfInputs.RunwayLength = runway;
     ChartRegisters.ChartWeight = PerfInputs.EnteredWeight;
-    CalcLanding();
+    CalcLanding(procedures);
 }
 
 void BM_CalcLanding(benchmark::State& state, double altitude, double runway) {
     Inputs(altitude, runway);
     // One counted call first; the timed calls run the program's own distance procedure.
-    SearchTrials = 0;
-    LandingDistanceInUse = CountedDistance;
-    RunLanding(altitude, runway);
-    LandingDistanceInUse = CalcLandingDistance;
-    const int evaluations = SearchTrials + 1; // the driver's own call at the landing weight
+    Evaluations = 0;
+    RunLanding(altitude, runway, CountingProcedures());
+    const int evaluations = Evaluations; // the searches' trials and the driver's call at the landing weight
     const bool offChart = PerfInputs.OffChart;
     const LandingResultsRecord first = LandingResults;
 
     for (auto _ : state) {
-        RunLanding(altitude, runway);
+        RunLanding(altitude, runway, LandingChartProcedures());
         // A copy: the shared record keeps the values the computation left.
         double distance = LandingResults.MlwLandingDist;
         benchmark::DoNotOptimize(distance);

@@ -3,22 +3,32 @@
 #include <benchmark/benchmark.h>
 
 #include "base/shared_state.h"
+#include "takeoff/distance/takeoff_distance.h"
+#include "takeoff/field_length_search.h"
 #include "takeoff/takeoff_driver.h"
-
-// The build links this program with every call of TakeoffDistanceCalc routed through the counter below
-// (the linker's symbol wrapping), so the searches inside the charts' own files are counted too.
-extern "C" void __real__Z19TakeoffDistanceCalcv();
+#include "takeoff/takeoff_procedures.h"
 
 namespace {
+
 long DistanceEvaluations = 0;
-}
 
-extern "C" void __wrap__Z19TakeoffDistanceCalcv() {
+void CountedDistance() {
     ++DistanceEvaluations;
-    __real__Z19TakeoffDistanceCalcv();
+    TakeoffDistanceCalc();
 }
 
-namespace {
+// The aircraft's own procedures with every takeoff-distance computation counted, the field-length
+// searches' trials too: the searches run over this same table.
+const TakeoffProcedures& CountingProcedures() {
+    static const TakeoffProcedures procedures = [] {
+        TakeoffProcedures counting = ChartProcedures();
+        counting.TakeoffDistanceCalc = CountedDistance;
+        counting.FieldLengthLimitDry = [] { FieldLengthLimitDry(CountingProcedures()); };
+        counting.FieldLengthLimitCond = [] { FieldLengthLimitCond(CountingProcedures()); };
+        return counting;
+    }();
+    return procedures;
+}
 
 // A field-length-limited request at 2000 ft, 25 degrees C, on a dry 5500-ft runway, flaps 8.
 void SetRequest(double obstacleMode, double obstacleHeight, double obstacleDistance) {
@@ -48,14 +58,14 @@ void CalcTakeoffRequest(benchmark::State& state, double obstacleMode, double obs
     SetRequest(obstacleMode, obstacleHeight, obstacleDistance);
     const PerfInputsRecord request = PerfInputs;
     // One request before the timed ones: the result every later request must give again.
-    CalcTakeoff();
+    CalcTakeoff(CountingProcedures());
     const double firstWeight = ChartRegisters.ChartWeight;
     const double firstDistance = TakeoffResults.TakeoffDistance;
     DistanceEvaluations = 0;
     long requests = 0;
     for (auto _ : state) {
         PerfInputs = request;
-        CalcTakeoff(); // writes the shared records, so it cannot be optimised away
+        CalcTakeoff(CountingProcedures()); // writes the shared records, so it cannot be optimised away
         ++requests;
     }
     state.counters["distance_evaluations"] = static_cast<double>(DistanceEvaluations) / requests;

@@ -3,7 +3,7 @@
 Every generator takes exactly one of
     --check   compares the committed files with what the generator writes; exit 1 and name each file that differs
     --write   rewrites the files that differ and names them
-and nothing is written without --write: any other command line is a usage error (exit 2).
+and nothing is written without --write: any other command line is a usage error (exit 2); -h prints the help.
 
 A generated chart source starts with the chart's title, the rule its supplied lines follow and the same
 closing words in every file; its tables follow one naming scheme: the arrays of a line are <Line>Breaks and
@@ -12,13 +12,11 @@ option case), and the table the rest of the program reads is <Chart>Table.
 Python 3 standard library only.
 """
 
+import argparse
 import os
 import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-
-MODES = ("--check", "--write")
-
 
 def closing_words(generator):
     """The lines every chart source's head ends with."""
@@ -35,25 +33,22 @@ def chart_header(title, rule, generator):
     return "\n".join(("// " + line).rstrip() for line in lines) + "\n"
 
 
-def usage(doc, options=()):
+def parse(argv, doc="", options=None):
+    """The command line (argv without the program name) as an argparse namespace: mode is "--check" or
+    "--write", and each of options (name -> help text) is a flag. A command line with neither or both modes,
+    or anything else, ends the program with the usage message (exit 2)."""
     name = os.path.basename(sys.argv[0]) if sys.argv and sys.argv[0] else "generator"
-    extra = "".join(" [%s]" % o for o in options)
-    sys.stderr.write("usage: %s --check | --write%s\n" % (name, extra))
-    sys.stderr.write("  --check  compare the committed files with the generator's; exit 1 and name those that differ\n")
-    sys.stderr.write("  --write  rewrite the files that differ\n")
-    if doc:
-        sys.stderr.write(doc.strip("\n").split("\n")[0] + "\n")
-    return 2
-
-
-def parse(argv, doc="", options=()):
-    """The mode of a command line (argv without the program name), or None after a usage message."""
-    modes = [a for a in argv if a in MODES]
-    others = [a for a in argv if a not in MODES]
-    if len(modes) != 1 or any(a not in options for a in others):
-        usage(doc, options)
-        return None
-    return modes[0]
+    summary = doc.strip("\n").split("\n")[0] if doc else None
+    # No abbreviations: a mode is spelled out in full.
+    parser = argparse.ArgumentParser(prog=name, description=summary, allow_abbrev=False)
+    modes = parser.add_mutually_exclusive_group(required=True)
+    modes.add_argument("--check", dest="mode", action="store_const", const="--check",
+                       help="compare the committed files with the generator's; exit 1 and name those that differ")
+    modes.add_argument("--write", dest="mode", action="store_const", const="--write",
+                       help="rewrite the files that differ")
+    for option, text in (options or {}).items():
+        parser.add_argument(option, action="store_true", help=text)
+    return parser.parse_args(argv)
 
 
 def as_bytes(contents):
@@ -87,12 +82,9 @@ def apply(mode, files):
     return 0
 
 
-def run(argv, produce, doc="", options=()):
+def run(argv, produce, doc=""):
     """The whole command line: argv without the program name; produce() gives the files."""
-    mode = parse(argv, doc, options)
-    if mode is None:
-        return 2
-    return apply(mode, produce())
+    return apply(parse(argv, doc).mode, produce())
 
 
 def band_chart_source(chart, title, rule, generator, includes, bands, band_set, weights, lines,

@@ -4,14 +4,13 @@
 
 #include "base/shared_state.h"
 #include "charts/band_chart.h"
+#include "landing/landing_procedures.h"
 
-LandingBandChart LandingDistBaseInUse = LandingDistBase;
-
-void LandingDistChart() {
+void LandingDistChart(const LandingProcedures& procedures) {
     double altitude = PerfInputs.PressureAlt;
     // Bands 1000 ft apart below 10000 ft, 2000 ft apart from there; at 14000 ft the band above
     // (16000) answers 0 with weight 0.
-    InterpBetweenBands(LandingDistBaseInUse, altitude, BandStep::Step1000Below10000);
+    InterpBetweenBands(procedures.LandingDistBase, altitude, BandStep::Step1000Below10000);
     double& d = ChartRegisters.ChartResult;
 
     double wind = PerfInputs.WindComponent;
@@ -37,8 +36,8 @@ void LandingDistChart() {
     LandingResults.LandingDistance = d;
 }
 
-void CalcLandingDistance() {
-    LandingDistChart();
+void CalcLandingDistance(const LandingProcedures& procedures) {
+    LandingDistChart(procedures);
     LandingResults.LandingDistanceDry = LandingResults.LandingDistance;
     LandingResults.LandingDistance = PerfInputs.RwyCondFactorLD * LandingResults.LandingDistance;
 }

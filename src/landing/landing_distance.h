@@ -2,19 +2,20 @@
 // wind, slope, anti-skid, spoilers and high altitude, and the runway-condition factor.
 #pragma once
 
+struct LandingProcedures;
+
 // The base chart for one altitude band (0 to 10000 by 1000, 12000, 14000 ft) at ChartWeight and
 // ChartTemp (deg F), into ChartResult; any other band answers 0 and leaves BandValue alone.
 void LandingDistBase(double band);
 
-// The base chart LandingDistChart interpolates: LandingDistBase, or a test's replacement.
-using LandingBandChart = void (*)(double band);
-extern LandingBandChart LandingDistBaseInUse;
-
 // The corrected dry-runway distance, into LandingResults.LandingDistance and ChartResult.
 void LandingDistChart();
+// The same over the given procedures' base chart.
+void LandingDistChart(const LandingProcedures& procedures);
 
 // LandingDistanceDry from LandingDistChart, and LandingDistance = that times RwyCondFactorLD.
 void CalcLandingDistance();
+void CalcLandingDistance(const LandingProcedures& procedures);
 
 // The correction curves of the distance d (ft) with which their step begins.
 double TailwindFactorLD(double d); // ft per kt, negative

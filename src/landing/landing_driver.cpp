@@ -8,11 +8,11 @@
 #include "landing/landing_brake_limits.h"
 #include "landing/landing_climb_gradients.h"
 #include "landing/landing_climb_limit.h"
-#include "landing/landing_distance.h"
+#include "landing/landing_procedures.h"
 #include "landing/landing_searches.h"
 #include "landing/vref.h"
 
-void CalcLanding() {
+void CalcLanding(const LandingProcedures& procedures) {
     // Every landing chart reads degrees Fahrenheit.
     PerfInputs.ChartTemp = PerfInputs.ChartTemp * 9 / 5 + 32;
 
@@ -28,13 +28,13 @@ void CalcLanding() {
     ApprClimbGradientCalc();
 
     // The searches move ChartWeight over their trial weights.
-    LandingDistLimit();
-    FactoredDistLimit();
+    LandingDistLimit(procedures);
+    FactoredDistLimit(procedures);
     LandingResults.MlwLandingDist = RoundHalfUp(LandingResults.MlwLandingDist);
     LandingResults.MlwFactoredDist = RoundHalfUp(LandingResults.MlwFactoredDist);
 
     ChartRegisters.ChartWeight = PerfInputs.EnteredWeight;
-    CalcLandingDistance();
+    procedures.CalcLandingDistance();
     LandingResults.FactoredLandingDist = LandingResults.LandingDistance / 0.6;
 
     VrefCalc();

@@ -3,9 +3,7 @@
 #include "landing/landing_searches.h"
 
 #include "base/shared_state.h"
-#include "landing/landing_distance.h"
-
-LandingDistanceProcedure LandingDistanceInUse = CalcLandingDistance;
+#include "landing/landing_procedures.h"
 
 namespace {
 
@@ -18,20 +16,20 @@ struct SearchOutcome {
 };
 
 // One trial: the distance compared with the runway at weight w.
-double Trial(double w, bool factored) {
+double Trial(const LandingProcedures& procedures, double w, bool factored) {
     ChartRegisters.ChartWeight = w;
-    LandingDistanceInUse();
+    procedures.CalcLandingDistance();
     if (!factored) return LandingResults.LandingDistance;
     LandingResults.FactoredLandingDist = LandingResults.LandingDistance / 0.6;
     return LandingResults.FactoredLandingDist;
 }
 
-SearchOutcome Search(double upper, bool factored) {
+SearchOutcome Search(const LandingProcedures& procedures, double upper, bool factored) {
     double runway = PerfInputs.RunwayLength;
     double lowest = AircraftLimits.MinChartWeightLD;
-    if (Trial(upper, factored) <= runway) return {false, upper};
+    if (Trial(procedures, upper, factored) <= runway) return {false, upper};
     // A distance that is not a number is no success either.
-    if (!(Trial(lowest, factored) <= runway)) return {true, 0};
+    if (!(Trial(procedures, lowest, factored) <= runway)) return {true, 0};
 
     double step = (upper - lowest) / 2;
     double w = upper - step;
@@ -43,7 +41,7 @@ SearchOutcome Search(double upper, bool factored) {
             result = w;
             found = true;
         }
-        double d = Trial(w, factored);
+        double d = Trial(procedures, w, factored);
         if (d == runway) {
             result = w;
             found = true;
@@ -64,8 +62,8 @@ double CappedAtMaxLanding(double w) {
 
 } // namespace
 
-void LandingDistLimit() {
-    SearchOutcome outcome = Search(AircraftLimits.MaxTakeoffWeight, false);
+void LandingDistLimit(const LandingProcedures& procedures) {
+    SearchOutcome outcome = Search(procedures, AircraftLimits.MaxTakeoffWeight, false);
     if (outcome.Failed) {
         LandingResults.MlwLandingDist = 0;
         PerfInputs.OffChart = true;
@@ -74,8 +72,8 @@ void LandingDistLimit() {
     LandingResults.MlwLandingDist = CappedAtMaxLanding(outcome.Result);
 }
 
-void FactoredDistLimit() {
-    SearchOutcome outcome = Search(AircraftLimits.MaxLandingWeight, true);
+void FactoredDistLimit(const LandingProcedures& procedures) {
+    SearchOutcome outcome = Search(procedures, AircraftLimits.MaxLandingWeight, true);
     if (outcome.Failed) {
         LandingResults.MlwFactoredDist = 0;
         return;

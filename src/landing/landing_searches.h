@@ -2,6 +2,8 @@
 // factored landing distance (the distance / 0.6).
 #pragma once
 
+struct LandingProcedures;
+
 // Into LandingResults.MlwLandingDist, at most MaxLandingWeight; when even MinChartWeightLD does not
 // stop on the runway, 0 and OffChart set.
 void LandingDistLimit();
@@ -10,6 +12,6 @@ void LandingDistLimit();
 // long. Never touches OffChart.
 void FactoredDistLimit();
 
-// The distance computation each trial runs: CalcLandingDistance, or a test's replacement.
-using LandingDistanceProcedure = void (*)();
-extern LandingDistanceProcedure LandingDistanceInUse;
+// The same with each trial's distance from the given procedures.
+void LandingDistLimit(const LandingProcedures& procedures);
+void FactoredDistLimit(const LandingProcedures& procedures);

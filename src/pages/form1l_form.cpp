@@ -144,26 +144,9 @@ void Form1LForm::Build() {
 }
 
 void Form1LForm::BuildMenus() {
-    QMenuBar* bar = MenuBar();
-    mnuFile.CreateMenu(bar, "&File");
-    mnuFileOpen.CreateItem(mnuFile, "&Open");
-    mnuFileSave.CreateItem(mnuFile, "&Save Airport Data");
+    BuildPageMenus(*this, mnuFileUpdates, mnuAirportsUpdates, "Updates");
+    // The landing page reads airport data but saves none.
     mnuFileSave.SetVisible(false);
-    mnuFilePrintSave.CreateItem(mnuFile, "Print/Save Output");
-    mnuFileData.CreateItem(mnuFile, "Database");
-    mnuFileUpdates.CreateItem(mnuFile, "Updates");
-    mnuFilePrint.CreateItem(mnuFile, "&Print");
-    mnuFileExit.CreateItem(mnuFile, "E&xit");
-    mnuTakeoff.CreateAction(bar, "&Takeoff");
-    mnuLanding.CreateAction(bar, "&Landing");
-    mnuWB.CreateAction(bar, "&Weight && Bal.");
-    mnuAirports.CreateMenu(bar, "Airports");
-    mnuAirportsData.CreateItem(mnuAirports, "Database");
-    mnuAirportsUpdates.CreateItem(mnuAirports, "Updates");
-    mnuHelp.CreateMenu(bar, "&Help");
-    mnuHelpMain.CreateItem(mnuHelp, "&Main Help");
-    mnuHelpLicense.CreateItem(mnuHelp, "View License");
-    mnuHelpAbout.CreateItem(mnuHelp, "&About This Software");
 
     // The worksheet, printing and the database serve the page named here; the shell's own windows and
     // the program's end are asked of the shell.

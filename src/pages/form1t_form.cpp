@@ -163,25 +163,7 @@ void Form1TForm::Build() {
 }
 
 void Form1TForm::BuildMenus() {
-    QMenuBar* bar = MenuBar();
-    mnuFile.CreateMenu(bar, "&File");
-    mnuFileOpen.CreateItem(mnuFile, "&Open");
-    mnuFileSave.CreateItem(mnuFile, "&Save Airport Data");
-    mnuFilePrintSave.CreateItem(mnuFile, "Print/Save Output");
-    mnuFileData.CreateItem(mnuFile, "Database");
-    mnuFileUpdate.CreateItem(mnuFile, "Update");
-    mnuFilePrint.CreateItem(mnuFile, "&Print");
-    mnuFileExit.CreateItem(mnuFile, "E&xit");
-    mnuTakeoff.CreateAction(bar, "&Takeoff");
-    mnuLanding.CreateAction(bar, "&Landing");
-    mnuWB.CreateAction(bar, "&Weight && Bal.");
-    mnuAirports.CreateMenu(bar, "Airports");
-    mnuAirportsData.CreateItem(mnuAirports, "Database");
-    mnuAirportsUpdate.CreateItem(mnuAirports, "Update");
-    mnuHelp.CreateMenu(bar, "&Help");
-    mnuHelpMain.CreateItem(mnuHelp, "&Main Help");
-    mnuHelpLicense.CreateItem(mnuHelp, "View License");
-    mnuHelpAbout.CreateItem(mnuHelp, "&About This Software");
+    BuildPageMenus(*this, mnuFileUpdate, mnuAirportsUpdate, "Update");
 
     // The worksheet, printing and the database serve the page named here; the shell's own windows and
     // the program's end are asked of the shell.

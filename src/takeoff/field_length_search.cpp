@@ -6,7 +6,7 @@
 
 #include "base/numbers.h"
 #include "base/shared_state.h"
-#include "takeoff/distance/takeoff_distance.h"
+#include "takeoff/takeoff_procedures.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ double CondDistance() {
     return TakeoffWork.TakeoffDistanceCond;
 }
 
-double Trial(ComparedDistance compared) {
-    TakeoffDistanceCalc();
+double Trial(const TakeoffProcedures& procedures, ComparedDistance compared) {
+    procedures.TakeoffDistanceCalc();
     return compared();
 }
 
@@ -43,10 +43,10 @@ void StepDown(double step) {
     ChartRegisters.ChartWeight = TakeoffWork.FlNextWeight;
 }
 
-void FieldLengthSearch(ComparedDistance compared, double& firstRounded) {
+void FieldLengthSearch(const TakeoffProcedures& procedures, ComparedDistance compared, double& firstRounded) {
     const double runway = PerfInputs.RunwayLength;
     ChartRegisters.ChartWeight = AircraftLimits.MaxTakeoffWeight;
-    TakeoffDistanceCalc();
+    procedures.TakeoffDistanceCalc();
     // Only the test at the maximum weight compares the rounded distance.
     double first = compared();
     firstRounded = RoundHalfUp(first);
@@ -58,7 +58,7 @@ void FieldLengthSearch(ComparedDistance compared, double& firstRounded) {
     double step = (ChartRegisters.ChartWeight - AircraftLimits.MinChartWeightTO) / 50;
     StepDown(step);
     for (bool done = false; !done;) {
-        double d = Trial(compared);
+        double d = Trial(procedures, compared);
         if (runway >= d)
             done = true;
         else
@@ -70,11 +70,11 @@ void FieldLengthSearch(ComparedDistance compared, double& firstRounded) {
     for (int level = 0; level < 2; ++level) {
         step = step / 30;
         ChartRegisters.ChartWeight = TakeoffWork.FlPrevWeight;
-        dPrev = Trial(compared);
+        dPrev = Trial(procedures, compared);
         TakeoffWork.FlNextWeight = ChartRegisters.ChartWeight - step;
         ChartRegisters.ChartWeight = TakeoffWork.FlNextWeight;
         for (bool done = false; !done;) {
-            double d = Trial(compared);
+            double d = Trial(procedures, compared);
             dNext = d;
             if (runway >= d) {
                 done = true;
@@ -94,16 +94,16 @@ void FieldLengthSearch(ComparedDistance compared, double& firstRounded) {
     // fits, is the answer. On a smooth stretch the straight line is off by far less than the tolerance.
     constexpr double InterpolationTolerance = 0.01; // ft
     ChartRegisters.ChartWeight = weight;
-    if (Trial(compared) > runway + InterpolationTolerance) weight = TakeoffWork.FlNextWeight;
+    if (Trial(procedures, compared) > runway + InterpolationTolerance) weight = TakeoffWork.FlNextWeight;
     TakeoffResults.MtowFieldLength = weight;
     ChartRegisters.ChartWeight = weight;
 }
 
 } // namespace
 
-void FieldLengthLimitDry() {
-    FieldLengthSearch(DryDistance, TakeoffWork.TakeoffDistanceDry);
+void FieldLengthLimitDry(const TakeoffProcedures& procedures) {
+    FieldLengthSearch(procedures, DryDistance, TakeoffWork.TakeoffDistanceDry);
 }
-void FieldLengthLimitCond() {
-    FieldLengthSearch(CondDistance, TakeoffWork.TakeoffDistanceCond);
+void FieldLengthLimitCond(const TakeoffProcedures& procedures) {
+    FieldLengthSearch(procedures, CondDistance, TakeoffWork.TakeoffDistanceCond);
 }

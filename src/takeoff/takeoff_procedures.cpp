@@ -2,16 +2,16 @@
 #include "takeoff/takeoff_procedures.h"
 
 #include "landing/vref.h"
-#include "takeoff/limits/brake_energy_limit.h"
-#include "takeoff/gradients/climb_gradients.h"
-#include "takeoff/limits/climb_limit.h"
 #include "takeoff/distance/takeoff_distance.h"
 #include "takeoff/field_length_search.h"
-#include "takeoff/thrust/mc_thrust.h"
+#include "takeoff/gradients/climb_gradients.h"
 #include "takeoff/gradients/obstacle_gradient.h"
+#include "takeoff/limits/brake_energy_limit.h"
+#include "takeoff/limits/climb_limit.h"
 #include "takeoff/obstacle_search.h"
 #include "takeoff/speeds/takeoff_speeds.h"
 #include "takeoff/takeoff_driver.h"
+#include "takeoff/thrust/mc_thrust.h"
 #include "takeoff/thrust/thrust.h"
 
 const TakeoffProcedures& ChartProcedures() {
@@ -46,4 +46,12 @@ void ObstacleLimitLow() {
 
 void ObstacleLimitHigh() {
     ObstacleLimitHigh(ChartProcedures());
+}
+
+void FieldLengthLimitDry() {
+    FieldLengthLimitDry(ChartProcedures());
+}
+
+void FieldLengthLimitCond() {
+    FieldLengthLimitCond(ChartProcedures());
 }

@@ -10,6 +10,7 @@
 
 #include "base/record_file.h"
 #include "base/settings_file.h"
+#include "support/test_folder.h"
 
 namespace {
 
@@ -17,18 +18,11 @@ namespace fs = std::filesystem;
 
 class FileIoTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder_ =
-            fs::temp_directory_path() / ("varkel_file_io_" + std::to_string(::getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
     void TearDown() override {
-        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder_);
+        // A test may leave its folder read-only.
+        fs::permissions(folder_.Path(), fs::perms::owner_all, fs::perm_options::add);
     }
-    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+    std::string Path(const std::string& name) const { return folder_.File(name); }
     static unsigned Mode(const std::string& path) {
         struct stat status {};
         return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
@@ -38,9 +32,10 @@ class FileIoTest : public ::testing::Test {
         ASSERT_EQ(::chmod(Path(name).c_str(), mode), 0);
     }
     size_t Entries() const {
-        return static_cast<size_t>(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()));
+        return static_cast<size_t>(
+            std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()));
     }
-    fs::path folder_;
+    TestFolder folder_;
 };
 
 // Records the steps and fails the one asked.
@@ -76,10 +71,10 @@ TEST_F(FileIoTest, AReplacementKeepsTheModeAndIsFlushedBeforeAndAfterTheRename) 
     ASSERT_EQ(steps.Log.size(), 4u);
     const std::string temporary = steps.Log[0].substr(6);
     EXPECT_TRUE(IsWriterTemporaryName(fs::path(temporary).filename().string())) << temporary;
-    EXPECT_EQ(fs::path(temporary).parent_path(), folder_);
+    EXPECT_EQ(fs::path(temporary).parent_path(), fs::path(folder_.Path()));
     EXPECT_EQ(steps.Log[1], "flush " + temporary);
     EXPECT_EQ(steps.Log[2], "rename " + temporary + " " + Path("settings.ini"));
-    EXPECT_EQ(steps.Log[3], "flush " + folder_.string());
+    EXPECT_EQ(steps.Log[3], "flush " + folder_.Path());
 
     // A new file gets the usual mode for new files.
     const mode_t mask = ::umask(022);
@@ -170,7 +165,7 @@ TEST_F(FileIoTest, AnOrdinaryUserMayWriteOnlyWhatItsModeBitsAllow) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to change to an ordinary user";
     const passwd* nobody = ::getpwnam("nobody");
     if (nobody == nullptr) GTEST_SKIP() << "no user nobody";
-    fs::permissions(folder_, fs::perms::all);
+    fs::permissions(folder_.Path(), fs::perms::all);
     Make("root644.txt", "root", 0644);    // others may not write
     Make("everyone.txt", "anyone", 0666); // others may
     Make("own444.txt", "mine", 0444);
@@ -233,7 +228,7 @@ TEST_F(FileIoTest, LeftoverTemporaryFilesGoByTheWritersPatternOnly) {
         Make(c.name, "x", 0644);
     fs::create_directories(Path("folder.tmp5"));
     fs::create_symlink("Zel19p.ini", Path("link.tmp6"));
-    EXPECT_EQ(RemoveLeftoverTemporaryFiles(folder_.string()), 3);
+    EXPECT_EQ(RemoveLeftoverTemporaryFiles(folder_.Path()), 3);
     for (const Case& c : cases)
         EXPECT_EQ(fs::exists(Path(c.name)), !c.removed) << c.name;
     EXPECT_TRUE(fs::is_directory(Path("folder.tmp5")));

@@ -6,24 +6,18 @@
 #include <unistd.h>
 
 #include "base/file_io.h"
+#include "support/test_folder.h"
 
 namespace fs = std::filesystem;
 
 class RecordFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        folder_ =
-            fs::temp_directory_path() / ("varkel_record_" + std::to_string(::getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
     void TearDown() override {
-        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder_);
+        // A test may leave its folder read-only.
+        fs::permissions(folder_.Path(), fs::perms::owner_all, fs::perm_options::add);
     }
-    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
-    fs::path folder_;
+    std::string Path(const std::string& name) const { return folder_.File(name); }
+    TestFolder folder_;
 };
 
 TEST_F(RecordFileTest, WritesQuotedTextsBareNumbersAndFlagsWithCrLf) {
@@ -81,7 +75,7 @@ TEST_F(RecordFileTest, ShortMissingAndGarbledFilesNeverFail) {
     EXPECT_EQ(garbled.Text(2), "abc"); // cut before its closing quote
 
     // A folder in place of a file is unreadable, not a crash.
-    EXPECT_FALSE(RecordReader::FromFile(folder_.string()).IsOpen());
+    EXPECT_FALSE(RecordReader::FromFile(folder_.Path()).IsOpen());
 }
 
 TEST_F(RecordFileTest, FailedWriteLeavesTheOldFileIntact) {
@@ -92,15 +86,15 @@ TEST_F(RecordFileTest, FailedWriteLeavesTheOldFileIntact) {
         EXPECT_TRUE(fs::is_directory(Path("target.txt")));
         // No temporary file is left behind.
         int files = 0;
-        for (auto& entry : fs::directory_iterator(folder_))
+        for (auto& entry : fs::directory_iterator(folder_.Path()))
             files += entry.is_regular_file();
         EXPECT_EQ(files, 0);
         return;
     }
     ASSERT_TRUE(WriteFileAtomic(Path("target.txt"), "old contents"));
-    fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(folder_.Path(), fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_FALSE(WriteFileAtomic(Path("target.txt"), "new"));
-    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+    fs::permissions(folder_.Path(), fs::perms::owner_all, fs::perm_options::add);
     EXPECT_EQ(ReadWholeFile(Path("target.txt")), "old contents");
 }
 

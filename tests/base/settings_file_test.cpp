@@ -11,6 +11,7 @@
 #include "base/file_io.h"
 #include "base/record_file.h"
 #include "base/shared_state.h"
+#include "support/test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -320,27 +321,22 @@ TEST(SettingsFileTest, SharedStateGoesOutAndComesBack) {
 class SettingsFileDiskTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ =
-            fs::temp_directory_path() / ("varkel_settings_" + std::to_string(::getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        fs::permissions(folder_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                     fs::perms::others_read | fs::perms::others_exec);
+        fs::permissions(folder_.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                            fs::perms::others_read | fs::perms::others_exec);
     }
     void TearDown() override {
-        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder_);
+        // A test may leave its folder read-only.
+        fs::permissions(folder_.Path(), fs::perms::owner_all, fs::perm_options::add);
     }
-    std::string Path() const { return (folder_ / SettingsFileName).string(); }
+    std::string Path() const { return folder_.File(SettingsFileName); }
 
     // Runs a write in a folder the writer may not change. root may change any folder, so there the
     // write runs in a child process as an unprivileged user.
     bool WriteWithoutFolderRights(const SettingsImage& image) {
         if (::geteuid() != 0) {
-            fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+            fs::permissions(folder_.Path(), fs::perms::owner_read | fs::perms::owner_exec);
             bool written = WriteSettingsFile(Path(), image);
-            fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+            fs::permissions(folder_.Path(), fs::perms::owner_all, fs::perm_options::add);
             return written;
         }
         pid_t child = ::fork();
@@ -354,7 +350,7 @@ class SettingsFileDiskTest : public ::testing::Test {
         EXPECT_NE(WEXITSTATUS(status), 2) << "could not drop privileges";
         return WEXITSTATUS(status) == 1;
     }
-    fs::path folder_;
+    TestFolder folder_;
 };
 
 TEST_F(SettingsFileDiskTest, WriteReplacesTheFileWhole) {
@@ -365,7 +361,7 @@ TEST_F(SettingsFileDiskTest, WriteReplacesTheFileWhole) {
     EXPECT_TRUE(read.FromFile);
     EXPECT_EQ(read.Values, DefaultSettings());
     int files = 0;
-    for (auto& entry : fs::directory_iterator(folder_))
+    for (auto& entry : fs::directory_iterator(folder_.Path()))
         files += entry.is_regular_file() ? 1 : 0;
     EXPECT_EQ(files, 1);
 }
@@ -382,11 +378,11 @@ TEST_F(SettingsFileDiskTest, FailedWriteReportsItAndLeavesTheOldFileIntact) {
     fs::create_directories(Path() + "/inside");
     EXPECT_FALSE(WriteSettingsFile(Path(), SampleImage()));
     EXPECT_FALSE(ReadSettingsFile(Path()).FromFile);
-    EXPECT_FALSE(WriteSettingsFile((folder_ / "missing" / SettingsFileName).string(), SampleImage()));
+    EXPECT_FALSE(WriteSettingsFile(folder_.File("missing") + "/" + SettingsFileName, SampleImage()));
 }
 
 TEST_F(SettingsFileDiskTest, PathIsInTheProgramFolder) {
     ResetSharedState();
-    AppState.AppFolder = folder_.string();
+    AppState.AppFolder = folder_.Path();
     EXPECT_EQ(SettingsFilePath(), Path());
 }

@@ -4,7 +4,7 @@
 
 #include "base/shared_state.h"
 #include "landing/landing_distance.h"
-#include "landing_test_seams.h"
+#include "landing/landing_procedures.h"
 
 namespace {
 
@@ -12,6 +12,13 @@ namespace {
 double FlatDistance = 3000;
 void FlatChart(double) {
     ChartRegisters.ChartResult = FlatDistance;
+}
+
+// The program's own procedures with the base chart replaced.
+LandingProcedures WithBaseChart(void (*chart)(double band)) {
+    LandingProcedures procedures = LandingChartProcedures();
+    procedures.LandingDistBase = chart;
+    return procedures;
 }
 
 // Level, calm, dry, anti-skid on, auto spoilers at 0 ft.
@@ -34,7 +41,7 @@ struct StepCase {
 } // namespace
 
 TEST(LandingCorrections, EachStepAloneAndTheChain) {
-    ReplacedBaseChart chart(FlatChart);
+    const LandingProcedures flat = WithBaseChart(FlatChart);
     const StepCase cases[] = {
         {"tailwind 10 kt", -10, 0, 0, 1, 1, 3000, 3411.131, 5e-4},
         {"headwind 20 kt", 20, 0, 0, 1, 1, 3000, 2800.119, 5e-4},
@@ -57,7 +64,7 @@ TEST(LandingCorrections, EachStepAloneAndTheChain) {
         PerfInputs.PressureAlt = c.altitude;
         PerfInputs.AntiSkid = static_cast<int16_t>(c.antiSkid);
         PerfInputs.SpoilerMode = static_cast<int16_t>(c.spoilers);
-        LandingDistChart();
+        LandingDistChart(flat);
         EXPECT_NEAR(LandingResults.LandingDistance, c.expected, c.tolerance) << c.name;
         EXPECT_EQ(ChartRegisters.ChartResult, LandingResults.LandingDistance) << c.name;
         EXPECT_EQ(PerfInputs.RunwaySlope, c.slope) << c.name;
@@ -91,14 +98,14 @@ TEST(LandingCorrections, FactorsAtStatedDistances) {
 }
 
 TEST(LandingCorrections, RunwayConditionFactor) {
-    ReplacedBaseChart chart(FlatChart);
+    const LandingProcedures flat = WithBaseChart(FlatChart);
     struct {
         double factor, dry, expected;
     } cases[] = {{1.0, 3000, 3000}, {2.4, 3000, 7200}, {1.15, 3415.7625, 3928.126875}};
     for (const auto& c : cases) {
         BaseInputs(c.dry);
         PerfInputs.RwyCondFactorLD = c.factor;
-        CalcLandingDistance();
+        CalcLandingDistance(flat);
         EXPECT_DOUBLE_EQ(LandingResults.LandingDistance, c.expected) << c.factor;
         EXPECT_EQ(LandingResults.LandingDistanceDry, c.dry) << c.factor;
     }
@@ -115,7 +122,7 @@ void RecordingChart(double band) {
 } // namespace
 
 TEST(LandingCorrections, BandPairs) {
-    ReplacedBaseChart chart(RecordingChart);
+    const LandingProcedures recording = WithBaseChart(RecordingChart);
     struct {
         double altitude;
         std::vector<double> bands;
@@ -129,7 +136,7 @@ TEST(LandingCorrections, BandPairs) {
         BaseInputs(0);
         PerfInputs.PressureAlt = c.altitude;
         AskedBands.clear();
-        LandingDistChart();
+        LandingDistChart(recording);
         EXPECT_EQ(AskedBands, c.bands) << c.altitude;
         // Above 9500 ft the altitude term adds to the interpolated distance.
         double expected = c.expected;

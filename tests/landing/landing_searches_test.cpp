@@ -4,8 +4,9 @@
 #include <limits>
 
 #include "base/shared_state.h"
+#include "landing/landing_distance.h"
+#include "landing/landing_procedures.h"
 #include "landing/landing_searches.h"
-#include "landing_test_seams.h"
 
 namespace {
 
@@ -24,6 +25,13 @@ void DistanceIsWeight() {
 void NotANumber() {
     ++Evaluations;
     LandingResults.LandingDistance = std::numeric_limits<double>::quiet_NaN();
+}
+
+// The program's own procedures with each trial's distance replaced.
+LandingProcedures WithDistance(void (*distance)()) {
+    LandingProcedures procedures = LandingChartProcedures();
+    procedures.CalcLandingDistance = distance;
+    return procedures;
 }
 
 void Fresh(double runway) {
@@ -45,7 +53,7 @@ struct SearchCase {
 } // namespace
 
 TEST(LandingSearches, ReplacedDistanceEqualToTheWeight) {
-    ReplacedDistance replaced(DistanceIsWeight);
+    const LandingProcedures replaced = WithDistance(DistanceIsWeight);
     const SearchCase cases[] = {
         // The search itself settles at 23499.481201171875 and the cap takes 19500.
         {"landing, 0.1 ft below the upper weight", false, 23499.9, 19500, false, 16},
@@ -64,11 +72,11 @@ TEST(LandingSearches, ReplacedDistanceEqualToTheWeight) {
         Fresh(c.runway);
         FactoredRun = c.factored;
         if (c.factored) {
-            FactoredDistLimit();
+            FactoredDistLimit(replaced);
             EXPECT_EQ(LandingResults.MlwFactoredDist, c.expected) << c.name;
             EXPECT_EQ(LandingResults.FactoredLandingDist, ChartRegisters.ChartWeight) << c.name;
         } else {
-            LandingDistLimit();
+            LandingDistLimit(replaced);
             EXPECT_EQ(LandingResults.MlwLandingDist, c.expected) << c.name;
         }
         EXPECT_EQ(PerfInputs.OffChart, c.offChart) << c.name;
@@ -78,34 +86,34 @@ TEST(LandingSearches, ReplacedDistanceEqualToTheWeight) {
 
 TEST(LandingSearches, UncappedSettlingWeightBelowTheTopOfTheLandingSearch) {
     // Capped results hide where the landing search settles: with a heavier cap it shows.
-    ReplacedDistance replaced(DistanceIsWeight);
+    const LandingProcedures replaced = WithDistance(DistanceIsWeight);
     Fresh(23499.9);
     FactoredRun = false;
     AircraftLimits.MaxLandingWeight = 30000;
-    LandingDistLimit();
+    LandingDistLimit(replaced);
     EXPECT_EQ(LandingResults.MlwLandingDist, 23499.481201171875);
 }
 
 TEST(LandingSearches, DistanceThatIsNotANumberEndsBothSearches) {
-    ReplacedDistance replaced(NotANumber);
+    const LandingProcedures replaced = WithDistance(NotANumber);
     Fresh(5000);
-    LandingDistLimit();
+    LandingDistLimit(replaced);
     EXPECT_EQ(LandingResults.MlwLandingDist, 0);
     EXPECT_TRUE(PerfInputs.OffChart);
     EXPECT_EQ(Evaluations, 2);
     Fresh(5000);
-    FactoredDistLimit();
+    FactoredDistLimit(replaced);
     EXPECT_EQ(LandingResults.MlwFactoredDist, 0);
     EXPECT_FALSE(PerfInputs.OffChart);
     EXPECT_EQ(Evaluations, 2);
 }
 
 TEST(LandingSearches, FactoredSearchNeverClearsTheOffChartFlag) {
-    ReplacedDistance replaced(DistanceIsWeight);
+    const LandingProcedures replaced = WithDistance(DistanceIsWeight);
     Fresh(19500);
     FactoredRun = true;
     PerfInputs.OffChart = true;
-    FactoredDistLimit();
+    FactoredDistLimit(replaced);
     EXPECT_TRUE(PerfInputs.OffChart);
     EXPECT_EQ(LandingResults.MlwFactoredDist, 19500);
 }
@@ -137,7 +145,7 @@ double DistanceAt(double weight) {
 } // namespace
 
 TEST(LandingSearches, OnTheChart) {
-    ReplacedDistance counted(CountedRealDistance);
+    const LandingProcedures counted = WithDistance(CountedRealDistance);
     TellingRowConditions(0);
     const double at23500 = DistanceAt(23500);
     const double at15000 = DistanceAt(15000);
@@ -156,7 +164,7 @@ TEST(LandingSearches, OnTheChart) {
     };
     for (const auto& c : cases) {
         TellingRowConditions(c.runway);
-        LandingDistLimit();
+        LandingDistLimit(counted);
         EXPECT_EQ(LandingResults.MlwLandingDist, c.landing) << c.name;
         EXPECT_EQ(PerfInputs.OffChart, c.offChart) << c.name;
         EXPECT_EQ(RealEvaluations, c.landingEvaluations) << c.name;
@@ -164,8 +172,8 @@ TEST(LandingSearches, OnTheChart) {
 
     // Between the factored and the plain distance at 15000 lb: a landing-distance weight, no factored one.
     TellingRowConditions(3000);
-    LandingDistLimit();
-    FactoredDistLimit();
+    LandingDistLimit(counted);
+    FactoredDistLimit(counted);
     EXPECT_GT(LandingResults.MlwLandingDist, 15000);
     EXPECT_LT(LandingResults.MlwLandingDist, 19500);
     EXPECT_EQ(LandingResults.MlwFactoredDist, 0);
@@ -174,8 +182,8 @@ TEST(LandingSearches, OnTheChart) {
 
     // 2700 ft: both searches fail, the flag set once.
     TellingRowConditions(2700);
-    LandingDistLimit();
-    FactoredDistLimit();
+    LandingDistLimit(counted);
+    FactoredDistLimit(counted);
     EXPECT_EQ(LandingResults.MlwFactoredDist, 0);
     EXPECT_TRUE(PerfInputs.OffChart);
 }

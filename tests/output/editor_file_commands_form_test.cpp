@@ -119,7 +119,7 @@ TEST_F(OutputEditorTest, DeleteOnlyAFileThisEditorOpenedOrSaved) {
         {"AfterFailedOpen",
          [](OutputEditorTest& t) {
              t.SaveAs(t.Path("a.txt"));
-             t.Open(t.folder_.string()); // a folder: cannot be loaded
+             t.Open(t.folder_.Path()); // a folder: cannot be loaded
          }},
         {"AfterFailedSave",
          [](OutputEditorTest& t) {
@@ -174,7 +174,7 @@ TEST_F(OutputEditorTest, FilesThatCannotBeLoadedShowTheirPath) {
         big.put('x'); // one byte past the largest file the editor opens
     }
     for (const std::string& path :
-         {folder_.string(), std::string("/dev/null"), Path("big.txt"), Path("missing.txt")}) {
+         {folder_.Path(), std::string("/dev/null"), Path("big.txt"), Path("missing.txt")}) {
         SCOPED_TRACE(path);
         FormFileSave().mnuFileNew_Click();
         Open(path);

@@ -37,7 +37,7 @@ class EditorFilesTest : public OutputEditorTest {
     }
     void TearDown() override {
         // A test may leave its folder read-only.
-        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+        fs::permissions(folder_.Path(), fs::perms::owner_all, fs::perm_options::add);
         OutputEditorTest::TearDown();
     }
     static unsigned Mode(const std::string& path) {
@@ -84,7 +84,7 @@ TEST_F(EditorFilesTest, SaveAsOntoAReadOnlyFileFailsAndLeavesTextAndMode) {
     EXPECT_EQ(Box().Text(), "new text");
     EXPECT_EQ(FormFileSave().Panel2Text(), "File Type: ");
     // Nothing was left beside it.
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(EditorFilesTest, SaveAsKeepsTheModeAndWritesThroughALink) {

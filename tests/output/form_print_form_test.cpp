@@ -3,11 +3,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QWindow>
-#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <unistd.h>
 
 #include "base/file_io.h"
 #include "base/shared_state.h"
@@ -15,21 +13,17 @@
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
 #include "pages/page_output_qt.h"
+#include "support/test_folder.h"
 #include "ui/service_doubles.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 class PrintDialogTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ResetSharedState();
         SetStartupConstants();
-        folder_ = fs::temp_directory_path() / ("varkel_print_" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        AppState.AppFolder = folder_.string();
+        AppState.AppFolder = folder_.Path();
         RegisterPerformancePagesForOutput();
     }
     void TearDown() override {
@@ -42,11 +36,10 @@ class PrintDialogTest : public ::testing::Test {
             }
         }
         ui::DestroyUnloadedForms();
-        fs::remove_all(folder_);
     }
     static bool DialogOpen() { return ui::FormSlot<FormPrintForm>::IsLoaded(); }
 
-    fs::path folder_;
+    TestFolder folder_;
     ui::TestServices services_;
 };
 
@@ -132,7 +125,7 @@ std::string RunTool(const char* program, const std::string& pdf, const QStringLi
 
 TEST_F(PrintDialogTest, PrintScreenGivesOnePageWithTheWindowContentAsItIs) {
     ui::QtPrinter printer;
-    printer.OutputFile = (folder_ / "page.pdf").string();
+    printer.OutputFile = folder_.File("page.pdf");
     ui::Services().Printer = &printer;
     Form1T().Show();
     QApplication::processEvents();

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
 
 #include "base/file_io.h"
 #include "base/numbers.h"
@@ -16,6 +15,7 @@
 #include "output/form_file_save_form.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
+#include "support/test_folder.h"
 #include "ui/service_doubles.h"
 
 class OutputEditorTest : public ::testing::Test {
@@ -24,10 +24,7 @@ class OutputEditorTest : public ::testing::Test {
         ResetSharedState();
         SetStartupConstants();
         SetDecimalSeparator('.');
-        folder_ = std::filesystem::temp_directory_path() / ("varkel_editor_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        AppState.AppFolder = folder_.string();
+        AppState.AppFolder = folder_.Path();
         AppState.SheetNumber = 1;
         PageEntries.FieldElevation = 1234;
         PageEntries.RunwayHeadingIn[1] = 90;
@@ -45,9 +42,8 @@ class OutputEditorTest : public ::testing::Test {
         if (ui::FormSlot<Form1TForm>::IsLoaded()) Form1T().Unload();
         if (ui::FormSlot<Form1LForm>::IsLoaded()) Form1L().Unload();
         ui::DestroyUnloadedForms();
-        std::filesystem::remove_all(folder_);
     }
-    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+    std::string Path(const std::string& name) const { return folder_.File(name); }
     static ui::RichTextBox& Box() { return FormFileSave().RichTextBox1; }
     // Writes the editor's text to a file through Save As.
     void SaveAs(const std::string& path) {
@@ -60,6 +56,6 @@ class OutputEditorTest : public ::testing::Test {
     }
     static std::string Bytes(const std::string& path) { return ReadWholeFile(path).value_or("<missing>"); }
 
-    std::filesystem::path folder_;
+    TestFolder folder_;
     ui::TestServices services_;
 };

@@ -1,18 +1,15 @@
 #include <QImage>
 #include <QProcess>
 #include <QTextDocument>
-#include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <unistd.h>
 
 #include "base/file_io.h"
+#include "support/test_folder.h"
 #include "ui/service_doubles.h"
 #include "ui/services_qt.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // x-ppi of the one image on the PDF's one page, from "pdfimages -list".
 int ImagePpi(const std::string& pdf) {
@@ -31,8 +28,7 @@ int ImagePpi(const std::string& pdf) {
 }
 
 TEST(QtPrinterTest, WindowImagesAtScreenSizeShrunkOnlyToFitThePage) {
-    const fs::path folder = fs::temp_directory_path() / ("varkel_printer_" + std::to_string(::getpid()));
-    fs::create_directories(folder);
+    TestFolder folder;
     struct Case {
         int width, height;
         bool shrunk;
@@ -42,7 +38,7 @@ TEST(QtPrinterTest, WindowImagesAtScreenSizeShrunkOnlyToFitThePage) {
         QImage image(c.width, c.height, QImage::Format_RGB32);
         image.fill(Qt::white);
         ui::QtPrinter printer;
-        printer.OutputFile = (folder / "image.pdf").string();
+        printer.OutputFile = folder.File("image.pdf");
         ASSERT_TRUE(printer.PrintImage(image, "test"));
         const int ppi = ImagePpi(printer.OutputFile);
         if (c.shrunk)
@@ -60,7 +56,6 @@ TEST(QtPrinterTest, WindowImagesAtScreenSizeShrunkOnlyToFitThePage) {
         EXPECT_FALSE(none.PrintDocument(QTextDocument("text"), "test"));
         EXPECT_EQ(services.FileDialog.Calls.size(), 2u);
     }
-    fs::remove_all(folder);
 }
 
 } // namespace

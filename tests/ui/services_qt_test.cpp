@@ -1,10 +1,10 @@
 // The Qt services' own logic: the file dialog's filter, file copies, printing into a PDF file.
 #include <QImage>
-#include <QTemporaryDir>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 
+#include "support/test_folder.h"
 #include "ui/service_doubles.h"
 #include "ui/services_qt.h"
 
@@ -25,8 +25,8 @@ TEST(QtServices, FileDialogFilterInQtForm) {
 }
 
 TEST(QtServices, FileDialogStartsInAFolderThatExists) {
-    QTemporaryDir dir;
-    const std::string home = dir.path().toStdString();
+    TestFolder dir;
+    const std::string home = dir.Path();
     const std::string missing = home + "/Documents";
     struct Case {
         std::string folder, name, start;
@@ -48,25 +48,24 @@ TEST(QtServices, FileDialogStartsInAFolderThatExists) {
 }
 
 TEST(QtServices, CopyReplacesTheTargetWholeOrNotAtAll) {
-    QTemporaryDir dir;
-    const std::string from = dir.filePath("from.txt").toStdString();
-    const std::string to = dir.filePath("to.txt").toStdString();
+    TestFolder dir;
+    const std::string from = dir.File("from.txt");
+    const std::string to = dir.File("to.txt");
     std::ofstream(from) << "new";
     std::ofstream(to) << "old";
     ui::QtFileSystem files;
     EXPECT_TRUE(files.CopyFile(from, to));
     EXPECT_EQ(Read(to), "new");
-    EXPECT_FALSE(files.CopyFile(dir.filePath("missing.txt").toStdString(), to));
+    EXPECT_FALSE(files.CopyFile(dir.File("missing.txt"), to));
     EXPECT_EQ(Read(to), "new");
     EXPECT_FALSE(files.FileExists(to + ".tmp"));
-    EXPECT_EQ(files.ListFiles(dir.path().toStdString(), "*.txt"),
-              (std::vector<std::string>{"from.txt", "to.txt"}));
+    EXPECT_EQ(files.ListFiles(dir.Path(), "*.txt"), (std::vector<std::string>{"from.txt", "to.txt"}));
 }
 
 TEST(QtServices, PrinterDoublePrintsIntoAPdfFile) {
-    QTemporaryDir dir;
+    TestFolder dir;
     ui::PrinterDouble printer;
-    printer.PdfPath = dir.filePath("page.pdf").toStdString();
+    printer.PdfPath = dir.File("page.pdf");
     QImage image(200, 100, QImage::Format_RGB32);
     image.fill(Qt::white);
     EXPECT_TRUE(printer.PrintImage(image, "Takeoff"));

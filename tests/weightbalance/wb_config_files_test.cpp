@@ -11,6 +11,7 @@
 
 #include "base/file_io.h"
 #include "base/numbers.h"
+#include "support/test_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -21,18 +22,12 @@ class WBConfigFilesTest : public ::testing::Test {
     void SetUp() override {
         ResetSharedState();
         SetStartupConstants();
-        folder_ =
-            fs::temp_directory_path() / ("varkel_wbfiles_" + std::to_string(::getpid()) + "_" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
     }
-    void TearDown() override { fs::remove_all(folder_); }
-    std::string Path(const char* name) const { return (folder_ / name).string(); }
+    std::string Path(const char* name) const { return folder_.File(name); }
     void Write(const char* name, const std::string& text) const {
         std::ofstream(Path(name), std::ios::binary) << text;
     }
-    fs::path folder_;
+    TestFolder folder_;
 };
 
 // A page as a user leaves it: a few loads, a name with a quote, an empty box.
@@ -167,10 +162,11 @@ TEST_F(WBConfigFilesTest, FailedWriteLeavesTheOldFile) {
     ASSERT_TRUE(SaveCurrentSettingsRecord(SamplePage(), WBData).WriteTo(path));
     const std::optional<std::string> before = ReadWholeFile(path);
     WBData.NumSeats = 3;
-    EXPECT_FALSE(WriteWithoutFolderRights(folder_, SaveCurrentSettingsRecord(WBPageTexts(), WBData), path));
+    EXPECT_FALSE(
+        WriteWithoutFolderRights(folder_.Path(), SaveCurrentSettingsRecord(WBPageTexts(), WBData), path));
     EXPECT_EQ(ReadWholeFile(path), before);
     int files = 0;
-    for (const auto& entry : fs::directory_iterator(folder_))
+    for (const auto& entry : fs::directory_iterator(folder_.Path()))
         files += entry.is_regular_file() ? 1 : 0;
     EXPECT_EQ(files, 1);
 }

@@ -8,11 +8,11 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
-#include <unistd.h>
 
 #include "base/file_io.h"
 #include "base/numbers.h"
 #include "base/shared_state.h"
+#include "support/test_folder.h"
 #include "ui/service_doubles.h"
 #include "weightbalance/form1wb_form.h"
 
@@ -22,21 +22,13 @@ class WBPageTest : public ::testing::Test {
         ResetSharedState();
         SetStartupConstants();
         SetDecimalSeparator('.');
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("varkel_wbpage_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-        for (const char* name : {"WBconfigNum.txt", "WBconfig01.txt", "WBconfig02.txt", "WBconfig.txt"})
-            std::filesystem::copy_file(std::string(VARKEL_SOURCE_DIR) + "/data/" + name, folder_ / name);
-        AppState.AppFolder = folder_.string();
+        AppState.AppFolder = folder_.Path();
     }
     void TearDown() override {
         if (Form1WBIsLoaded()) Form1WB().Unload();
         ui::DestroyUnloadedForms();
-        std::filesystem::remove_all(folder_);
     }
-    std::string Path(const char* name) const { return (folder_ / name).string(); }
+    std::string Path(const char* name) const { return folder_.File(name); }
     void Write(const char* name, const std::string& text) const {
         std::ofstream(Path(name), std::ios::binary | std::ios::trunc) << text;
     }
@@ -64,7 +56,7 @@ class WBPageTest : public ::testing::Test {
             page.FuelBox(k).SetText(fuel[k - 1]);
     }
     ui::TestServices services;
-    std::filesystem::path folder_;
+    TestFolder folder_{"WBconfigNum.txt", "WBconfig01.txt", "WBconfig02.txt", "WBconfig.txt"};
 };
 
 // The sample's two worked loadings around the envelope.

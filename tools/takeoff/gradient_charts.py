@@ -382,13 +382,11 @@ def report(charts):
 
 
 def main(argv):
-    mode = parse(argv, __doc__, ("--report",))
-    if mode is None:
-        return 2
+    arguments = parse(argv, __doc__, {"--report": "also print fit errors and structure counts to stderr"})
     charts = build()
-    if "--report" in argv:
+    if arguments.report:
         report(charts)
-    return apply(mode, {path: emit(name, RULES[name], charts[name]) for name, path in FILES.items()})
+    return apply(arguments.mode, {path: emit(name, RULES[name], charts[name]) for name, path in FILES.items()})
 
 
 if __name__ == "__main__":
