@@ -164,6 +164,7 @@ void Form::Show(bool modal) {
     if (!window_->testAttribute(Qt::WA_WState_Created)) Resized();
     if (owner) KeepAboveOpener(owner);
     window_->show();
+    KeepPlacedFrameInWorkArea();
     if (pendingFrame_) {
         // A resize while the window was being shown (a page raised to its least size) gives Qt's own
         // guess of the frame to the window system: the frame goes back where it was placed.
@@ -284,11 +285,14 @@ void Form::ForgetPlacementLater() {
 
 void Form::ResizeWindow(QSize size) {
     window_->resize(size);
-    // A window the program has just placed and then enlarged stays inside the work area.
-    if (pendingFrame_ && KeepFrameInWorkArea(*pendingFrame_, FrameSizeOf(window_)) != *pendingFrame_)
-        PlaceFrame(*pendingFrame_);
-    else
-        KeepPlacedFrame();
+    if (!KeepPlacedFrameInWorkArea()) KeepPlacedFrame();
+}
+
+bool Form::KeepPlacedFrameInWorkArea() {
+    if (!pendingFrame_ || KeepFrameInWorkArea(*pendingFrame_, FrameSizeOf(window_)) == *pendingFrame_)
+        return false;
+    PlaceFrame(*pendingFrame_);
+    return true;
 }
 
 void Form::KeepPlacedFrame() {
@@ -297,6 +301,8 @@ void Form::KeepPlacedFrame() {
 }
 
 void Form::FrameMoved(bool fromWindowSystem) {
+    // The window system has framed the window: its frame may reach further than was known at placing.
+    if (fromWindowSystem && window_->isVisible() && KeepPlacedFrameInWorkArea()) return;
     if (pendingFrame_ && fromWindowSystem && window_->isVisible() &&
         window_->frameGeometry().topLeft() == *pendingFrame_)
         pendingFrame_.reset();

@@ -16,7 +16,8 @@ ServiceSet QtServices() {
     static QtClipboard clipboard;
     static QtFileSystem fileSystem;
     static QtDrives drives;
-    return {&messageBox, &fileDialog, &programEnd, &screen, &printer, &http, &clipboard, &fileSystem, &drives};
+    return {&messageBox, &fileDialog, &programEnd, &screen, &printer,
+            &http,       &clipboard,  &fileSystem, &drives};
 }
 } // namespace
 

@@ -3,10 +3,10 @@
 # own configuration and spool in a temporary folder, listening on 127.0.0.1 only, with one printer that
 # writes the PDF jobs it takes into a file, set as the default. The check program (first argument; by
 # default the build's test_printing_cups) then prints with that printer accepting (the jobs must come
-# out), rejecting jobs (cupsreject) and stopped (cupsdisable) (each print must show the printing-error
-# message). Installs the print server (cups-daemon, cups-client) when it is missing and the script may
-# (root with apt-get); exits 77 (skipped) with the reason only when no server can be started. Everything
-# it starts ends with it.
+# out), then rejecting jobs (cupsreject), stopped (cupsdisable), refusing the user's jobs and gone (no
+# default printer): each print must show the printing-error message and leave no job. Installs the print
+# server (cups-daemon, cups-client) when it is missing and the script may (root with apt-get); exits 77
+# (skipped) with the reason only when no server can be started. Everything it starts ends with it.
 set -u
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 check="${1:-$ROOT/build/tests/test_printing_cups}"
@@ -151,7 +151,8 @@ lpadmin -p VarkelPdf -v "file://$work/out/job.pdf" -P "$work/pdf_file.ppd" -E >"
     fail "the printer could not be added: $(cat "$work/log/lpadmin.out")"
 lpadmin -d VarkelPdf || fail "the printer could not be made the default"
 export QT_QPA_PLATFORM=offscreen
-export XDG_RUNTIME_DIR="$work/home"
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
 
 run_check() { # expectation, what the printer does
     echo "== printer $2: every print $1"
@@ -167,12 +168,24 @@ done
 completed="$(lpstat -W completed -o VarkelPdf 2>/dev/null | wc -l)"
 [ "$completed" -eq 2 ] || fail "the accepting printer completed $completed jobs, not 2"
 [ "$(head -c 4 "$work/out/job.pdf" 2>/dev/null)" = "%PDF" ] || fail "the printer's output is no PDF file"
+# The last job is the worksheet: its words are on the paper.
+if command -v pdftotext >/dev/null; then
+    pdftotext "$work/out/job.pdf" - 2>/dev/null | grep -q "Runway" || fail "the worksheet's words are not printed"
+fi
 
 cupsreject VarkelPdf || fail "cupsreject"
 run_check refused "rejecting jobs"
 cupsaccept VarkelPdf && cupsdisable VarkelPdf || fail "cupsdisable"
 run_check refused "stopped"
 cupsenable VarkelPdf || fail "cupsenable"
+# Accepting and idle, but the server refuses to create jobs of this user: the job itself fails.
+lpadmin -p VarkelPdf -u "deny:$(id -nu)" || fail "lpadmin -u deny"
+run_check refused "refusing the user's jobs"
+lpadmin -p VarkelPdf -u allow:all || fail "lpadmin -u allow"
 all="$(lpstat -W all -o VarkelPdf 2>/dev/null | wc -l)"
 [ "$all" -eq 2 ] || fail "the refused prints left jobs on the server ($all jobs in all)"
-echo "The private print server took the prints while accepting and refused them while rejecting or stopped."
+# A printer installed, but none is the default.
+lpadmin -p VarkelOther -v "file:///dev/null" -P "$work/pdf_file.ppd" -E >/dev/null 2>&1 || fail "second printer"
+lpadmin -x VarkelPdf || fail "lpadmin -x"
+run_check refused "missing (no default printer)"
+echo "The private print server took the prints while accepting and refused them otherwise."

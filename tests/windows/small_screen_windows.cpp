@@ -47,7 +47,8 @@ QRect WorkArea() {
 QRect Frame(const ui::Form& form) {
     QApplication::processEvents();
     const QMainWindow* window = form.Window();
-    return QRect(form.FramePosition(), window->frameGeometry().size());
+    return QRect(QPoint(ui::TwipsToPixels(form.Left()), ui::TwipsToPixels(form.Top())),
+                 window->frameGeometry().size());
 }
 
 std::string Describe(const QRect& r) {
@@ -180,7 +181,9 @@ TEST_F(SmallScreenTest, WeightAndBalancePageTakesThePlaceOfThePageItReplacesInsi
         ASSERT_TRUE(ui::FormSlot<Form1WBForm>::IsLoaded());
         ExpectInside(Form1WB(), "weight-and-balance page");
         const QRect wb = Frame(Form1WB());
-        if (corner == "top left") EXPECT_EQ(wb.topLeft(), position);
+        if (corner == "top left") {
+            EXPECT_EQ(wb.topLeft(), position);
+        }
         Form1WB().mnuTakeoff.Press();
         ASSERT_TRUE(Form1T().Visible());
     }
