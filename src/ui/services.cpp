@@ -16,8 +16,7 @@ ServiceSet QtServices() {
     static QtClipboard clipboard;
     static QtFileSystem fileSystem;
     static QtDrives drives;
-    return {&messageBox, &fileDialog, &programEnd, &screen, &printer,
-            &http,       &clipboard,  &fileSystem, &drives};
+    return {&messageBox, &fileDialog, &programEnd, &screen, &printer, &http, &clipboard, &fileSystem, &drives};
 }
 } // namespace
 
