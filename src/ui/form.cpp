@@ -82,19 +82,29 @@ RetiredForms& Retired() {
 // reported the window there (it may never do so, when it places windows by its own rules).
 constexpr int FramePlacementWaitMilliseconds = 2000;
 
-// A frame position whose title bar would stand above or left of the work area (the screen less its
-// panels) is moved inside it; one that lies on no screen comes back onto the main screen.
-QPoint KeepTitleBarOnScreen(QPoint position, int width) {
-    const QPoint titleCentre = position + QPoint(width / 2, 0);
-    QScreen* screen = QGuiApplication::screenAt(titleCentre);
-    const bool onAScreen = screen != nullptr;
+// The size of a window's frame: its own once the window system has framed it, else its client area
+// framed as another framed window of the program is (the window manager frames them alike).
+QSize FrameSizeOf(const QWidget* window) {
+    const QSize own = window->frameGeometry().size();
+    if (own != window->size()) return own;
+    for (const QWidget* other : QApplication::topLevelWidgets()) {
+        if (other == window || !other->isVisible() || !qobject_cast<const QMainWindow*>(other)) continue;
+        const QSize frame = other->frameGeometry().size() - other->size();
+        if (frame.width() > 0 || frame.height() > 0) return window->size() + frame;
+    }
+    return window->size();
+}
+
+// A frame placed by the program lies inside the work area (the screen less its panels) of the screen
+// under its title bar, or of the main screen when the title bar is on none: moved left and up as far
+// as needed to show it whole, and, larger than the area, with its title bar and left edge inside.
+QPoint KeepFrameInWorkArea(QPoint position, QSize frame) {
+    QScreen* screen = QGuiApplication::screenAt(position + QPoint(frame.width() / 2, 0));
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return position;
     const QRect area = screen->availableGeometry();
-    if (!onAScreen) {
-        position.setX(std::min(position.x(), area.right() - width + 1));
-        position.setY(std::min(position.y(), area.bottom() - 40));
-    }
+    position.setX(std::min(position.x(), area.right() + 1 - frame.width()));
+    position.setY(std::min(position.y(), area.bottom() + 1 - frame.height()));
     position.setX(std::max(position.x(), area.left()));
     position.setY(std::max(position.y(), area.top()));
     return position;
@@ -154,6 +164,7 @@ void Form::Show(bool modal) {
     if (!window_->testAttribute(Qt::WA_WState_Created)) Resized();
     if (owner) KeepAboveOpener(owner);
     window_->show();
+    KeepPlacedFrameInWorkArea();
     if (pendingFrame_) {
         // A resize while the window was being shown (a page raised to its least size) gives Qt's own
         // guess of the frame to the window system: the frame goes back where it was placed.
@@ -253,7 +264,7 @@ QPoint Form::FramePosition() const {
 
 void Form::PlaceFrame(QPoint position) {
     placed_ = true;
-    position = KeepTitleBarOnScreen(position, window_->width());
+    position = KeepFrameInWorkArea(position, FrameSizeOf(window_));
     pendingFrame_ = position;
     ++placements_;
     if (window_->testAttribute(Qt::WA_WState_Created) && window_->windowHandle()) {
@@ -274,7 +285,14 @@ void Form::ForgetPlacementLater() {
 
 void Form::ResizeWindow(QSize size) {
     window_->resize(size);
-    KeepPlacedFrame();
+    if (!KeepPlacedFrameInWorkArea()) KeepPlacedFrame();
+}
+
+bool Form::KeepPlacedFrameInWorkArea() {
+    if (!pendingFrame_ || KeepFrameInWorkArea(*pendingFrame_, FrameSizeOf(window_)) == *pendingFrame_)
+        return false;
+    PlaceFrame(*pendingFrame_);
+    return true;
 }
 
 void Form::KeepPlacedFrame() {
@@ -283,6 +301,8 @@ void Form::KeepPlacedFrame() {
 }
 
 void Form::FrameMoved(bool fromWindowSystem) {
+    // The window system has framed the window: its frame may reach further than was known at placing.
+    if (fromWindowSystem && window_->isVisible() && KeepPlacedFrameInWorkArea()) return;
     if (pendingFrame_ && fromWindowSystem && window_->isVisible() &&
         window_->frameGeometry().topLeft() == *pendingFrame_)
         pendingFrame_.reset();

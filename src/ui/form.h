@@ -104,6 +104,9 @@ class Form {
     // frame it knows: a frame placed but not yet reported stays where it was placed.
     void ResizeWindow(QSize size);
     void KeepPlacedFrame();
+    // Places a frame the program has just placed again when, with the frame's size now known (the
+    // window shown, framed or enlarged), it would reach past the work area; true when it did.
+    bool KeepPlacedFrameInWorkArea();
     // Takes the window system's word for the position once it has had time to place the window.
     void ForgetPlacementLater();
     void CentreOverOpener(QWidget* opener);

@@ -50,6 +50,7 @@ bool PrinterDouble::PrintImage(const QImage& image, const std::string& jobName) 
     ImageJobs.push_back(jobName);
     ImageWidths.push_back(image.width());
     ImageHeights.push_back(image.height());
+    if (RefuseJobs) return false;
     if (PdfPath.empty()) return !image.isNull();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -61,6 +62,7 @@ bool PrinterDouble::PrintDocument(const QTextDocument& document, const std::stri
     if (!Available) return false;
     DocumentJobs.push_back(jobName);
     DocumentTexts.push_back(document.toPlainText().toStdString());
+    if (RefuseJobs) return false;
     if (PdfPath.empty()) return true;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);

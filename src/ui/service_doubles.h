@@ -66,6 +66,9 @@ class PrinterDouble : public PrinterService {
     bool PrintImage(const QImage& image, const std::string& jobName) override;
     bool PrintDocument(const QTextDocument& document, const std::string& jobName) override;
     bool Available = true;
+    // A printer is installed, but the print system refuses every job (a printer that rejects jobs, is
+    // stopped or fails to create the job): each print is recorded and fails.
+    bool RefuseJobs = false;
     std::string PdfPath;
     std::vector<std::string> ImageJobs;
     std::vector<int> ImageWidths, ImageHeights; // pixels of each image printed

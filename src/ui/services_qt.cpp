@@ -32,6 +32,7 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/http_client_qt.h"
+#include "ui/print_server.h"
 
 namespace ui {
 
@@ -228,16 +229,13 @@ std::string PdfFileNameFor(const std::string& jobName) {
 }
 
 namespace {
-// A printer set up for a job: a PDF file, or the default printer when the path is empty.
-std::unique_ptr<QPrinter> JobPrinter(const std::string& pdfPath, const std::string& jobName) {
-    std::unique_ptr<QPrinter> printer;
-    if (!pdfPath.empty()) {
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(Q(pdfPath));
-    } else {
-        printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    }
+// A printer set up for a job into a PDF file, on the given paper (the default when it is not valid).
+std::unique_ptr<QPrinter> JobPrinter(const std::string& pdfPath, const std::string& jobName,
+                                     const QPageSize& paper = QPageSize()) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(Q(pdfPath));
+    if (paper.isValid()) printer->setPageSize(paper);
     printer->setDocName(Q(jobName));
     printer->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     return printer;
@@ -255,18 +253,39 @@ std::string AskForPdfFile(const std::string& jobName) {
     return ShowSaveDialog(request);
 }
 
+// Prints into a PDF file in the given scratch folder: the file's path, "" when the print failed.
+std::string PrintDraft(const QTemporaryDir& scratch, const std::string& jobName, const QPageSize& paper,
+                       const std::function<bool(QPrinter&)>& print) {
+    if (!scratch.isValid()) return "";
+    const std::string draft = scratch.filePath(QStringLiteral("print.pdf")).toStdString();
+    std::unique_ptr<QPrinter> printer = JobPrinter(draft, jobName, paper);
+    if (!print(*printer)) return "";
+    printer.reset(); // the file is complete once its printer is gone
+    return draft;
+}
+
 // Prints into a PDF file beside the system's temporary files, then writes the chosen file whole, so
 // that a failed print leaves an existing file of that name as it was.
 bool PrintIntoPdf(const std::string& path, const std::string& jobName,
                   const std::function<bool(QPrinter&)>& print) {
     QTemporaryDir scratch;
-    if (!scratch.isValid()) return false;
-    const std::string draft = scratch.filePath(QStringLiteral("print.pdf")).toStdString();
-    std::unique_ptr<QPrinter> printer = JobPrinter(draft, jobName);
-    if (!print(*printer)) return false;
-    printer.reset(); // the file is complete once its printer is gone
+    const std::string draft = PrintDraft(scratch, jobName, QPageSize(), print);
+    if (draft.empty()) return false;
     const std::optional<std::string> bytes = ReadWholeFile(draft);
     return bytes && !bytes->empty() && WriteFileAtomic(path, *bytes);
+}
+
+// Prints into a PDF file on the default printer's paper, then hands that file to the print server as one
+// job: the print succeeded only when the server took the job (a missing, stopped or rejecting printer,
+// or a job the server refused, is a failure the caller reports).
+bool PrintOnDefaultPrinter(const std::string& jobName, const std::function<bool(QPrinter&)>& print) {
+    QTemporaryDir scratch;
+    const std::string draft =
+        PrintDraft(scratch, jobName, QPrinterInfo::defaultPrinter().defaultPageSize(), print);
+    if (draft.empty()) return false;
+    const PrintSubmission job = SubmitPdfToDefaultPrinter(draft, jobName);
+    if (!job.Accepted) qWarning("Print job \"%s\" not taken: %s", jobName.c_str(), job.Error.c_str());
+    return job.Accepted;
 }
 } // namespace
 
@@ -290,8 +309,7 @@ bool QtPrinter::Print(const std::string& jobName, const std::function<bool(QPrin
         const std::string path = AskForPdfFile(jobName);
         return !path.empty() && PrintIntoPdf(path, jobName, print);
     }
-    std::unique_ptr<QPrinter> printer = JobPrinter("", jobName);
-    return print(*printer);
+    return PrintOnDefaultPrinter(jobName, print);
 }
 
 bool QtPrinter::PrintImage(const QImage& image, const std::string& jobName) {

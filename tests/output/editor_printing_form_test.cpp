@@ -111,15 +111,31 @@ TEST_F(OutputEditorTest, PrintsTheSheetIntoAPdfWithItsColumnsInLine) {
 TEST_F(OutputEditorTest, PrinterFailureShowsTheMessage) {
     AppState.CurrentPage = "none";
     Box().SetText("abc");
-    services_.Printer.Available = false;
-    FormFileSave().mnuFilePrint.Press();
-    ASSERT_EQ(services_.MessageBox.Calls.size(), 1u);
-    EXPECT_EQ(services_.MessageBox.Calls[0].Text,
-              "Printing Error\r\nMake sure your printer is\r\nturned on and properly connected");
-    EXPECT_EQ(services_.MessageBox.Calls[0].Style, ui::MsgBoxStyle::OKOnly);
-    EXPECT_EQ(services_.MessageBox.Calls[0].Title, "");
+    // No printer to be reached, then a printer whose print system refuses the job: each print fails and
+    // says so; the text stays for another try.
+    struct Case {
+        const char* name;
+        bool available, refused;
+    };
+    for (const Case& c : {Case{"NoPrinter", false, false}, Case{"JobRefused", true, true}}) {
+        SCOPED_TRACE(c.name);
+        services_.MessageBox.Calls.clear();
+        services_.Printer.Available = c.available;
+        services_.Printer.RefuseJobs = c.refused;
+        FormFileSave().mnuFilePrint.Press();
+        ASSERT_EQ(services_.MessageBox.Calls.size(), 1u);
+        EXPECT_EQ(services_.MessageBox.Calls[0].Text,
+                  "Printing Error\r\nMake sure your printer is\r\nturned on and properly connected");
+        EXPECT_EQ(services_.MessageBox.Calls[0].Style, ui::MsgBoxStyle::OKOnly);
+        EXPECT_EQ(services_.MessageBox.Calls[0].Title, "");
+        EXPECT_EQ(Box().Text(), "abc");
+    }
+    services_.MessageBox.Calls.clear();
     services_.Printer.Available = true;
+    services_.Printer.RefuseJobs = false;
+    services_.Printer.DocumentTexts.clear();
     FormFileSave().Command5.Press();
+    EXPECT_TRUE(services_.MessageBox.Calls.empty());
     ASSERT_EQ(services_.Printer.DocumentTexts.size(), 1u);
     EXPECT_EQ(services_.Printer.DocumentTexts[0], "abc");
 }

@@ -104,16 +104,29 @@ TEST_F(PrintDialogTest, UnknownPagePrintsNothingAndStays) {
 }
 
 TEST_F(PrintDialogTest, PrinterFailureIsReportedAndThePageComesBack) {
-    Form1L().Show();
-    Form1L().mnuFilePrint.Press();
-    services_.Printer.Available = false;
-    FormPrint().CommandPrnGraph.Press();
-    ASSERT_EQ(services_.MessageBox.Calls.size(), 1u);
-    EXPECT_EQ(services_.MessageBox.Calls[0].Text,
-              "Printing Error\r\nMake sure your printer is\r\nturned on and properly connected");
-    EXPECT_EQ(services_.MessageBox.Calls[0].Title, "");
-    EXPECT_TRUE(Form1L().Enabled());
-    EXPECT_FALSE(DialogOpen());
+    // A printer that cannot be reached, and one that is installed but whose print system refuses the job
+    // (rejecting, stopped): both end as a failed print that the pilot is told about.
+    struct Case {
+        const char* name;
+        bool available, refused;
+    };
+    for (const Case& c : {Case{"NoPrinter", false, false}, Case{"JobRefused", true, true}}) {
+        SCOPED_TRACE(c.name);
+        services_.MessageBox.Calls.clear();
+        services_.Printer.ImageJobs.clear();
+        Form1L().Show();
+        Form1L().mnuFilePrint.Press();
+        services_.Printer.Available = c.available;
+        services_.Printer.RefuseJobs = c.refused;
+        FormPrint().CommandPrnGraph.Press();
+        EXPECT_EQ(services_.Printer.ImageJobs.size(), c.refused ? 1u : 0u);
+        ASSERT_EQ(services_.MessageBox.Calls.size(), 1u);
+        EXPECT_EQ(services_.MessageBox.Calls[0].Text,
+                  "Printing Error\r\nMake sure your printer is\r\nturned on and properly connected");
+        EXPECT_EQ(services_.MessageBox.Calls[0].Title, "");
+        EXPECT_TRUE(Form1L().Enabled());
+        EXPECT_FALSE(DialogOpen());
+    }
 }
 
 std::string RunTool(const char* program, const std::string& pdf, const QStringList& options = {}) {

@@ -7,10 +7,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "airportdb/frm_arpt_db_form.h"
 #include "base/file_io.h"
 #include "base/numbers.h"
 #include "base/settings_file.h"
 #include "base/shared_state.h"
+#include "output/form_print_form.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
 #include "shell/licence_forms_form.h"
@@ -142,6 +144,31 @@ TEST_F(WindowManagerTest, APositionAboveOrLeftOfTheScreenComesBackInside) {
     EXPECT_EQ(placed.frame.topLeft(), area.topLeft());
     EXPECT_EQ(Form1T().Left(), ui::PixelsToTwips(area.left()));
     EXPECT_EQ(Form1T().Top(), ui::PixelsToTwips(area.top()));
+}
+
+TEST_F(WindowManagerTest, PageAtTheLowerRightCornerAndItsDialogsStayWhole) {
+    // Placed past the lower right corner (a position from a larger screen), the page comes back whole;
+    // Printing Options centred over it and the lookup beside it lie inside the screen with their frames.
+    Start();
+    Settled(Form1T());
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    Form1T().SetLeft(ui::PixelsToTwips(area.right() - 100));
+    Form1T().SetTop(ui::PixelsToTwips(area.bottom() - 60));
+    const Placed page = Settled(Form1T());
+    EXPECT_TRUE(area.contains(page.frame)) << page.frame.x() << "," << page.frame.y();
+    EXPECT_EQ(page.frame.bottomRight(), area.bottomRight());
+
+    Form1T().mnuFilePrint.Press();
+    const Placed dialog = Settled(FormPrint());
+    EXPECT_TRUE(area.contains(dialog.frame)) << dialog.frame.x() << "," << dialog.frame.y();
+    FormPrint().CommandCancel.Press();
+    EXPECT_TRUE(Form1T().Enabled());
+
+    Form1T().mnuFileData.Press();
+    const Placed lookup = Settled(FrmArptDB());
+    EXPECT_TRUE(area.contains(lookup.frame)) << lookup.frame.x() << "," << lookup.frame.y();
+    FrmArptDB().CmndCancel.Press();
+    EXPECT_TRUE(Form1T().Enabled());
 }
 
 } // namespace

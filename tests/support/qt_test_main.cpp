@@ -1,12 +1,35 @@
-// Entry point of the window tests: Qt's offscreen platform, one application object.
+// Entry point of the window tests: Qt's offscreen platform with a desktop-sized screen, one application
+// object.
 #include <QApplication>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
 
 int main(int argc, char** argv) {
     // Test discovery runs the binaries outside CTest too, so set the platform here.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    // Qt's offscreen screen is 800 x 600 unless told otherwise: smaller than the pages, which the program
+    // keeps inside the screen. The tests get a screen of a common desktop's size.
+    std::string config;
+    if (std::string(std::getenv("QT_QPA_PLATFORM")) == "offscreen") {
+        config = (std::filesystem::temp_directory_path() /
+                  ("varkel_screen_" + std::to_string(::getpid()) + ".json"))
+                     .string();
+        std::ofstream(config)
+            << R"({"screens": [{"name": "Desktop", "x": 0, "y": 0, "width": 1920, "height": 1080,)"
+               R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+        setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
+    }
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        ::testing::InitGoogleTest(&argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+    if (!config.empty()) std::remove(config.c_str());
+    return result;
 }

@@ -274,9 +274,11 @@ DOCUMENTS["dvbh05.hlp"] = ("Printing", [
           "worksheet (for example //Takeoff page.pdf// or //Takeoff worksheet.pdf//). Choose a name and "
           "save; the file holds what the printer would have printed, and you can print it later on another "
           "computer. **Cancel** in that dialog prints nothing, and the printing-error message says so."),
-    ("p", "When a printer is installed but cannot print (turned off, not connected), the message "
-          "\"Printing Error, Make sure your printer is turned on and properly connected\" says so; nothing "
-          "is lost and you can save the worksheet instead."),
+    ("h", "When the printer does not print"),
+    ("p", "A print counts only when the print system has taken the job. When the default printer cannot "
+          "take it (it is missing or not connected, paused, set to reject jobs, or the print system refuses "
+          "the job), the message \"Printing Error, Make sure your printer is turned on and properly "
+          "connected\" says so; nothing is lost and you can try again or save the worksheet instead."),
     ("h", "The weight-and-balance worksheet"),
     ("p", "The loading sheet lists the weights and CGs with their limits, every station's load, the fuel "
           "and the aircraft's weight limits, with lines for the date, route, leg, pilots and signature."),

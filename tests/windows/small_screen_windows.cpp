@@ -1,0 +1,228 @@
+// Every window the program places lies inside the work area of a small screen (1024 x 768 on the
+// offscreen platform, with window frames): each page at each corner of the screen, then every dialog
+// the page opens, and the weight-and-balance page placed where the page it replaces stood.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QScreen>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "airportdb/frm_arpt_db_form.h"
+#include "airportdb/frm_db_update_form.h"
+#include "base/shared_state.h"
+#include "output/form_file_save_form.h"
+#include "output/form_print_form.h"
+#include "pages/form1l_form.h"
+#include "pages/form1t_form.h"
+#include "pages/page_output_qt.h"
+#include "shell/help_viewer_form.h"
+#include "shell/licence_forms_form.h"
+#include "shell/splash_forms_form.h"
+#include "support/test_folder.h"
+#include "ui/service_doubles.h"
+#include "weightbalance/form1wb_form.h"
+#include "weightbalance/form_wb_config_form.h"
+
+namespace {
+
+constexpr int ScreenWidth = 1024, ScreenHeight = 768;
+
+template <class T> void UnloadIfLoaded() {
+    if (T* form = ui::FormSlot<T>::Peek()) {
+        form->SetEnabled(true);
+        form->Unload();
+    }
+}
+
+QRect WorkArea() {
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// The frame of a form's window as the window system has it (or as it was placed, before it is shown).
+QRect Frame(const ui::Form& form) {
+    QApplication::processEvents();
+    const QMainWindow* window = form.Window();
+    return QRect(QPoint(ui::TwipsToPixels(form.Left()), ui::TwipsToPixels(form.Top())),
+                 window->frameGeometry().size());
+}
+
+std::string Describe(const QRect& r) {
+    return "(" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ") " + std::to_string(r.width()) +
+           "x" + std::to_string(r.height());
+}
+
+// A dialog a page opens from one of its menus, and the form it shows.
+struct Dialog {
+    const char* name;
+    std::function<void()> open;
+    std::function<ui::Form*()> form;
+};
+template <class T> std::function<ui::Form*()> Slot() {
+    return [] { return static_cast<ui::Form*>(ui::FormSlot<T>::Peek()); };
+}
+
+class SmallScreenTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, ScreenWidth, ScreenHeight));
+        ResetSharedState();
+        SetStartupConstants();
+        AppState.AppFolder = folder_.Path();
+        RegisterPerformancePagesForOutput();
+        services_.Screen.Width = ScreenWidth * 15;
+        services_.Screen.Height = ScreenHeight * 15;
+        services_.Screen.WorkAreaHeight = WorkArea().height() * 15;
+    }
+    void TearDown() override {
+        CloseDialogs();
+        UnloadIfLoaded<Form1WBForm>();
+        UnloadIfLoaded<Form1TForm>();
+        UnloadIfLoaded<Form1LForm>();
+        ui::DestroyUnloadedForms();
+    }
+    static void CloseDialogs() {
+        UnloadIfLoaded<FormPrintForm>();
+        UnloadIfLoaded<FormFileSaveForm>();
+        UnloadIfLoaded<FrmArptDBForm>();
+        UnloadIfLoaded<FrmDbUpdateForm>();
+        UnloadIfLoaded<FormSplash2Form>();
+        UnloadIfLoaded<FormLicence2Form>();
+        UnloadIfLoaded<FormHelp1Form>();
+        UnloadIfLoaded<FormWBconfigForm>();
+        ui::DestroyUnloadedForms();
+    }
+    // The four corners of the work area for a frame of the given size: its frame's top left there.
+    static std::vector<std::pair<std::string, QPoint>> Corners(QSize frame) {
+        const QRect area = WorkArea();
+        const int right = area.right() + 1 - frame.width(), bottom = area.bottom() + 1 - frame.height();
+        return {{"top left", area.topLeft()},
+                {"top right", QPoint(right, area.top())},
+                {"bottom left", QPoint(area.left(), bottom)},
+                {"bottom right", QPoint(right, bottom)}};
+    }
+    static void PlacePage(ui::Form& page, QPoint frame) {
+        page.SetLeft(ui::PixelsToTwips(frame.x()));
+        page.SetTop(ui::PixelsToTwips(frame.y()));
+        page.Show();
+        QApplication::processEvents();
+    }
+    static void ExpectInside(const ui::Form& form, const std::string& what) {
+        const QRect frame = Frame(form);
+        EXPECT_TRUE(WorkArea().contains(frame))
+            << what << ": frame " << Describe(frame) << " outside the work area " << Describe(WorkArea());
+    }
+    // Opens each dialog from the page at each corner of the screen: each one's frame lies inside.
+    void CheckDialogsAtCorners(ui::Form& page, const std::vector<Dialog>& dialogs) {
+        page.Show();
+        QApplication::processEvents();
+        for (const auto& [corner, position] : Corners(Frame(page).size())) {
+            for (const Dialog& dialog : dialogs) {
+                SCOPED_TRACE(corner + std::string(", ") + dialog.name);
+                PlacePage(page, position);
+                ASSERT_EQ(Frame(page).topLeft(), position);
+                dialog.open();
+                ui::Form* form = dialog.form();
+                ASSERT_NE(form, nullptr);
+                ASSERT_TRUE(form->Visible());
+                ExpectInside(*form, dialog.name);
+                CloseDialogs();
+                page.SetEnabled(true);
+            }
+        }
+    }
+
+    TestFolder folder_;
+    ui::TestServices services_;
+};
+
+TEST_F(SmallScreenTest, TakeoffPageDialogsAtEveryCorner) {
+    AppState.CurrentPage = PageName::Takeoff;
+    CheckDialogsAtCorners(
+        Form1T(), {{"Printing Options", [] { Form1T().mnuFilePrint.Press(); }, Slot<FormPrintForm>()},
+                   {"output editor", [] { Form1T().mnuFilePrintSave.Press(); }, Slot<FormFileSaveForm>()},
+                   {"airport lookup", [] { Form1T().mnuFileData.Press(); }, Slot<FrmArptDBForm>()},
+                   {"database update", [] { Form1T().mnuFileUpdate.Press(); }, Slot<FrmDbUpdateForm>()},
+                   {"about box", [] { Form1T().mnuHelpAbout.Press(); }, Slot<FormSplash2Form>()},
+                   {"agreement", [] { Form1T().mnuHelpLicense.Press(); }, Slot<FormLicence2Form>()},
+                   {"help", [] { Form1T().mnuHelpMain.Press(); }, Slot<FormHelp1Form>()}});
+}
+
+TEST_F(SmallScreenTest, LandingPageDialogsAtEveryCorner) {
+    AppState.CurrentPage = PageName::Landing;
+    CheckDialogsAtCorners(
+        Form1L(), {{"Printing Options", [] { Form1L().mnuFilePrint.Press(); }, Slot<FormPrintForm>()},
+                   {"output editor", [] { Form1L().mnuFilePrintSave.Press(); }, Slot<FormFileSaveForm>()},
+                   {"airport lookup", [] { Form1L().mnuFileData.Press(); }, Slot<FrmArptDBForm>()}});
+}
+
+TEST_F(SmallScreenTest, WeightAndBalancePageAndItsDialogsAtEveryCorner) {
+    AppState.CurrentPage = PageName::WB;
+    CheckDialogsAtCorners(
+        Form1WB(),
+        {{"Printing Options", [] { Form1WB().MnuFilePrint.Press(); }, Slot<FormPrintForm>()},
+         {"output editor", [] { Form1WB().MnuFileSaveOutput.Press(); }, Slot<FormFileSaveForm>()},
+         {"configuration editor", [] { Form1WB().mnuWBconfig.Press(); }, Slot<FormWBconfigForm>()}});
+}
+
+TEST_F(SmallScreenTest, WeightAndBalancePageTakesThePlaceOfThePageItReplacesInsideTheScreen) {
+    // The wider and taller weight-and-balance page, opened where a page at each corner stood, is moved
+    // left and up as far as it must to show whole; where it fits it stands exactly there.
+    Form1T().Show();
+    QApplication::processEvents();
+    for (const auto& [corner, position] : Corners(Frame(Form1T()).size())) {
+        SCOPED_TRACE(corner);
+        PlacePage(Form1T(), position);
+        Form1T().mnuWB.Press();
+        ASSERT_TRUE(ui::FormSlot<Form1WBForm>::IsLoaded());
+        ExpectInside(Form1WB(), "weight-and-balance page");
+        const QRect wb = Frame(Form1WB());
+        if (corner == "top left") {
+            EXPECT_EQ(wb.topLeft(), position);
+        }
+        Form1WB().mnuTakeoff.Press();
+        ASSERT_TRUE(Form1T().Visible());
+    }
+}
+
+TEST_F(SmallScreenTest, PagePlacedBeyondTheScreenComesInsideWhole) {
+    // Positions from a larger screen: past the right and lower edges, and far beyond both.
+    const QRect area = WorkArea();
+    for (const QPoint beyond : {QPoint(area.right() - 100, 100), QPoint(100, area.bottom() - 50),
+                                QPoint(3000, 2500), QPoint(-500, -400)}) {
+        SCOPED_TRACE(Describe(QRect(beyond, QSize())));
+        PlacePage(Form1T(), beyond);
+        ExpectInside(Form1T(), "takeoff page");
+    }
+}
+
+} // namespace
+
+// The screen is the point of these tests: the offscreen platform with one 1024 x 768 screen whose
+// windows have frames, whatever platform the environment names.
+int main(int argc, char** argv) {
+    const QString config =
+        QDir::temp().filePath(QStringLiteral("varkel_small_screen_%1.json").arg(::getpid()));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly)) return 1;
+    file.write(QStringLiteral(R"({"windowFrameMargins": true, "synchronousWindowSystemEvents": true,
+        "screens": [{"name": "Small", "x": 0, "y": 0, "width": %1, "height": %2,
+                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(ScreenWidth)
+                   .arg(ScreenHeight)
+                   .toUtf8());
+    file.close();
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.toStdString()).c_str(), 1);
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        ::testing::InitGoogleTest(&argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+    QFile::remove(config);
+    return result;
+}
