@@ -41,20 +41,23 @@ enum class Fetched { Ok, NotFound, NoConnection };
 // What one fetch from the update server came to. Only a transfer that ended cleanly counts: status 200
 // with the whole body (the announced length received, a chunked body ended by its last chunk), no
 // redirect away from the update server (the client follows one only to the same scheme, host and port).
-// An error status or a body that is not the
-// expected file (an error page answered with 200, say) counts as not found; a transfer cut short, a
-// redirect, a body over the cap, or a database file that does not end at the end of a whole record counts
-// as no connection. Either way nothing is written.
+// A database file must also announce its length or come in chunks, since a body ended only by the close
+// of the connection may be a cut at a record's end; the short version answer is checked on its own.
+// An error status or a body that is not the expected file (an error page answered with 200, say) counts
+// as not found; a transfer cut short or stalled, a redirect, a body over the cap, a database file of
+// unknown length, or one that does not end at the end of a whole record counts as no connection. Either
+// way nothing is written.
 Fetched Fetch(const std::string& path, std::string& body, int fieldCount = 0) {
     body.clear();
     const UpdateSetting setting = ReadUpdateSetting(JoinPath(AppState.AppFolder, DbFiles::Setting));
     const std::optional<std::string> url = ServerFileUrl(setting.Server, path);
     if (!url) return Fetched::NoConnection;
-    const ui::HttpResponse response =
-        ui::Services().Http->Get(*url, FrmDbUpdateForm::FetchTimeoutMilliseconds);
+    ui::HttpFetchRules rules;
+    rules.NeedsKnownEnd = fieldCount > 0;
+    const ui::HttpResponse response = ui::Services().Http->Get(*url, rules);
     if (response.TooLarge) return Fetched::NoConnection; // no answer the server's files can give
     if (response.Status == 0) return Fetched::NoConnection;
-    if (response.Status == 200 && !response.Ok) return Fetched::NoConnection; // cut short
+    if (response.Status == 200 && !response.Ok) return Fetched::NoConnection; // cut short, or no known end
     if (response.Status >= 300 && response.Status < 400) return Fetched::NoConnection;
     if (response.Status != 200 || ContainsPageNotFound(response.Body)) return Fetched::NotFound;
     if (response.Body.empty()) return Fetched::NoConnection;

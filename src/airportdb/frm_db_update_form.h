@@ -27,8 +27,6 @@ class FrmDbUpdateForm : public ui::Form {
 
     // True while an action runs (a fetch or a copy).
     bool Busy() const { return busy_; }
-    // How long one fetch may take; tests shorten it.
-    static inline int FetchTimeoutMilliseconds = 30000;
 
   protected:
     void Build() override;

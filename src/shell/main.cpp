@@ -3,9 +3,11 @@
 
 #include "shell/startup_qt.h"
 #include "ui/form.h"
+#include "ui/http_transfer.h"
 #include "ui/platform.h"
 
 int main(int argc, char** argv) {
+    ui::StartHttpTransfers(); // before any thread is started
     QApplication app(argc, argv);
     ui::InitApplication();
     Main();

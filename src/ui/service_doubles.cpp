@@ -70,7 +70,7 @@ bool PrinterDouble::PrintDocument(const QTextDocument& document, const std::stri
     return PrintDocumentOn(printer, document);
 }
 
-HttpResponse HttpDouble::Get(const std::string& url, int) {
+HttpResponse HttpDouble::Get(const std::string& url, const HttpFetchRules&) {
     Urls.push_back(url);
     auto found = Responses.find(url);
     if (found != Responses.end()) return found->second;

@@ -78,7 +78,7 @@ class PrinterDouble : public PrinterService {
 
 class HttpDouble : public HttpService {
   public:
-    HttpResponse Get(const std::string& url, int timeoutMilliseconds) override;
+    HttpResponse Get(const std::string& url, const HttpFetchRules& rules) override;
     std::vector<std::string> Urls;
     // Answers by address; an unknown address answers a failure with status 404.
     std::map<std::string, HttpResponse> Responses;

@@ -87,11 +87,20 @@ class PrinterService {
 };
 
 struct HttpResponse {
-    bool Ok = false;  // status 200 and the whole body received
-    int Status = 0;   // 0 when no answer came (no connection, timeout)
+    bool Ok = false; // status 200 and the whole body received
+    // The answer's status; 0 when no whole answer came (no connection, a transfer cut short, stalled or
+    // failed otherwise).
+    int Status = 0;
     std::string Body; // bytes as received
     std::string Error;
     bool TooLarge = false; // the body passed the cap and the transfer was ended
+};
+
+// What one fetch asks of its answer besides status 200 and a whole body.
+struct HttpFetchRules {
+    // The body must announce its length or come in chunks: a body that only the close of the connection
+    // ends cannot be told from one cut short, so it is refused.
+    bool NeedsKnownEnd = false;
 };
 
 // The largest body a fetch accepts.
@@ -101,9 +110,9 @@ class HttpService {
   public:
     virtual ~HttpService() = default;
     // Fetches the whole body; the user's input is ignored meanwhile. A redirect is followed only to the
-    // same scheme, host and port; Ok is False for a body shorter than its announced length or a chunked
-    // body without its last chunk.
-    virtual HttpResponse Get(const std::string& url, int timeoutMilliseconds) = 0;
+    // same scheme, host and port; Ok is False for a body shorter than its announced length, a chunked
+    // body without its last chunk, or a transfer that failed on the way.
+    virtual HttpResponse Get(const std::string& url, const HttpFetchRules& rules) = 0;
 };
 
 class ClipboardService {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -23,15 +24,16 @@
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <system_error>
+#include <thread>
 
 #include "ui/controls.h"
 #include "ui/form.h"
-#include "ui/http_client_qt.h"
 #include "ui/print_server.h"
 
 namespace ui {
@@ -322,9 +324,24 @@ bool QtPrinter::PrintDocument(const QTextDocument& document, const std::string& 
 
 // ---------------------------------------------------------------------------------------------
 
-HttpResponse QtHttp::Get(const std::string& url, int timeoutMilliseconds) {
-    // Our own client frames the body, so a chunked body cut before its last chunk is never taken as whole.
-    return HttpGet(url, timeoutMilliseconds);
+QtHttp::QtHttp() {
+    StartHttpTransfers();
+}
+
+HttpResponse QtHttp::Get(const std::string& url, const HttpFetchRules& rules) {
+    HttpResponse response;
+    QEventLoop loop;
+    std::atomic<bool> done = false;
+    std::thread transfer([&] {
+        response = HttpTransfer(url, rules, Limits);
+        done = true;
+        // Queued, so a quit that comes before the loop runs still ends it.
+        QMetaObject::invokeMethod(
+            &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+    });
+    if (!done) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    transfer.join();
+    return response;
 }
 
 // ---------------------------------------------------------------------------------------------

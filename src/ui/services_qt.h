@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "ui/http_transfer.h"
 #include "ui/services.h"
 
 class QPrinter;
@@ -46,9 +47,14 @@ class QtPrinter : public PrinterService {
     bool Print(const std::string& jobName, const std::function<bool(QPrinter&)>& print);
 };
 
+// Fetches through libcurl on a thread of its own while the window thread waits in a local event loop:
+// the windows keep painting and timers run, the user's input waits until the fetch has ended.
 class QtHttp : public HttpService {
   public:
-    HttpResponse Get(const std::string& url, int timeoutMilliseconds) override;
+    QtHttp();
+    HttpResponse Get(const std::string& url, const HttpFetchRules& rules) override;
+    // Tests shorten them.
+    HttpTransferLimits Limits;
 };
 
 class QtClipboard : public ClipboardService {

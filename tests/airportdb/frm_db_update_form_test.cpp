@@ -15,6 +15,7 @@
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
 #include "support/loopback_http_server.h"
+#include "support/proxy_environment.h"
 #include "support/test_folder.h"
 #include "ui/service_doubles.h"
 
@@ -41,7 +42,9 @@ class DbUpdateDialogTest : public ::testing::Test {
         Write(folder.File(DbFiles::Version), "7\r\n");
         Write(folder.File(DbFiles::Setting), "\"" + server.Address() + "\"\r\n");
         ui::Services().Http = &http;
-        FrmDbUpdateForm::FetchTimeoutMilliseconds = 1000;
+        // Long enough that no answer that moves is taken for a stall on a loaded machine; the tests of
+        // servers that stop sending shorten it.
+        http.Limits.StallSeconds = 10;
         newAirports = Read(DemoSet + "/podatci/Osam87.ini");
         newRunways = Read(DemoSet + "/podatci/Sesta87.ini");
         server.Answers[DbFiles::ServerVersion] = {200, "8\r\n"};
@@ -76,6 +79,7 @@ class DbUpdateDialogTest : public ::testing::Test {
 
     TestFolder folder;
     ui::TestServices services;
+    ProxyEnvironment environment;
     ui::QtHttp http;
     LoopbackHttpServer server;
     std::string newAirports, newRunways, oldDatabase;
@@ -196,6 +200,7 @@ TEST_F(DbUpdateDialogTest, AFailedRenamePutsTheOldDatabaseBack) {
 
 TEST_F(DbUpdateDialogTest, ACloseWhileAFetchRunsIsIgnored) {
     server.Silent = true;
+    http.Limits.StallSeconds = 2;
     FrmDbUpdate();
     bool openDuringFetch = false;
     QTimer::singleShot(100, [&] {
@@ -343,6 +348,106 @@ TEST_F(DbUpdateDialogTest, ARedirectWithinTheUpdateServerIsFollowed) {
     EXPECT_EQ(Read(folder.File(AirportDbFileName)), newAirports + "\r\n");
     EXPECT_EQ(Read(folder.File(DbFiles::Version)), "8\r\n\r\n");
     ExpectNoLeftovers(folder.Path());
+}
+
+// A slow link (2 MB at 50 KB/s, about 40 s) that keeps moving: the update completes and is installed,
+// with the limits the program uses.
+TEST_F(DbUpdateDialogTest, ASlowDownloadThatKeepsMovingIsInstalled) {
+    http.Limits = ui::HttpTransferLimits{};
+    std::string airports = newAirports;
+    while (airports.size() < 2 * 1024 * 1024)
+        airports += newAirports;
+    LoopbackHttpServer::Answer slow{200, airports};
+    slow.PaceBytes = 5 * 1024;
+    slow.PaceMilliseconds = 100;
+    server.Answers[DbFiles::ServerAirports] = slow;
+    CheckFindsNewer();
+    FrmDbUpdate().CmndUpdate.Press();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Your Database has been updated!"});
+    EXPECT_TRUE(Read(folder.File(AirportDbFileName)) == airports + "\r\n");
+    EXPECT_EQ(Read(folder.File(DbFiles::Version)), "8\r\n\r\n");
+    ExpectNoLeftovers(folder.Path());
+}
+
+// A server that stops sending in the middle of a file, the connection left open: the update fails once
+// nothing has arrived for the stall time, and nothing is installed.
+TEST_F(DbUpdateDialogTest, AServerThatStopsSendingFailsAfterTheStallTime) {
+    http.Limits.StallSeconds = 2;
+    for (const std::string& path :
+         {std::string(DbFiles::ServerAirports), std::string(DbFiles::ServerRunways)}) {
+        SCOPED_TRACE(path);
+        const std::string& file = path == DbFiles::ServerAirports ? newAirports : newRunways;
+        server.Answers[DbFiles::ServerAirports] = {200, newAirports};
+        server.Answers[DbFiles::ServerRunways] = {200, newRunways};
+        server.Answers[path] = {200, "",
+                                "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(file.size()) +
+                                    "\r\n\r\n" + file.substr(0, file.size() / 2),
+                                true};
+        CheckFindsNewer();
+        FrmDbUpdate().CmndUpdate.Press();
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Error! Could not establish internet connection"});
+        EXPECT_TRUE(DialogOpen());
+        EXPECT_EQ(FrmDbUpdate().Label1.Caption(), "");
+        EXPECT_EQ(Database(), oldDatabase);
+        ExpectNoLeftovers(folder.Path());
+        FrmDbUpdate().CmndCancel.Press();
+        ui::DestroyUnloadedForms();
+    }
+}
+
+// A database file answered without a length and without chunks cannot be told from one cut at a record's
+// end, so it is refused however it ends: closed or reset, whole, at a line end or inside a record. The
+// short version answer may still end with the close.
+TEST_F(DbUpdateDialogTest, ADatabaseFileWithoutLengthOrChunksIsRefused) {
+    const std::string head = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+    server.Answers[DbFiles::ServerVersion] = {200, "", head + "8\r\n"};
+    for (const std::string& path :
+         {std::string(DbFiles::ServerAirports), std::string(DbFiles::ServerRunways)}) {
+        const std::string& file = path == DbFiles::ServerAirports ? newAirports : newRunways;
+        const size_t lineEnd = file.find('\n', file.size() / 2) + 1;
+        const std::pair<const char*, std::string> bodies[] = {
+            {"whole", file},
+            {"at a line end", file.substr(0, lineEnd)},
+            {"inside a record", file.substr(0, lineEnd + 10)}};
+        for (const auto& [where, body] : bodies) {
+            for (const bool reset : {false, true}) {
+                SCOPED_TRACE(path + ", " + where + (reset ? ", reset" : ", closed"));
+                server.Answers[DbFiles::ServerAirports] = {200, newAirports};
+                server.Answers[DbFiles::ServerRunways] = {200, newRunways};
+                server.Answers[path] = {200, "", head + body, false, reset};
+                CheckFindsNewer();
+                FrmDbUpdate().CmndUpdate.Press();
+                EXPECT_EQ(Messages(),
+                          std::vector<std::string>{"Error! Could not establish internet connection"});
+                EXPECT_EQ(Database(), oldDatabase);
+                ExpectNoLeftovers(folder.Path());
+                FrmDbUpdate().CmndCancel.Press();
+                ui::DestroyUnloadedForms();
+            }
+        }
+    }
+}
+
+// With http_proxy naming a proxy, Check and Update ask it for the update server's files (an absolute
+// address in the request line) and never connect to the server themselves.
+TEST_F(DbUpdateDialogTest, ChecksAndUpdatesGoThroughTheProxy) {
+    LoopbackHttpServer proxy;
+    for (const char* path : {DbFiles::ServerVersion, DbFiles::ServerAirports, DbFiles::ServerRunways})
+        proxy.Answers[server.Address() + path] = server.Answers[path];
+    environment.Set("http_proxy", proxy.Address());
+    CheckFindsNewer();
+    FrmDbUpdate().CmndUpdate.Press();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Your Database has been updated!"});
+    EXPECT_EQ(Read(folder.File(AirportDbFileName)), newAirports + "\r\n");
+    EXPECT_EQ(Read(folder.File(DbFiles::Version)), "8\r\n\r\n");
+    const std::vector<std::string> expected = {server.Address() + DbFiles::ServerVersion,
+                                               server.Address() + DbFiles::ServerAirports,
+                                               server.Address() + DbFiles::ServerRunways};
+    EXPECT_EQ(proxy.Requested, expected);
+    ASSERT_FALSE(proxy.RequestTexts.empty());
+    EXPECT_EQ(proxy.RequestTexts[0].substr(0, proxy.RequestTexts[0].find("\r\n")),
+              "GET " + expected[0] + " HTTP/1.1");
+    EXPECT_TRUE(server.Requested.empty());
 }
 
 class CdImportTest : public DbUpdateDialogTest {

@@ -1,14 +1,18 @@
 // A small HTTP server on 127.0.0.1 for tests: answers GET requests from a table of path, status and
-// body; in silent mode it accepts connections and never answers. It runs on the test's own thread, so
-// it serves while the code under test waits in its local event loop.
+// body, at once or at a pace, ending with a close, a reset or not at all; in silent mode it accepts
+// connections and never answers. It runs on the test's own thread, so it serves while the code under
+// test waits in its local event loop. Asked as a proxy, it sees the whole address as the path.
 #pragma once
 
 #include <QByteArray>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+#include <algorithm>
 #include <map>
 #include <string>
+#include <sys/socket.h>
 #include <vector>
 
 class LoopbackHttpServer {
@@ -19,8 +23,13 @@ class LoopbackHttpServer {
         // When set, written as the whole response in place of status, headers and body, and the
         // connection then closed: a server that misbehaves.
         std::string Raw = {};
-        // With Raw: the connection stays open after it, a server that stalls.
+        // The connection stays open after the answer, a server that stalls.
         bool KeepOpen = false;
+        // The connection ends with a reset once the answer is written, not with a close.
+        bool Reset = false;
+        // When set, the answer goes out in pieces of this many bytes, one every PaceMilliseconds.
+        int PaceBytes = 0;
+        int PaceMilliseconds = 0;
     };
 
     LoopbackHttpServer() {
@@ -55,17 +64,51 @@ class LoopbackHttpServer {
         if (Silent) return;
         const auto found = Answers.find(path);
         const Answer answer = found == Answers.end() ? Answer{404, "Not here"} : found->second;
+        QByteArray reply;
         if (!answer.Raw.empty()) {
-            socket->write(answer.Raw.data(), static_cast<qint64>(answer.Raw.size()));
-            if (!answer.KeepOpen) socket->disconnectFromHost();
+            reply = QByteArray(answer.Raw.data(), static_cast<qsizetype>(answer.Raw.size()));
+        } else {
+            reply = "HTTP/1.1 " + QByteArray::number(answer.Status) +
+                    " X\r\nContent-Length: " + QByteArray::number(static_cast<qint64>(answer.Body.size())) +
+                    "\r\nConnection: close\r\n\r\n";
+            reply.append(answer.Body.data(), static_cast<qsizetype>(answer.Body.size()));
+        }
+        if (answer.PaceBytes <= 0) {
+            socket->write(reply);
+            End(socket, answer);
             return;
         }
-        QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.Status) + " X\r\nContent-Length: " +
-                           QByteArray::number(static_cast<qint64>(answer.Body.size())) +
-                           "\r\nConnection: close\r\n\r\n";
-        reply.append(answer.Body.data(), static_cast<qsizetype>(answer.Body.size()));
-        socket->write(reply);
-        socket->disconnectFromHost();
+        // The timer belongs to the socket, so it stops when the client goes away.
+        auto* timer = new QTimer(socket);
+        QObject::connect(timer, &QTimer::timeout, socket, [=, this, sent = qsizetype(0)]() mutable {
+            const qsizetype piece = std::min<qsizetype>(answer.PaceBytes, reply.size() - sent);
+            socket->write(reply.constData() + sent, piece);
+            sent += piece;
+            if (sent < reply.size()) return;
+            timer->stop();
+            End(socket, answer);
+        });
+        timer->start(answer.PaceMilliseconds);
+    }
+
+    // Closes, resets or keeps the connection once the whole answer has gone to the system.
+    static void End(QTcpSocket* socket, const Answer& answer) {
+        if (answer.KeepOpen) return;
+        if (!answer.Reset) {
+            socket->disconnectFromHost();
+            return;
+        }
+        auto reset = [socket] {
+            if (socket->bytesToWrite() > 0) return;
+            // A linger time of zero makes the close send a reset (RST) instead of the normal end.
+            const linger noLinger{1, 0};
+            setsockopt(static_cast<int>(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &noLinger,
+                       sizeof noLinger);
+            socket->abort();
+        };
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, reset);
+        socket->flush();
+        reset();
     }
 
     QTcpServer server_;
