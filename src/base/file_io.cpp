@@ -144,6 +144,17 @@ FileOutcome DirectFileOperations::FlushToDisk(const std::string& path) {
     return ::FlushToDisk(path) ? FileOutcome::Ok : FailureOfErrno(errno);
 }
 
+bool TakeModeOf(const std::string& temporary, const std::string& target) {
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) != 0) return ::chmod(temporary.c_str(), NewFileMode()) == 0;
+    // The replacement is the same file to its users: owner and group where the system allows it, then the
+    // permission bits.
+    if (::chown(temporary.c_str(), existing.st_uid, existing.st_gid) != 0) {
+        // Not the owner: the file becomes this user's, as any rewrite by another user would.
+    }
+    return ::chmod(temporary.c_str(), existing.st_mode & 07777) == 0;
+}
+
 void UseTemporaryDigits(std::function<unsigned()> source) {
     TemporaryDigitsSource() = std::move(source);
 }
@@ -209,15 +220,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view contents, FileOpe
         files.DeleteFile(temporary);
         return false;
     };
-    if (exists) {
-        // The replacement is the same file to its users: owner and group where the system allows it (the
-        // superuser's writes), then the permission bits.
-        if (::chown(temporary.c_str(), existing.st_uid, existing.st_gid) != 0) {
-            // Not the owner: the file becomes this user's, as any rewrite by another user would.
-        }
-    }
-    const mode_t mode = exists ? (existing.st_mode & 07777) : static_cast<mode_t>(NewFileMode());
-    if (::chmod(temporary.c_str(), mode) != 0) return fail();
+    if (!TakeModeOf(temporary, target.string())) return fail();
     if (files.FlushToDisk(temporary) != FileOutcome::Ok) return fail();
     if (files.RenameFile(temporary, target.string()) != FileOutcome::Ok) return fail();
     // The new name on the disk too. The contents are in place either way, so a folder that cannot be

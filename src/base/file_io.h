@@ -49,6 +49,11 @@ class DirectFileOperations : public FileOperations {
 bool WriteFileAtomic(const std::string& path, std::string_view contents);
 bool WriteFileAtomic(const std::string& path, std::string_view contents, FileOperations& files);
 
+// Gives a written temporary file what the file it is to replace has: its permission bits and, where the
+// system allows (the superuser's writes), its owner and group; a file that will be new gets the mode new
+// files get. False when the mode could not be set.
+bool TakeModeOf(const std::string& temporary, const std::string& target);
+
 // Where the digits of the writer's temporary names come from: random, unless a test puts in its own source
 // (an empty function puts the random one back).
 void UseTemporaryDigits(std::function<unsigned()> source);

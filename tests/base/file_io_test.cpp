@@ -11,6 +11,7 @@
 
 #include "base/record_file.h"
 #include "base/settings_file.h"
+#include "support/fixed_temporary_digits.h"
 
 namespace {
 
@@ -67,21 +68,6 @@ class RecordedSteps : public DirectFileOperations {
     }
     std::vector<std::string> Log;
     std::string Fail;
-};
-
-// Puts fixed digits into the writer's temporary names for the life of a test, and the random ones back.
-class FixedTemporaryDigits {
-  public:
-    explicit FixedTemporaryDigits(std::vector<unsigned> digits) : digits_(std::move(digits)) {
-        UseTemporaryDigits([this] { return digits_[std::min(next_++, digits_.size() - 1)]; });
-    }
-    ~FixedTemporaryDigits() { UseTemporaryDigits({}); }
-    FixedTemporaryDigits(const FixedTemporaryDigits&) = delete;
-    FixedTemporaryDigits& operator=(const FixedTemporaryDigits&) = delete;
-
-  private:
-    std::vector<unsigned> digits_;
-    size_t next_ = 0;
 };
 
 TEST_F(FileIoTest, AReplacementKeepsTheModeAndIsFlushedBeforeAndAfterTheRename) {

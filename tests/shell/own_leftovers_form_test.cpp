@@ -6,6 +6,7 @@
 #include "output/form_file_save_form.h"
 #include "pages/airport_data_file.h"
 #include "shell_fixture.h"
+#include "support/fixed_temporary_digits.h"
 #include "weightbalance/wb_config_files.h"
 
 namespace {
@@ -27,21 +28,6 @@ TEST_F(OwnLeftovers, TheStartRemovesTheTemporaryFilesOfTheProgramsOwnFilesOnly) 
     for (const char* name : ours)
         EXPECT_FALSE(fs::exists(folder_.File(name))) << name;
 }
-
-// Puts fixed digits into the writer's temporary names for the life of a test, and the random ones back.
-class FixedTemporaryDigits {
-  public:
-    explicit FixedTemporaryDigits(std::vector<unsigned> digits) : digits_(std::move(digits)) {
-        UseTemporaryDigits([this] { return digits_[std::min(next_++, digits_.size() - 1)]; });
-    }
-    ~FixedTemporaryDigits() { UseTemporaryDigits({}); }
-    FixedTemporaryDigits(const FixedTemporaryDigits&) = delete;
-    FixedTemporaryDigits& operator=(const FixedTemporaryDigits&) = delete;
-
-  private:
-    std::vector<unsigned> digits_;
-    size_t next_ = 0;
-};
 
 // Each save with its temporary name held by another writer: while every name it tries is taken it fails
 // and changes nothing; with a free name left it saves, and the other writer's file is never touched.
