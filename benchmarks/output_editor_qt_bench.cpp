@@ -1,6 +1,7 @@
 // The output editor's Open, from the dialog's answer until the whole text is laid out and the window
-// painted: one 256 KiB line, the largest file it accepts (short lines and one line), a 1 MB rich-text file
-// of alternating bold runs, and 2 MiB of short lines (larger than it accepts: refused). Runs on Qt's
+// painted: a real worksheet; the largest files it accepts, by bytes (one line, alternating bold runs in
+// RTF) and by lines (sheet lines, line ends, CR LF, 10-byte lines, an RTF file of paragraph marks, NUL
+// bytes, which count as lines); and files one byte or one line past its bounds (refused). Runs on Qt's
 // offscreen platform.
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -14,6 +15,7 @@
 
 #include "base/shared_state.h"
 #include "output/form_file_save_form.h"
+#include "output/worksheets.h"
 #include "ui/service_doubles.h"
 
 namespace {
@@ -35,21 +37,25 @@ std::string MakeFile(const std::string& name, const std::string& contents) {
     return path.string();
 }
 
-std::string ShortLines(size_t bytes) {
-    std::string text;
-    text.reserve(bytes);
-    const std::string line = "Runway Length........ 5500 ft\r\n";
-    while (text.size() + line.size() <= bytes)
-        text += line;
-    text.append(bytes - text.size(), 'x');
-    return text;
-}
-
 std::string AlternatingBold(size_t bytes) {
     std::string rtf = "{\\rtf1 ";
     while (rtf.size() < bytes)
         rtf += "\\b a\\b0 b";
     return rtf + "}";
+}
+
+constexpr size_t MaxLines = FormFileSaveForm::MaxOpenLines;
+
+// count lines of the given line, as long as the file stays within the byte bound.
+std::string Repeated(const std::string& line, size_t count) {
+    std::string text;
+    for (size_t i = 0; i < count && text.size() + line.size() <= FormFileSaveForm::MaxOpenBytes; ++i)
+        text += line;
+    return text;
+}
+
+std::string ParagraphMarks(size_t count) {
+    return "{\\rtf1 " + Repeated("\\par ", count) + "}";
 }
 
 double PeakResidentMB() {
@@ -82,29 +88,69 @@ void OpenInEditor(benchmark::State& state, const std::string& path, bool opens =
     ui::DestroyUnloadedForms();
 }
 
-void BM_OneLine_256KiB(benchmark::State& state) {
-    OpenInEditor(state, MakeFile("line.txt", std::string(256 * 1024, 'w')));
+// The largest sheet: the weight-and-balance sheet with every station in use, saved as the editor saves.
+std::string FullWorksheet() {
+    SetStartupConstants();
+    WBPageView view;
+    for (size_t i = 0; i < view.Seats.size(); ++i)
+        view.Seats[i] = {"Seat " + std::to_string(i + 1), "170"};
+    for (size_t i = 0; i < view.Baggs.size(); ++i)
+        view.Baggs[i] = {"Baggage " + std::to_string(i + 1), "50"};
+    for (WBRowView& fuel : view.Fuel)
+        fuel = {"Fuel", "1000"};
+    view.DateText = "12/14/2026";
+    return WBWorksheet(view) + "\r\n";
 }
-void BM_ShortLines_2MiB_Refused(benchmark::State& state) {
-    OpenInEditor(state, MakeFile("lines.txt", ShortLines(2 * 1024 * 1024)), false);
+
+void BM_Worksheet(benchmark::State& state) {
+    OpenInEditor(state, MakeFile("worksheet.txt", FullWorksheet()));
 }
 void BM_ShortLines_Largest(benchmark::State& state) {
-    OpenInEditor(state, MakeFile("largest_lines.txt", ShortLines(FormFileSaveForm::MaxOpenBytes)));
+    OpenInEditor(state,
+                 MakeFile("largest_lines.txt", Repeated("Runway Length........ 5500 ft\r\n", MaxLines)));
 }
 void BM_OneLine_Largest(benchmark::State& state) {
     OpenInEditor(state, MakeFile("largest_line.txt", std::string(FormFileSaveForm::MaxOpenBytes, 'w')));
 }
-void BM_AlternatingBoldRtf_1MB(benchmark::State& state) {
-    OpenInEditor(state, MakeFile("bold.rtf", AlternatingBold(1000000)));
+void BM_LineEnds_Largest(benchmark::State& state) {
+    OpenInEditor(state, MakeFile("line_ends.txt", std::string(MaxLines, '\n')));
+}
+void BM_CrLf_Largest(benchmark::State& state) {
+    OpenInEditor(state, MakeFile("crlf.txt", Repeated("\r\n", MaxLines)));
+}
+void BM_TenByteLines_Largest(benchmark::State& state) {
+    OpenInEditor(state, MakeFile("ten.txt", Repeated("123456789\n", MaxLines)));
+}
+void BM_ParagraphMarksRtf_Largest(benchmark::State& state) {
+    OpenInEditor(state, MakeFile("par.rtf", ParagraphMarks(MaxLines)));
+}
+void BM_NulBytes_Largest(benchmark::State& state) {
+    OpenInEditor(state, MakeFile("nul.txt", std::string(MaxLines, '\0')));
+}
+void BM_AlternatingBoldRtf_Largest(benchmark::State& state) {
+    OpenInEditor(state, MakeFile("bold.rtf", AlternatingBold(FormFileSaveForm::MaxOpenBytes - 16)));
+}
+void BM_OneLine_OneByteMore_Refused(benchmark::State& state) {
+    OpenInEditor(state, MakeFile("more_bytes.txt", std::string(FormFileSaveForm::MaxOpenBytes + 1, 'w')),
+                 false);
+}
+void BM_LineEnds_OneMore_Refused(benchmark::State& state) {
+    OpenInEditor(state, MakeFile("more_line_ends.txt", std::string(MaxLines + 1, '\n')), false);
 }
 
 } // namespace
 
-BENCHMARK(BM_OneLine_256KiB)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_ShortLines_2MiB_Refused)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Worksheet)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ShortLines_Largest)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OneLine_Largest)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_AlternatingBoldRtf_1MB)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LineEnds_Largest)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CrLf_Largest)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TenByteLines_Largest)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ParagraphMarksRtf_Largest)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_NulBytes_Largest)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_AlternatingBoldRtf_Largest)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OneLine_OneByteMore_Refused)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LineEnds_OneMore_Refused)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

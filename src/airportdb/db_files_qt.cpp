@@ -47,18 +47,21 @@ ui::FileOutcome ReplaceDatabaseFiles(const std::string& folder, const std::vecto
 
     const std::string marker = JoinPath(folder, DbFiles::SwapMarker);
     std::vector<std::string> targets, temporaries, asides;
+    // Only what this swap made is removed again: a name it found taken is another writer's.
+    std::vector<bool> made(files.size(), false);
+    bool markerMade = false;
     for (const NewDatabaseFile& file : files) {
         targets.push_back(JoinPath(folder, file.Name));
         temporaries.push_back(targets.back() + NewSuffix);
         asides.push_back(targets.back() + OldSuffix);
     }
     auto discard = [&] {
-        if (fileSystem.FileExists(marker)) {
+        if (markerMade && fileSystem.FileExists(marker)) {
             fileSystem.DeleteFile(marker);
             fileSystem.FlushToDisk(folder);
         }
-        for (const std::string& temporary : temporaries)
-            if (fileSystem.FileExists(temporary)) fileSystem.DeleteFile(temporary);
+        for (size_t i = 0; i < temporaries.size(); ++i)
+            if (made[i] && fileSystem.FileExists(temporaries[i])) fileSystem.DeleteFile(temporaries[i]);
     };
     auto check = [&](ui::FileOutcome outcome) {
         if (outcome != ui::FileOutcome::Ok) discard();
@@ -68,12 +71,18 @@ ui::FileOutcome ReplaceDatabaseFiles(const std::string& folder, const std::vecto
     // Everything new is written and on the disk before anything old is touched; then the marker.
     for (size_t i = 0; i < files.size(); ++i) {
         ui::FileOutcome outcome = fileSystem.WriteNewFile(temporaries[i], files[i].Bytes);
+        made[i] = outcome == ui::FileOutcome::Ok;
+        // Made for its owner alone, the new file takes the old one's mode before it stands in its place.
+        if (made[i] && !TakeModeOf(temporaries[i], targets[i])) outcome = ui::FileOutcome::AccessError;
         if (outcome == ui::FileOutcome::Ok) outcome = fileSystem.FlushToDisk(temporaries[i]);
         if (!check(outcome)) return outcome;
     }
     {
         ui::FileOutcome outcome = fileSystem.FlushToDisk(folder);
-        if (outcome == ui::FileOutcome::Ok) outcome = fileSystem.WriteNewFile(marker, MarkerText(files));
+        if (outcome == ui::FileOutcome::Ok) {
+            outcome = fileSystem.WriteNewFile(marker, MarkerText(files));
+            markerMade = outcome == ui::FileOutcome::Ok;
+        }
         if (outcome == ui::FileOutcome::Ok) outcome = fileSystem.FlushToDisk(marker);
         if (outcome == ui::FileOutcome::Ok) outcome = fileSystem.FlushToDisk(folder);
         if (!check(outcome)) return outcome;

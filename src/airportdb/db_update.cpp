@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "airportdb/airport_db.h"
+#include "base/file_io.h"
 #include "base/numbers.h"
 #include "base/record_file.h"
 
@@ -36,6 +37,7 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 } // namespace
 
 std::string FirstItem(std::string_view text) {
+    text = WithoutByteOrderMark(text);
     const size_t lineEnd = text.find_first_of("\r\n");
     const std::string_view line = TrimBlanks(text.substr(0, lineEnd));
     if (!line.empty() && line.front() == '"') {

@@ -1,7 +1,9 @@
 // Whole-file reading and writing.
 #include "base/file_io.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -39,46 +41,139 @@ bool ModeAllowsWrite(const struct stat& status) {
     return (status.st_mode & S_IWOTH) != 0;
 }
 
+// Names tried for a temporary file before a write gives up: each taken name is another writer's.
+constexpr int TemporaryNameTries = 8;
+
+std::function<unsigned()>& TemporaryDigitsSource() {
+    static std::function<unsigned()> source;
+    return source;
+}
+
+unsigned NextTemporaryDigits() {
+    if (TemporaryDigitsSource()) return TemporaryDigitsSource()() % 1000000;
+    static std::random_device seed;
+    return seed() % 1000000;
+}
+
 std::string TemporaryNameBeside(const fs::path& target) {
-    fs::path folder = target.parent_path();
-    std::random_device seed;
-    std::error_code error;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const std::string name = target.filename().string() + ".tmp" + std::to_string(seed() % 1000000);
-        const fs::path candidate = folder.empty() ? fs::path(name) : folder / name;
-        if (!fs::exists(fs::symlink_status(candidate, error))) return candidate.string();
+    const std::string name = target.filename().string() + ".tmp" + std::to_string(NextTemporaryDigits());
+    const fs::path folder = target.parent_path();
+    return (folder.empty() ? fs::path(name) : folder / name).string();
+}
+
+FileOutcome OutcomeOfErrno(int error) {
+    switch (error) {
+    case 0:
+        return FileOutcome::Ok;
+    case ENOENT:
+    case ENOTDIR:
+        return FileOutcome::NotFound;
+    case EEXIST:
+        return FileOutcome::Exists;
+    case EIO:
+        return FileOutcome::IoError;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return FileOutcome::AccessError;
+    default:
+        return FileOutcome::Other;
     }
-    return {};
+}
+
+// The outcome of a failure whose errno may have been cleared on the way: never Ok.
+FileOutcome FailureOfErrno(int error) {
+    const FileOutcome outcome = OutcomeOfErrno(error);
+    return outcome == FileOutcome::Ok ? FileOutcome::IoError : outcome;
 }
 
 } // namespace
 
-bool DirectFileWriteSteps::WriteNew(const std::string& path, std::string_view bytes) {
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor < 0) return false;
+FileOutcome DirectFileOperations::ReadFile(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    std::error_code error;
+    if (fs::is_directory(path, error)) return FileOutcome::Other;
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return OutcomeOfErrno(errno);
+    char buffer[65536];
+    size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, count);
+    const bool failed = std::ferror(file) != 0;
+    const int readError = errno;
+    std::fclose(file);
+    if (failed) return FailureOfErrno(readError);
+    return FileOutcome::Ok;
+}
+
+FileOutcome DirectFileOperations::WriteNewFile(const std::string& path, std::string_view bytes) {
+    // Created here or not at all: a name that exists (a file, a link, anything) is someone else's.
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (descriptor < 0) return FailureOfErrno(errno);
     size_t done = 0;
+    int writeError = 0;
     while (done < bytes.size()) {
         const ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) break;
+        if (written <= 0) {
+            writeError = written < 0 ? errno : EIO;
+            break;
+        }
         done += static_cast<size_t>(written);
     }
     const bool closed = ::close(descriptor) == 0;
-    if (done == bytes.size() && closed) return true;
+    if (!closed && writeError == 0) writeError = errno;
+    if (done == bytes.size() && closed) return FileOutcome::Ok;
     ::unlink(path.c_str());
-    return false;
+    return FailureOfErrno(writeError);
 }
 
-bool DirectFileWriteSteps::Flush(const std::string& path) {
-    return FlushToDisk(path);
+FileOutcome DirectFileOperations::RenameFile(const std::string& from, const std::string& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0 ? FileOutcome::Ok : FailureOfErrno(errno);
 }
 
-bool DirectFileWriteSteps::Rename(const std::string& from, const std::string& to) {
-    return ::rename(from.c_str(), to.c_str()) == 0;
+FileOutcome DirectFileOperations::DeleteFile(const std::string& path) {
+    std::error_code error;
+    if (!fs::remove(path, error) && !error) return FileOutcome::NotFound;
+    return OutcomeOfErrno(error.value());
 }
 
-bool DirectFileWriteSteps::Remove(const std::string& path) {
-    return ::unlink(path.c_str()) == 0;
+FileOutcome DirectFileOperations::FlushToDisk(const std::string& path) {
+    errno = 0;
+    return ::FlushToDisk(path) ? FileOutcome::Ok : FailureOfErrno(errno);
+}
+
+bool TakeModeOf(const std::string& temporary, const std::string& target) {
+    struct stat existing {};
+    if (::stat(target.c_str(), &existing) != 0) return ::chmod(temporary.c_str(), NewFileMode()) == 0;
+    // The replacement is the same file to its users: owner and group where the system allows it, then the
+    // permission bits.
+    if (::chown(temporary.c_str(), existing.st_uid, existing.st_gid) != 0) {
+        // Not the owner: the file becomes this user's, as any rewrite by another user would.
+    }
+    return ::chmod(temporary.c_str(), existing.st_mode & 07777) == 0;
+}
+
+void UseTemporaryDigits(std::function<unsigned()> source) {
+    TemporaryDigitsSource() = std::move(source);
+}
+
+unsigned NewFileMode() {
+    // The mask is read from the process's status: asking umask() for it would change it for a moment,
+    // under every other thread's feet.
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Umask:", 0) != 0) continue;
+        const size_t first = line.find_first_not_of(" \t", 6);
+        unsigned mask = 0;
+        if (first == std::string::npos) break;
+        const auto [end, error] = std::from_chars(line.data() + first, line.data() + line.size(), mask, 8);
+        if (error == std::errc()) return 0666u & ~mask;
+        break;
+    }
+    return 0644;
 }
 
 std::string WriteTargetOf(const std::string& path) {
@@ -100,11 +195,11 @@ bool MayReplaceFile(const std::string& path) {
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view contents) {
-    DirectFileWriteSteps steps;
-    return WriteFileAtomic(path, contents, steps);
+    DirectFileOperations files;
+    return WriteFileAtomic(path, contents, files);
 }
 
-bool WriteFileAtomic(const std::string& path, std::string_view contents, FileWriteSteps& steps) {
+bool WriteFileAtomic(const std::string& path, std::string_view contents, FileOperations& files) {
     if (path.empty()) return false;
     const fs::path target(WriteTargetOf(path));
     struct stat existing {};
@@ -112,47 +207,40 @@ bool WriteFileAtomic(const std::string& path, std::string_view contents, FileWri
     if (!exists && errno != ENOENT) return false;
     if (exists && (!S_ISREG(existing.st_mode) || !MayReplaceFile(target.string()))) return false;
 
-    const std::string temporary = TemporaryNameBeside(target);
-    if (temporary.empty()) return false;
+    // The temporary file is created new and for its owner alone: the new contents of a file that others
+    // may not read never stand in one they may open. A name taken is another writer's file, left alone.
+    std::string temporary;
+    FileOutcome created = FileOutcome::Exists;
+    for (int attempt = 0; attempt < TemporaryNameTries && created == FileOutcome::Exists; ++attempt) {
+        temporary = TemporaryNameBeside(target);
+        created = files.WriteNewFile(temporary, contents);
+    }
+    if (created != FileOutcome::Ok) return false;
     auto fail = [&] {
-        steps.Remove(temporary);
+        files.DeleteFile(temporary);
         return false;
     };
-    // The temporary file of an existing file is made for its owner alone and gets the old file's mode once
-    // written: the new contents of a file that others may not read never stand in one they may open.
-    const mode_t mask = exists ? ::umask(077) : 0;
-    const bool written = steps.WriteNew(temporary, contents);
-    if (exists) ::umask(mask);
-    // A failed WriteNew has left nothing of its own; a file under that name now is another writer's.
-    if (!written) return false;
-    if (exists) {
-        // The replacement is the same file to its users: owner and group where the system allows it (the
-        // superuser's writes), then the permission bits.
-        if (::chown(temporary.c_str(), existing.st_uid, existing.st_gid) != 0) {
-            // Not the owner: the file becomes this user's, as any rewrite by another user would.
-        }
-        if (::chmod(temporary.c_str(), existing.st_mode & 07777) != 0) return fail();
-    }
-    if (!steps.Flush(temporary)) return fail();
-    if (!steps.Rename(temporary, target.string())) return fail();
+    if (!TakeModeOf(temporary, target.string())) return fail();
+    if (files.FlushToDisk(temporary) != FileOutcome::Ok) return fail();
+    if (files.RenameFile(temporary, target.string()) != FileOutcome::Ok) return fail();
     // The new name on the disk too. The contents are in place either way, so a folder that cannot be
     // flushed does not make the write a failure.
     const fs::path folder = target.parent_path();
-    steps.Flush(folder.empty() ? std::string(".") : folder.string());
+    files.FlushToDisk(folder.empty() ? std::string(".") : folder.string());
     return true;
 }
 
-bool IsWriterTemporaryName(std::string_view name) {
-    const size_t mark = name.rfind(".tmp");
-    if (mark == std::string_view::npos || mark == 0) return false;
-    const std::string_view digits = name.substr(mark + 4);
-    if (digits.empty() || digits.size() > 6) return false;
+bool IsWriterTemporaryName(std::string_view name, std::string_view ownName) {
+    if (ownName.empty() || name.size() <= ownName.size() + 4) return false;
+    if (name.substr(0, ownName.size()) != ownName || name.substr(ownName.size(), 4) != ".tmp") return false;
+    const std::string_view digits = name.substr(ownName.size() + 4);
+    if (digits.size() > 6) return false;
     for (char c : digits)
         if (c < '0' || c > '9') return false;
     return true;
 }
 
-int RemoveLeftoverTemporaryFiles(const std::string& folder) {
+int RemoveLeftoverTemporaryFiles(const std::string& folder, const std::vector<std::string>& ownNames) {
     std::error_code error;
     fs::directory_iterator entries(folder, error);
     if (error) return 0;
@@ -160,8 +248,12 @@ int RemoveLeftoverTemporaryFiles(const std::string& folder) {
     // Stepped with an error code: a folder that cannot be read to its end ends the sweep, not the program.
     for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
         const fs::directory_entry& entry = *entries;
+        const std::string name = entry.path().filename().string();
+        const bool ours = std::any_of(ownNames.begin(), ownNames.end(), [&](const std::string& own) {
+            return IsWriterTemporaryName(name, own);
+        });
+        if (!ours) continue;
         std::error_code entryError;
-        if (!IsWriterTemporaryName(entry.path().filename().string())) continue;
         if (!fs::is_regular_file(entry.symlink_status(entryError))) continue;
         if (fs::remove(entry.path(), entryError)) ++removed;
     }
@@ -201,6 +293,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t ma
     if (got > size) return std::nullopt;
     bytes.resize(got);
     return bytes;
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    return text.substr(0, 3) == "\xEF\xBB\xBF" ? text.substr(3) : text;
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {

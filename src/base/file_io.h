@@ -2,42 +2,64 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The steps of a whole-file write, so that a caller can route them through its own file operations.
-// Each returns false when it failed.
-class FileWriteSteps {
+// How a file operation ended.
+enum class FileOutcome { Ok, NotFound, IoError, AccessError, Exists, Other };
+
+// The file operations that whole-file writes and the database swap are made of. The program's file-system
+// service implements them (so that tests can watch and fail each step); DirectFileOperations does them
+// straight on the file system.
+class FileOperations {
   public:
-    virtual ~FileWriteSteps() = default;
-    // Creates a file that does not exist yet and writes the bytes into it. When it fails, it leaves no file
-    // of its own behind, and never touches one that it did not create.
-    virtual bool WriteNew(const std::string& path, std::string_view bytes) = 0;
-    // Forces a file, or the entries of a folder, onto the disk.
-    virtual bool Flush(const std::string& path) = 0;
-    virtual bool Rename(const std::string& from, const std::string& to) = 0;
-    virtual bool Remove(const std::string& path) = 0;
+    virtual ~FileOperations() = default;
+    virtual FileOutcome ReadFile(const std::string& path, std::string& bytes) = 0;
+    // Creates a file that does not exist yet, for its owner alone (mode 0600), and writes the bytes into it.
+    // A name already taken answers Exists and that file is left as it is; any other failure leaves no file
+    // of this call behind.
+    virtual FileOutcome WriteNewFile(const std::string& path, std::string_view bytes) = 0;
+    // Renames, replacing an existing target.
+    virtual FileOutcome RenameFile(const std::string& from, const std::string& to) = 0;
+    virtual FileOutcome DeleteFile(const std::string& path) = 0;
+    // Forces a file's written bytes, or a folder's entries, onto the disk before a rename relies on them.
+    virtual FileOutcome FlushToDisk(const std::string& path) = 0;
 };
 
-// The steps done straight on the file system.
-class DirectFileWriteSteps : public FileWriteSteps {
+class DirectFileOperations : public FileOperations {
   public:
-    bool WriteNew(const std::string& path, std::string_view bytes) override;
-    bool Flush(const std::string& path) override;
-    bool Rename(const std::string& from, const std::string& to) override;
-    bool Remove(const std::string& path) override;
+    FileOutcome ReadFile(const std::string& path, std::string& bytes) override;
+    FileOutcome WriteNewFile(const std::string& path, std::string_view bytes) override;
+    FileOutcome RenameFile(const std::string& from, const std::string& to) override;
+    FileOutcome DeleteFile(const std::string& path) override;
+    FileOutcome FlushToDisk(const std::string& path) override;
 };
 
-// Writes the contents whole: into a temporary file beside the target (named "NAME.tmpDIGITS"), flushed to
-// disk, renamed over the target, then the folder flushed. A symbolic link is followed and the file it
+// Writes the contents whole: into a temporary file beside the target (named "NAME.tmpDIGITS", created
+// new and for its owner alone), flushed to disk, given its mode, renamed over the target, then the folder
+// flushed. A temporary name that is already taken belongs to another writer: that file is left alone and
+// a few other names are tried. A symbolic link is followed and the file it
 // points to is replaced; the link stays. An existing target keeps its permission bits (and, where the
 // system allows, its owner); its temporary file is its owner's alone until then. A target that the user may
-// not write (by its mode bits, or a read-only file system) is refused and left as it was. Returns false when
-// anything failed; the old file is then whole.
+// not write (by its mode bits, or a read-only file system) is refused and left as it was; a new file gets
+// the mode new files get. Returns false when anything failed; the old file is then whole.
 bool WriteFileAtomic(const std::string& path, std::string_view contents);
-bool WriteFileAtomic(const std::string& path, std::string_view contents, FileWriteSteps& steps);
+bool WriteFileAtomic(const std::string& path, std::string_view contents, FileOperations& files);
+
+// Gives a written temporary file what the file it is to replace has: its permission bits and, where the
+// system allows (the superuser's writes), its owner and group; a file that will be new gets the mode new
+// files get. False when the mode could not be set.
+bool TakeModeOf(const std::string& temporary, const std::string& target);
+
+// Where the digits of the writer's temporary names come from: random, unless a test puts in its own source
+// (an empty function puts the random one back).
+void UseTemporaryDigits(std::function<unsigned()> source);
+
+// The mode a new file gets: 0666 less the process's file-creation mask (read, not changed).
+unsigned NewFileMode();
 
 // The file a write to the path lands in: the path itself, or the end of its chain of symbolic links.
 std::string WriteTargetOf(const std::string& path);
@@ -47,12 +69,14 @@ std::string WriteTargetOf(const std::string& path);
 // A path that does not exist is writable as far as the file goes.
 bool MayReplaceFile(const std::string& path);
 
-// True for a name the whole-file writer gives its temporary files ("NAME.tmpDIGITS").
-bool IsWriterTemporaryName(std::string_view name);
+// True for a name the whole-file writer gives the temporary files of the file named ownName
+// ("ownName.tmpDIGITS").
+bool IsWriterTemporaryName(std::string_view name, std::string_view ownName);
 
-// Removes the whole-file writer's temporary files left in a folder by a program that ended in the middle
-// of a write. Only regular files whose names follow the writer's pattern are touched. Returns how many.
-int RemoveLeftoverTemporaryFiles(const std::string& folder);
+// Removes the whole-file writer's temporary files that a program ended in the middle of a write left in a
+// folder: only regular files named as the temporary files of one of the given names (the program's own
+// files); a user's "notes.tmp1" stays. Returns how many.
+int RemoveLeftoverTemporaryFiles(const std::string& folder, const std::vector<std::string>& ownNames);
 
 // Forces what was written to a file, or the entries of a folder, onto the disk (fsync). Returns false when
 // the path cannot be opened or the flush failed.
@@ -62,6 +86,9 @@ bool FlushToDisk(const std::string& path);
 std::optional<std::string> ReadWholeFile(const std::string& path);
 // The same for a file no larger than maxBytes; a larger one counts as unreadable and is not read.
 std::optional<std::string> ReadWholeFile(const std::string& path, std::size_t maxBytes);
+
+// The text without the UTF-8 byte-order mark that some editors put at its start.
+std::string_view WithoutByteOrderMark(std::string_view text);
 
 // Splits a text into lines at CR LF or LF; a last line without a line end counts as a line.
 std::vector<std::string> SplitLines(std::string_view text);

@@ -66,7 +66,8 @@ RecordReader RecordReader::FromFile(const std::string& path) {
 RecordReader RecordReader::FromText(std::string_view text) {
     RecordReader reader;
     reader.open_ = true;
-    reader.values_ = SplitLines(text);
+    // A byte-order mark that an editor put before the first line is no part of its value.
+    reader.values_ = SplitLines(WithoutByteOrderMark(text));
     return reader;
 }
 

@@ -44,6 +44,21 @@ bool IsRichTextPath(const std::string& path) {
     return path.size() >= 3 && path.compare(path.size() - 3, 3, "rtf") == 0;
 }
 
+// What makes a text costly to lay out beyond its bytes: the line breaks the editor makes paragraphs of (LF,
+// CR LF, a CR alone, the Unicode line and paragraph separators), and the other control characters (but
+// the tab), each of which costs as much as a short line.
+std::size_t LineBreakCount(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue; // one break with its LF
+        if ((c < 0x20 && c != '\t') || c == 0x7F) ++count;
+        if (c == 0xE2 && (text.substr(i + 1, 2) == "\x80\xA8" || text.substr(i + 1, 2) == "\x80\xA9"))
+            ++count;
+    }
+    return count;
+}
+
 } // namespace
 
 FormFileSaveForm& FormFileSave() {
@@ -237,7 +252,7 @@ void FormFileSaveForm::WBspecialPrint() {
     // The program's own scratch copy: when the program folder cannot take it, the editor still shows the
     // sheet, built in memory.
     if (!AppState.AppFolder.empty())
-        ui::Services().FileSystem->WriteFile(JoinPath(AppState.AppFolder, "TempoText.txt"), sheet);
+        ui::Services().FileSystem->WriteFile(JoinPath(AppState.AppFolder, ScratchFileName), sheet);
     RichTextBox1.SetText(sheet);
 }
 
@@ -267,7 +282,9 @@ void FormFileSaveForm::mnuFileNew_Click() {
 }
 
 std::optional<std::string> FormFileSaveForm::LoadEditorFile(const std::string& path) {
-    return ui::RichTextBox::FileText(path, MaxOpenBytes);
+    std::optional<std::string> words = ui::RichTextBox::FileText(path, MaxOpenBytes);
+    if (words && LineBreakCount(*words) > MaxOpenLines) return std::nullopt;
+    return words;
 }
 
 void FormFileSaveForm::Command9_Click() {

@@ -54,9 +54,14 @@ class FormFileSaveForm : public ui::Form {
     void CommandPaste_Click();
     void Command6_Click(); // Exit
 
-    // Larger files are not worksheets; they are refused as unreadable ones are. The bound keeps every
-    // open under a second: a file of one long line is the slowest to lay out and paint.
-    static constexpr std::size_t MaxOpenBytes = 1024u * 1024;
+    // Larger files are not worksheets; they are refused as unreadable ones are. The bounds keep every
+    // open well under a second: laying out costs by the byte on a long line and by the line on many short
+    // ones, so a file is bound in both (a worksheet is about 45 lines and 3 KB). A control character other
+    // than the tab costs as much as a line and counts as one.
+    static constexpr std::size_t MaxOpenBytes = 256u * 1024;
+    static constexpr std::size_t MaxOpenLines = 20000;
+    // The program's own scratch copy of the weight-and-balance worksheet, in the program folder.
+    static constexpr const char* ScratchFileName = "TempoText.txt";
 
     // Today's date in the system's short form, for the weight-and-balance sheet; tests set their own.
     static inline std::function<std::string()> TodayText;

@@ -1,6 +1,8 @@
 // Character encodings of rich-text files.
 #include "richtext/rtf_encoding.h"
 
+#include "base/file_io.h"
+
 namespace {
 constexpr char32_t ReplacementCharacter = 0xFFFD;
 
@@ -95,7 +97,7 @@ bool IsUtf8(std::string_view bytes) {
 }
 
 std::string PlainTextToUtf8(std::string_view bytes) {
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+    bytes = WithoutByteOrderMark(bytes);
     if (IsUtf8(bytes)) return std::string(bytes);
     std::string text;
     for (char c : bytes)

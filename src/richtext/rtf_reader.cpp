@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/file_io.h"
 #include "richtext/rtf_encoding.h"
 
 namespace {
@@ -516,7 +517,7 @@ class Reader {
 } // namespace
 
 bool LooksLikeRtf(std::string_view text) {
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    text = WithoutByteOrderMark(text);
     size_t first = text.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) return false;
     return text.substr(first, 5) == "{\\rtf";

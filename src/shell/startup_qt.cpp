@@ -2,8 +2,11 @@
 #include "shell/startup_qt.h"
 
 #include "airportdb/db_files_qt.h"
+#include "airportdb/db_update.h"
 #include "base/file_io.h"
+#include "base/settings_file.h"
 #include "base/shared_state.h"
+#include "output/form_file_save_form.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
 #include "shell/licence_forms_form.h"
@@ -12,9 +15,25 @@
 #include "shell/splash_forms_form.h"
 #include "ui/platform.h"
 #include "ui/services.h"
+#include "weightbalance/wb_config_files.h"
 
 namespace {
 constexpr const char* SettingsNotSavedText = "The settings could not be saved.";
+
+// The files the program writes into its folder, whose temporary files a crash may leave behind.
+std::vector<std::string> ProgramFolderFileNames() {
+    return {SettingsFileName,
+            WBconfigNumFileName,
+            WBconfigUserFileName,
+            WBconfigOriginalFileName,
+            WBconfigDefaultsFileName,
+            DbFiles::Airports,
+            DbFiles::Runways,
+            DbFiles::Version,
+            DbFiles::Setting,
+            DbFiles::SwapMarker,
+            FormFileSaveForm::ScratchFileName};
+}
 } // namespace
 
 void Main() {
@@ -24,7 +43,8 @@ void Main() {
 void MainInFolder(const std::string& appFolder) {
     AppState.AppFolder = appFolder;
     // A write cut short by a crash or a power cut leaves its temporary file behind; the old file is whole.
-    RemoveLeftoverTemporaryFiles(appFolder);
+    // Only the temporary files of the program's own files go: any other name is the user's.
+    RemoveLeftoverTemporaryFiles(appFolder, ProgramFolderFileNames());
     // A database update cut short by a crash is finished or undone before anything reads the files.
     RepairDatabaseSwap(appFolder);
     // The landing page's load runs over its first LDTextCount boxes, so the counts come first.

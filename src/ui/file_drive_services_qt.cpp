@@ -1,6 +1,6 @@
-// The Qt-side file operations that tell how they failed, and the drive letters.
+// The file-system service's own operations (the ground's, straight on the file system), and the drive
+// letters.
 #include <QStorageInfo>
-#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -11,75 +11,20 @@
 
 namespace ui {
 
-namespace {
-
-FileOutcome OutcomeOfErrno(int error) {
-    switch (error) {
-    case 0:
-        return FileOutcome::Ok;
-    case ENOENT:
-    case ENOTDIR:
-        return FileOutcome::NotFound;
-    case EIO:
-        return FileOutcome::IoError;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return FileOutcome::AccessError;
-    default:
-        return FileOutcome::Other;
-    }
-}
-
-} // namespace
-
 FileOutcome QtFileSystem::ReadFile(const std::string& path, std::string& bytes) {
-    bytes.clear();
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) return FileOutcome::Other;
-    errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return OutcomeOfErrno(errno);
-    char buffer[65536];
-    size_t count = 0;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, count);
-    const bool failed = std::ferror(file) != 0;
-    const int readError = errno;
-    std::fclose(file);
-    if (failed) return readError == 0 ? FileOutcome::IoError : OutcomeOfErrno(readError);
-    return FileOutcome::Ok;
+    return direct_.ReadFile(path, bytes);
 }
-
 FileOutcome QtFileSystem::WriteNewFile(const std::string& path, std::string_view bytes) {
-    errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return OutcomeOfErrno(errno);
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    const int writeError = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (written && closed) return FileOutcome::Ok;
-    const FileOutcome outcome = OutcomeOfErrno(writeError != 0 ? writeError : errno);
-    return outcome == FileOutcome::Ok ? FileOutcome::IoError : outcome;
+    return direct_.WriteNewFile(path, bytes);
 }
-
 FileOutcome QtFileSystem::RenameFile(const std::string& from, const std::string& to) {
-    std::error_code error;
-    std::filesystem::rename(from, to, error);
-    return OutcomeOfErrno(error.value());
+    return direct_.RenameFile(from, to);
 }
-
 FileOutcome QtFileSystem::DeleteFile(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::remove(path, error) && !error) return FileOutcome::NotFound;
-    return OutcomeOfErrno(error.value());
+    return direct_.DeleteFile(path);
 }
-
 FileOutcome QtFileSystem::FlushToDisk(const std::string& path) {
-    errno = 0;
-    if (::FlushToDisk(path)) return FileOutcome::Ok;
-    const FileOutcome outcome = OutcomeOfErrno(errno);
-    return outcome == FileOutcome::Ok ? FileOutcome::IoError : outcome;
+    return direct_.FlushToDisk(path);
 }
 
 bool QtFileSystem::IsReadableFile(const std::string& path) {

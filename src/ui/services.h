@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/file_io.h"
+
 class QImage;
 class QTextDocument;
 
@@ -123,12 +125,13 @@ class ClipboardService {
     virtual void Clear() = 0;
 };
 
-// How a file operation ended.
-enum class FileOutcome { Ok, NotFound, IoError, AccessError, Other };
+// How a file operation ended (the ground's own kinds).
+using ::FileOutcome;
 
-class FileSystemService {
+// The file system: the ground's file operations (FileOperations: read, create new, rename, delete, flush,
+// each telling how it failed), the whole-file save built on them, and the questions the forms ask.
+class FileSystemService : public FileOperations {
   public:
-    virtual ~FileSystemService() = default;
     // The roots of the mounted drives, as "/media/cdrom".
     virtual std::vector<std::string> Drives() = 0;
     virtual bool FileExists(const std::string& path) = 0;
@@ -139,24 +142,13 @@ class FileSystemService {
     // Deletes a file; False, and the file left, when it is missing or read-only for this user.
     virtual bool RemoveFile(const std::string& path) = 0;
     virtual bool MakeFolder(const std::string& path) = 0;
-    // Writes the file whole through WriteNewFile, FlushToDisk, RenameFile and the folder's FlushToDisk
-    // (temporary file beside the target, through a symbolic link, keeping the target's permission bits);
-    // False, and the old file intact, on failure or when the file is read-only for this user.
+    // Writes the file whole with the ground's writer (WriteFileAtomic) through this service's own
+    // operations: a temporary file beside the target made by WriteNewFile, FlushToDisk, RenameFile and the
+    // folder's FlushToDisk; False, and the old file intact, on failure or when the file is read-only.
     virtual bool WriteFile(const std::string& path, const std::string& contents) = 0;
     // The type description the desktop shows for an existing file ("plain text document");
     // "" when there is no such file or no description.
     virtual std::string TypeDescription(const std::string& path) = 0;
-
-    // Operations that tell how they failed, for callers whose messages depend on it.
-    virtual FileOutcome ReadFile(const std::string& path, std::string& bytes) = 0;
-    // Creates or replaces the file with exactly these bytes (no temporary file: callers that replace a file
-    // write a temporary one with this, flush it with FlushToDisk and rename it).
-    virtual FileOutcome WriteNewFile(const std::string& path, std::string_view bytes) = 0;
-    // Renames, replacing an existing target.
-    virtual FileOutcome RenameFile(const std::string& from, const std::string& to) = 0;
-    virtual FileOutcome DeleteFile(const std::string& path) = 0;
-    // Forces a file's written bytes, or a folder's entries, onto the disk before a rename relies on them.
-    virtual FileOutcome FlushToDisk(const std::string& path) = 0;
     // A regular file that can be opened for reading.
     virtual bool IsReadableFile(const std::string& path) = 0;
 };

@@ -397,35 +397,8 @@ bool QtFileSystem::RemoveFile(const std::string& path) {
     return std::filesystem::remove(path, error) && !error;
 }
 
-namespace {
-
-// The whole-file writer's steps through the service's own operations, so that a replaced service (the
-// tests' double) sees and can fail each of them.
-class ServiceWriteSteps : public FileWriteSteps {
-  public:
-    explicit ServiceWriteSteps(FileSystemService& fileSystem) : fileSystem_(fileSystem) {}
-    bool WriteNew(const std::string& path, std::string_view bytes) override {
-        if (fileSystem_.WriteNewFile(path, bytes) == FileOutcome::Ok) return true;
-        Remove(path); // what a failed write left of the file
-        return false;
-    }
-    bool Flush(const std::string& path) override { return fileSystem_.FlushToDisk(path) == FileOutcome::Ok; }
-    bool Rename(const std::string& from, const std::string& to) override {
-        return fileSystem_.RenameFile(from, to) == FileOutcome::Ok;
-    }
-    bool Remove(const std::string& path) override {
-        return fileSystem_.FileExists(path) && fileSystem_.DeleteFile(path) == FileOutcome::Ok;
-    }
-
-  private:
-    FileSystemService& fileSystem_;
-};
-
-} // namespace
-
 bool QtFileSystem::WriteFile(const std::string& path, const std::string& contents) {
-    ServiceWriteSteps steps(*this);
-    return WriteFileAtomic(path, contents, steps);
+    return WriteFileAtomic(path, contents, *this);
 }
 
 std::string QtFileSystem::TypeDescription(const std::string& path) {

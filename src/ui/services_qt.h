@@ -73,6 +73,7 @@ class QtFileSystem : public FileSystemService {
     bool CopyFile(const std::string& from, const std::string& to) override;
     bool RemoveFile(const std::string& path) override;
     bool MakeFolder(const std::string& path) override;
+    // The ground's operations, straight on the file system.
     FileOutcome ReadFile(const std::string& path, std::string& bytes) override;
     FileOutcome WriteNewFile(const std::string& path, std::string_view bytes) override;
     FileOutcome RenameFile(const std::string& from, const std::string& to) override;
@@ -81,6 +82,9 @@ class QtFileSystem : public FileSystemService {
     bool IsReadableFile(const std::string& path) override;
     bool WriteFile(const std::string& path, const std::string& contents) override;
     std::string TypeDescription(const std::string& path) override;
+
+  private:
+    DirectFileOperations direct_;
 };
 
 // Drive letters from the folders given, else from the mounted removable and optical volumes.

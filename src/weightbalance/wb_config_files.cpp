@@ -169,8 +169,7 @@ WBconfigFile WBconfigFile::FromFile(const std::string& path) {
 WBconfigFile WBconfigFile::FromText(std::string_view text) {
     WBconfigFile file;
     // A byte-order mark that an editor put before the first line is no part of the BOW.
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    file.lines_ = SplitLines(text);
+    file.lines_ = SplitLines(WithoutByteOrderMark(text));
     return file;
 }
 

@@ -1,5 +1,6 @@
 #include "base/file_io.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include "base/record_file.h"
 #include "base/settings_file.h"
 #include "support/test_folder.h"
+#include "support/fixed_temporary_digits.h"
 
 namespace {
 
@@ -39,20 +41,21 @@ class FileIoTest : public ::testing::Test {
 };
 
 // Records the steps and fails the one asked.
-class RecordedSteps : public DirectFileWriteSteps {
+class RecordedSteps : public DirectFileOperations {
   public:
-    bool WriteNew(const std::string& path, std::string_view bytes) override {
-        return Step("write", path) && DirectFileWriteSteps::WriteNew(path, bytes);
+    FileOutcome WriteNewFile(const std::string& path, std::string_view bytes) override {
+        return Step("write", path) ? DirectFileOperations::WriteNewFile(path, bytes) : FileOutcome::IoError;
     }
-    bool Flush(const std::string& path) override {
-        return Step("flush", path) && DirectFileWriteSteps::Flush(path);
+    FileOutcome FlushToDisk(const std::string& path) override {
+        return Step("flush", path) ? DirectFileOperations::FlushToDisk(path) : FileOutcome::IoError;
     }
-    bool Rename(const std::string& from, const std::string& to) override {
-        return Step("rename", from + " " + to) && DirectFileWriteSteps::Rename(from, to);
+    FileOutcome RenameFile(const std::string& from, const std::string& to) override {
+        return Step("rename", from + " " + to) ? DirectFileOperations::RenameFile(from, to)
+                                               : FileOutcome::IoError;
     }
-    bool Remove(const std::string& path) override {
+    FileOutcome DeleteFile(const std::string& path) override {
         Step("remove", path);
-        return DirectFileWriteSteps::Remove(path);
+        return DirectFileOperations::DeleteFile(path);
     }
     bool Step(const std::string& kind, const std::string& what) {
         Log.push_back(kind + " " + what);
@@ -70,7 +73,7 @@ TEST_F(FileIoTest, AReplacementKeepsTheModeAndIsFlushedBeforeAndAfterTheRename) 
     EXPECT_EQ(Mode(Path("settings.ini")), 0640u);
     ASSERT_EQ(steps.Log.size(), 4u);
     const std::string temporary = steps.Log[0].substr(6);
-    EXPECT_TRUE(IsWriterTemporaryName(fs::path(temporary).filename().string())) << temporary;
+    EXPECT_TRUE(IsWriterTemporaryName(fs::path(temporary).filename().string(), "settings.ini")) << temporary;
     EXPECT_EQ(fs::path(temporary).parent_path(), fs::path(folder_.Path()));
     EXPECT_EQ(steps.Log[1], "flush " + temporary);
     EXPECT_EQ(steps.Log[2], "rename " + temporary + " " + Path("settings.ini"));
@@ -79,19 +82,24 @@ TEST_F(FileIoTest, AReplacementKeepsTheModeAndIsFlushedBeforeAndAfterTheRename) 
     // A new file gets the usual mode for new files.
     const mode_t mask = ::umask(022);
     ASSERT_TRUE(WriteFileAtomic(Path("fresh.txt"), "x"));
+    EXPECT_EQ(NewFileMode(), 0644u);
+    ::umask(027);
+    ASSERT_TRUE(WriteFileAtomic(Path("fresh2.txt"), "x"));
     ::umask(mask);
     EXPECT_EQ(Mode(Path("fresh.txt")), 0644u);
+    EXPECT_EQ(Mode(Path("fresh2.txt")), 0640u);
 }
 
-// The new contents of a file that only its owner may read are never in a file that others may open, not
-// even the temporary file while it is being written.
-TEST_F(FileIoTest, TheTemporaryFileOfAPrivateFileIsPrivateFromTheStart) {
-    class ModeAtCreation : public DirectFileWriteSteps {
+// The new contents are never in a file that others may open, not even the temporary file while it is
+// being written: it is made for its owner alone, and takes its mode only when whole.
+TEST_F(FileIoTest, TheTemporaryFileIsPrivateFromTheStart) {
+    class ModeAtCreation : public DirectFileOperations {
       public:
-        bool WriteNew(const std::string& path, std::string_view bytes) override {
-            const bool written = DirectFileWriteSteps::WriteNew(path, bytes);
+        FileOutcome WriteNewFile(const std::string& path, std::string_view bytes) override {
+            const FileOutcome written = DirectFileOperations::WriteNewFile(path, bytes);
             struct stat status {};
-            if (written && ::stat(path.c_str(), &status) == 0) Mode = status.st_mode & 07777;
+            if (written == FileOutcome::Ok && ::stat(path.c_str(), &status) == 0)
+                Mode = status.st_mode & 07777;
             return written;
         }
         unsigned Mode = 07777;
@@ -100,12 +108,12 @@ TEST_F(FileIoTest, TheTemporaryFileOfAPrivateFileIsPrivateFromTheStart) {
     Make("private.txt", "old secret", 0600);
     ModeAtCreation steps;
     ASSERT_TRUE(WriteFileAtomic(Path("private.txt"), "new secret", steps));
-    EXPECT_EQ(steps.Mode & 077, 0u) << std::oct << steps.Mode;
+    EXPECT_EQ(steps.Mode, 0600u) << std::oct << steps.Mode;
     EXPECT_EQ(Mode(Path("private.txt")), 0600u);
-    // A new file and a file others may read keep their usual modes.
+    // A new file and a file others may read get their usual modes once written.
     ModeAtCreation fresh;
     ASSERT_TRUE(WriteFileAtomic(Path("fresh.txt"), "x", fresh));
-    EXPECT_EQ(fresh.Mode, 0644u);
+    EXPECT_EQ(fresh.Mode, 0600u);
     EXPECT_EQ(Mode(Path("fresh.txt")), 0644u);
     Make("shared.txt", "old", 0664);
     ASSERT_TRUE(WriteFileAtomic(Path("shared.txt"), "new", steps));
@@ -125,24 +133,47 @@ TEST_F(FileIoTest, AFailedStepLeavesTheOldFileAndNoTemporaryFile) {
     }
 }
 
-// Another writer that takes the temporary name between its choice and its creation keeps its file: the
-// write fails, and removes nothing that it did not make.
-TEST_F(FileIoTest, ATemporaryNameTakenMeanwhileIsLeftToTheOtherWriter) {
-    class NameTakenMeanwhile : public DirectFileWriteSteps {
+// A temporary name that is taken (a file, a link, even one made between the choice and the creation) is
+// another writer's: it is left as it is, and the write tries another name or fails.
+TEST_F(FileIoTest, ATemporaryNameTakenIsLeftToTheOtherWriter) {
+    Make("kept.txt", "old", 0600);
+    Make("kept.txt.tmp123", "theirs", 0644);
+    fs::create_symlink("kept.txt", Path("kept.txt.tmp124"));
+    {
+        // Every name tried is taken: the write fails and changes nothing.
+        FixedTemporaryDigits digits({123});
+        EXPECT_FALSE(WriteFileAtomic(Path("kept.txt"), "new"));
+        EXPECT_EQ(ReadWholeFile(Path("kept.txt")), "old");
+        EXPECT_EQ(ReadWholeFile(Path("kept.txt.tmp123")), "theirs");
+        EXPECT_EQ(Mode(Path("kept.txt.tmp123")), 0644u);
+        EXPECT_EQ(Entries(), 3u);
+    }
+    {
+        // The next free name serves.
+        FixedTemporaryDigits digits({123, 124, 125});
+        ASSERT_TRUE(WriteFileAtomic(Path("kept.txt"), "new"));
+        EXPECT_EQ(ReadWholeFile(Path("kept.txt")), "new");
+        EXPECT_EQ(ReadWholeFile(Path("kept.txt.tmp123")), "theirs");
+        EXPECT_TRUE(fs::is_symlink(Path("kept.txt.tmp124")));
+        EXPECT_EQ(Entries(), 3u);
+    }
+    // Taken between the choice and the creation.
+    class NameTakenMeanwhile : public DirectFileOperations {
       public:
-        bool WriteNew(const std::string& path, std::string_view bytes) override {
-            Taken = path;
-            std::ofstream(path, std::ios::binary) << "theirs";
-            return DirectFileWriteSteps::WriteNew(path, bytes);
+        FileOutcome WriteNewFile(const std::string& path, std::string_view bytes) override {
+            if (Taken.empty()) {
+                Taken = path;
+                std::ofstream(path, std::ios::binary) << "theirs too";
+            }
+            return DirectFileOperations::WriteNewFile(path, bytes);
         }
         std::string Taken;
     };
-    Make("kept.txt", "old", 0600);
     NameTakenMeanwhile steps;
-    EXPECT_FALSE(WriteFileAtomic(Path("kept.txt"), "new", steps));
-    EXPECT_EQ(ReadWholeFile(Path("kept.txt")), "old");
+    ASSERT_TRUE(WriteFileAtomic(Path("kept.txt"), "newer", steps));
+    EXPECT_EQ(ReadWholeFile(Path("kept.txt")), "newer");
     ASSERT_FALSE(steps.Taken.empty());
-    EXPECT_EQ(ReadWholeFile(steps.Taken), "theirs");
+    EXPECT_EQ(ReadWholeFile(steps.Taken), "theirs too");
 }
 
 TEST_F(FileIoTest, AReadOnlyFileIsRefusedAndKeptAsItWas) {
@@ -214,26 +245,47 @@ TEST_F(FileIoTest, ALinkIsFollowedToTheFileItNamesAndStays) {
     EXPECT_TRUE(fs::is_symlink(Path("dangling.ini")));
 }
 
-TEST_F(FileIoTest, LeftoverTemporaryFilesGoByTheWritersPatternOnly) {
+TEST_F(FileIoTest, LeftoverTemporaryFilesGoOnlyForTheProgramsOwnFiles) {
     struct Case {
         const char* name;
         bool removed;
     };
     const Case cases[] = {
-        {"Zel19p.ini.tmp123", true}, {"DbUpdate.txt.tmp0", true}, {"a.tmp999999", true},
-        {"Zel19p.ini", false},       {"notes.tmp", false},        {".tmp12", false},
-        {"a.tmp1234567", false},     {"a.tmp12x", false},         {"a.tmp12.txt", false},
+        {"Zel19p.ini.tmp123", true},
+        {"DbUpdate.txt.tmp0", true},
+        {"DbUpdate.txt.tmp999999", true},
+        {"Zel19p.ini", false},
+        {"Zel19p.ini.tmp", false},
+        {"Zel19p.ini.tmp1234567", false},
+        {"Zel19p.ini.tmp12x", false},
+        {"Zel19p.ini.tmp12.txt", false},
+        {"xZel19p.ini.tmp1", false},
+        // Names a user gave: never the program's.
+        {"notes.tmp1", false},
+        {"KSEA.a3c.tmp42", false},
+        {"report.tmp2024", false},
+        {".tmp12", false},
     };
     for (const Case& c : cases)
         Make(c.name, "x", 0644);
-    fs::create_directories(Path("folder.tmp5"));
-    fs::create_symlink("Zel19p.ini", Path("link.tmp6"));
-    EXPECT_EQ(RemoveLeftoverTemporaryFiles(folder_.Path()), 3);
+    fs::create_directories(Path("Zel19p.ini.tmp5"));
+    fs::create_symlink("Zel19p.ini", Path("DbUpdate.txt.tmp6"));
+    const std::vector<std::string> own = {"Zel19p.ini", "DbUpdate.txt"};
+    EXPECT_EQ(RemoveLeftoverTemporaryFiles(folder_.Path(), own), 3);
     for (const Case& c : cases)
         EXPECT_EQ(fs::exists(Path(c.name)), !c.removed) << c.name;
-    EXPECT_TRUE(fs::is_directory(Path("folder.tmp5")));
-    EXPECT_TRUE(fs::is_symlink(Path("link.tmp6")));
-    EXPECT_EQ(RemoveLeftoverTemporaryFiles(Path("missing")), 0);
+    EXPECT_TRUE(fs::is_directory(Path("Zel19p.ini.tmp5")));
+    EXPECT_TRUE(fs::is_symlink(Path("DbUpdate.txt.tmp6")));
+    EXPECT_EQ(RemoveLeftoverTemporaryFiles(Path("missing"), own), 0);
+}
+
+TEST_F(FileIoTest, AByteOrderMarkIsNoPartOfARecordFile) {
+    EXPECT_EQ(WithoutByteOrderMark("\xEF\xBB\xBFtext"), "text");
+    EXPECT_EQ(WithoutByteOrderMark("\xEF\xBBtext"), "\xEF\xBBtext");
+    EXPECT_EQ(WithoutByteOrderMark("text\xEF\xBB\xBF"), "text\xEF\xBB\xBF");
+    const RecordReader reader = RecordReader::FromText("\xEF\xBB\xBF\"Opened Field\"\r\n2\r\n");
+    EXPECT_EQ(reader.Text(1), "Opened Field");
+    EXPECT_EQ(reader.Number(2), 2.0);
 }
 
 TEST_F(FileIoTest, RecordFilesAreReadUpToTheirSizeBound) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -385,4 +386,16 @@ TEST_F(SettingsFileDiskTest, PathIsInTheProgramFolder) {
     ResetSharedState();
     AppState.AppFolder = folder_.Path();
     EXPECT_EQ(SettingsFilePath(), Path());
+}
+
+// A byte-order mark that an editor put before the first line reads as if it were not there, and the file
+// written back carries none.
+TEST_F(SettingsFileDiskTest, AFileWithAByteOrderMarkReadsAsWithout) {
+    const std::string text = SettingsText(SampleImage());
+    std::ofstream(Path(), std::ios::binary) << "\xEF\xBB\xBF" << text;
+    const SettingsRead read = ReadSettingsFile(Path());
+    EXPECT_TRUE(read.FromFile);
+    EXPECT_EQ(read.Values, SampleImage());
+    ASSERT_TRUE(WriteSettingsFile(Path(), read.Values));
+    EXPECT_EQ(ReadWholeFile(Path()), text);
 }

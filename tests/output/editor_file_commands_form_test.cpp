@@ -173,8 +173,22 @@ TEST_F(OutputEditorTest, FilesThatCannotBeLoadedShowTheirPath) {
         big.seekp(static_cast<std::streamoff>(FormFileSaveForm::MaxOpenBytes));
         big.put('x'); // one byte past the largest file the editor opens
     }
+    // One line past the most it opens, in each way a file can make lines; control characters count as lines.
+    const size_t lines = FormFileSaveForm::MaxOpenLines + 1;
+    std::string carriageReturns;
+    for (size_t i = 0; i < lines; ++i)
+        carriageReturns += "\r\n";
+    std::ofstream(Path("line_ends.txt"), std::ios::binary) << std::string(lines, '\n');
+    std::ofstream(Path("crlf.txt"), std::ios::binary) << carriageReturns;
+    std::ofstream(Path("cr.txt"), std::ios::binary) << std::string(lines, '\r');
+    std::ofstream(Path("nul.txt"), std::ios::binary) << std::string(lines, '\0');
+    std::string paragraphs = "{\\rtf1 ";
+    for (size_t i = 0; i < lines; ++i)
+        paragraphs += "\\par ";
+    std::ofstream(Path("par.rtf"), std::ios::binary) << paragraphs + "end}";
     for (const std::string& path :
-         {folder_.Path(), std::string("/dev/null"), Path("big.txt"), Path("missing.txt")}) {
+         {folder_.Path(), std::string("/dev/null"), Path("big.txt"), Path("missing.txt"),
+          Path("line_ends.txt"), Path("crlf.txt"), Path("cr.txt"), Path("nul.txt"), Path("par.rtf")}) {
         SCOPED_TRACE(path);
         FormFileSave().mnuFileNew_Click();
         Open(path);
@@ -189,10 +203,31 @@ TEST_F(OutputEditorTest, FilesThatCannotBeLoadedShowTheirPath) {
     EXPECT_EQ(Box().Text(), "kept");
 }
 
+// The largest files by lines open whole; a worksheet is far inside the bound.
+TEST_F(OutputEditorTest, FilesAtTheLineBoundOpen) {
+    AppState.CurrentPage = "none";
+    const size_t lines = FormFileSaveForm::MaxOpenLines;
+    std::string tenByteLines;
+    for (size_t i = 0; i < lines; ++i)
+        tenByteLines += "123456789\n";
+    std::ofstream(Path("line_ends.txt"), std::ios::binary) << std::string(lines, '\n');
+    std::ofstream(Path("ten.txt"), std::ios::binary) << tenByteLines;
+    std::ofstream(Path("tabs.txt"), std::ios::binary) << std::string(lines * 2, '\t') + "\n";
+    // Each LF shows as CR LF, and the opened text ends with five blanks.
+    const std::pair<const char*, size_t> files[] = {
+        {"line_ends.txt", 2 * lines + 5}, {"ten.txt", 11 * lines + 5}, {"tabs.txt", 2 * lines + 2 + 5}};
+    for (const auto& [name, characters] : files) {
+        SCOPED_TRACE(name);
+        Open(Path(name));
+        EXPECT_EQ(FormFileSave().Panel1Text(), "File in Use: " + Path(name));
+        EXPECT_EQ(Box().Text().size(), characters);
+    }
+}
+
 TEST_F(OutputEditorTest, MalformedRichTextFilesOpen) {
     AppState.CurrentPage = "none";
     const std::pair<const char*, std::string> files[] = {
-        {"deep.rtf", "{\\rtf1 " + std::string(300000, '{') + "deep"},
+        {"deep.rtf", "{\\rtf1 " + std::string(200000, '{') + "deep"},
         {"bin.rtf", "{\\rtf1 before\\bin999999999999999 {{{"},
         {"escape.rtf", "{\\rtf1 cut\\'"},
         {"half.rtf", "{\\rtf1 cut\\'e"},

@@ -74,6 +74,19 @@ TEST_F(AirportDataFileTest, SaveAndOpenGiveBackEveryText) {
     }
 }
 
+// A byte-order mark that an editor put before the first line is no part of the airport's name, and the
+// file written back carries none.
+TEST_F(AirportDataFileTest, AFileWithAByteOrderMarkReadsAsWithout) {
+    const std::string text = AirportDataFileText(Departure());
+    Write("bom.a3c", "\xEF\xBB\xBF" + text);
+    const std::optional<AirportDataValues> read = ReadAirportDataFile(Path("bom.a3c"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->AirportInfo, "KXYZ Big Field, Springfield, IL");
+    EXPECT_EQ(read->Box, Departure().Box);
+    ASSERT_TRUE(WriteAirportDataFile(Path("bom.a3c"), *read));
+    EXPECT_EQ(ReadWholeFile(Path("bom.a3c")), text);
+}
+
 TEST_F(AirportDataFileTest, ReadsOnlyTheLinesAskedForAndIgnoresExtraLines) {
     Write("eleven.a3c", Lines(11));
     std::optional<AirportDataValues> landing = ReadAirportDataFile(Path("eleven.a3c"), 11);

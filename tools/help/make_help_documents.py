@@ -308,8 +308,8 @@ DOCUMENTS["dvbh06.hlp"] = ("File saving", [
     ("li", "**Save As**: a name ending in //.rtf// (in lower case) is saved as rich text (fonts, bold, "
            "colours); any other name as plain text. If the file cannot be written, a message says so and "
            "the old file stays as it was."),
-    ("li", "**Open** opens a text or rich-text file of up to 1 MiB (a rich-text file shows its words "
-           "only); **New** starts an empty document; **Delete** deletes the file in use after asking."),
+    ("li", "**Open** opens a text or rich-text file of up to 256 KiB and 20,000 lines (a rich-text "
+           "file shows its words only); **New** starts an empty document; **Delete** deletes the file in use after asking."),
     ("li", "Every text is shown in the worksheet's fixed-pitch font, and lines do not wrap: scroll "
            "sideways to see a long line. A file that is read-only for you is neither replaced by **Save "
            "As** nor removed by **Delete**; saving onto a link writes the file it points to."),
