@@ -21,7 +21,6 @@
 #include "shell/settings_qt.h"
 #include "shell/splash_forms_form.h"
 #include "shell/startup_qt.h"
-#include "support/test_folder.h"
 #include "ui/service_doubles.h"
 #include "wb_form_support.h"
 #include "weightbalance/form1wb_form.h"
@@ -83,18 +82,15 @@ class AsUnprivilegedUser {
     bool switched_ = false;
 };
 
-class WBUnreadConfigTest : public ::testing::Test {
+// The running program, started in the page test's folder.
+class WBUnreadConfigTest : public WBPageTest {
   protected:
-    void SetUp() override {
-        ResetSharedState();
-        SetDecimalSeparator('.');
-    }
     void TearDown() override {
         UnloadAll();
         UnloadIfLoaded<FormSplashForm>();
         UnloadIfLoaded<FormLicenceForm>();
-        ui::DestroyUnloadedForms();
         ForgetUnsavedWBLoading();
+        WBPageTest::TearDown();
     }
     static void UnloadAll() {
         UnloadIfLoaded<FormWBconfigForm>();
@@ -111,21 +107,14 @@ class WBUnreadConfigTest : public ::testing::Test {
         SettingsImage image = DefaultSettings();
         image.ShowAgreement = false;
         image.CurrentPage = "WB";
-        ASSERT_TRUE(WriteFileAtomic(folder_.File(SettingsFileName), SettingsText(image)));
-        MainInFolder(folder_.Path());
+        ASSERT_TRUE(WriteFileAtomic(Path(SettingsFileName), SettingsText(image)));
+        MainInFolder(folder_.string());
         FormSplash().Timer1.TimerEvent();
         FormSplash().Timer1.TimerEvent();
         services.ProgramEnd.EndCalls = 0;
         ASSERT_TRUE(ui::FormSlot<Form1WBForm>::IsVisible());
     }
-    std::vector<std::string> Messages() {
-        std::vector<std::string> texts;
-        for (const ui::MsgBoxCall& call : services.MessageBox.Calls)
-            texts.push_back(call.Text);
-        services.MessageBox.Calls.clear();
-        return texts;
-    }
-    std::string ConfigPath() const { return folder_.File("WBconfig01.txt"); }
+    std::string ConfigPath() const { return Path("WBconfig01.txt"); }
     // What stands at the configuration's path: its bytes, "(folder)" or "(missing)".
     std::string Standing() const {
         std::error_code error;
@@ -148,9 +137,6 @@ class WBUnreadConfigTest : public ::testing::Test {
         page.TextSeat1(2).SetText("185");
         page.TextFuel1.SetText("1500");
     }
-
-    ui::TestServices services;
-    TestFolder folder_{{"WBconfigNum.txt", "WBconfig01.txt", "WBconfig02.txt", "WBconfig.txt"}};
 };
 
 TEST_F(WBUnreadConfigTest, AFileThatCouldNotBeReadIsLeftByteForByteByEverySave) {
@@ -180,7 +166,7 @@ TEST_F(WBUnreadConfigTest, AFileThatCouldNotBeReadIsLeftByteForByteByEverySave) 
         fs::remove_all(ConfigPath());
         ASSERT_TRUE(WriteFileAtomic(ConfigPath(), shipped));
         c.damage();
-        if (c.unprivileged) unprivileged.Own(folder_.Path());
+        if (c.unprivileged) unprivileged.Own(folder_.string());
         const std::string before = Standing();
         const std::string identity = Identity();
         if (c.unprivileged) {
@@ -266,7 +252,7 @@ TEST_F(WBUnreadConfigTest, AFileReadableAgainKeepsItsLoadingAndTakesOnlyWhatWasT
     for (bool typed : {false, true}) {
         SCOPED_TRACE(typed ? "seat 2 typed on the blank page" : "nothing typed");
         ASSERT_TRUE(WriteFileAtomic(ConfigPath(), shipped));
-        unprivileged.Own(folder_.Path());
+        unprivileged.Own(folder_.string());
         unprivileged.Enter();
         fs::permissions(ConfigPath(), fs::perms::none);
         Start();
