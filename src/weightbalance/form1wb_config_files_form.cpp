@@ -19,7 +19,7 @@ namespace {
 
 struct UnsavedLoading {
     std::string Path;
-    WBPageTexts Texts;
+    WBTypedLoading Typed;
 };
 
 std::optional<UnsavedLoading>& Unsaved() {
@@ -29,12 +29,12 @@ std::optional<UnsavedLoading>& Unsaved() {
 
 } // namespace
 
-void KeepUnsavedWBLoading(const std::string& path, const WBPageTexts& texts) {
-    Unsaved() = UnsavedLoading{path, texts};
+void KeepUnsavedWBLoading(const std::string& path, const WBTypedLoading& typed) {
+    Unsaved() = UnsavedLoading{path, typed};
 }
 
-const WBPageTexts* UnsavedWBLoading(const std::string& path) {
-    return Unsaved() && Unsaved()->Path == path ? &Unsaved()->Texts : nullptr;
+const WBTypedLoading* UnsavedWBLoading(const std::string& path) {
+    return Unsaved() && Unsaved()->Path == path ? &Unsaved()->Typed : nullptr;
 }
 
 void ForgetUnsavedWBLoading() {
@@ -100,6 +100,7 @@ void Form1WBForm::ReadWBconfig(int16_t configNum) {
     WBPageTexts texts = PageTexts();
     ShowWBconfigLoading(WBData, unreadable_, texts);
     ShowPageTexts(texts);
+    fileLoading_ = texts;
     ShowWBconfigInEditor();
 }
 
@@ -154,17 +155,20 @@ void Form1WBForm::LoadCurrentSettings() {
     const std::string path = FilePath(WBconfigFileName(WBData.WBconfigNum));
     WBPageTexts texts = PageTexts();
     unreadable_ = LoadCurrentSettingsData(WBconfigFile::FromFile(path), texts, WBData);
-    // The loading a failed save could not write comes back, as the performance pages keep their entries.
-    if (const WBPageTexts* unsaved = UnsavedWBLoading(path)) {
-        texts.SeatBox = unsaved->SeatBox;
-        texts.BaggBox = unsaved->BaggBox;
-        texts.FuelBox = unsaved->FuelBox;
-    }
+    fileLoading_ = texts;
+    // What the user typed and a failed save could not write comes back, as the performance pages keep
+    // their entries; the other boxes show the file's loading.
+    if (const WBTypedLoading* unsaved = UnsavedWBLoading(path)) ApplyTypedWBLoading(*unsaved, texts);
     ShowPageTexts(texts);
 }
 
 bool Form1WBForm::SaveCurrentSettings() {
     const std::string path = FilePath(WBconfigFileName(WBData.WBconfigNum));
+    // A file the page could not read is not the page's to write: nothing of it would survive.
+    if (!PageMayWriteWBconfig(unreadable_, path)) {
+        ui::MsgBox(WBconfigLeftAsItIsMessage(ActiveFileName(), unreadable_));
+        return false;
+    }
     const RecordWriter file = SaveCurrentSettingsRecord(PageTexts(), WBData, unreadable_);
     if (ui::Services().FileSystem->WriteFile(path, file.Contents())) {
         if (UnsavedWBLoading(path)) ForgetUnsavedWBLoading();

@@ -16,6 +16,7 @@
 #include "weightbalance/wb_checks.h"
 #include "weightbalance/wb_config_files.h"
 #include "weightbalance/wb_keys.h"
+#include "weightbalance/wb_typed_loading.h"
 
 class Form1WBForm : public ui::Form {
   public:
@@ -78,7 +79,8 @@ class Form1WBForm : public ui::Form {
     void ShowWBconfigChoice();
     void ApplyWBconfig();
     void LoadCurrentSettings();
-    // False (after its message) when the file could not be written; the old file then stays.
+    // False (after its message) when the file could not be written, or was not written because it could
+    // not be read; the old file then stays.
     bool SaveCurrentSettings();
     void mnuSelectConfigurationUserDefined_Click();
     void mnuSelectConfigurationOriginal_Click();
@@ -142,19 +144,24 @@ class Form1WBForm : public ui::Form {
     void MoveBoxFocus(WBBox target);
 
     void ShowUnreadableMessage();
+    // The focus where a refusal about the configuration puts it: the page's first box shown.
+    void FocusFirstBox();
 
     int contentHeight_ = 0;
     int pageHeight_ = 0;
     WBconfigUnreadable unreadable_;
+    // The loading as the configuration file gave it at the last read: what differs from it is typed.
+    WBPageTexts fileLoading_;
     // The bytes of the station names shown in the labels.
     std::array<std::string, WBSeatRows + 1> seatNameBytes_;
     std::array<std::string, WBBaggRows + 1> baggNameBytes_;
 };
 
-// A loading the page could not save when it was left for another page. It outlives the page and is shown
-// again when the page next loads the same file, until a save of that file succeeds.
-void KeepUnsavedWBLoading(const std::string& path, const WBPageTexts& texts);
-const WBPageTexts* UnsavedWBLoading(const std::string& path);
+// A loading the page could not save when it was left for another page: the boxes the user typed. It
+// outlives the page and is shown again when the page next loads the same file, until a save of that file
+// succeeds.
+void KeepUnsavedWBLoading(const std::string& path, const WBTypedLoading& typed);
+const WBTypedLoading* UnsavedWBLoading(const std::string& path);
 void ForgetUnsavedWBLoading();
 
 // A station name as a label or box shows it (UTF-8, or Windows-1252 bytes decoded), and the text to store

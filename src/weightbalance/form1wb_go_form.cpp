@@ -37,6 +37,16 @@ ui::TextBox& Form1WBForm::StationBox(const WBStationProblem& station) {
     return station.Seat ? TextSeat1(station.Index) : TextBagg1(station.Index);
 }
 
+void Form1WBForm::FocusFirstBox() {
+    if (!Visible()) return;
+    if (WBData.NumSeats >= 1)
+        TextSeat1(1).SetFocus();
+    else if (WBData.NumBaggs >= 1)
+        TextBagg1(1).SetFocus();
+    else
+        TextFuel1.SetFocus();
+}
+
 bool Form1WBForm::ReadPageStationLoads(WBPageTexts& texts) {
     const std::optional<WBStationProblem> problem = ReadStationLoads(texts, WBData);
     ShowPageTexts(texts);
@@ -48,11 +58,12 @@ bool Form1WBForm::ReadPageStationLoads(WBPageTexts& texts) {
 
 void Form1WBForm::CommandGo1_Click() {
     LabelWarning.SetVisible(false);
-    // A configuration without its BOW computes nothing: its value would stand in for the weighing.
-    if (std::optional<std::string> message = CheckConfigurationBOW(unreadable_, ActiveFileName())) {
+    // A configuration without its BOW or its station counts computes nothing: a value standing in for the
+    // weighing, or a count that leaves out stations the pilot loaded, would give a wrong CG.
+    if (std::optional<std::string> message = CheckConfigurationLines(unreadable_, ActiveFileName())) {
         ui::MsgBox(*message);
-        // The BOW boxes are hidden: the focus goes to the page's first box.
-        if (Visible()) TextSeat1(1).SetFocus();
+        // The BOW boxes are hidden and the counts are the editor's: the focus goes to the page's first box.
+        FocusFirstBox();
         return;
     }
     std::string bow = TextBOW.Text(), bowArm = TextBOWarm.Text();
@@ -132,7 +143,7 @@ void Form1WBForm::Command170All_Click() {
 }
 
 void Form1WBForm::MnuTotalWeight_Click() {
-    if (std::optional<std::string> message = CheckConfigurationBOW(unreadable_, ActiveFileName())) {
+    if (std::optional<std::string> message = CheckConfigurationLines(unreadable_, ActiveFileName())) {
         ui::MsgBox(*message);
         return;
     }

@@ -14,7 +14,8 @@ void Form1WBForm::SwitchBack(bool toTakeoff) {
     AppState.FormLeft = TwipsToFormPosition(Left());
     // A failed save has told its message; the switch goes on, and the loading waits for the next visit.
     if (!SaveCurrentSettings())
-        KeepUnsavedWBLoading(FilePath(WBconfigFileName(WBData.WBconfigNum)), PageTexts());
+        KeepUnsavedWBLoading(FilePath(WBconfigFileName(WBData.WBconfigNum)),
+                             TypedWBLoading(PageTexts(), fileLoading_));
     TakeTransferWeight(!(toTakeoff ? TextTOW : TextLndW).Text().empty(), toTakeoff, WBResults);
     const char* target = toTakeoff ? PageName::Takeoff : PageName::Landing;
     // This page is unloaded by the switch: from here on only the shared records.

@@ -235,11 +235,16 @@ void FormWBconfigForm::EnablePage() {
 
 void FormWBconfigForm::CommandDone_Click() {
     const WBDataRecord before = WBData;
-    Text2.SetText(WBCountBoxOnSave(Text2.Text(), WBSeatRows));
-    Text1.SetText(WBCountBoxOnSave(Text1.Text(), WBBaggRows));
+    // A count is a whole number of stations in range, never one forced into range: the page's rows and
+    // Go follow it.
+    if (std::optional<WBEditorRefusal> refusal = CheckWBcountBoxes(EditorTexts())) {
+        ui::MsgBox(refusal->Message);
+        if (ui::TextBox* box = Box(refusal->Box)) box->SetFocus();
+        return;
+    }
     if (WBData.WBconfigNum == WBconfigKind::UserDefined) {
-        WBData.NumSeats = WBCountFromBox(Text2.Text());
-        WBData.NumBaggs = WBCountFromBox(Text1.Text());
+        WBData.NumSeats = *WholeStationCount(Text2.Text(), WBSeatRows);
+        WBData.NumBaggs = *WholeStationCount(Text1.Text(), WBBaggRows);
     }
     if (TextBOW.Text().empty()) {
         TextBOW.SetText("0");

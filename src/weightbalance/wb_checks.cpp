@@ -93,15 +93,24 @@ std::optional<std::string> ReadBOWBoxes(const std::string& bowBox, const std::st
     return std::nullopt;
 }
 
-std::optional<std::string> CheckConfigurationBOW(const WBconfigUnreadable& unreadable,
-                                                 const std::string& fileName) {
-    const std::string file = " of the weight and balance configuration " + fileName + " could not be read: ";
-    if (unreadable.Has(WBconfigLine::BOW))
-        return std::string(WBMessages::CheckBOW) + " Line 1" + file +
-               "enter the BOW under W&B Configuration.";
-    if (unreadable.Has(WBconfigLine::BOWarm))
-        return std::string(WBMessages::CheckBOWarm) + " Line 2" + file +
-               "enter the BOW arm under W&B Configuration.";
+std::optional<std::string> CheckConfigurationLines(const WBconfigUnreadable& unreadable,
+                                                   const std::string& fileName) {
+    struct Needed {
+        int Line;
+        const char* Check;
+        const char* What;
+    };
+    const Needed needed[] = {
+        {WBconfigLine::BOW, WBMessages::CheckBOW, "the BOW"},
+        {WBconfigLine::BOWarm, WBMessages::CheckBOWarm, "the BOW arm"},
+        {WBconfigLine::NumSeats, "Check the Number of Seats!", "the number of seats"},
+        {WBconfigLine::NumBaggs, "Check the Number of Baggage Areas!", "the number of baggage areas"},
+    };
+    for (const Needed& n : needed)
+        if (unreadable.Has(n.Line))
+            return std::string(n.Check) + " Line " + std::to_string(n.Line) +
+                   " of the weight and balance configuration " + fileName + " could not be read: enter " +
+                   n.What + " under W&B Configuration.";
     return std::nullopt;
 }
 
@@ -129,6 +138,16 @@ std::optional<WBArmProblem> CheckStationArms(const WBDataRecord& data, const WBc
     for (int j = 1; j <= data.NumBaggs && j <= WBBaggRows; ++j)
         if (auto problem = check(false, j, data.BaggWeight[j], data.BaggArm[j], WBconfigLine::BaggArm(j)))
             return problem;
+    return std::nullopt;
+}
+
+std::optional<WBEditorRefusal> CheckWBcountBoxes(const WBEditorTexts& editor) {
+    if (!WholeStationCount(editor.SeatCountBox, WBSeatRows))
+        return WBEditorRefusal{{WBEditorBox::SeatCount, 0},
+                               "Check the Number of Seats! Enter a whole number from 1 to 24."};
+    if (!WholeStationCount(editor.BaggCountBox, WBBaggRows))
+        return WBEditorRefusal{{WBEditorBox::BaggCount, 0},
+                               "Check the Number of Baggage Areas! Enter a whole number from 1 to 10."};
     return std::nullopt;
 }
 

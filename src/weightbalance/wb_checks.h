@@ -45,10 +45,11 @@ std::optional<std::string> CheckBOWBoxesFilled(std::string& bowBox, std::string&
 std::optional<std::string> ReadBOWBoxes(const std::string& bowBox, const std::string& bowArmBox,
                                         WBDataRecord& data);
 
-// What Go needs of the configuration in use before it computes. Its BOW and BOW arm: the message when the
-// line of either could not be read from the file.
-std::optional<std::string> CheckConfigurationBOW(const WBconfigUnreadable& unreadable,
-                                                 const std::string& fileName);
+// What Go and Total Weight need of the configuration in use before they take the loading: its BOW, BOW
+// arm and the two station counts. The message for the first of their lines that could not be read from
+// the file.
+std::optional<std::string> CheckConfigurationLines(const WBconfigUnreadable& unreadable,
+                                                   const std::string& fileName);
 // The arm of each station in use that holds a load (as ReadStationLoads read it): read from the file and
 // above 0. The first station without one, in page order, and its message; nothing when every one has it.
 struct WBArmProblem {
@@ -66,6 +67,9 @@ struct WBEditorRefusal {
     WBEditorBox Box;
     std::string Message;
 };
+// The editor's count boxes: each a whole number of stations within 1..24 (seats) and 1..10 (baggage
+// areas). The first box refused, seats first, with its message; nothing when both may be saved.
+std::optional<WBEditorRefusal> CheckWBcountBoxes(const WBEditorTexts& editor);
 std::optional<WBEditorRefusal> CheckWBsettingsEntries(const WBEditorTexts& editor, int16_t configNum,
                                                       int numSeats, int numBaggs);
 

@@ -3,6 +3,7 @@
 
 #include "base/numbers.h"
 
+#include <cmath>
 #include <filesystem>
 
 #include "base/file_io.h"
@@ -74,10 +75,13 @@ void ReadText(const WBconfigFile& file, int line, std::string& target) {
     if (file.Has(line)) target = file.Text(line);
 }
 
+// A count that could not be read leaves no station in use: a count from elsewhere would show rows, and
+// compute loads, of stations the configuration may not have.
 void ReadCount(const WBconfigFile& file, const WBconfigUnreadable& unreadable, int line, int max,
                int16_t& target) {
-    if (!file.Has(line) || unreadable.Has(line)) return;
-    if (std::optional<int16_t> count = StrictCountField(file.Text(line), max)) target = *count;
+    std::optional<int16_t> count;
+    if (file.Has(line) && !unreadable.Has(line)) count = StrictCountField(file.Text(line), max);
+    target = count.value_or(0);
 }
 
 // The line numbers as the message lists them: "67, 68", three or more in a row as "61-111".
@@ -154,6 +158,12 @@ std::optional<int16_t> StationCountField(std::string_view text, int max) {
     return CountWithin(LeadingNumber(text), max);
 }
 
+std::optional<int16_t> WholeStationCount(std::string_view text, int max) {
+    const std::optional<double> value = StrictNumber(text);
+    if (!value || *value != std::floor(*value)) return std::nullopt;
+    return CountWithin(value, max);
+}
+
 WBconfigFile WBconfigFile::FromFile(const std::string& path) {
     const std::optional<std::string> bytes = ReadRecordFileBytes(path);
     if (bytes) return FromText(*bytes);
@@ -162,7 +172,16 @@ WBconfigFile WBconfigFile::FromFile(const std::string& path) {
     const bool tooLarge = std::filesystem::is_regular_file(path, error) &&
                           std::filesystem::file_size(path, error) > MaxRecordFileBytes && !error;
     WBconfigFile file;
-    file.trouble_ = tooLarge ? "the file is too large" : "the file is missing or cannot be opened";
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    file.missing_ = status.type() == std::filesystem::file_type::not_found;
+    if (tooLarge)
+        file.trouble_ = "the file is too large";
+    else if (file.missing_)
+        file.trouble_ = "the file is missing";
+    else if (std::filesystem::is_directory(path, error))
+        file.trouble_ = "it is a folder";
+    else
+        file.trouble_ = "the file cannot be opened";
     return file;
 }
 
@@ -189,6 +208,8 @@ std::string ShownWBconfigValue(const WBconfigUnreadable& unreadable, int line, d
 WBconfigUnreadable FindUnreadableWBconfigLines(const WBconfigFile& file) {
     WBconfigUnreadable unreadable;
     unreadable.Trouble = file.Trouble();
+    unreadable.NotRead = !file.IsOpen() && !file.Missing();
+    unreadable.Missing = file.Missing();
     if (file.IsOpen() && file.Count() == 0) unreadable.Trouble = "the file is empty";
     for (int line = 1; line <= WBconfigLineCount; ++line) {
         if (!file.Has(line) || !Usable(file.Text(line), FieldOfLine(line)))
@@ -202,6 +223,21 @@ std::string WBconfigUnreadableMessage(const std::string& fileName, const WBconfi
     if (!unreadable.Trouble.empty()) return message + unreadable.Trouble + ".";
     const bool one = unreadable.Lines.size() == 1;
     return message + (one ? "line " : "lines ") + LineList(unreadable.Lines) + ".";
+}
+
+bool PageMayWriteWBconfig(const WBconfigUnreadable& unreadable, const std::string& path) {
+    if (unreadable.NotRead) return false;
+    if (!unreadable.Missing) return true;
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    return status.type() == std::filesystem::file_type::not_found;
+}
+
+std::string WBconfigLeftAsItIsMessage(const std::string& fileName, const WBconfigUnreadable& unreadable) {
+    std::string why = unreadable.Trouble.empty() ? "" : " (" + unreadable.Trouble + ")";
+    return "The weight and balance configuration could not be saved: " + fileName +
+           " could not be read when the page opened" + why +
+           ", so it is left as it is. Enter the configuration under W&B Configuration to write it anew.";
 }
 
 WBconfigUnreadable ReadWBconfigData(const WBconfigFile& file, WBDataRecord& data) {
@@ -341,15 +377,21 @@ RecordWriter SaveWBsettingsRecord(WBEditorTexts& editor, const WBPageTexts& page
     }
     for (int k = 1; k <= WBFuelBoxes; ++k)
         out.Text(page.FuelBox[k]);
-    if (user) {
-        // The editor's Save has put the count boxes into range; a count the boxes cannot give is kept.
-        if (std::optional<int16_t> seats = StationCountField(editor.SeatCountBox, WBSeatRows))
-            data.NumSeats = *seats;
-        if (std::optional<int16_t> baggs = StationCountField(editor.BaggCountBox, WBBaggRows))
-            data.NumBaggs = *baggs;
-    }
-    KeepOr(out, kept, WBconfigLine::NumSeats, [&] { out.Number(data.NumSeats); });
-    KeepOr(out, kept, WBconfigLine::NumBaggs, [&] { out.Number(data.NumBaggs); });
+    // The editor's Save has refused a count box that is not a whole number in range. Configuration 2 keeps
+    // its stored counts, but one whose line could not be read is mended from its box; a count neither box
+    // nor file can give goes back as the file had it.
+    auto count = [&](int line, const std::string& box, int max, int16_t& target) {
+        if (user || unreadable.Has(line)) {
+            if (std::optional<int16_t> typed = WholeStationCount(box, max)) {
+                target = *typed;
+                out.Number(target);
+                return;
+            }
+        }
+        KeepOr(out, unreadable, line, [&] { out.Number(target); });
+    };
+    count(WBconfigLine::NumSeats, editor.SeatCountBox, WBSeatRows, data.NumSeats);
+    count(WBconfigLine::NumBaggs, editor.BaggCountBox, WBBaggRows, data.NumBaggs);
     return out;
 }
 

@@ -89,6 +89,8 @@ bool WriteWBconfigNumFile(const std::string& path, int16_t configNum);
 
 // A count field: the leading number rounded half to even, when it lies in 1..max; else nothing.
 std::optional<int16_t> StationCountField(std::string_view text, int max);
+// A count as the editor saves it: a whole strict number within 1..max; else nothing.
+std::optional<int16_t> WholeStationCount(std::string_view text, int max);
 
 // A configuration file as read: its lines as they stand, numbered from 1, and what kept it from being read
 // at all. Lines end at CR LF or LF; a quoted value is unquoted as in every record file.
@@ -100,6 +102,8 @@ class WBconfigFile {
     // "" when the file was read (even when it is empty); else why not, for the user.
     const std::string& Trouble() const { return trouble_; }
     bool IsOpen() const { return trouble_.empty(); }
+    // Nothing stood at the path: not read, but nothing in it is lost either.
+    bool Missing() const { return missing_; }
     int Count() const { return static_cast<int>(lines_.size()); }
     bool Has(int line) const { return line >= 1 && line <= Count(); }
     // The value of a line, unquoted; "" when absent.
@@ -109,14 +113,19 @@ class WBconfigFile {
 
   private:
     std::string trouble_;
+    bool missing_ = false;
     std::vector<std::string> lines_;
 };
 
 // What a configuration file could not give: why the whole file could not be read, and each line that
-// cannot be used with the file's own text of it ("" for a line past the end).
+// cannot be used with the file's own text of it ("" for a line past the end). NotRead: something stands
+// at the path (too large, a folder, not readable) that could not be read at all, so nothing of it is known
+// and the page must not write over it; Missing: nothing stood there.
 struct WBconfigUnreadable {
     std::string Trouble;
     std::map<int, std::string> Lines;
+    bool NotRead = false;
+    bool Missing = false;
 
     bool Any() const { return !Trouble.empty() || !Lines.empty(); }
     bool Has(int line) const { return Lines.count(line) != 0; }
@@ -137,16 +146,24 @@ WBconfigUnreadable FindUnreadableWBconfigLines(const WBconfigFile& file);
 // lines 67, 68." (three or more lines in a row as "61-111"; a file not read at all says why).
 std::string WBconfigUnreadableMessage(const std::string& fileName, const WBconfigUnreadable& unreadable);
 
+// Whether the page's own save may write the file at the path: not over a file it could not read, nor
+// over one that was missing when it was read and stands there now. The configuration editor's Save,
+// which gives every value, writes a fresh file whatever stood there.
+bool PageMayWriteWBconfig(const WBconfigUnreadable& unreadable, const std::string& path);
+// The page's message when it leaves such a file as it is.
+std::string WBconfigLeftAsItIsMessage(const std::string& fileName, const WBconfigUnreadable& unreadable);
+
 // The reader of a configuration file into WBData: every value it can use; what it cannot use keeps its
-// value. Returns what it could not use.
+// value, but for a count: an unreadable count is 0, no station in use, never a count that stood in for
+// the file's. Returns what it could not use.
 WBconfigUnreadable ReadWBconfigData(const WBconfigFile& file, WBDataRecord& data);
 // The loading of WBData shown on the page: fuel boxes, station names and loads as plain decimal texts; a
 // load or fuel line that could not be read shows the file's own text of it.
 void ShowWBconfigLoading(const WBDataRecord& data, const WBconfigUnreadable& unreadable, WBPageTexts& page);
 
 // The page's reader of the active file: texts into the boxes and labels as they stand, the arms into
-// WBData, the counts into WBData. Sets neither BOW nor the names, loads or fuel of WBData. Returns what it
-// could not use.
+// WBData, the counts into WBData (0 for one that could not be read). Sets neither BOW nor the names, loads
+// or fuel of WBData. Returns what it could not use.
 WBconfigUnreadable LoadCurrentSettingsData(const WBconfigFile& file, WBPageTexts& page, WBDataRecord& data);
 // The page's writer of the active file: the page's texts, the arms and counts of WBData; while
 // configuration 2 is active, the fixed loads of seats 1 and 10 to 18. A BOW, arm, count or name whose line
@@ -156,8 +173,9 @@ RecordWriter SaveCurrentSettingsRecord(const WBPageTexts& page, const WBDataReco
 
 // The editor's writer of the active file. Takes BOW and its arm (both configurations) and, in
 // configuration 1, the names, the arms and the counts from the editor into WBData; an empty arm box
-// becomes "0" first. In configuration 2 a stored arm or count whose line could not be read is written back
-// as the file had it.
+// becomes "0" first. In configuration 2 a stored arm whose line could not be read is written back as the
+// file had it, and a count whose line could not be read is taken from its box (whole and in range; else
+// written back as the file had it).
 RecordWriter SaveWBsettingsRecord(WBEditorTexts& editor, const WBPageTexts& page, WBDataRecord& data,
                                   const WBconfigUnreadable& unreadable = {});
 // The editor's reader of "WBconfig.txt": its values into the editor's boxes, the page's station and

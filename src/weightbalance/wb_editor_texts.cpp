@@ -7,8 +7,8 @@ void ShowWBconfigInEditorTexts(const WBDataRecord& data, const WBconfigUnreadabl
                                WBEditorTexts& editor) {
     editor.BOWBox = ShownWBconfigValue(unreadable, WBconfigLine::BOW, data.BOW);
     editor.BOWarmBox = ShownWBconfigValue(unreadable, WBconfigLine::BOWarm, data.BOWarm);
-    editor.SeatCountBox = NumberText(data.NumSeats);
-    editor.BaggCountBox = NumberText(data.NumBaggs);
+    editor.SeatCountBox = ShownWBconfigValue(unreadable, WBconfigLine::NumSeats, data.NumSeats);
+    editor.BaggCountBox = ShownWBconfigValue(unreadable, WBconfigLine::NumBaggs, data.NumBaggs);
     for (int i = 1; i <= WBSeatRows; ++i) {
         editor.SeatName[i] = data.SeatName[i];
         editor.SeatArm[i] = ShownWBconfigValue(unreadable, WBconfigLine::SeatArm(i), data.SeatArm[i]);

@@ -128,15 +128,3 @@ std::optional<int16_t> WBCountOnEnter(const std::string& text, int max) {
     if (!number) return std::nullopt;
     return static_cast<int16_t>(Clamp16(RoundHalfEven(*number), max));
 }
-
-std::string WBCountBoxOnSave(const std::string& text, int max) {
-    if (text.empty()) return "1";
-    const double number = LenientNumber(text);
-    if (number > max) return std::to_string(max);
-    if (number < 1) return "1";
-    return text;
-}
-
-int16_t WBCountFromBox(const std::string& text) {
-    return static_cast<int16_t>(RoundHalfEven(LenientNumber(text)));
-}

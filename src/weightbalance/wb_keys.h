@@ -39,7 +39,3 @@ WBEditorBox WBEditorDownTarget(WBEditorBox box);
 // Enter in a count box: the box's number rounded half to even and held within 1..max; nothing when the
 // box holds no number.
 std::optional<int16_t> WBCountOnEnter(const std::string& text, int max);
-// Save's rule for a count box: empty gives "1", a number above max gives max, below 1 gives "1"; any
-// other text stays as typed. The count is then the box's number rounded half to even.
-std::string WBCountBoxOnSave(const std::string& text, int max);
-int16_t WBCountFromBox(const std::string& text);

@@ -328,7 +328,7 @@ TEST_F(Form1WBPage, MissingFilesOpenAnEmptyPageThatComputesNothing) {
     EXPECT_FALSE(page.TextSeat1(1).Visible());
     EXPECT_EQ(Messages(),
               std::vector<std::string>{"The weight and balance configuration WBconfig01.txt could "
-                                       "not be read: the file is missing or cannot be opened."});
+                                       "not be read: the file is missing."});
     page.CommandGo1_Click();
     EXPECT_EQ(Messages(),
               std::vector<std::string>{

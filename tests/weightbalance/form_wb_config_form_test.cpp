@@ -76,18 +76,43 @@ TEST_F(WBEditorTest, OpensOverTheDisabledPageWithTheActiveConfiguration) {
 }
 
 TEST_F(WBEditorTest, CountBoxesOnSave) {
+    // A count that is not a whole number of stations in range is named and refused, never forced into
+    // range: nothing is written and the counts stay.
+    const std::string before = *ReadWholeFile(Path("WBconfig01.txt"));
+    const char* seatsRefused = "Check the Number of Seats! Enter a whole number from 1 to 24.";
+    const char* baggsRefused = "Check the Number of Baggage Areas! Enter a whole number from 1 to 10.";
+    struct Refused {
+        const char* seats;
+        const char* baggs;
+        const char* message;
+    } refused[] = {
+        {"", "3", seatsRefused},    {"30", "3", seatsRefused},   {"0", "3", seatsRefused},
+        {"2O", "3", seatsRefused},  {"18.5", "3", seatsRefused}, {"18", "", baggsRefused},
+        {"18", "12", baggsRefused}, {"18", "0", baggsRefused},
+    };
+    for (const Refused& c : refused) {
+        SCOPED_TRACE(std::string(c.seats) + " / " + c.baggs);
+        FormWBconfigForm& editor = OpenEditor();
+        Messages();
+        editor.Text2.SetText(c.seats);
+        editor.Text1.SetText(c.baggs);
+        editor.CommandDone.Press();
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+        EXPECT_TRUE((c.message == seatsRefused ? editor.Text2 : editor.Text1).HasFocus());
+        EXPECT_EQ(editor.Text2.Text(), c.seats);
+        EXPECT_TRUE(FormWBconfigIsLoaded());
+        EXPECT_EQ(WBData.NumSeats, 18);
+        EXPECT_EQ(WBData.NumBaggs, 3);
+        EXPECT_EQ(*ReadWholeFile(Path("WBconfig01.txt")), before);
+        editor.CommandCancel.Press();
+        ui::DestroyUnloadedForms();
+    }
+
     struct Case {
         const char* seats;
         const char* baggs;
-        const char* seatsShown;
-        const char* baggsShown;
         int16_t numSeats, numBaggs;
-    } cases[] = {
-        {"", "", "1", "1", 1, 1},
-        {"30", "12", "24", "10", 24, 10},
-        {"0", "0", "1", "1", 1, 1},
-        {"20", "4", "20", "4", 20, 4},
-    };
+    } cases[] = {{"20", "4", 20, 4}, {"1", "1", 1, 1}, {"24", "10", 24, 10}, {"18.0", "3", 18, 3}};
     for (const Case& c : cases) {
         FormWBconfigForm& editor = OpenEditor();
         // Every station that the counts may bring into use has its arm.
@@ -98,8 +123,6 @@ TEST_F(WBEditorTest, CountBoxesOnSave) {
         editor.Text2.SetText(c.seats);
         editor.Text1.SetText(c.baggs);
         editor.CommandDone.Press();
-        EXPECT_EQ(editor.Text2.Text(), c.seatsShown) << c.seats; // the form object lives until destroyed
-        EXPECT_EQ(editor.Text1.Text(), c.baggsShown) << c.baggs;
         EXPECT_EQ(WBData.NumSeats, c.numSeats) << c.seats;
         EXPECT_EQ(WBData.NumBaggs, c.numBaggs) << c.baggs;
         EXPECT_FALSE(FormWBconfigIsLoaded());
@@ -107,6 +130,7 @@ TEST_F(WBEditorTest, CountBoxesOnSave) {
         const std::vector<std::string> lines = FileLines("WBconfig01.txt");
         ASSERT_EQ(lines.size(), 111u);
         EXPECT_EQ(lines[WBconfigLine::NumSeats - 1], std::to_string(c.numSeats));
+        EXPECT_EQ(lines[WBconfigLine::NumBaggs - 1], std::to_string(c.numBaggs));
         // The page is laid out again for the new counts at once.
         EXPECT_TRUE(Form1WB().TextSeat1(c.numSeats).Visible());
         if (c.numSeats < 24) {
@@ -127,7 +151,7 @@ TEST_F(WBEditorTest, EmptyBOWOrArmStopsSaveAndWritesNothing) {
         FormWBconfigForm& editor = OpenEditor();
         editor.TextBOW.SetText(c.bow);
         editor.TextBOWarm.SetText(c.arm);
-        editor.Text2.SetText("30");
+        editor.Text2.SetText("20");
         editor.CommandDone.Press();
         EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
         EXPECT_EQ(editor.TextBOW.Text(), c.bow[0] ? c.bow : "0");
@@ -135,8 +159,8 @@ TEST_F(WBEditorTest, EmptyBOWOrArmStopsSaveAndWritesNothing) {
         EXPECT_TRUE(FormWBconfigIsLoaded());
         EXPECT_FALSE(Form1WB().Enabled());
         // The counts are set before the check, as they are shown.
-        EXPECT_EQ(editor.Text2.Text(), "24");
-        EXPECT_EQ(WBData.NumSeats, 24);
+        EXPECT_EQ(editor.Text2.Text(), "20");
+        EXPECT_EQ(WBData.NumSeats, 20);
         EXPECT_EQ(*ReadWholeFile(Path("WBconfig01.txt")), before);
         editor.CommandCancel.Press();
         ui::DestroyUnloadedForms();

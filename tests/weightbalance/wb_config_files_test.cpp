@@ -196,8 +196,9 @@ TEST_F(WBConfigFilesTest, OlderLayoutGivesItsCountsToTheLandingFuel) {
     ReadWBconfigData(WBconfigFile::FromFile(Path(WBconfigDefaultsFileName)), WBData);
     EXPECT_EQ(WBData.FuelLoad[4], 18);
     EXPECT_EQ(WBData.FuelLoad[5], 3);
-    EXPECT_EQ(WBData.NumSeats, 9);
-    EXPECT_EQ(WBData.NumBaggs, 2);
+    // Its counts lie past its end: no station is in use, none kept from before.
+    EXPECT_EQ(WBData.NumSeats, 0);
+    EXPECT_EQ(WBData.NumBaggs, 0);
 
     // The editor's reader takes it in its own layout.
     WBPageTexts page;
@@ -241,8 +242,9 @@ TEST_F(WBConfigFilesTest, DamagedFilesApplyWhatTheyHold) {
         LoadCurrentSettingsData(file, page, WBData);
         WBEditorTexts editor;
         LoadWBsettingsData(file, page, editor, WBData);
-        EXPECT_EQ(WBData.NumSeats, 12) << c.name;
-        EXPECT_EQ(WBData.NumBaggs, 4) << c.name;
+        // No count could be read: none stands in for it.
+        EXPECT_EQ(WBData.NumSeats, 0) << c.name;
+        EXPECT_EQ(WBData.NumBaggs, 0) << c.name;
         EXPECT_EQ(WBData.SeatArm[24], 124.25) << c.name;
         EXPECT_EQ(page.FuelBox[2], "3000") << c.name;
         if (std::string(c.name) == "short") {
@@ -260,21 +262,22 @@ TEST_F(WBConfigFilesTest, DamagedFilesApplyWhatTheyHold) {
 }
 
 TEST_F(WBConfigFilesTest, NumberAndCountFields) {
-    // Line 1 (the BOW) and line 110 (the seat count) carry the text; a value that cannot be used keeps the
-    // old one and is listed.
+    // Line 1 (the BOW) and line 110 (the seat count) carry the text; a BOW that cannot be used keeps the
+    // old one, a count none (no station in use); both are listed.
     struct Case {
         const char* text;
         double bow;    // 13650: kept
-        int16_t seats; // 12: kept
+        int16_t seats; // 0: not read
     } cases[] = {
-        {"14000", 14000, 12}, {"\"13800.5\"", 13800.5, 12},
-        {"  -5x", 13650, 12}, {"\"\"", 13650, 12},
-        {"text", 13650, 12},  {"0", 13650, 12},
-        {"24", 24, 24},       {"18.5", 18.5, 18},
-        {"19.5", 19.5, 20},   {"99", 99, 12},
-        {"-3", 13650, 12},    {"\"7 \"", 7, 7},
-        {"4 50", 13650, 12},  {"45O", 13650, 12},
-        {"NaN", 13650, 12},   {"-inf", 13650, 12},
+        {"14000", 14000, 0}, {"\"13800.5\"", 13800.5, 0},
+        {"  -5x", 13650, 0}, {"\"\"", 13650, 0},
+        {"text", 13650, 0},  {"0", 13650, 0},
+        {"24", 24, 24},      {"18.5", 18.5, 18},
+        {"19.5", 19.5, 20},  {"99", 99, 0},
+        {"-3", 13650, 0},    {"\"7 \"", 7, 7},
+        {"4 50", 13650, 0},  {"45O", 13650, 0},
+        {"NaN", 13650, 0},   {"-inf", 13650, 0},
+        {"2O", 13650, 0},    {"25", 25, 0},
     };
     for (const Case& c : cases) {
         SampleData();
@@ -289,7 +292,7 @@ TEST_F(WBConfigFilesTest, NumberAndCountFields) {
         EXPECT_EQ(WBData.NumBaggs, 3) << c.text;
         EXPECT_EQ(WBData.BOWarm, 375) << c.text;
         EXPECT_EQ(unreadable.Has(WBconfigLine::BOW), c.bow == 13650) << c.text;
-        EXPECT_EQ(unreadable.Has(WBconfigLine::NumSeats), c.seats == 12) << c.text;
+        EXPECT_EQ(unreadable.Has(WBconfigLine::NumSeats), c.seats == 0) << c.text;
         // The empty station arms are no numbers; the empty loads and names are as a page leaves them.
         EXPECT_TRUE(unreadable.Has(WBconfigLine::SeatArm(1))) << c.text;
         EXPECT_FALSE(unreadable.Has(WBconfigLine::SeatWeight(1)) ||
@@ -382,7 +385,8 @@ TEST_F(WBConfigFilesTest, EditorSaveWritesTheBoxesAsTyped) {
     EXPECT_EQ(lines[WBconfigLine::BaggName(2) - 1], "\"Bay \"\"2\"\"\"");
     EXPECT_EQ(lines[WBconfigLine::Fuel(2) - 1], "\"3000\"");
     EXPECT_EQ(lines[109], "8");
-    EXPECT_EQ(lines[110], "2");
+    // A count that is not whole (the editor's Save refuses it) never reaches the file: the count stays.
+    EXPECT_EQ(lines[110], "4");
     EXPECT_EQ(editor.SeatArm[5], "0");
     EXPECT_EQ(WBData.SeatArm[5], 0);
     EXPECT_EQ(WBData.SeatArm[6], 206);

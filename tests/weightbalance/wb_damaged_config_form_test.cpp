@@ -72,7 +72,7 @@ TEST_F(WBDamagedTest, DamagedFilesAreToldOnceGoRefusesAndNothingIsSubstituted) {
         std::function<void()> damage;
         const char* loadMessage;
         const char* goMessage;
-        int focusSeat; // 0: the BOW, the focus in the first seat box
+        int focusSeat; // 0: no station row is shown, the focus in the wing fuel box
     } cases[] = {
         {"seat arms typed 4 50 and 45O",
          [&] {
@@ -84,9 +84,9 @@ TEST_F(WBDamagedTest, DamagedFilesAreToldOnceGoRefusesAndNothingIsSubstituted) {
          17},
         {"cut to 60 lines", [&] { WriteUserFile({}, 60); },
          "The weight and balance configuration WBconfig01.txt could not be read: lines 61-111.",
-         "Please Correct the Arm of Seat Station 11: line 61 of the weight and balance configuration "
-         "WBconfig01.txt could not be read. Enter the arm under W&B Configuration.",
-         11},
+         "Check the Number of Seats! Line 110 of the weight and balance configuration WBconfig01.txt could "
+         "not be read: enter the number of seats under W&B Configuration.",
+         0},
         {"NaN arm",
          [&] {
              WriteUserFile({{67, "NaN"}});
@@ -118,11 +118,9 @@ TEST_F(WBDamagedTest, DamagedFilesAreToldOnceGoRefusesAndNothingIsSubstituted) {
          "The weight and balance configuration WBconfig01.txt could not be read: line 1.",
          "Check BOW! Line 1 of the weight and balance configuration WBconfig01.txt could not be read: enter "
          "the BOW under W&B Configuration.",
-         0},
+         1},
         {"missing", [&] { std::filesystem::remove(Path("WBconfig01.txt")); },
-         "The weight and balance configuration WBconfig01.txt could not be read: the file is missing or "
-         "cannot "
-         "be opened.",
+         "The weight and balance configuration WBconfig01.txt could not be read: the file is missing.",
          "Check BOW! Line 1 of the weight and balance configuration WBconfig01.txt could not be read: enter "
          "the BOW under W&B Configuration.",
          0},
@@ -136,9 +134,7 @@ TEST_F(WBDamagedTest, DamagedFilesAreToldOnceGoRefusesAndNothingIsSubstituted) {
              std::filesystem::remove(Path("WBconfig01.txt"));
              std::filesystem::create_directories(Path("WBconfig01.txt") + "/inside");
          },
-         "The weight and balance configuration WBconfig01.txt could not be read: the file is missing or "
-         "cannot "
-         "be opened.",
+         "The weight and balance configuration WBconfig01.txt could not be read: it is a folder.",
          "Check BOW! Line 1 of the weight and balance configuration WBconfig01.txt could not be read: enter "
          "the BOW under W&B Configuration.",
          0},
@@ -160,14 +156,15 @@ TEST_F(WBDamagedTest, DamagedFilesAreToldOnceGoRefusesAndNothingIsSubstituted) {
         EXPECT_EQ(Messages(), std::vector<std::string>{c.goMessage});
         EXPECT_EQ(page.TextZFW.Text(), "");
         EXPECT_TRUE(page.WBfresh);
-        EXPECT_TRUE(page.TextSeat1(c.focusSeat ? c.focusSeat : 1).HasFocus());
+        EXPECT_TRUE((c.focusSeat ? page.TextSeat1(c.focusSeat) : page.TextFuel1).HasFocus());
 
         // The page's save writes the loading, but every BOW, arm, count and name it could not read goes
         // back as the file had it (empty past its end), never as the value that stood in for it.
         const WBconfigUnreadable unreadable = page.Unreadable();
         if (std::filesystem::is_directory(Path("WBconfig01.txt"))) {
             EXPECT_FALSE(page.SaveCurrentSettings());
-            EXPECT_EQ(Messages(), std::vector<std::string>{WBMessages::SaveFailed});
+            EXPECT_EQ(Messages(),
+                      std::vector<std::string>{WBconfigLeftAsItIsMessage("WBconfig01.txt", unreadable)});
         } else {
             ASSERT_TRUE(page.SaveCurrentSettings());
             const std::vector<std::string> after = FileLines("WBconfig01.txt");

@@ -1,4 +1,5 @@
 // Keys of the weight-and-balance page and of the configuration editor.
+#include "weightbalance/wb_config_files.h"
 #include "weightbalance/wb_keys.h"
 
 #include <algorithm>
@@ -123,24 +124,34 @@ TEST(WBKeys, EditorEnterWrapsInTheStationColumnsAndTheArrowsStop) {
 }
 
 TEST(WBKeys, CountBoxesOnEnterAndOnSave) {
+    // Enter takes the leading number into range; Save takes only a whole number already in range.
     struct Case {
         const char* text;
         int max;
         std::optional<int16_t> enter;
-        const char* saved;
-        int16_t count;
+        std::optional<int16_t> saved;
     } cases[] = {
-        {"30", 24, 24, "24", 24}, {"0", 24, 1, "1", 1},       {"", 24, std::nullopt, "1", 1},
-        {"12", 10, 10, "10", 10}, {"7", 24, 7, "7", 7},       {"2.5", 24, 2, "2.5", 2},
-        {"3.5", 24, 4, "3.5", 4}, {"24.4", 24, 24, "24", 24}, {"x", 24, std::nullopt, "1", 1},
-        {"0.4", 10, 1, "1", 1},
+        {"30", 24, 24, std::nullopt},
+        {"0", 24, 1, std::nullopt},
+        {"", 24, std::nullopt, std::nullopt},
+        {"12", 10, 10, std::nullopt},
+        {"7", 24, 7, 7},
+        {"2.5", 24, 2, std::nullopt},
+        {"3.5", 24, 4, std::nullopt},
+        {"24.4", 24, 24, std::nullopt},
+        {"x", 24, std::nullopt, std::nullopt},
+        {"0.4", 10, 1, std::nullopt},
+        {"2O", 24, 2, std::nullopt},
+        {"24", 24, 24, 24},
+        {"10", 10, 10, 10},
+        {"1", 10, 1, 1},
+        {"18.0", 24, 18, 18},
+        {"-3", 24, 1, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(WBCountOnEnter(c.text, c.max), c.enter);
-        const std::string saved = WBCountBoxOnSave(c.text, c.max);
-        EXPECT_EQ(saved, c.saved);
-        EXPECT_EQ(WBCountFromBox(saved), c.count);
+        EXPECT_EQ(WholeStationCount(c.text, c.max), c.saved);
     }
 }
 

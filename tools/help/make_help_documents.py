@@ -220,9 +220,9 @@ DOCUMENTS["dvbh04.hlp"] = ("Weight and balance", [
     ("h", "The configuration editor"),
     ("p", "The shipped configuration is a sample, not your aircraft's: enter the aircraft's own basic "
           "operating weight and arm and the station names and arms before use. Every arm is in inches."),
-    ("li", "**Save** writes the configuration and lays the page out again for the number of stations; a "
-           "number of seats is held within 1 to 24, of baggage areas within 1 to 10. An empty basic "
-           "operating weight or arm is reported (\u201cCheck BOW!\u201d, \u201cCheck BOW Arm!\u201d) "
+    ("li", "**Save** writes the configuration and lays the page out again for the number of stations; the "
+           "number of seats must be a whole number from 1 to 24, of baggage areas from 1 to 10, or it is "
+           "reported with its box and nothing is saved. An empty basic operating weight or arm is reported (\u201cCheck BOW!\u201d, \u201cCheck BOW Arm!\u201d) "
            "and nothing is saved. An arm or weight that is not a number, or an arm of 0 or less for a "
            "station in use, is reported with the box it is in, which gets the cursor; nothing is saved."),
     ("li", "**Cancel** leaves without saving. In the **Original Configuration** the station names and arms "
@@ -230,9 +230,15 @@ DOCUMENTS["dvbh04.hlp"] = ("Weight and balance", [
     ("li", "Opening the editor brings back the loading last saved; a loading typed since is replaced."),
     ("p", "When the configuration file has lines that cannot be read (missing, cut short, or not a "
           "number where a number belongs), a message names the file and the lines as the page opens. "
-          "**Go** then computes nothing without the basic operating weight and arm, or without the arm of a "
-          "station that holds a load: fix them in the editor. The page never writes a guessed value in "
-          "their place."),
+          "**Go** and **Total Weight** then compute nothing without the basic operating weight and arm or "
+          "the number of seats or baggage areas, and Go nothing without the arm of a station that holds a "
+          "load: fix them in the editor, which shows the file's text of each. Without a number of stations "
+          "the page shows no rows for them. The page never writes a guessed value in their place."),
+    ("p", "A configuration file that cannot be read at all (too large, a folder, or not readable for "
+          "you) is never written by the page: switching pages and **File > Exit** leave it as it is and say "
+          "so, and the loading you typed is shown again when you come back. Only the editor's **Save**, "
+          "with every value entered, writes it anew. A missing file is written with the loading and empty "
+          "values, for the editor to fill in."),
     ("h", "Keys and scrolling"),
     ("li", "The boxes take whole pounds (a minus sign only in seat station 6 and baggage station 6). "
            "**Enter** moves to the next box and from the last fuel box to **Go**; the **Up** and **Down** "
