@@ -2,15 +2,16 @@
 // public airport data (about 4,500 airports) and from 5-fold and 20-fold copies of it (about 23,000 and
 // 91,000 airports), keyed by identifier (second argument 0) or by serial keys K000001, ... (1): searches
 // for the first, the last and a missing airport, each reading the files afresh as the program does, and in
-// the same run the floor: a plain read of both files (and of each file alone) into a buffer kept from one
-// iteration to the next, followed by the unshift of every byte. The
+// the same run the floor: a plain read of both files (and of each file alone) in blocks of 256 KiB into
+// one buffer kept from one iteration to the next, each block unshifted. The
 // search also reports the most heap it held above what was in use before it (its one read buffer is
 // static: DbBlockReader::BlockSize bytes).
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <malloc.h>
 #include <map>
 #include <new>
@@ -122,23 +123,32 @@ void BM_Search(benchmark::State& state, Sought sought, bool widest = true) {
     if (found != (sought != Missing)) state.SkipWithError("the search gave the wrong answer");
 }
 
-// The floor: each file read whole into a buffer kept between iterations, then unshifted (the low seven
-// bits of every byte, eight bytes at a time).
-void ReadAndUnshift(const std::string& path, std::string& buffer) {
-    std::ifstream in(path, std::ios::binary);
-    const auto size = static_cast<size_t>(fs::file_size(path));
-    buffer.resize(size);
-    in.read(buffer.data(), static_cast<std::streamsize>(size));
-    char* bytes = buffer.data();
-    size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        uint64_t word;
-        std::memcpy(&word, bytes + i, 8);
-        word &= 0x7F7F7F7F7F7F7F7Full;
-        std::memcpy(bytes + i, &word, 8);
+// The floor: a file read in blocks of 256 KiB into one buffer kept between iterations, each block unshifted
+// (the low seven bits of every byte, eight bytes at a time). Kept out of line so that a profiler counts its
+// calls. Returns the bytes read; the first byte read stays in `first`.
+__attribute__((noinline)) size_t ReadAndUnshift(const std::string& path, char& first) {
+    static std::array<char, 256 * 1024> buffer;
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return 0;
+    size_t total = 0;
+    for (ssize_t count; (count = ::read(descriptor, buffer.data(), buffer.size())) > 0;) {
+        const auto size = static_cast<size_t>(count);
+        char* bytes = buffer.data();
+        size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            uint64_t word;
+            std::memcpy(&word, bytes + i, 8);
+            word &= 0x7F7F7F7F7F7F7F7Full;
+            std::memcpy(bytes + i, &word, 8);
+        }
+        for (; i < size; ++i)
+            bytes[i] = static_cast<char>(bytes[i] & 0x7F);
+        if (total == 0) first = bytes[0];
+        total += size;
+        benchmark::DoNotOptimize(bytes);
     }
-    for (; i < size; ++i)
-        bytes[i] = static_cast<char>(bytes[i] & 0x7F);
+    ::close(descriptor);
+    return total;
 }
 
 enum Files { BothFiles, AirportFile, RunwayFile };
@@ -149,18 +159,15 @@ void BM_Floor(benchmark::State& state, Files files) {
     std::vector<std::string> paths;
     if (files != RunwayFile) paths.push_back(JoinPath(db->Folder, AirportDbFileName));
     if (files != AirportFile) paths.push_back(JoinPath(db->Folder, RunwayDbFileName));
-    std::string buffer;
     size_t bytes = 0;
+    char first = 0;
     for (auto _ : state) {
         bytes = 0;
-        for (const std::string& path : paths) {
-            ReadAndUnshift(path, buffer);
-            bytes += buffer.size();
-            benchmark::DoNotOptimize(buffer.data());
-        }
+        for (const std::string& path : paths)
+            bytes += ReadAndUnshift(path, first);
     }
     state.counters["file_bytes"] = static_cast<double>(bytes);
-    if (bytes == 0 || (static_cast<unsigned char>(buffer[0]) & 0x80) != 0)
+    if (bytes == 0 || (static_cast<unsigned char>(first) & 0x80) != 0)
         state.SkipWithError("the floor read nothing");
 }
 
