@@ -1,20 +1,23 @@
 // The airport search at scale, against the floor of reading the files. Databases built from the shared
 // public airport data (about 4,500 airports) and from 5-fold and 20-fold copies of it (about 23,000 and
-// 91,000 airports): searches for the first, the last and a missing airport, each reading the files afresh
-// as the program does, and in the same run the floor: a plain read of both files (and of the airport file
-// alone) into a buffer kept from one iteration to the next, followed by the unshift of every byte. The
+// 91,000 airports), keyed by identifier (second argument 0) or by serial keys K000001, ... (1): searches
+// for the first, the last and a missing airport, each reading the files afresh as the program does, and in
+// the same run the floor: a plain read of both files (and of each file alone) in blocks of 256 KiB into
+// one buffer kept from one iteration to the next, each block unshifted. The
 // search also reports the most heap it held above what was in use before it (its one read buffer is
 // static: DbBlockReader::BlockSize bytes).
+#include <array>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <malloc.h>
 #include <map>
 #include <new>
 #include <optional>
 #include <unistd.h>
+#include <vector>
 
 #include "../tools/airportdb/public_airport_csv.h"
 #include "airportdb/airport_db.h"
@@ -65,32 +68,33 @@ struct Folders {
     }
 };
 
-// Writes the database of `copies` copies into a folder of its own, once per size.
-const BenchDatabase* Database(int copies) {
+// Writes the database of `copies` copies into a folder of its own, once per size and form of key.
+const BenchDatabase* Database(int copies, bool serialKeys) {
     static Folders folders;
-    static std::map<int, std::optional<BenchDatabase>> made;
-    auto found = made.find(copies);
+    static std::map<std::pair<int, bool>, std::optional<BenchDatabase>> made;
+    auto found = made.find({copies, serialKeys});
     if (found == made.end()) {
         std::optional<BenchDatabase> bench;
         const std::optional<CsvDatabase> db =
-            DatabaseFromCsv(std::string(VARKEL_SOURCE_DIR) + "/../shared/airport-data", copies);
+            DatabaseFromCsv(SharedAirportDataFolder(VARKEL_SOURCE_DIR), copies,
+                            serialKeys ? CsvKeys::Serial : CsvKeys::Identifier);
         if (db && !db->Identifiers.empty()) {
             const fs::path folder =
-                fs::temp_directory_path() /
-                ("varkel_airportdb_bench_" + std::to_string(::getpid()) + "_" + std::to_string(copies));
+                fs::temp_directory_path() / ("varkel_airportdb_bench_" + std::to_string(::getpid()) + "_" +
+                                             std::to_string(copies) + (serialKeys ? "_serial" : ""));
             fs::create_directories(folder);
             folders.made.push_back(folder);
             if (WriteFileAtomic((folder / AirportDbFileName).string(), db->Airports) &&
                 WriteFileAtomic((folder / RunwayDbFileName).string(), db->Runways))
                 bench = BenchDatabase{folder.string(), db->Identifiers.front(), db->Identifiers.back()};
         }
-        found = made.emplace(copies, bench).first;
+        found = made.emplace(std::make_pair(copies, serialKeys), bench).first;
     }
     return found->second ? &*found->second : nullptr;
 }
 
 const BenchDatabase* DatabaseOrSkip(benchmark::State& state) {
-    const BenchDatabase* db = Database(static_cast<int>(state.range(0)));
+    const BenchDatabase* db = Database(static_cast<int>(state.range(0)), state.range(1) != 0);
     if (!db) state.SkipWithError("no airport data in ../shared/airport-data");
     return db;
 }
@@ -119,54 +123,75 @@ void BM_Search(benchmark::State& state, Sought sought, bool widest = true) {
     if (found != (sought != Missing)) state.SkipWithError("the search gave the wrong answer");
 }
 
-// The floor: each file read whole into a buffer kept between iterations, then unshifted (the low seven
-// bits of every byte, eight bytes at a time).
-void ReadAndUnshift(const std::string& path, std::string& buffer) {
-    std::ifstream in(path, std::ios::binary);
-    const auto size = static_cast<size_t>(fs::file_size(path));
-    buffer.resize(size);
-    in.read(buffer.data(), static_cast<std::streamsize>(size));
-    char* bytes = buffer.data();
-    size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        uint64_t word;
-        std::memcpy(&word, bytes + i, 8);
-        word &= 0x7F7F7F7F7F7F7F7Full;
-        std::memcpy(bytes + i, &word, 8);
+// The floor: a file read in blocks of 256 KiB into one buffer kept between iterations, each block unshifted
+// (the low seven bits of every byte, eight bytes at a time). Kept out of line so that a profiler counts its
+// calls. Returns the bytes read; the first byte read stays in `first`.
+__attribute__((noinline)) size_t ReadAndUnshift(const std::string& path, char& first) {
+    static std::array<char, 256 * 1024> buffer;
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return 0;
+    size_t total = 0;
+    for (ssize_t count; (count = ::read(descriptor, buffer.data(), buffer.size())) > 0;) {
+        const auto size = static_cast<size_t>(count);
+        char* bytes = buffer.data();
+        size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            uint64_t word;
+            std::memcpy(&word, bytes + i, 8);
+            word &= 0x7F7F7F7F7F7F7F7Full;
+            std::memcpy(bytes + i, &word, 8);
+        }
+        for (; i < size; ++i)
+            bytes[i] = static_cast<char>(bytes[i] & 0x7F);
+        if (total == 0) first = bytes[0];
+        total += size;
+        benchmark::DoNotOptimize(bytes);
     }
-    for (; i < size; ++i)
-        bytes[i] = static_cast<char>(bytes[i] & 0x7F);
+    ::close(descriptor);
+    return total;
 }
 
-void BM_Floor(benchmark::State& state, bool runwaysToo) {
+enum Files { BothFiles, AirportFile, RunwayFile };
+
+void BM_Floor(benchmark::State& state, Files files) {
     const BenchDatabase* db = DatabaseOrSkip(state);
     if (!db) return;
-    const std::string airports = JoinPath(db->Folder, AirportDbFileName);
-    const std::string runways = JoinPath(db->Folder, RunwayDbFileName);
-    std::string buffer;
+    std::vector<std::string> paths;
+    if (files != RunwayFile) paths.push_back(JoinPath(db->Folder, AirportDbFileName));
+    if (files != AirportFile) paths.push_back(JoinPath(db->Folder, RunwayDbFileName));
     size_t bytes = 0;
+    char first = 0;
     for (auto _ : state) {
-        ReadAndUnshift(airports, buffer);
-        bytes = buffer.size();
-        benchmark::DoNotOptimize(buffer.data());
-        if (runwaysToo) {
-            ReadAndUnshift(runways, buffer);
-            bytes += buffer.size();
-            benchmark::DoNotOptimize(buffer.data());
-        }
+        bytes = 0;
+        for (const std::string& path : paths)
+            bytes += ReadAndUnshift(path, first);
     }
     state.counters["file_bytes"] = static_cast<double>(bytes);
-    if (bytes == 0 || (static_cast<unsigned char>(buffer[0]) & 0x80) != 0)
+    if (bytes == 0 || (static_cast<unsigned char>(first) & 0x80) != 0)
         state.SkipWithError("the floor read nothing");
 }
 
-BENCHMARK_CAPTURE(BM_Search, first, First)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Search, last, Last)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Search, missing, Missing)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMicrosecond);
+// Sizes 1, 5 and 20 times the data, keyed by identifier (0) and by serial keys (1).
+void Sizes(benchmark::internal::Benchmark* bench) {
+    for (const int serial : {0, 1})
+        for (const int copies : {1, 5, 20})
+            bench->Args({copies, serial});
+    bench->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK_CAPTURE(BM_Search, first, First)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Search, last, Last)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Search, missing, Missing)->Apply(Sizes);
 // The sweep on the vectors every processor of the platform has, where the processor has wider ones.
-BENCHMARK_CAPTURE(BM_Search, last_narrow, Last, false)->Arg(20)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Search, missing_narrow, Missing, false)->Arg(20)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Floor, both_files, true)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Floor, airport_file, false)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Search, first_narrow, First, false)->Args({20, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Search, last_narrow, Last, false)
+    ->Args({20, 0})
+    ->Args({20, 1})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Search, missing_narrow, Missing, false)->Args({20, 0})->Unit(benchmark::kMicrosecond);
+// The floors do not depend on the form of the key beyond a few bytes a line.
+BENCHMARK_CAPTURE(BM_Floor, both_files, BothFiles)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Floor, airport_file, AirportFile)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Floor, runway_file, RunwayFile)->Apply(Sizes);
 
 } // namespace

@@ -32,8 +32,7 @@ const std::string& Folder() {
     };
     static Made made;
     static const std::string folder = [] {
-        const std::filesystem::path shared = std::filesystem::path(VARKEL_SOURCE_DIR) / ".." / "shared";
-        const std::optional<CsvDatabase> db = DatabaseFromCsv((shared / "airport-data").string(), 5);
+        const std::optional<CsvDatabase> db = DatabaseFromCsv(SharedAirportDataFolder(VARKEL_SOURCE_DIR), 5);
         if (!db || db->Identifiers.empty()) return std::string();
         made.path = fs::temp_directory_path() / ("varkel_lookup_bench_" + std::to_string(::getpid()));
         fs::create_directories(made.path);

@@ -29,7 +29,9 @@ int FieldCount(DbRecordKind kind) {
     return kind == DbRecordKind::Airport ? AirportFieldCount : RunwayFieldCount;
 }
 
-// Decodes one line whose bytes may arrive in pieces (a line may span blocks of the file).
+// Decodes one line whose bytes may arrive in pieces (a line may span blocks of the file). A field is
+// taken a run of kept bytes at a time, and only as far as the report shows it, but for the fields that
+// link or find records.
 class LineDecoder {
   public:
     LineDecoder(DbRecordKind kind, std::span<std::string> fields)
@@ -50,20 +52,22 @@ class LineDecoder {
         record_ = true;
     }
     void Feed(std::string_view stored) {
-        for (const char byte : stored) {
-            const int c = ReadableChar(static_cast<unsigned char>(byte), kind_);
-            if (c < 0) {
-                if (byte == '\r' && commasAfterCr_ < 0) commasAfterCr_ = 0;
-                continue;
-            }
-            if (c == ',') {
-                if (commasAfterCr_ >= 0) ++commasAfterCr_;
-                const int index = next_ <= count_ ? next_++ : count_;
-                fields_[static_cast<size_t>(index)].swap(current_);
-                current_.clear();
-                record_ = true;
-            } else {
-                current_.push_back(static_cast<char>(c));
+        const char* bytes = stored.data();
+        const size_t size = stored.size();
+        const bool runway = kind_ == DbRecordKind::Runway;
+        size_t i = 0;
+        while (i < size) {
+            const size_t run = KeptRunLength(bytes + i, size - i, runway);
+            Append(bytes + i, run);
+            i += run;
+            if (i == size) break;
+            const char byte = bytes[i++];
+            if (byte == StoredComma) {
+                EndField();
+            } else if (byte == '\r' && record_ && commasAfterCr_ < 0) {
+                // Only a CR after the first field can be a line end that lost its LF: one inside the first
+                // field is a stray byte, dropped like any other.
+                commasAfterCr_ = 0;
             }
         }
     }
@@ -74,13 +78,45 @@ class LineDecoder {
     bool RanOnPastCarriageReturn() const { return commasAfterCr_ >= count_; }
 
   private:
+    int Collecting() const { return next_ <= count_ ? next_ : count_; }
+    // The fields a search compares or links by are kept whole.
+    bool KeptWhole() const {
+        const int field = Collecting();
+        return kind_ == DbRecordKind::Airport ? field == 2 || field == 3 : field == 1;
+    }
+    void Append(const char* stored, size_t run) {
+        // One character past the cut tells that the field was longer.
+        const size_t room = KeptWhole() ? run
+                            : current_.size() > MaxShownFieldLength
+                                ? 0
+                                : MaxShownFieldLength + 1 - current_.size();
+        const size_t take = std::min(run, room);
+        const size_t at = current_.size();
+        current_.resize(at + take);
+        char* out = current_.data() + at;
+        for (size_t k = 0; k < take; ++k)
+            out[k] = static_cast<char>(static_cast<unsigned char>(stored[k]) - DbCharShift);
+    }
+    void EndField() {
+        if (commasAfterCr_ >= 0) ++commasAfterCr_;
+        if (current_.size() > MaxShownFieldLength && !KeptWhole()) {
+            current_.resize(MaxShownFieldLength);
+            current_ += CutFieldMark;
+        }
+        const int index = Collecting();
+        if (next_ <= count_) ++next_;
+        fields_[static_cast<size_t>(index)].swap(current_);
+        current_.clear();
+        record_ = true;
+    }
+
     DbRecordKind kind_;
     std::span<std::string> fields_;
     int count_;
     std::string current_;
     int next_ = 1;
     bool record_ = false;
-    int commasAfterCr_ = -1; // commas after the line's first CR; -1 before one
+    int commasAfterCr_ = -1; // commas after the line's first CR past its first field; -1 before one
 };
 
 // Whether field `wanted` of one whole stored line (no LF) equals the key, which is not empty.
@@ -136,9 +172,12 @@ template <class Reader> class FieldScan {
         const auto stored = [](char c) {
             return static_cast<char>(static_cast<unsigned char>(c) + DbCharShift);
         };
-        if (fast_)
-            pattern_ = {wanted == 1 ? '\n' : StoredComma, stored(key.front()), stored(key.back()), key.size(),
+        if (fast_) {
+            for (const char c : key)
+                storedKey_.push_back(stored(c));
+            pattern_ = {wanted == 1 ? '\n' : StoredComma, storedKey_.data(), key.size(),
                         kind == DbRecordKind::Runway};
+        }
         fast_ = fast_ && (wanted == 1 || wanted == 3);
     }
 
@@ -240,12 +279,12 @@ template <class Reader> class FieldScan {
     enum class Sweep { Passed, Matched, Unclean };
 
     // Sweeps the whole lines [begin, end) of the block, begin a line start and end - 1 an LF. When every
-    // byte of them is readable or a line end, only the lines where the key stands between its bounds are
-    // looked at; otherwise nothing is taken from the sweep but the count of bytes below the shift.
+    // byte of them is readable or a line end, only the lines where the whole key stands between its bounds
+    // are looked at; otherwise nothing is taken from the sweep but the count of bytes below the shift.
     Sweep SweepWholeLines(const char* data, size_t begin, size_t end) {
         LineSweep sweep;
         SweepWidest(data, begin, end, pattern_, sweep);
-        if (sweep.Sound != end - begin || sweep.Candidates > LineSweep::MaxCandidates) {
+        if (sweep.Sound != end - begin) {
             tally_.Below += CountBelowShift(data + begin, end - begin);
             return Sweep::Unclean;
         }
@@ -268,16 +307,33 @@ template <class Reader> class FieldScan {
             if (onRecord_) onRecord_();
             return false;
         };
+        // True when one of the candidates found is the airport sought.
+        const auto candidatesMatch = [&](const LineSweep& found) {
+            const size_t taken = std::min(found.Candidates, LineSweep::MaxCandidates);
+            for (size_t n = 0; n < taken; ++n) {
+                const size_t at = found.Positions[n];
+                size_t lineBegin = at + 1;
+                if (wanted_ != 1) {
+                    const void* before = memrchr(data + begin, '\n', at - begin);
+                    lineBegin =
+                        before ? static_cast<size_t>(static_cast<const char*>(before) - data) + 1 : begin;
+                }
+                if (lineAt(lineBegin)) return true;
+            }
+            return false;
+        };
         // The first line has no LF before it within the sweep.
         if (wanted_ == 1 && lineAt(begin)) return Sweep::Matched;
-        for (size_t n = 0; n < sweep.Candidates; ++n) {
-            const size_t at = sweep.Positions[n];
-            size_t lineBegin = at + 1;
-            if (wanted_ != 1) {
-                const void* before = memrchr(data + begin, '\n', at - begin);
-                lineBegin = before ? static_cast<size_t>(static_cast<const char*>(before) - data) + 1 : begin;
-            }
-            if (lineAt(lineBegin)) return Sweep::Matched;
+        if (candidatesMatch(sweep)) return Sweep::Matched;
+        // More places than one sweep keeps (a key that stands in many lines): the next ones, a buffer at a
+        // time, each sweep going on from the last place taken.
+        for (bool more = sweep.Full(); more;) {
+            LineSweep next;
+            next.StopWhenFull = true;
+            SweepWidest(data, sweep.Positions.back() + 1, end, pattern_, next);
+            if (candidatesMatch(next)) return Sweep::Matched;
+            more = next.Full();
+            sweep.Positions = next.Positions;
         }
         // Every byte below the shift here is a line end: the lines count, the bytes do not.
         tally_.Lines += sweep.LineEnds;
@@ -360,6 +416,7 @@ template <class Reader> class FieldScan {
     size_t matched_ = 0;
     Mode mode_ = Mode::SeekComma;
     bool fast_ = false;
+    std::string storedKey_;
     SweepPattern pattern_{};
     std::optional<std::string_view> matchLine_;
 };

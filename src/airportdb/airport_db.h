@@ -21,6 +21,11 @@ constexpr const char* RunwayDbFileName = "Dvbhp2.hlp";
 
 enum class DbRecordKind { Airport, Runway };
 
+// The longest field the report and the picker take from a record; no real record comes near it. A
+// longer field (a damaged or hostile file) is cut to this length and marked by CutFieldMark after it.
+constexpr size_t MaxShownFieldLength = 255;
+constexpr const char* CutFieldMark = "...";
+
 // Raises every byte but CR and LF by DbCharShift (modulo 256). Use CheckDbSourceText first: only bytes
 // 32 to 126 and line ends give a file that the reader takes back unchanged.
 std::string ScrambleDbText(std::string_view plain);
@@ -32,8 +37,10 @@ std::string UnscrambleDbText(std::string_view stored);
 // `fields` (index 0 unused; the span holds at least count + 1 texts). Bytes below DbCharShift (CR among
 // them) cannot be unshifted and are dropped; so are control characters and, in a runway line, the
 // apostrophe. A comma ends a field; past the last field each further field replaces it; text after the
-// last comma is dropped; fields the line does not reach are empty. False, with every field empty, when
-// the line holds no comma at all: it is no record.
+// last comma is dropped; fields the line does not reach are empty. A field longer than
+// MaxShownFieldLength is kept cut to that length and marked by CutFieldMark, as the report shows it,
+// except the fields that link or find records (airport fields 2 and 3, runway field 1), which are kept
+// whole. False, with every field empty, when the line holds no comma at all: it is no record.
 bool DecodeDbLine(std::string_view stored, DbRecordKind kind, std::span<std::string> fields);
 
 // The state after a search that found nothing: every airport field empty, no runways, both flags set.

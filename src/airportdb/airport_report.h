@@ -5,14 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "airportdb/airport_db.h"
+
 constexpr const char* AirportNotInDbText = "Database does not contain this item!";
 
-// The longest field the report and the picker take from a record; no real record comes near it. A
-// longer field (a damaged or hostile file) is cut to this length and marked by CutFieldMark after it.
-constexpr size_t MaxShownFieldLength = 255;
-constexpr const char* CutFieldMark = "...";
-
-// Cuts every field of the found airport and of its runway rows to MaxShownFieldLength, marked.
+// Cuts every field of the found airport and of its runway rows to MaxShownFieldLength, marked (the
+// decoder has cut all but the linking fields already).
 void CapAirportDbFields();
 
 // FuelText = the readable fuel list of an airport's fuel codes (field 19), grades in a fixed order.

@@ -1,6 +1,7 @@
 // Block reading of the database files into the one shared buffer.
 #include "airportdb/db_block_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <fcntl.h>
@@ -21,6 +22,7 @@ DbBlockReader::~DbBlockReader() {
 bool DbBlockReader::Open(const std::string& path) {
     if (descriptor_ >= 0) ::close(descriptor_);
     failed_ = false;
+    nextSize_ = FirstBlockSize;
     // Without O_NONBLOCK, opening a FIFO would wait for a writer.
     descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor_ < 0) return false;
@@ -36,8 +38,11 @@ bool DbBlockReader::Open(const std::string& path) {
 std::string_view DbBlockReader::Next() {
     if (descriptor_ < 0 || failed_) return {};
     for (;;) {
-        const ssize_t count = ::read(descriptor_, SharedBlock.data(), SharedBlock.size());
-        if (count >= 0) return {SharedBlock.data(), static_cast<size_t>(count)};
+        const ssize_t count = ::read(descriptor_, SharedBlock.data(), nextSize_);
+        if (count >= 0) {
+            nextSize_ = std::min(nextSize_ * 4, SharedBlock.size());
+            return {SharedBlock.data(), static_cast<size_t>(count)};
+        }
         if (errno != EINTR) {
             failed_ = true;
             return {};
@@ -48,5 +53,6 @@ std::string_view DbBlockReader::Next() {
 bool DbBlockReader::SeekTo(uint64_t offset) {
     if (descriptor_ < 0 || failed_) return false;
     if (::lseek(descriptor_, static_cast<off_t>(offset), SEEK_SET) < 0) failed_ = true;
+    nextSize_ = FirstBlockSize;
     return !failed_;
 }

@@ -11,6 +11,9 @@
 class DbBlockReader {
   public:
     static constexpr size_t BlockSize = 256 * 1024;
+    // The first block after opening or seeking; each next one is four times larger, up to BlockSize, so
+    // that an airport near the top of the file costs little more than its own line.
+    static constexpr size_t FirstBlockSize = 16 * 1024;
 
     DbBlockReader() = default;
     DbBlockReader(const DbBlockReader&) = delete;
@@ -29,6 +32,7 @@ class DbBlockReader {
   private:
     int descriptor_ = -1;
     bool failed_ = false;
+    size_t nextSize_ = FirstBlockSize;
 };
 
 // The same interface over bytes already in memory: the whole text is one block.

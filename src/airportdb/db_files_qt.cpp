@@ -152,6 +152,13 @@ SwapRepair RepairDatabaseSwap(const std::string& folder) {
         return true;
     };
 
+    // The usual case, looked at before every search: nothing left over, nothing to settle.
+    const bool leftOver =
+        fileSystem.FileExists(marker) || std::any_of(all.begin(), all.end(), [&](const std::string& name) {
+            return exists(name, NewSuffix) || exists(name, OldSuffix);
+        });
+    if (!leftOver) return SwapRepair::Nothing;
+
     SwapRepair result = SwapRepair::Nothing;
     if (fileSystem.FileExists(marker)) {
         std::string text;

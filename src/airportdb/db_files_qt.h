@@ -38,5 +38,6 @@ enum class SwapRepair {
 // so the swap is finished; should a new file be missing, the moved-aside files go back instead. Without a
 // marker, a database file missing beside its ".old" (a swap of an earlier version cut short) gets its old
 // files back; otherwise stray ".new" and ".old" files are removed. Afterwards the airport file, runway
-// file and version file belong together.
+// file and version file belong together. Looks only for the marker and the ".new"/".old" files when
+// nothing is left over (the usual case), so it is cheap before every search.
 SwapRepair RepairDatabaseSwap(const std::string& folder);

@@ -10,19 +10,29 @@
 
 namespace {
 
+// Keeps a candidate position while there is room; the count goes on past it.
+inline void TakeCandidate(LineSweep& out, size_t at) {
+    if (out.Candidates < LineSweep::MaxCandidates) out.Positions[out.Candidates] = at;
+    ++out.Candidates;
+}
+
+// Whether the whole key, between its bounds, stands at data[at] (the opener).
+inline bool KeyStandsAt(const char* data, size_t at, const SweepPattern& pattern) {
+    return data[at] == pattern.Opener && data[at + pattern.Length + 1] == StoredComma &&
+           std::memcmp(data + at + 1, pattern.Key, pattern.Length) == 0;
+}
+
 // The sweep's last bytes, one at a time.
 void SweepTail(const char* data, size_t i, size_t end, const SweepPattern& pattern, LineSweep& out) {
     const size_t span = pattern.Length + 1;
     for (; i < end; ++i) {
+        if (out.StopWhenFull && out.Full()) return;
         const auto byte = static_cast<unsigned char>(data[i]);
         const bool keeps = byte > 0x9F && !(pattern.Runway && byte == '\'' + DbCharShift);
         out.Sound += keeps || byte == '\n' || (byte == '\r' && i + 1 < end && data[i + 1] == '\n');
         out.LineEnds += byte == '\n';
         out.AnyComma = out.AnyComma || data[i] == StoredComma;
-        if (i + span < end && data[i] == pattern.Opener && data[i + 1] == pattern.First &&
-            data[i + pattern.Length] == pattern.Last && data[i + span] == StoredComma &&
-            out.Candidates++ < LineSweep::MaxCandidates)
-            out.Positions[out.Candidates - 1] = i;
+        if (i + span < end && KeyStandsAt(data, i, pattern)) TakeCandidate(out, i);
     }
 }
 
@@ -61,8 +71,8 @@ VARKEL_SWEEP_CLONES void SweepLines(const char* data, size_t begin, size_t end, 
     };
     Bytes opener, first, last, comma, lineEnd, carriage, lowest;
     splat(opener, pattern.Opener);
-    splat(first, pattern.First);
-    splat(last, pattern.Last);
+    splat(first, pattern.Key[0]);
+    splat(last, pattern.Key[pattern.Length - 1]);
     splat(comma, StoredComma);
     splat(lineEnd, '\n');
     splat(carriage, '\r');
@@ -80,9 +90,20 @@ VARKEL_SWEEP_CLONES void SweepLines(const char* data, size_t begin, size_t end, 
         load(afterKey, at + span);
         hit = (v == opener) & (atFirst == first) & (atLast == last) & (afterKey == comma);
     };
+    // The rest of the key, byte by byte across the vector, while any position is still in question.
+    const auto wholeKeyAt = [&](size_t at, Bytes& hit) {
+        hitAt(at, hit);
+        for (size_t k = 1; k + 1 < pattern.Length && any(hit); ++k) {
+            Bytes v, keyByte;
+            load(v, at + 1 + k);
+            splat(keyByte, pattern.Key[k]);
+            hit &= v == keyByte;
+        }
+    };
     size_t i = begin;
     Bytes anyComma{};
-    while (i + Steps * Width + span <= end) {
+    bool stop = false;
+    while (!stop && i + Steps * Width + span <= end) {
         // Byte counters take 255 rounds; then they are summed.
         Counts sound{}, lineEnds{};
         for (int round = 0; round + Steps <= 255 && i + Steps * Width + span <= end; round += Steps) {
@@ -104,19 +125,28 @@ VARKEL_SWEEP_CLONES void SweepLines(const char* data, size_t begin, size_t end, 
             if (any(hits)) {
                 for (size_t step = 0; step < Steps; ++step) {
                     Bytes hit;
-                    hitAt(i + step * Width, hit);
-                    for (size_t k = 0; k < Width; ++k)
-                        if (hit[k] && out.Candidates++ < LineSweep::MaxCandidates)
-                            out.Positions[out.Candidates - 1] = i + step * Width + k;
+                    wholeKeyAt(i + step * Width, hit);
+                    Words words;
+                    std::memcpy(&words, &hit, Width);
+                    // A true lane is a whole byte of ones: each word gives its lanes in order.
+                    for (size_t w = 0; w < Width / 8; ++w)
+                        for (uint64_t bits = words[w]; bits;
+                             bits &= ~(uint64_t{0xFF} << (__builtin_ctzll(bits) & ~7)))
+                            TakeCandidate(out, i + step * Width + w * 8 +
+                                                   static_cast<size_t>(__builtin_ctzll(bits) / 8));
                 }
             }
             i += Steps * Width;
+            if (out.StopWhenFull && out.Full()) {
+                stop = true;
+                break;
+            }
         }
         out.Sound += sum(sound);
         out.LineEnds += sum(lineEnds);
     }
     out.AnyComma = out.AnyComma || any(anyComma);
-    SweepTail(data, i, end, pattern, out);
+    if (!stop) SweepTail(data, i, end, pattern, out);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
@@ -125,10 +155,11 @@ VARKEL_SWEEP_CLONES void SweepLines(const char* data, size_t begin, size_t end, 
 // stops at the first chunk holding a byte that is neither kept nor a line end (the sweep is then unsound).
 __attribute__((target("avx512bw,popcnt"))) void SweepLinesWide(const char* data, size_t begin, size_t end,
                                                                const SweepPattern& pattern, LineSweep& out) {
-    const __m512i opener = _mm512_set1_epi8(pattern.Opener), first = _mm512_set1_epi8(pattern.First),
-                  last = _mm512_set1_epi8(pattern.Last), comma = _mm512_set1_epi8(StoredComma),
-                  lineEnd = _mm512_set1_epi8('\n'), carriage = _mm512_set1_epi8('\r'),
-                  flip = _mm512_set1_epi8(static_cast<char>(0x80)), control = _mm512_set1_epi8(31),
+    const __m512i opener = _mm512_set1_epi8(pattern.Opener), first = _mm512_set1_epi8(pattern.Key[0]),
+                  last = _mm512_set1_epi8(pattern.Key[pattern.Length - 1]),
+                  comma = _mm512_set1_epi8(StoredComma), lineEnd = _mm512_set1_epi8('\n'),
+                  carriage = _mm512_set1_epi8('\r'), flip = _mm512_set1_epi8(static_cast<char>(0x80)),
+                  control = _mm512_set1_epi8(31),
                   alsoDropped =
                       _mm512_set1_epi8(pattern.Runway ? static_cast<char>('\'' + DbCharShift) : '\n');
     const size_t span = pattern.Length + 1;
@@ -151,9 +182,12 @@ __attribute__((target("avx512bw,popcnt"))) void SweepLinesWide(const char* data,
         if (!hits) continue;
         hits &= _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(p + pattern.Length), last) &
                 _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(p + span), comma);
+        // The rest of the key, while any position is still in question.
+        for (size_t k = 1; hits && k + 1 < pattern.Length; ++k)
+            hits &= _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(p + 1 + k), _mm512_set1_epi8(pattern.Key[k]));
         for (; hits; hits &= hits - 1)
-            if (out.Candidates++ < LineSweep::MaxCandidates)
-                out.Positions[out.Candidates - 1] = i + static_cast<size_t>(__builtin_ctzll(hits));
+            TakeCandidate(out, i + static_cast<size_t>(__builtin_ctzll(hits)));
+        if (out.StopWhenFull && out.Full()) return;
     }
     SweepTail(data, i, end, pattern, out);
 }
@@ -183,6 +217,28 @@ uint64_t CountBelowShift(const char* bytes, size_t count) {
     for (; i < count; ++i)
         below += static_cast<unsigned char>(bytes[i]) < DbCharShift;
     return below;
+}
+
+size_t KeptRunLength(const char* bytes, size_t count, bool runway) {
+    const char alsoDropped = runway ? static_cast<char>('\'' + DbCharShift) : '\n';
+    size_t i = 0;
+#if defined(__SSE2__)
+    // Kept bytes are 0xA0 and above: with the top bit flipped, above 31 as signed bytes.
+    const __m128i flip = _mm_set1_epi8(static_cast<char>(0x80)), control = _mm_set1_epi8(31),
+                  comma = _mm_set1_epi8(StoredComma), other = _mm_set1_epi8(alsoDropped);
+    for (; i + 16 <= count; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        const __m128i stops = _mm_or_si128(_mm_cmpeq_epi8(v, comma), _mm_cmpeq_epi8(v, other));
+        const __m128i kept = _mm_andnot_si128(stops, _mm_cmpgt_epi8(_mm_xor_si128(v, flip), control));
+        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(kept));
+        if (mask != 0xFFFF) return i + static_cast<size_t>(__builtin_ctz(~mask));
+    }
+#endif
+    for (; i < count; ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte < 0xA0 || bytes[i] == StoredComma || bytes[i] == alsoDropped) break;
+    }
+    return i;
 }
 
 // The sweep on the widest vectors the processor has.

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "airportdb/airport_db.h"
+#include "airportdb/db_files_qt.h"
 #include "base/numbers.h"
 #include "base/shared_state.h"
 #include "ui/busy_pointer.h"
@@ -128,6 +129,9 @@ void FrmArptDBForm::Text1_KeyPress(int& KeyAscii) {
 void FrmArptDBForm::FirstSearch() {
     const ui::BusyPointer busy;
     RTBox1.SetText("");
+    // An update cut short by a failing disk leaves its files half swapped: they are settled first, as the
+    // update's own actions do, so that the search reads one whole database.
+    RepairDatabaseSwap(AppState.AppFolder);
     databaseUnreadable_ =
         SearchAirportDbFolder(AppState.AppFolder, Text1.Text()) == DbSearchStatus::DatabaseUnreadable;
 }

@@ -10,13 +10,13 @@
 
 namespace {
 
-const std::string DataFolder = std::string(VARKEL_SOURCE_DIR) + "/../shared/airport-data";
+const std::string DataFolder = SharedAirportDataFolder(VARKEL_SOURCE_DIR);
 
-class AirportDbScaleTest : public ::testing::TestWithParam<int> {};
+class AirportDbScaleTest : public ::testing::TestWithParam<std::tuple<int, CsvKeys>> {};
 
 TEST_P(AirportDbScaleTest, FindsFirstMiddleAndLastOfThousandsOfAirports) {
-    const int copies = GetParam();
-    const std::optional<CsvDatabase> db = DatabaseFromCsv(DataFolder, copies);
+    const auto [copies, keys] = GetParam();
+    const std::optional<CsvDatabase> db = DatabaseFromCsv(DataFolder, copies, keys);
     if (!db) GTEST_SKIP() << "no airport data in " << DataFolder;
     ASSERT_GT(db->Identifiers.size(), 4000u * static_cast<size_t>(copies));
     const TestFolder programFolder;
@@ -42,7 +42,11 @@ TEST_P(AirportDbScaleTest, FindsFirstMiddleAndLastOfThousandsOfAirports) {
             EXPECT_EQ(AirportDbState.NoRunwayInfo, expected == 0) << id;
             withRunways += expected > 0;
             for (int r = 1; r <= AirportDbState.RunwayCount; ++r)
-                EXPECT_EQ(AirportDbState.RunwayTable[static_cast<size_t>(r)][1], id);
+                EXPECT_EQ(AirportDbState.RunwayTable[static_cast<size_t>(r)][1],
+                          AirportDbState.AirportFields[2]);
+            if (keys == CsvKeys::Serial) {
+                EXPECT_EQ(AirportDbState.AirportFields[2].rfind("K0", 0), 0u) << id;
+            }
         }
         EXPECT_EQ(withRunways, 3);
         search("QQQQ9", fromFiles);
@@ -54,9 +58,12 @@ TEST_P(AirportDbScaleTest, FindsFirstMiddleAndLastOfThousandsOfAirports) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Copies, AirportDbScaleTest, ::testing::Values(1, 5, 20),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return std::to_string(info.param) + "fold";
+INSTANTIATE_TEST_SUITE_P(Copies, AirportDbScaleTest,
+                         ::testing::Combine(::testing::Values(1, 5, 20),
+                                            ::testing::Values(CsvKeys::Identifier, CsvKeys::Serial)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, CsvKeys>>& info) {
+                             return std::to_string(std::get<0>(info.param)) + "fold" +
+                                    (std::get<1>(info.param) == CsvKeys::Serial ? "SerialKeys" : "");
                          });
 
 } // namespace

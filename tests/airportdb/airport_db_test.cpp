@@ -105,6 +105,41 @@ TEST_F(AirportDbTest, FieldsPastTheRecordReplaceTheLastOne) {
     EXPECT_EQ(fields[26], "r28");
 }
 
+TEST_F(AirportDbTest, ALongFieldIsKeptAsTheReportShowsItButALinkingFieldWhole) {
+    const std::string shown(MaxShownFieldLength, 'x'), longer(MaxShownFieldLength + 1, 'x');
+    const std::string huge(300000, 'x'), cut = shown + CutFieldMark;
+    std::array<std::string, 27> fields;
+    ASSERT_TRUE(DecodeDbLine(Stored("A," + huge + "," + huge + ",d," + shown + ",e," + longer + "," + huge +
+                                    std::string(",") + Fields("f", 20)),
+                             DbRecordKind::Airport, fields));
+    EXPECT_EQ(fields[2], huge); // the key
+    EXPECT_EQ(fields[3], huge); // the identifier
+    EXPECT_EQ(fields[5], shown);
+    EXPECT_EQ(fields[7], cut);
+    EXPECT_EQ(fields[8], cut);
+    EXPECT_EQ(fields[23], "f20"); // fields past the record replace the last one, cut alike
+    ASSERT_TRUE(DecodeDbLine(Stored(huge + "," + huge + "'" + ",z,"), DbRecordKind::Runway, fields));
+    EXPECT_EQ(fields[1], huge);
+    EXPECT_EQ(fields[2], cut);
+    EXPECT_EQ(fields[3], "z");
+    // A long key finds its runways, and the whole line of a long field is read across the files' blocks.
+    const TestFolder programFolder;
+    const std::string airports = Stored(Airport(huge, "LONGKEY", "N", huge) + "\r\n");
+    const std::string runways =
+        Stored(Runway("K1", "1") + "\r\n" + Runway(huge, "2") + "\r\n" + Runway(huge + "x", "3") + "\r\n");
+    ASSERT_TRUE(WriteFileAtomic(programFolder.File(AirportDbFileName), airports));
+    ASSERT_TRUE(WriteFileAtomic(programFolder.File(RunwayDbFileName), runways));
+    for (const bool folder : {true, false}) {
+        ASSERT_EQ(folder ? SearchAirportDbFolder(programFolder.Path(), "LONGKEY")
+                         : SearchAirportDb(airports, runways, "LONGKEY"),
+                  DbSearchStatus::Done);
+        EXPECT_EQ(AirportDbState.AirportFields[2], huge);
+        EXPECT_EQ(AirportDbState.AirportFields[8], cut);
+        ASSERT_EQ(AirportDbState.RunwayCount, 1);
+        EXPECT_EQ(AirportDbState.RunwayTable[1][2], "2");
+    }
+}
+
 TEST_F(AirportDbTest, FindsAirportsByExactIdentifier) {
     const std::string airports = Airport("K1", "FIRST", "Y") + "\r\n\r\n" + Airport("K2", "SECOND", "y") +
                                  "\r\n" + Airport("K3", "", "N", "NO IDENT") + "\r\n" +
@@ -395,6 +430,106 @@ TEST_F(AirportDbTest, TheFolderSearchReadsEveryLineAsTheLineByLineReadingDoes) {
     AllowWidestDbSweep(true);
 }
 
+// Small random databases of a few kilobytes (enough for the vector sweeps), each searched for one of its
+// identifiers or a missing one, keyed by identifier or by serial keys (K000001, ...) of which many share
+// their first and last characters; at most one dropped byte a line (a stray CR inside field 1 of either
+// file, a tab, a raw byte, a runway apostrophe), short, overlong and empty lines, LF-only line ends.
+struct RandomDatabase {
+    std::string airports, runways, sought;
+};
+
+RandomDatabase MakeRandomDatabase(std::mt19937& random, bool serial) {
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const auto serialKey = [&] {
+        const std::string digits = std::to_string(pick(40));
+        return "K" + std::string(6 - digits.size(), '0') + digits;
+    };
+    // Inserts a byte the reader drops into the stored field that starts at `field`, `length` long.
+    const auto dropInto = [&](std::string& stored, size_t field, size_t length, const std::string& byte) {
+        stored.insert(field + static_cast<size_t>(pick(static_cast<int>(length) + 1)), byte);
+    };
+    RandomDatabase db;
+    std::vector<std::string> ids, keys;
+    const int airportLines = 1 + pick(40);
+    for (int line = 0; line < airportLines; ++line) {
+        const std::string id = std::string(1, "ABN"[pick(3)]) + (pick(4) ? std::to_string(pick(9)) : "");
+        const std::string key = serial ? serialKey() : id;
+        ids.push_back(id);
+        keys.push_back(key);
+        const int kind = line == 0 ? 9 : pick(12);
+        std::string stored;
+        if (kind == 0) {
+            stored = Stored("AP,T"); // too short to hold an identifier
+        } else if (kind == 1) {
+            stored = Stored("APT," + key + "," + id); // field 3 never closed
+        } else if (kind == 2) {
+            stored = Stored("APT," + key + "," + id + "," + Fields("x", 24));
+        } else {
+            stored = Stored(Airport(key, id, pick(2) ? "Y" : "N", pick(2) ? "NAME" : "N"));
+            if (kind == 3) dropInto(stored, 0, 3, "\r"); // inside field 1
+            if (kind == 4) dropInto(stored, 4 + key.size() + 1, id.size(), Stored("\t"));
+            if (kind == 5) dropInto(stored, 4, key.size(), std::string(1, '\x01'));
+        }
+        const bool last = line + 1 == airportLines;
+        db.airports += stored + (last && pick(2) ? "" : pick(8) ? "\r\n" : "\n") + (pick(20) ? "" : "\r\n");
+    }
+    const int runwayLines = pick(90);
+    for (int line = 0; line < runwayLines; ++line) {
+        const std::string key = pick(3) ? keys[static_cast<size_t>(pick(static_cast<int>(keys.size())))]
+                                        : (serial ? serialKey() : "A" + std::to_string(pick(9)));
+        std::string stored = Stored(pick(15) ? Runway(key, std::to_string(line)) : key + ",1,");
+        const int kind = pick(10);
+        if (kind == 0) dropInto(stored, 0, key.size(), "\r"); // inside field 1
+        if (kind == 1) dropInto(stored, 0, key.size(), Stored("'"));
+        if (kind == 2) dropInto(stored, key.size() + 1, 2, std::string(1, '\x01'));
+        db.runways += stored + (pick(8) ? "\r\n" : "\n") + (pick(30) ? "" : "\r\n");
+    }
+    db.sought = pick(10) ? ids[static_cast<size_t>(pick(static_cast<int>(ids.size())))] : "Q9";
+    return db;
+}
+
+TEST_F(AirportDbTest, SmallRandomDatabasesReadAsTheLineByLineReadingDoes) {
+    std::mt19937 random(39);
+    for (const bool widest : {true, false}) {
+        AllowWidestDbSweep(widest);
+        for (int round = 0; round < 1500; ++round) {
+            const bool serial = round % 2 == 1;
+            const RandomDatabase db = MakeRandomDatabase(random, serial);
+            const std::string what = std::string(widest ? "widest" : "narrow") + (serial ? " serial " : " ") +
+                                     "round " + std::to_string(round) + " " + db.sought;
+            ASSERT_EQ(SearchAirportDb(db.airports, db.runways, db.sought), DbSearchStatus::Done) << what;
+            ExpectStateIs(PlainDatabase(db.airports, db.runways).Search(db.sought), what);
+        }
+    }
+    AllowWidestDbSweep(true);
+}
+
+// A key that stands in more lines of a block than one sweep keeps places for: every runway line of one
+// airport, and an identifier equal to a field every airport line holds.
+TEST_F(AirportDbTest, AKeyInManyLinesOfABlockIsReadAsTheLineByLineReadingDoes) {
+    std::string airports, runways;
+    for (int line = 0; line < 1500; ++line) {
+        airports += Stored(Airport("K" + std::to_string(line), "ID" + std::to_string(line), "N")) + "\r\n";
+        runways += Stored(Runway(line % 3 ? "K1499" : "K7", std::to_string(line))) + "\r\n";
+    }
+    airports += Stored(Airport("K1499", "N")) + "\r\n";
+    const TestFolder programFolder;
+    ASSERT_TRUE(WriteFileAtomic(programFolder.File(AirportDbFileName), airports));
+    ASSERT_TRUE(WriteFileAtomic(programFolder.File(RunwayDbFileName), runways));
+    const PlainDatabase plain(airports, runways);
+    for (const bool widest : {true, false}) {
+        AllowWidestDbSweep(widest);
+        for (const std::string id : {"N", "ID7", "ID1499"}) {
+            ASSERT_EQ(SearchAirportDbFolder(programFolder.Path(), id), DbSearchStatus::Done) << id;
+            ExpectStateIs(plain.Search(id), "folder " + id);
+            ASSERT_EQ(SearchAirportDb(airports, runways, id), DbSearchStatus::Done) << id;
+            ExpectStateIs(plain.Search(id), "memory " + id);
+        }
+    }
+    AllowWidestDbSweep(true);
+    EXPECT_EQ(AirportDbState.RunwayCount, 10);
+}
+
 TEST_F(AirportDbTest, ADamagedDatabaseIsUnreadableNotAMissingAirport) {
     const std::string goodAirports = Airport("K1", "ONE") + "\r\n" + Airport("K2", "TWO") + "\r\n";
     const std::string goodRunways = Runway("K1", "4000") + "\r\n" + Runway("K2", "5000") + "\r\n";
@@ -433,6 +568,11 @@ TEST_F(AirportDbTest, ADamagedDatabaseIsUnreadableNotAMissingAirport) {
          DbSearchStatus::DatabaseUnreadable},
         {"runway file with CR-only line ends", Stored(goodAirports), crOnly(Stored(goodRunways)), "TWO",
          DbSearchStatus::DatabaseUnreadable},
+        // A stray CR inside a line's first field is a dropped byte, not a line end that lost its LF.
+        {"a CR inside an airport line's first field", Stored("A") + "\r" + Stored(goodAirports.substr(1)),
+         Stored(goodRunways), "ONE", DbSearchStatus::Done},
+        {"a CR inside a runway line's first field", Stored(goodAirports),
+         Stored("K") + "\r" + Stored(goodRunways.substr(1)), "ONE", DbSearchStatus::Done},
         // An airport without runways in a sound runway file, and an empty runway file, are data, not damage.
         {"airport without runways", Stored(goodAirports + Airport("K3", "THREE")), Stored(goodRunways),
          "THREE", DbSearchStatus::Done},

@@ -237,6 +237,34 @@ TEST_F(FrmArptDBTest, ReportShowsTheIdentifierBoldAndBlueAndNamesAsTyped) {
     EXPECT_TRUE(services.MessageBox.Calls.empty());
 }
 
+TEST_F(FrmArptDBTest, ASearchAfterAnUpdateCutShortReadsTheSettledDatabase) {
+    // The update failed at its first rename into place: the old files moved aside, the new ones waiting,
+    // the marker naming them; no airport file in place.
+    const std::string newAirports =
+        Stored("APT,K7,NEW,d,ST,,CITY,NAME NEW,la,ls,lo,los,800,3E,2000,,,,,,,,,\r\n");
+    const std::string newRunways = Stored("K7,7000,100,ASPH,12,120,800,,,,,30,300,810,,,,,,,,,,,,,\r\n");
+    for (const char* name : {AirportDbFileName, RunwayDbFileName})
+        fs::rename(folder_ / name, folder_ / (std::string(name) + ".old"));
+    ASSERT_TRUE(WriteFileAtomic((folder_ / "Dvbhp1.hlp.new").string(), newAirports));
+    ASSERT_TRUE(WriteFileAtomic((folder_ / "Dvbhp2.hlp.new").string(), newRunways));
+    ASSERT_TRUE(WriteFileAtomic((folder_ / "DbSwap.txt").string(),
+                                "Varkel database swap\r\nDvbhp1.hlp\r\nDvbhp2.hlp\r\nend\r\n"));
+    TakeoffPage().fileData->Press();
+    FrmArptDBForm& form = Search("NEW");
+    EXPECT_FALSE(AirportDbState.AirportNotFound);
+    EXPECT_EQ(AirportDbState.AirportFields[8], "NAME NEW");
+    EXPECT_EQ(AirportDbState.RunwayCount, 1);
+    EXPECT_EQ(form.Combo1.ListCount(), 2);
+    EXPECT_TRUE(services.MessageBox.Calls.empty());
+    EXPECT_EQ(ReadWholeFile((folder_ / AirportDbFileName).string()), newAirports);
+    EXPECT_FALSE(fs::exists(folder_ / "DbSwap.txt"));
+    EXPECT_FALSE(fs::exists(folder_ / "Dvbhp1.hlp.old"));
+    // The old set's airports are gone with it.
+    Search("TWO");
+    EXPECT_TRUE(AirportDbState.AirportNotFound);
+    EXPECT_TRUE(services.MessageBox.Calls.empty());
+}
+
 TEST_F(FrmArptDBTest, UnreadableDatabaseSaysSoAndLeavesNothingToPick) {
     TakeoffPage().fileData->Press();
     Search("TWO");

@@ -67,9 +67,26 @@ inline std::string Record(const std::vector<std::string>& fields) {
 
 } // namespace csv_detail
 
+// The shared airport data beside the source tree: next to it, or next to the folder that holds it (a
+// work tree kept one level down).
+inline std::string SharedAirportDataFolder(const std::string& sourceDir) {
+    for (const char* up : {"/..", "/../.."}) {
+        const std::string folder = sourceDir + up + "/shared/airport-data";
+        if (ReadWholeFile(JoinPath(folder, "airports.csv"))) return folder;
+    }
+    return sourceDir + "/../shared/airport-data";
+}
+
+// How the airport key (airport field 2, runway field 1) is written.
+enum class CsvKeys {
+    Identifier, // the identifier itself
+    Serial      // K000001, K000002, ... in file order
+};
+
 // Reads airports.csv and runways.csv of the folder; `copies` repeats the whole database with the
 // identifiers of copy c (from 2 on) followed by "C" and c, so that every identifier stays unique.
-inline std::optional<CsvDatabase> DatabaseFromCsv(const std::string& folder, int copies = 1) {
+inline std::optional<CsvDatabase> DatabaseFromCsv(const std::string& folder, int copies = 1,
+                                                  CsvKeys keys = CsvKeys::Identifier) {
     using namespace csv_detail;
     const std::optional<std::string> airports = ReadWholeFile(JoinPath(folder, "airports.csv"));
     const std::optional<std::string> runways = ReadWholeFile(JoinPath(folder, "runways.csv"));
@@ -81,6 +98,19 @@ inline std::optional<CsvDatabase> DatabaseFromCsv(const std::string& folder, int
         runwayRows.push_back(CsvFields(line));
     CsvDatabase db;
     std::string airportText, runwayText;
+    std::map<std::string, std::string> serials; // identifier -> its serial key
+    const auto keyOf = [&](const std::string& id) {
+        if (keys == CsvKeys::Identifier) return id;
+        auto found = serials.find(id);
+        if (found == serials.end()) {
+            const std::string number = std::to_string(serials.size() + 1);
+            found =
+                serials
+                    .emplace(id, "K" + std::string(number.size() < 6 ? 6 - number.size() : 0, '0') + number)
+                    .first;
+        }
+        return found->second;
+    };
     for (int copy = 1; copy <= copies; ++copy) {
         const std::string suffix = copy == 1 ? "" : "C" + std::to_string(copy);
         // ident, name, municipality, country, region, latitude, longitude, elevation, type
@@ -89,18 +119,18 @@ inline std::optional<CsvDatabase> DatabaseFromCsv(const std::string& folder, int
             if (a.size() < 9) continue;
             const std::string id = a[0] + suffix;
             db.Identifiers.push_back(id);
-            airportText += Record({"APT", id, id, "", a[4], "", a[2], a[1], a[5], "", a[6], "",
-                                   a[7],  "", "", "", "",   "", "",   "",   "",   "", ""});
+            airportText += Record({"APT", keyOf(id), id, "", a[4], "", a[2], a[1], a[5], "", a[6], "",
+                                   a[7],  "",        "", "", "",   "", "",   "",   "",   "", ""});
         }
         // airport, length, width, surface, lighted, low end: id, elevation, heading, displaced; high end:
         // same
         for (size_t i = 1; i < runwayRows.size(); ++i) {
             const std::vector<std::string>& r = runwayRows[i];
             if (r.size() < 13) continue;
-            const std::string key = r[0] + suffix;
-            ++db.RunwayLines[key];
+            const std::string id = r[0] + suffix;
+            ++db.RunwayLines[id];
             std::vector<std::string> fields(26);
-            fields[0] = key;
+            fields[0] = keyOf(id);
             fields[1] = r[1];
             fields[2] = r[2];
             fields[3] = r[3];
