@@ -108,7 +108,7 @@ class WBUnreadConfigTest : public WBPageTest {
         image.ShowAgreement = false;
         image.CurrentPage = "WB";
         ASSERT_TRUE(WriteFileAtomic(Path(SettingsFileName), SettingsText(image)));
-        MainInFolder(folder_.string());
+        MainInFolder(folder_.Path());
         FormSplash().Timer1.TimerEvent();
         FormSplash().Timer1.TimerEvent();
         services.ProgramEnd.EndCalls = 0;
@@ -166,7 +166,7 @@ TEST_F(WBUnreadConfigTest, AFileThatCouldNotBeReadIsLeftByteForByteByEverySave) 
         fs::remove_all(ConfigPath());
         ASSERT_TRUE(WriteFileAtomic(ConfigPath(), shipped));
         c.damage();
-        if (c.unprivileged) unprivileged.Own(folder_.string());
+        if (c.unprivileged) unprivileged.Own(folder_.Path());
         const std::string before = Standing();
         const std::string identity = Identity();
         if (c.unprivileged) {
@@ -252,7 +252,7 @@ TEST_F(WBUnreadConfigTest, AFileReadableAgainKeepsItsLoadingAndTakesOnlyWhatWasT
     for (bool typed : {false, true}) {
         SCOPED_TRACE(typed ? "seat 2 typed on the blank page" : "nothing typed");
         ASSERT_TRUE(WriteFileAtomic(ConfigPath(), shipped));
-        unprivileged.Own(folder_.string());
+        unprivileged.Own(folder_.Path());
         unprivileged.Enter();
         fs::permissions(ConfigPath(), fs::perms::none);
         Start();
