@@ -14,7 +14,7 @@
 
 #include "base/shared_state.h"
 #include "output/form_file_save_form.h"
-#include "ui/service_doubles.h"
+#include "support/service_doubles.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "output/form_file_save_form.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
-#include "ui/service_doubles.h"
+#include "support/service_doubles.h"
 
 class OutputEditorTest : public ::testing::Test {
   public:

@@ -1,8 +1,8 @@
 // The HTTP-get service against a loopback server, and the drive letters of mounted volumes.
 #include <gtest/gtest.h>
 
+#include "base/drive_letters.h"
 #include "support/loopback_http_server.h"
-#include "ui/drive_letters.h"
 #include "ui/services_qt.h"
 
 namespace {

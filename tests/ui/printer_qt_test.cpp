@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "base/file_io.h"
-#include "ui/service_doubles.h"
+#include "support/service_doubles.h"
 #include "ui/services_qt.h"
 
 namespace {

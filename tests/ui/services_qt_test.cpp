@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
-#include "ui/service_doubles.h"
+#include "support/service_doubles.h"
 #include "ui/services_qt.h"
 
 namespace {

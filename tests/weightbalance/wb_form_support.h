@@ -13,7 +13,7 @@
 #include "base/file_io.h"
 #include "base/numbers.h"
 #include "base/shared_state.h"
-#include "ui/service_doubles.h"
+#include "support/service_doubles.h"
 #include "weightbalance/form1wb_form.h"
 
 class WBPageTest : public ::testing::Test {
