@@ -1,11 +1,10 @@
 // The Qt implementations of the services.
 #pragma once
 
+#include <QPrinter>
 #include <functional>
 
 #include "ui/services.h"
-
-class QPrinter;
 
 namespace ui {
 
