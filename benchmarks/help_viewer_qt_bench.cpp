@@ -13,7 +13,7 @@
 
 #include "base/shared_state.h"
 #include "shell/help_viewer_form.h"
-#include "ui/service_doubles.h"
+#include "support/service_doubles.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "base/shared_state.h"
 #include "output/form_file_save_form.h"
 #include "output/worksheets.h"
-#include "ui/service_doubles.h"
+#include "support/service_doubles.h"
 
 namespace {
 

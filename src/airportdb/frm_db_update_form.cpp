@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "airportdb/airport_db.h"
-#include "airportdb/db_files_qt.h"
+#include "airportdb/db_files.h"
 #include "airportdb/db_update.h"
 #include "base/file_io.h"
 #include "base/shared_state.h"

@@ -1,5 +1,5 @@
-// Folder src/base/, the ground: shared state, aircraft limits, numbers, record files, file I/O, the settings-
-// file model and window positions; it includes nothing else of src/.
+// Folder src/base/, the ground: shared state, aircraft limits, numbers, record files, file I/O, drive
+// letters, the settings-file model and window positions; it includes nothing else of src/.
 //
 // The shared state: one instance of each record, alive for the whole run, and the option codes.
 #pragma once

@@ -18,7 +18,7 @@
 
 #include "base/file_io.h"
 #include "base/shared_state.h"
-#include "output/output_pages_qt.h"
+#include "output/output_pages.h"
 #include "output/worksheets.h"
 #include "ui/services.h"
 

@@ -8,7 +8,7 @@
 
 #include "base/shared_state.h"
 #include "output/form_file_save_form.h"
-#include "output/output_pages_qt.h"
+#include "output/output_pages.h"
 #include "ui/services.h"
 
 namespace {

@@ -1,5 +1,6 @@
-// Folder src/output/: worksheets and print zones, and the output editor and printing windows (*_form, *_qt);
-// the core includes only src/base/, the windows also src/ui/.
+// Folder src/output/: worksheets and print zones, and the output editor and printing windows (*_form) with
+// the pages they serve (output_pages); the core includes only src/base/, the windows also src/ui/ and
+// src/richtext/.
 //
 // The worksheets of the output editor: the takeoff, landing and weight-and-balance sheets as plain text
 // with CR LF line ends. Each builder reads the shared records and a view of what its page shows now.

@@ -8,15 +8,15 @@
 #include "airportdb/frm_db_update_form.h"
 #include "base/shared_state.h"
 #include "landing/landing_driver.h"
-#include "pages/airport_data_file_qt.h"
+#include "pages/airport_data_file_commands.h"
 #include "pages/form1t_form.h"
 #include "pages/landing_entry_checks.h"
 #include "pages/landing_results_text.h"
-#include "pages/page_box_focus_qt.h"
-#include "pages/page_helpers_qt.h"
+#include "pages/page_box_focus.h"
+#include "pages/page_helpers.h"
 #include "pages/page_keys.h"
-#include "pages/page_output_qt.h"
-#include "shell/page_requests.h"
+#include "pages/page_output.h"
+#include "ui/page_requests.h"
 #include "ui/services.h"
 
 namespace {
@@ -152,15 +152,15 @@ void Form1LForm::BuildMenus() {
     // the program's end are asked of the shell.
     mnuFilePrintSave.Click = [] { ShowOutputEditorFor(PageName::Landing); };
     mnuFilePrint.Click = [] { ShowPrintDialogFor(PageName::Landing); };
-    mnuFileExit.Click = [] { SaveSettingsAndQuit(); };
-    mnuHelpLicense.Click = [] { ShowAgreementView(); };
-    mnuHelpAbout.Click = [] { ShowAboutBox(); };
+    mnuFileExit.Click = [] { ui::SaveSettingsAndQuit(); };
+    mnuHelpLicense.Click = [] { ui::ShowAgreementView(); };
+    mnuHelpAbout.Click = [] { ui::ShowAboutBox(); };
     mnuFileOpen.Click = [this] { OpenLandingAirportData(TextInfo(1), Text1); };
-    mnuHelpMain.Click = [] { ShowMainHelp(); };
+    mnuHelpMain.Click = [] { ui::ShowMainHelp(); };
     mnuFileUpdates.Click = [] { FrmDbUpdate().Show(); };
     mnuAirportsUpdates.Click = [] { FrmDbUpdate().Show(); };
     mnuTakeoff.Click = [this] { SwitchToTakeoff(); };
-    mnuWB.Click = [] { SwitchToPage(PageName::Landing, PageName::WB); };
+    mnuWB.Click = [] { ui::SwitchToPage(PageName::Landing, PageName::WB); };
     mnuFileData.Click = [this] { OpenArptDB(*this); };
     mnuAirportsData.Click = [this] { OpenArptDB(*this); };
     RegisterArptDbPage(PageName::Landing, [] { return ArptDbPageOf(Form1L()); });
@@ -194,7 +194,7 @@ void Form1LForm::Form_Resize() {
 
 void Form1LForm::Form_Unload(int&) {
     // Closing the page in front ends the program.
-    PageClosing(PageName::Landing);
+    ui::PageClosing(PageName::Landing);
 }
 
 void Form1LForm::UpdateCombo1() {
@@ -270,5 +270,5 @@ void Form1LForm::CommandCopyT_Click() {
 }
 
 void Form1LForm::SwitchToTakeoff() {
-    SwitchToPage(PageName::Landing, PageName::Takeoff);
+    ui::SwitchToPage(PageName::Landing, PageName::Takeoff);
 }

@@ -7,16 +7,16 @@
 #include "airportdb/frm_arpt_db_form.h"
 #include "airportdb/frm_db_update_form.h"
 #include "base/shared_state.h"
-#include "pages/airport_data_file_qt.h"
+#include "pages/airport_data_file_commands.h"
 #include "pages/form1l_form.h"
-#include "pages/page_box_focus_qt.h"
-#include "pages/page_helpers_qt.h"
+#include "pages/page_box_focus.h"
+#include "pages/page_helpers.h"
 #include "pages/page_keys.h"
-#include "pages/page_output_qt.h"
+#include "pages/page_output.h"
 #include "pages/takeoff_entry_checks.h"
 #include "pages/takeoff_results_text.h"
-#include "shell/page_requests.h"
 #include "takeoff/takeoff_driver.h"
+#include "ui/page_requests.h"
 #include "ui/services.h"
 
 namespace {
@@ -169,16 +169,16 @@ void Form1TForm::BuildMenus() {
     // the program's end are asked of the shell.
     mnuFilePrintSave.Click = [] { ShowOutputEditorFor(PageName::Takeoff); };
     mnuFilePrint.Click = [] { ShowPrintDialogFor(PageName::Takeoff); };
-    mnuFileExit.Click = [] { SaveSettingsAndQuit(); };
-    mnuHelpLicense.Click = [] { ShowAgreementView(); };
-    mnuHelpAbout.Click = [] { ShowAboutBox(); };
+    mnuFileExit.Click = [] { ui::SaveSettingsAndQuit(); };
+    mnuHelpLicense.Click = [] { ui::ShowAgreementView(); };
+    mnuHelpAbout.Click = [] { ui::ShowAboutBox(); };
     mnuFileOpen.Click = [this] { OpenTakeoffAirportData(TextInfo(1), Text1); };
     mnuFileSave.Click = [this] { SaveTakeoffAirportData(TextInfo(1), Text1); };
-    mnuHelpMain.Click = [] { ShowMainHelp(); };
+    mnuHelpMain.Click = [] { ui::ShowMainHelp(); };
     mnuFileUpdate.Click = [] { FrmDbUpdate().Show(); };
     mnuAirportsUpdate.Click = [] { FrmDbUpdate().Show(); };
     mnuLanding.Click = [this] { SwitchToLanding(); };
-    mnuWB.Click = [] { SwitchToPage(PageName::Takeoff, PageName::WB); };
+    mnuWB.Click = [] { ui::SwitchToPage(PageName::Takeoff, PageName::WB); };
     mnuFileData.Click = [this] { OpenArptDB(*this); };
     mnuAirportsData.Click = [this] { OpenArptDB(*this); };
     RegisterArptDbPage(PageName::Takeoff, [] { return ArptDbPageOf(Form1T()); });
@@ -217,7 +217,7 @@ void Form1TForm::Form_Resize() {
 
 void Form1TForm::Form_Unload(int&) {
     // Closing the page in front ends the program.
-    PageClosing(PageName::Takeoff);
+    ui::PageClosing(PageName::Takeoff);
 }
 
 void Form1TForm::UpdateCombo1() {
@@ -332,5 +332,5 @@ void Form1TForm::CommandCopyL_Click() {
 }
 
 void Form1TForm::SwitchToLanding() {
-    SwitchToPage(PageName::Takeoff, PageName::Landing);
+    ui::SwitchToPage(PageName::Takeoff, PageName::Landing);
 }

@@ -1,7 +1,7 @@
 // The program's entry: the application object, start-up, then the event loop.
 #include <QApplication>
 
-#include "shell/startup_qt.h"
+#include "shell/startup.h"
 #include "ui/form.h"
 #include "ui/http_transfer.h"
 #include "ui/platform.h"

@@ -1,5 +1,5 @@
-// What a performance page asks of the shell. The pages reach the shell through this header only; the
-// shell knows the pages and does the rest. Pages are named as `CurrentPage` names them.
+// The shell's answers to what a page asks (ui/page_requests.h): the pages call them through the requests
+// that InstallPageRequests sets at start-up. Pages are named as `CurrentPage` names them.
 #pragma once
 
 #include <string>
@@ -29,3 +29,6 @@ void ShowMainHelp();
 void ShowAgreementView();
 // Help > About This Software: the about box.
 void ShowAboutBox();
+
+// Installs the answers above as the pages' requests (ui::InstalledPageRequests); start-up does it first.
+void InstallPageRequests();

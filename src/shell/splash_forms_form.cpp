@@ -6,7 +6,7 @@
 
 #include "base/file_io.h"
 #include "base/shared_state.h"
-#include "shell/page_switch_qt.h"
+#include "shell/page_switch.h"
 
 namespace {
 

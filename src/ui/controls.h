@@ -1,5 +1,6 @@
-// Folder src/ui/: the platform layer over Qt 6 (controls, forms, menus, timers, services and their test
-// doubles, the rich-text bridge); it includes src/base/ and src/richtext/.
+// Folder src/ui/: the platform layer over Qt 6 (controls, forms, menus, timers, services, the pages'
+// requests, the rich-text bridge); it includes src/base/ and src/richtext/. The services' test doubles are
+// the tests' own (tests/support/).
 //
 // Controls of the platform layer: thin wrappers over Qt widgets with the properties and events the forms use.
 #pragma once

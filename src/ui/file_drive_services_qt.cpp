@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/drive_letters.h"
 #include "base/file_io.h"
-#include "ui/drive_letters.h"
 #include "ui/services_qt.h"
 
 namespace ui {

@@ -1,12 +1,11 @@
 // The Qt implementations of the services.
 #pragma once
 
+#include <QPrinter>
 #include <functional>
 
 #include "ui/http_transfer.h"
 #include "ui/services.h"
-
-class QPrinter;
 
 namespace ui {
 

@@ -5,7 +5,7 @@
 
 #include "base/shared_state.h"
 #include "weightbalance/form1wb_form.h"
-#include "weightbalance/form1wb_shared_qt.h"
+#include "weightbalance/form1wb_shared.h"
 #include "weightbalance/wb_envelope.h"
 
 using namespace form1wb;

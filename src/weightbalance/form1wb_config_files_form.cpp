@@ -8,7 +8,7 @@
 #include "richtext/rtf_encoding.h"
 #include "ui/services.h"
 #include "weightbalance/form1wb_form.h"
-#include "weightbalance/form1wb_shared_qt.h"
+#include "weightbalance/form1wb_shared.h"
 #include "weightbalance/form_wb_config_form.h"
 #include "weightbalance/wb_checks.h"
 #include "weightbalance/wb_editor_texts.h"

@@ -10,10 +10,10 @@
 
 #include "base/numbers.h"
 #include "base/shared_state.h"
-#include "shell/page_requests.h"
-#include "weightbalance/form1wb_shared_qt.h"
+#include "ui/page_requests.h"
+#include "weightbalance/form1wb_shared.h"
 #include "weightbalance/form_wb_config_form.h"
-#include "weightbalance/wb_output_qt.h"
+#include "weightbalance/wb_output.h"
 
 using namespace form1wb;
 
@@ -176,9 +176,9 @@ void Form1WBForm::BuildMenus() {
     mnuTakeoff.Click = [this] { mnuTakeoff_Click(); };
     mnuLanding.Click = [this] { mnuLanding_Click(); };
     mnuFileExit.Click = [this] { mnuFileExit_Click(); };
-    mnuHelpUsingWB.Click = [] { ShowMainHelp(); };
-    mnuHelpLicense.Click = [] { ShowAgreementView(); };
-    mnuHelpAbout.Click = [] { ShowAboutBox(); };
+    mnuHelpUsingWB.Click = [] { ui::ShowMainHelp(); };
+    mnuHelpLicense.Click = [] { ui::ShowAgreementView(); };
+    mnuHelpAbout.Click = [] { ui::ShowAboutBox(); };
 }
 
 void Form1WBForm::Form_Load() {
@@ -212,7 +212,7 @@ void Form1WBForm::Form_Unload(int&) {
     // The editor serves this page only.
     if (FormWBconfigForm* editor = ui::FormSlot<FormWBconfigForm>::Peek()) editor->Unload();
     // Closing this page writes no file; with no performance page visible the program ends.
-    PageClosingWithoutSaving(PageName::WB);
+    ui::PageClosingWithoutSaving(PageName::WB);
 }
 
 void Form1WBForm::SpremiWBFormu() {

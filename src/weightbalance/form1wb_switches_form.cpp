@@ -2,9 +2,9 @@
 // hand-over, and File > Exit.
 #include "base/shared_state.h"
 #include "base/window_position.h"
-#include "shell/page_requests.h"
+#include "ui/page_requests.h"
 #include "weightbalance/form1wb_form.h"
-#include "weightbalance/form1wb_shared_qt.h"
+#include "weightbalance/form1wb_shared.h"
 #include "weightbalance/wb_handover.h"
 
 using namespace form1wb;
@@ -19,9 +19,9 @@ void Form1WBForm::SwitchBack(bool toTakeoff) {
     TakeTransferWeight(!(toTakeoff ? TextTOW : TextLndW).Text().empty(), toTakeoff, WBResults);
     const char* target = toTakeoff ? PageName::Takeoff : PageName::Landing;
     // This page is unloaded by the switch: from here on only the shared records.
-    SwitchToPage(PageName::WB, target);
+    ui::SwitchToPage(PageName::WB, target);
     const WBHandOverTexts texts = HandOverTexts(toTakeoff, WBResults, AppState.SheetNumber);
-    if (texts.Write) HandOverWeights(texts.TakeoffBox, texts.LandingBox);
+    if (texts.Write) ui::HandOverWeights(texts.TakeoffBox, texts.LandingBox);
     AppState.CurrentPage = target;
 }
 
@@ -35,5 +35,5 @@ void Form1WBForm::mnuLanding_Click() {
 
 void Form1WBForm::mnuFileExit_Click() {
     SaveCurrentSettings();
-    SaveSettingsAndQuit();
+    ui::SaveSettingsAndQuit();
 }

@@ -1,6 +1,6 @@
 // Folder src/weightbalance/: the weight-and-balance computation, checks, configuration files and CG-envelope
-// geometry, and its page (*_form, *_qt); the core includes src/base/ and src/charts/, the windows also
-// src/ui/ and src/output/.
+// geometry, and its page (*_form, form1wb_shared.h, wb_output); the core includes src/base/ and
+// src/charts/, the windows also src/ui/, src/richtext/ and src/output/ with its windows.
 //
 // The weight-and-balance computation: the four weights and centres of gravity from the loading, with the
 // fuel-moment curves and the CG limits of the aircraft type.

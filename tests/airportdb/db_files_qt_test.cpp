@@ -7,12 +7,12 @@
 #include <functional>
 
 #include "airportdb/airport_db.h"
-#include "airportdb/db_files_qt.h"
+#include "airportdb/db_files.h"
 #include "airportdb/db_update.h"
 #include "base/file_io.h"
 #include "base/shared_state.h"
+#include "support/service_doubles.h"
 #include "support/test_folder.h"
-#include "ui/service_doubles.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "pages/form1t_form.h"
 #include "support/loopback_http_server.h"
 #include "support/proxy_environment.h"
+#include "support/service_doubles.h"
 #include "support/test_folder.h"
-#include "ui/service_doubles.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include "base/shared_state.h"
 #include "output/form_file_save_form.h"
 #include "output/output_editor_fixture.h"
-#include "output/output_pages_qt.h"
+#include "output/output_pages.h"
 #include "output/worksheets.h"
-#include "ui/service_doubles.h"
+#include "support/service_doubles.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <QToolButton>
 
 #include "output/output_editor_fixture.h"
-#include "output/output_pages_qt.h"
+#include "output/output_pages.h"
 #include "output/worksheets.h"
-#include "pages/page_output_qt.h"
+#include "pages/page_output.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "output/form_print_form.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
-#include "pages/page_output_qt.h"
+#include "pages/page_output.h"
+#include "support/service_doubles.h"
 #include "support/test_folder.h"
-#include "ui/service_doubles.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "output/form_file_save_form.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
+#include "support/service_doubles.h"
 #include "support/test_folder.h"
-#include "ui/service_doubles.h"
 
 class OutputEditorTest : public ::testing::Test {
   public:

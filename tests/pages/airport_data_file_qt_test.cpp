@@ -5,10 +5,10 @@
 #include "base/file_io.h"
 #include "base/shared_state.h"
 #include "pages/airport_data_file.h"
-#include "pages/airport_data_file_qt.h"
+#include "pages/airport_data_file_commands.h"
+#include "support/service_doubles.h"
 #include "support/test_folder.h"
 #include "ui/form.h"
-#include "ui/service_doubles.h"
 
 namespace fs = std::filesystem;
 

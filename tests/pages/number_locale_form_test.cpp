@@ -18,7 +18,7 @@
 #include "base/settings_file.h"
 #include "page_form_support.h"
 #include "pages/airport_data_file.h"
-#include "pages/airport_data_file_qt.h"
+#include "pages/airport_data_file_commands.h"
 #include "weightbalance/wb_config_files.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
 #include "support/form_slots.h"
+#include "support/service_doubles.h"
 #include "support/test_folder.h"
-#include "ui/service_doubles.h"
 
 class PageFormTest : public ::testing::Test {
   protected:

@@ -13,8 +13,8 @@
 #include "output/form_file_save_form.h"
 #include "output/form_print_form.h"
 #include "pages/form1t_form.h"
-#include "pages/page_output_qt.h"
-#include "ui/service_doubles.h"
+#include "pages/page_output.h"
+#include "support/service_doubles.h"
 #include "ui/services_qt.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "base/shared_state.h"
 #include "shell/help_viewer_form.h"
 #include "support/form_slots.h"
+#include "support/service_doubles.h"
 #include "support/test_folder.h"
-#include "ui/service_doubles.h"
 
 namespace {
 

@@ -19,13 +19,13 @@
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
 #include "shell/licence_forms_form.h"
-#include "shell/page_switch_qt.h"
-#include "shell/settings_qt.h"
+#include "shell/page_settings.h"
+#include "shell/page_switch.h"
 #include "shell/splash_forms_form.h"
-#include "shell/startup_qt.h"
+#include "shell/startup.h"
 #include "support/form_slots.h"
+#include "support/service_doubles.h"
 #include "support/test_folder.h"
-#include "ui/service_doubles.h"
 #include "weightbalance/form1wb_form.h"
 
 class ShellTest : public ::testing::Test {

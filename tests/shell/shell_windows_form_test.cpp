@@ -13,8 +13,8 @@
 #include "shell/licence_text.h"
 #include "shell/splash_forms_form.h"
 #include "support/form_slots.h"
+#include "support/service_doubles.h"
 #include "support/test_folder.h"
-#include "ui/service_doubles.h"
 
 namespace fs = std::filesystem;
 

@@ -10,10 +10,10 @@
 #include "pages/form1t_form.h"
 #include "shell/licence_forms_form.h"
 #include "shell/splash_forms_form.h"
-#include "shell/startup_qt.h"
+#include "shell/startup.h"
 #include "support/form_slots.h"
+#include "support/service_doubles.h"
 #include "support/test_folder.h"
-#include "ui/service_doubles.h"
 #include "weightbalance/form1wb_form.h"
 
 namespace {

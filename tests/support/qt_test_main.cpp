@@ -1,5 +1,5 @@
 // Entry point of the window tests: Qt's offscreen platform with a desktop-sized screen, one application
-// object.
+// object, and the pages' requests answered by the shell as the program's start-up installs them.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
+
+#include "shell/page_requests.h"
 
 int main(int argc, char** argv) {
     // Test discovery runs the binaries outside CTest too, so set the platform here.
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
     int result = 0;
     {
         QApplication app(argc, argv);
+        InstallPageRequests();
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
     }

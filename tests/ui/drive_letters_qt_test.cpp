@@ -1,7 +1,7 @@
 // The drive letters of mounted volumes.
 #include <gtest/gtest.h>
 
-#include "ui/drive_letters.h"
+#include "base/drive_letters.h"
 
 namespace {
 

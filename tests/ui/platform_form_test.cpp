@@ -9,10 +9,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/service_doubles.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/menu.h"
-#include "ui/service_doubles.h"
 #include "ui/timer.h"
 
 namespace {

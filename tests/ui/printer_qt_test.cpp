@@ -5,8 +5,8 @@
 #include <sstream>
 
 #include "base/file_io.h"
+#include "support/service_doubles.h"
 #include "support/test_folder.h"
-#include "ui/service_doubles.h"
 #include "ui/services_qt.h"
 
 namespace {

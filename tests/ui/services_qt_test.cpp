@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+#include "support/service_doubles.h"
 #include "support/test_folder.h"
-#include "ui/service_doubles.h"
 #include "ui/services_qt.h"
 
 namespace {

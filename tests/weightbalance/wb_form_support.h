@@ -12,8 +12,8 @@
 #include "base/file_io.h"
 #include "base/numbers.h"
 #include "base/shared_state.h"
+#include "support/service_doubles.h"
 #include "support/test_folder.h"
-#include "ui/service_doubles.h"
 #include "weightbalance/form1wb_form.h"
 
 class WBPageTest : public ::testing::Test {

@@ -1,5 +1,5 @@
 // Test doubles of the services.
-#include "ui/service_doubles.h"
+#include "support/service_doubles.h"
 
 #include <QImage>
 #include <QPrinter>

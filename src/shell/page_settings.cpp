@@ -1,5 +1,5 @@
 // The settings file between the shared state and both performance pages' controls.
-#include "shell/settings_qt.h"
+#include "shell/page_settings.h"
 
 #include "base/shared_state.h"
 #include "pages/form1l_form.h"

@@ -1,5 +1,5 @@
 // The airport data file commands: file dialogs, the pages' boxes, and the messages of a failed command.
-#include "pages/airport_data_file_qt.h"
+#include "pages/airport_data_file_commands.h"
 
 #include "base/shared_state.h"
 #include "pages/airport_data_file.h"

@@ -1,5 +1,5 @@
 // What the takeoff and landing pages share in their windows.
-#include "pages/page_helpers_qt.h"
+#include "pages/page_helpers.h"
 
 #include <vector>
 

@@ -1,10 +1,10 @@
 // The performance pages as the output editor and the printing dialog see them.
-#include "pages/page_output_qt.h"
+#include "pages/page_output.h"
 
 #include "base/shared_state.h"
 #include "output/form_file_save_form.h"
 #include "output/form_print_form.h"
-#include "output/output_pages_qt.h"
+#include "output/output_pages.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
 

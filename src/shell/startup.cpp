@@ -1,7 +1,7 @@
 // Start-up and the orderly end of the program.
-#include "shell/startup_qt.h"
+#include "shell/startup.h"
 
-#include "airportdb/db_files_qt.h"
+#include "airportdb/db_files.h"
 #include "airportdb/db_update.h"
 #include "base/file_io.h"
 #include "base/settings_file.h"
@@ -10,8 +10,8 @@
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
 #include "shell/licence_forms_form.h"
-#include "shell/page_switch_qt.h"
-#include "shell/settings_qt.h"
+#include "shell/page_settings.h"
+#include "shell/page_switch.h"
 #include "shell/splash_forms_form.h"
 #include "ui/platform.h"
 #include "ui/services.h"
@@ -41,6 +41,8 @@ void Main() {
 }
 
 void MainInFolder(const std::string& appFolder) {
+    // The pages' menus and closes reach the shell through the requests installed here.
+    InstallPageRequests();
     AppState.AppFolder = appFolder;
     // A write cut short by a crash or a power cut leaves its temporary file behind; the old file is whole.
     // Only the temporary files of the program's own files go: any other name is the user's.

@@ -1,6 +1,6 @@
 // Folder src/shell/, the top floor: main, start-up and program end, the page table and switching, the
-// settings between file and forms, splash and about box, agreement and help viewer; it includes every floor
-// below.
+// settings between file and forms, splash and about box, agreement and help viewer, the answers to the
+// pages' requests; it includes every floor below, and nothing below includes it.
 //
 // Start-up and the orderly end of the program.
 #pragma once

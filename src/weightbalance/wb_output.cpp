@@ -1,10 +1,10 @@
 // The weight-and-balance page as the output editor and the printing dialog see it.
-#include "weightbalance/wb_output_qt.h"
+#include "weightbalance/wb_output.h"
 
 #include "base/shared_state.h"
 #include "output/form_file_save_form.h"
 #include "output/form_print_form.h"
-#include "output/output_pages_qt.h"
+#include "output/output_pages.h"
 #include "weightbalance/form1wb_form.h"
 
 namespace {

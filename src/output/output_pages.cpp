@@ -1,5 +1,5 @@
 // The table of pages served by the output editor and the printing dialog.
-#include "output/output_pages_qt.h"
+#include "output/output_pages.h"
 
 #include <map>
 

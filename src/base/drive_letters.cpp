@@ -1,5 +1,5 @@
 // Drive letters for the mounted volumes.
-#include "ui/drive_letters.h"
+#include "base/drive_letters.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The page table, page switching and the pages' close checks.
-#include "shell/page_switch_qt.h"
+#include "shell/page_switch.h"
 
 #include <optional>
 
@@ -7,8 +7,8 @@
 #include "base/window_position.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
-#include "shell/settings_qt.h"
-#include "shell/startup_qt.h"
+#include "shell/page_settings.h"
+#include "shell/startup.h"
 #include "ui/services.h"
 #include "weightbalance/form1wb_form.h"
 
