@@ -22,9 +22,10 @@
 #include "pages/page_output.h"
 #include "shell/help_viewer_form.h"
 #include "shell/licence_forms_form.h"
+#include "shell/page_requests.h"
 #include "shell/splash_forms_form.h"
-#include "support/test_folder.h"
 #include "support/service_doubles.h"
+#include "support/test_folder.h"
 #include "weightbalance/form1wb_form.h"
 #include "weightbalance/form_wb_config_form.h"
 
@@ -220,6 +221,7 @@ int main(int argc, char** argv) {
     int result = 0;
     {
         QApplication app(argc, argv);
+        InstallPageRequests();
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
     }
