@@ -21,6 +21,7 @@
 
 #include "../tools/airportdb/public_airport_csv.h"
 #include "airportdb/airport_db.h"
+#include "airportdb/db_line_sweep.h"
 #include "base/file_io.h"
 #include "base/shared_state.h"
 
@@ -101,10 +102,10 @@ const BenchDatabase* DatabaseOrSkip(benchmark::State& state) {
 
 enum Sought { First, Last, Missing };
 
-void BM_Search(benchmark::State& state, Sought sought, bool widest = true) {
+void BM_Search(benchmark::State& state, Sought sought, DbSweepKernel kernel = DbSweepKernel::Avx512) {
     const BenchDatabase* db = DatabaseOrSkip(state);
     if (!db) return;
-    AllowWidestDbSweep(widest);
+    LimitDbSweep(kernel);
     const std::string id = sought == First ? db->FirstId : sought == Last ? db->LastId : "QQQQ9";
     ResetSharedState();
     SearchAirportDbFolder(db->Folder, id); // the state's strings reach their sizes
@@ -119,7 +120,7 @@ void BM_Search(benchmark::State& state, Sought sought, bool widest = true) {
     }
     const bool found = status == DbSearchStatus::Done && !AirportDbState.AirportNotFound &&
                        AirportDbState.AirportFields[3] == id;
-    AllowWidestDbSweep(true);
+    LimitDbSweep(DbSweepKernel::Avx512);
     if (found != (sought != Missing)) state.SkipWithError("the search gave the wrong answer");
 }
 
@@ -171,6 +172,40 @@ void BM_Floor(benchmark::State& state, Files files) {
         state.SkipWithError("the floor read nothing");
 }
 
+// One kernel alone over the first 256 KiB of whole lines of the runway file, held in memory: the sweep's
+// own cost per byte, without reading. Sought: a serial or identifier key that is not there (so every
+// line is swept), at a line's start as the runway search looks.
+void BM_Kernel(benchmark::State& state, DbSweepKernel kernel) {
+    const BenchDatabase* db = DatabaseOrSkip(state);
+    if (!db) return;
+    if (!DbSweepKernelRuns(kernel)) {
+        state.SkipWithError("the processor does not run this kernel");
+        return;
+    }
+    static std::map<std::string, std::string> blocks;
+    std::string& block = blocks[db->Folder];
+    if (block.empty()) {
+        const std::string all = ReadWholeFile(JoinPath(db->Folder, RunwayDbFileName)).value_or("");
+        block = all.substr(0, all.rfind('\n', 256 * 1024) + 1);
+    }
+    LimitDbSweep(kernel);
+    std::string key;
+    for (const char c : std::string(state.range(1) ? "K099999" : "QQQ9"))
+        key.push_back(static_cast<char>(static_cast<unsigned char>(c) + DbCharShift));
+    // As the search sweeps: CRs before an LF are left unchecked.
+    const SweepPattern pattern{'\n', key.data(), key.size(), true, false};
+    uint64_t sound = 0;
+    for (auto _ : state) {
+        LineSweep sweep;
+        SweepWidest(block.data(), 0, block.size(), pattern, sweep);
+        sound = sweep.Sound;
+        benchmark::DoNotOptimize(sweep);
+    }
+    LimitDbSweep(DbSweepKernel::Avx512);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * block.size()));
+    if (sound != block.size()) state.SkipWithError("the block did not sweep clean");
+}
+
 // Sizes 1, 5 and 20 times the data, keyed by identifier (0) and by serial keys (1).
 void Sizes(benchmark::internal::Benchmark* bench) {
     for (const int serial : {0, 1})
@@ -182,13 +217,17 @@ void Sizes(benchmark::internal::Benchmark* bench) {
 BENCHMARK_CAPTURE(BM_Search, first, First)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Search, last, Last)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Search, missing, Missing)->Apply(Sizes);
-// The sweep on the vectors every processor of the platform has, where the processor has wider ones.
-BENCHMARK_CAPTURE(BM_Search, first_narrow, First, false)->Args({20, 1})->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Search, last_narrow, Last, false)
+// The narrower kernels, where the processor has wider ones: AVX2, and the SSE2 that every x86-64 has.
+BENCHMARK_CAPTURE(BM_Search, first_avx2, First, DbSweepKernel::Avx2)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Search, last_avx2, Last, DbSweepKernel::Avx2)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Search, missing_avx2, Missing, DbSweepKernel::Avx2)->Apply(Sizes);
+BENCHMARK_CAPTURE(BM_Search, last_baseline, Last, DbSweepKernel::Baseline)
     ->Args({20, 0})
     ->Args({20, 1})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_Search, missing_narrow, Missing, false)->Args({20, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Kernel, avx512, DbSweepKernel::Avx512)->Args({1, 0})->Args({1, 1});
+BENCHMARK_CAPTURE(BM_Kernel, avx2, DbSweepKernel::Avx2)->Args({1, 0})->Args({1, 1});
+BENCHMARK_CAPTURE(BM_Kernel, baseline, DbSweepKernel::Baseline)->Args({1, 0})->Args({1, 1});
 // The floors do not depend on the form of the key beyond a few bytes a line.
 BENCHMARK_CAPTURE(BM_Floor, both_files, BothFiles)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Floor, airport_file, AirportFile)->Apply(Sizes);

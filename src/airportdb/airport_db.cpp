@@ -143,10 +143,19 @@ struct FileTally {
     uint64_t Records = 0;      // lines holding a comma (lines swept at once count one when any does)
     uint64_t Below = 0;        // bytes below the shift
     uint64_t LineEndBytes = 0; // the LF and the CR before it of every line end
+    // Bytes right before an LF that a sweep passed without checking that they are CRs (lines swept at
+    // once): each adds one to the bytes that are no line end, or nothing when it is a CR.
+    uint64_t Unchecked = 0;
 
+    enum class Verdict { Sound, Lost, Unsure };
     // Bytes below the shift that are no line end cannot be read: a file with more of them than lines has
-    // lost its scrambling (nearly every byte) or its LFs (a CR in every record).
-    bool LineEndsOrScramblingLost() const { return Below - LineEndBytes > Lines; }
+    // lost its scrambling (nearly every byte) or its LFs (a CR in every record). Unsure when the bytes
+    // left unchecked decide it.
+    Verdict LineEndsOrScramblingLost() const {
+        const uint64_t unreadable = Below - LineEndBytes;
+        if (unreadable > Lines) return Verdict::Lost;
+        return unreadable + Unchecked > Lines ? Verdict::Unsure : Verdict::Sound;
+    }
 };
 
 enum class ScanEnd { Matched, EndOfFile, ReadFailed };
@@ -160,8 +169,10 @@ enum class ScanEnd { Matched, EndOfFile, ReadFailed };
 // end. `wanted` is below the record's last field, so no later field can replace it.
 template <class Reader> class FieldScan {
   public:
+    // Lines are swept without checking that a byte right before an LF is a CR, unless checkCarriageReturns:
+    // the scan finds the same lines either way, but only a checked scan's tally is exact.
     FieldScan(Reader& reader, DbRecordKind kind, int wanted, std::string_view key, LineDecoder* decoder,
-              std::function<void()> onRecord = {})
+              std::function<void()> onRecord = {}, bool checkCarriageReturns = false)
         : reader_(reader), kind_(kind), wanted_(wanted), key_(key), decoder_(decoder),
           onRecord_(std::move(onRecord)) {
         // Whole lines are swept for the key between its bounds when the key can be written so: not empty,
@@ -176,7 +187,7 @@ template <class Reader> class FieldScan {
             for (const char c : key)
                 storedKey_.push_back(stored(c));
             pattern_ = {wanted == 1 ? '\n' : StoredComma, storedKey_.data(), key.size(),
-                        kind == DbRecordKind::Runway};
+                        kind == DbRecordKind::Runway, checkCarriageReturns};
         }
         fast_ = fast_ && (wanted == 1 || wanted == 3);
     }
@@ -335,8 +346,9 @@ template <class Reader> class FieldScan {
             more = next.Full();
             sweep.Positions = next.Positions;
         }
-        // Every byte below the shift here is a line end: the lines count, the bytes do not.
+        // Every byte below the shift here is a line end, or unchecked: the lines count, the bytes do not.
         tally_.Lines += sweep.LineEnds;
+        tally_.Unchecked += sweep.UncheckedBeforeLineEnd;
         if (sweep.AnyComma) ++tally_.Records;
         StartLine(blockStart_ + end);
         return Sweep::Passed;
@@ -434,6 +446,19 @@ template <class Reader> bool DecodeLineAt(Reader& reader, uint64_t start, LineDe
     return !reader.Failed();
 }
 
+// Whether a file in which the scan found nothing has lost its line ends or scrambling; where the bytes
+// the scan left unchecked decide it, the file is read again with every CR checked.
+template <class Reader>
+std::optional<bool> LineEndsOrScramblingLost(const FileTally& tally, Reader& reader, DbRecordKind kind,
+                                             int wanted, std::string_view key) {
+    const FileTally::Verdict verdict = tally.LineEndsOrScramblingLost();
+    if (verdict != FileTally::Verdict::Unsure) return verdict == FileTally::Verdict::Lost;
+    if (!reader.SeekTo(0)) return std::nullopt;
+    FieldScan<Reader> checked(reader, kind, wanted, key, nullptr, {}, true);
+    if (checked.Run() == ScanEnd::ReadFailed) return std::nullopt;
+    return checked.Tally().LineEndsOrScramblingLost() == FileTally::Verdict::Lost;
+}
+
 DbSearchStatus Unreadable() {
     SetAirportNotFoundState();
     return DbSearchStatus::DatabaseUnreadable;
@@ -453,7 +478,10 @@ DbSearchStatus Search(AirportReader& airports, OpenRunways&& openRunways, const 
     if (airportEnd == ScanEnd::EndOfFile) {
         // A file in which no line decodes to an airport, or whose bytes cannot be unshifted, is damaged.
         const FileTally& tally = airportScan.Tally();
-        if (tally.Records == 0 || tally.LineEndsOrScramblingLost()) return Unreadable();
+        if (tally.Records == 0) return Unreadable();
+        const std::optional<bool> lost =
+            LineEndsOrScramblingLost(tally, airports, DbRecordKind::Airport, 3, identifier);
+        if (lost.value_or(true)) return Unreadable();
         SetAirportNotFoundState();
         return DbSearchStatus::Done;
     }
@@ -483,7 +511,10 @@ DbSearchStatus Search(AirportReader& airports, OpenRunways&& openRunways, const 
         if (count < MaxRunwayRows) db.RunwayTable[static_cast<size_t>(++count)] = db.RunwayFields;
     });
     if (runwayScan.Run() == ScanEnd::ReadFailed) return Unreadable();
-    if (runOn || (count == 0 && runwayScan.Tally().LineEndsOrScramblingLost())) return Unreadable();
+    if (runOn) return Unreadable();
+    if (count == 0 &&
+        LineEndsOrScramblingLost(runwayScan.Tally(), *runways, DbRecordKind::Runway, 1, key).value_or(true))
+        return Unreadable();
     db.RunwayCount = count;
     if (count == 0) db.NoRunwayInfo = true;
     return DbSearchStatus::Done;
@@ -535,8 +566,10 @@ DbSearchStatus SearchAirportDbFolder(const std::string& folder, const std::strin
     DbBlockReader airports;
     if (!airports.Open(JoinPath(folder, AirportDbFileName))) return Unreadable();
     DbBlockReader runways;
+    // The runway file is read through whatever the airport: in whole blocks from the start.
     const DbSearchStatus status = Search(
-        airports, [&] { return runways.Open(runwayPath) ? &runways : nullptr; }, identifier);
+        airports, [&] { return runways.Open(runwayPath, DbBlockReader::BlockSize) ? &runways : nullptr; },
+        identifier);
     // An airport that is not there leaves the runway file unread, but a database without one is damaged.
     std::error_code error;
     if (status == DbSearchStatus::Done && AirportDbState.AirportNotFound &&

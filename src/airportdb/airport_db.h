@@ -66,9 +66,14 @@ DbSearchStatus SearchAirportDb(std::string_view airportFile, std::string_view ru
 // missing, no regular file or cannot be read, or is damaged as above.
 DbSearchStatus SearchAirportDbFolder(const std::string& folder, const std::string& identifier);
 
-// Whether the search may sweep the files with the widest vectors the processor has (the default), or only
-// with those every processor of the platform has; both read alike, and tests run both.
-void AllowWidestDbSweep(bool allowed);
+// The kernels that sweep the files' whole lines, widest first: 64 bytes at a time with AVX-512, the same
+// with AVX2, and the baseline (SSE2 on x86-64, byte by byte elsewhere). All read alike; tests run each.
+enum class DbSweepKernel { Avx512, Avx2, Baseline };
+// Whether this processor runs the kernel.
+bool DbSweepKernelRuns(DbSweepKernel kernel);
+// The widest kernel the search may use (the default: Avx512); it takes the widest that the processor runs
+// up to that one.
+void LimitDbSweep(DbSweepKernel widest);
 
 // The message shown when the database could not be read.
 constexpr const char* DbUnreadableMessage = "The airport database could not be read.";

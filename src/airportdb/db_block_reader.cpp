@@ -19,10 +19,12 @@ DbBlockReader::~DbBlockReader() {
     if (descriptor_ >= 0) ::close(descriptor_);
 }
 
-bool DbBlockReader::Open(const std::string& path) {
+bool DbBlockReader::Open(const std::string& path, size_t firstBlock) {
     if (descriptor_ >= 0) ::close(descriptor_);
     failed_ = false;
-    nextSize_ = FirstBlockSize;
+    firstSize_ = std::clamp<size_t>(firstBlock, 1, BlockSize);
+    nextSize_ = firstSize_;
+    offset_ = 0;
     // Without O_NONBLOCK, opening a FIFO would wait for a writer.
     descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor_ < 0) return false;
@@ -32,15 +34,19 @@ bool DbBlockReader::Open(const std::string& path) {
         descriptor_ = -1;
         return false;
     }
+    size_ = static_cast<uint64_t>(status.st_size);
     return true;
 }
 
 std::string_view DbBlockReader::Next() {
-    if (descriptor_ < 0 || failed_) return {};
+    if (descriptor_ < 0 || failed_ || offset_ >= size_) return {};
+    const size_t wanted = static_cast<size_t>(std::min<uint64_t>(nextSize_, size_ - offset_));
     for (;;) {
-        const ssize_t count = ::read(descriptor_, SharedBlock.data(), nextSize_);
+        const ssize_t count = ::read(descriptor_, SharedBlock.data(), wanted);
         if (count >= 0) {
-            nextSize_ = std::min(nextSize_ * 4, SharedBlock.size());
+            nextSize_ = SharedBlock.size();
+            // A file cut shorter since it was opened ends here.
+            offset_ = count == 0 ? size_ : offset_ + static_cast<uint64_t>(count);
             return {SharedBlock.data(), static_cast<size_t>(count)};
         }
         if (errno != EINTR) {
@@ -53,6 +59,7 @@ std::string_view DbBlockReader::Next() {
 bool DbBlockReader::SeekTo(uint64_t offset) {
     if (descriptor_ < 0 || failed_) return false;
     if (::lseek(descriptor_, static_cast<off_t>(offset), SEEK_SET) < 0) failed_ = true;
-    nextSize_ = FirstBlockSize;
+    offset_ = offset;
+    nextSize_ = firstSize_;
     return !failed_;
 }

@@ -11,8 +11,8 @@
 class DbBlockReader {
   public:
     static constexpr size_t BlockSize = 256 * 1024;
-    // The first block after opening or seeking; each next one is four times larger, up to BlockSize, so
-    // that an airport near the top of the file costs little more than its own line.
+    // The first block after opening or seeking, where the caller asks for it, so that an airport near the
+    // top of the file costs little more than its own line; every next one is BlockSize.
     static constexpr size_t FirstBlockSize = 16 * 1024;
 
     DbBlockReader() = default;
@@ -21,8 +21,9 @@ class DbBlockReader {
     ~DbBlockReader();
 
     // Opens a regular file; a folder, FIFO or device is refused without waiting on it. False when the file
-    // cannot be opened.
-    bool Open(const std::string& path);
+    // cannot be opened. The file is read up to the size it had when opened (the update replaces the files
+    // by renaming, never by writing into them), so that its end costs no further read.
+    bool Open(const std::string& path, size_t firstBlock = FirstBlockSize);
     // The next block of the file; empty at the end of the file and after a failed read (see Failed).
     std::string_view Next();
     // Goes on reading from this byte of the file.
@@ -32,7 +33,10 @@ class DbBlockReader {
   private:
     int descriptor_ = -1;
     bool failed_ = false;
+    size_t firstSize_ = FirstBlockSize;
     size_t nextSize_ = FirstBlockSize;
+    uint64_t offset_ = 0; // the next byte to read
+    uint64_t size_ = 0;   // the file's size when opened
 };
 
 // The same interface over bytes already in memory: the whole text is one block.

@@ -1,7 +1,9 @@
-// The vectorised line sweep of the airport search: two kernels (plain vectors of 32 bytes, cloned for
-// AVX2, and AVX-512) and the choice between them at run time.
+// The vectorised line sweep of the airport search: one loop over bitmasks of 64 bytes, built three times
+// (from the byte compares of AVX-512, of AVX2 and of SSE2, which every x86-64 processor has), and the
+// choice between them at run time; other processors sweep a byte at a time.
 #include "airportdb/db_line_sweep.h"
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__x86_64__)
@@ -16,20 +18,56 @@ inline void TakeCandidate(LineSweep& out, size_t at) {
     ++out.Candidates;
 }
 
+// Whether n bytes at a and b are the same: inline, since a key is a few bytes and a call to the library's
+// compare, once for every place the sweep sifts, costs more than the compare.
+inline bool SameBytes(const char* a, const char* b, size_t n) {
+    const auto word = [](const char* at) {
+        uint64_t value;
+        std::memcpy(&value, at, sizeof value);
+        return value;
+    };
+    const auto half = [](const char* at) {
+        uint32_t value;
+        std::memcpy(&value, at, sizeof value);
+        return value;
+    };
+    if (n < 4) {
+        unsigned differ = 0;
+        for (size_t k = 0; k < n; ++k)
+            differ |= static_cast<unsigned>(a[k] ^ b[k]);
+        return differ == 0;
+    }
+    if (n <= 8) return ((half(a) ^ half(b)) | (half(a + n - 4) ^ half(b + n - 4))) == 0;
+    for (; n > 8; a += 8, b += 8, n -= 8)
+        if (word(a) != word(b)) return false;
+    // The last eight bytes, overlapping those compared.
+    return word(a + n - 8) == word(b + n - 8);
+}
+
 // Whether the whole key, between its bounds, stands at data[at] (the opener).
 inline bool KeyStandsAt(const char* data, size_t at, const SweepPattern& pattern) {
     return data[at] == pattern.Opener && data[at + pattern.Length + 1] == StoredComma &&
-           std::memcmp(data + at + 1, pattern.Key, pattern.Length) == 0;
+           SameBytes(data + at + 1, pattern.Key, pattern.Length);
 }
 
-// The sweep's last bytes, one at a time.
-void SweepTail(const char* data, size_t i, size_t end, const SweepPattern& pattern, LineSweep& out) {
+// The sweep's last bytes, one at a time; the pattern is also looked for at the openers from patternFrom
+// (at most i) that a vector sweep before left open, since it found a key only once its closing comma came.
+void SweepTail(const char* data, size_t i, size_t end, const SweepPattern& pattern, LineSweep& out,
+               size_t patternFrom) {
     const size_t span = pattern.Length + 1;
+    for (size_t at = patternFrom; at < i && at + span < end; ++at) {
+        if (out.StopWhenFull && out.Full()) return;
+        if (KeyStandsAt(data, at, pattern)) TakeCandidate(out, at);
+    }
     for (; i < end; ++i) {
         if (out.StopWhenFull && out.Full()) return;
         const auto byte = static_cast<unsigned char>(data[i]);
         const bool keeps = byte > 0x9F && !(pattern.Runway && byte == '\'' + DbCharShift);
-        out.Sound += keeps || byte == '\n' || (byte == '\r' && i + 1 < end && data[i + 1] == '\n');
+        const bool beforeLineEnd = byte != '\n' && i + 1 < end && data[i + 1] == '\n';
+        // Unless CRs are checked, any byte below the kept ones right before an LF passes as one.
+        const bool unchecked = !pattern.CheckCarriageReturns && byte <= 0x9F && beforeLineEnd;
+        out.UncheckedBeforeLineEnd += unchecked;
+        out.Sound += keeps || byte == '\n' || (byte == '\r' && beforeLineEnd) || unchecked;
         out.LineEnds += byte == '\n';
         out.AnyComma = out.AnyComma || data[i] == StoredComma;
         if (i + span < end && KeyStandsAt(data, i, pattern)) TakeCandidate(out, i);
@@ -37,163 +75,84 @@ void SweepTail(const char* data, size_t i, size_t end, const SweepPattern& patte
 }
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define VARKEL_SWEEP_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define VARKEL_SWEEP_CLONES
+#define VARKEL_SWEEP_MASKS 1
+
+// 64 bytes at a time with the byte compares of AVX-512, straight into masks.
+#pragma GCC push_options
+#pragma GCC target("avx512bw,popcnt,bmi")
+namespace avx512 {
+using Bytes = __m512i;
+inline Bytes Splat(char c) {
+    return _mm512_set1_epi8(c);
+}
+inline uint64_t Equal(const char* p, const Bytes& bytes) {
+    return _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(p), bytes);
+}
+inline uint64_t BelowKept(const char* p) {
+    return _mm512_cmplt_epu8_mask(_mm512_loadu_si512(p), _mm512_set1_epi8(static_cast<char>(0xA0)));
+}
+#include "airportdb/db_sweep_loop.h"
+} // namespace avx512
+#pragma GCC pop_options
+
+// The same with AVX2: two compares of 32 bytes give a mask of 64.
+#pragma GCC push_options
+#pragma GCC target("avx2,popcnt,bmi")
+namespace avx2 {
+using Bytes = __m256i;
+inline Bytes Splat(char c) {
+    return _mm256_set1_epi8(c);
+}
+inline uint64_t Mask(const Bytes& low, const Bytes& high) {
+    return static_cast<uint32_t>(_mm256_movemask_epi8(low)) |
+           static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(high))) << 32;
+}
+inline Bytes Load(const char* p) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+inline uint64_t Equal(const char* p, const Bytes& bytes) {
+    return Mask(_mm256_cmpeq_epi8(Load(p), bytes), _mm256_cmpeq_epi8(Load(p + 32), bytes));
+}
+// Below 0xA0: with the top bit flipped, below 0x20 as signed bytes.
+inline uint64_t BelowKept(const char* p) {
+    const Bytes flip = Splat(static_cast<char>(0x80)), bound = Splat(0x20);
+    return Mask(_mm256_cmpgt_epi8(bound, _mm256_xor_si256(Load(p), flip)),
+                _mm256_cmpgt_epi8(bound, _mm256_xor_si256(Load(p + 32), flip)));
+}
+#include "airportdb/db_sweep_loop.h"
+} // namespace avx2
+#pragma GCC pop_options
+
+// The same with SSE2, which every x86-64 processor has: four compares of 16 bytes.
+namespace baseline {
+using Bytes = __m128i;
+inline Bytes Splat(char c) {
+    return _mm_set1_epi8(c);
+}
+inline Bytes Load(const char* p) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
+inline uint64_t Mask(const Bytes& a, const Bytes& b, const Bytes& c, const Bytes& d) {
+    const auto bits = [](const Bytes& v) {
+        return static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(v)));
+    };
+    return bits(a) | bits(b) << 16 | bits(c) << 32 | bits(d) << 48;
+}
+inline uint64_t Equal(const char* p, const Bytes& bytes) {
+    return Mask(_mm_cmpeq_epi8(Load(p), bytes), _mm_cmpeq_epi8(Load(p + 16), bytes),
+                _mm_cmpeq_epi8(Load(p + 32), bytes), _mm_cmpeq_epi8(Load(p + 48), bytes));
+}
+// Below 0xA0: with the top bit flipped, below 0x20 as signed bytes.
+inline uint64_t BelowKept(const char* p) {
+    const Bytes flip = Splat(static_cast<char>(0x80)), bound = Splat(0x20);
+    const auto below = [&](const char* at) { return _mm_cmpgt_epi8(bound, _mm_xor_si128(Load(at), flip)); };
+    return Mask(below(p), below(p + 16), below(p + 32), below(p + 48));
+}
+#include "airportdb/db_sweep_loop.h"
+} // namespace baseline
 #endif
 
-// Sweeps bytes [begin, end) of data, end - 1 being an LF; the pattern is looked for where it lies whole
-// within them. Written over plain vectors of 32 bytes, which the compiler maps to the machine's own.
-VARKEL_SWEEP_CLONES void SweepLines(const char* data, size_t begin, size_t end, const SweepPattern& pattern,
-                                    LineSweep& out) {
-    using Bytes = signed char __attribute__((vector_size(32)));
-    // Counters are unsigned, so that a count that passes 127 wraps as arithmetic, not as overflow.
-    using Counts = unsigned char __attribute__((vector_size(32)));
-    using Words = uint64_t __attribute__((vector_size(32)));
-    constexpr size_t Width = sizeof(Bytes);
-    constexpr size_t Steps = 4; // vectors between two looks for the pattern
-    // Vectors pass by reference only: their size is beyond what the default target passes in registers.
-    const auto load = [data](Bytes& v, size_t at) { std::memcpy(&v, data + at, Width); };
-    const auto sum = [](const Counts& v) {
-        uint64_t total = 0;
-        for (size_t k = 0; k < Width; ++k)
-            total += v[k];
-        return total;
-    };
-    const auto any = [](const Bytes& v) {
-        Words w;
-        std::memcpy(&w, &v, Width);
-        return ((w[0] | w[1]) | (w[2] | w[3])) != 0;
-    };
-    const auto splat = [](Bytes& v, char c) {
-        for (size_t k = 0; k < Width; ++k)
-            v[k] = static_cast<signed char>(c);
-    };
-    Bytes opener, first, last, comma, lineEnd, carriage, lowest;
-    splat(opener, pattern.Opener);
-    splat(first, pattern.Key[0]);
-    splat(last, pattern.Key[pattern.Length - 1]);
-    splat(comma, StoredComma);
-    splat(lineEnd, '\n');
-    splat(carriage, '\r');
-    splat(lowest, static_cast<char>(0x9F));
-    // The runway file drops the apostrophe too; in the airport file the LF, which no kept byte equals,
-    // stands in for it so that the loop has no branch.
-    Bytes alsoDropped;
-    splat(alsoDropped, pattern.Runway ? static_cast<char>('\'' + DbCharShift) : '\n');
-    const size_t span = pattern.Length + 1; // from the opener to the closing comma
-    const auto hitAt = [&](size_t at, Bytes& hit) {
-        Bytes v, atFirst, atLast, afterKey;
-        load(v, at);
-        load(atFirst, at + 1);
-        load(atLast, at + pattern.Length);
-        load(afterKey, at + span);
-        hit = (v == opener) & (atFirst == first) & (atLast == last) & (afterKey == comma);
-    };
-    // The rest of the key, byte by byte across the vector, while any position is still in question.
-    const auto wholeKeyAt = [&](size_t at, Bytes& hit) {
-        hitAt(at, hit);
-        for (size_t k = 1; k + 1 < pattern.Length && any(hit); ++k) {
-            Bytes v, keyByte;
-            load(v, at + 1 + k);
-            splat(keyByte, pattern.Key[k]);
-            hit &= v == keyByte;
-        }
-    };
-    size_t i = begin;
-    Bytes anyComma{};
-    bool stop = false;
-    while (!stop && i + Steps * Width + span <= end) {
-        // Byte counters take 255 rounds; then they are summed.
-        Counts sound{}, lineEnds{};
-        for (int round = 0; round + Steps <= 255 && i + Steps * Width + span <= end; round += Steps) {
-            Bytes hits{};
-            for (size_t step = 0; step < Steps; ++step) {
-                const size_t at = i + step * Width;
-                Bytes v, next, hit;
-                load(v, at);
-                load(next, at + 1);
-                const Bytes keeps = (v > lowest) & (v < 0) & (v != alsoDropped);
-                const Bytes isLineEnd = v == lineEnd;
-                // A true compare is all ones: subtracting it counts one.
-                sound -= (Counts)(keeps | isLineEnd | ((v == carriage) & (next == lineEnd)));
-                lineEnds -= (Counts)isLineEnd;
-                anyComma |= v == comma;
-                hitAt(at, hit);
-                hits |= hit;
-            }
-            if (any(hits)) {
-                for (size_t step = 0; step < Steps; ++step) {
-                    Bytes hit;
-                    wholeKeyAt(i + step * Width, hit);
-                    Words words;
-                    std::memcpy(&words, &hit, Width);
-                    // A true lane is a whole byte of ones: each word gives its lanes in order.
-                    for (size_t w = 0; w < Width / 8; ++w)
-                        for (uint64_t bits = words[w]; bits;
-                             bits &= ~(uint64_t{0xFF} << (__builtin_ctzll(bits) & ~7)))
-                            TakeCandidate(out, i + step * Width + w * 8 +
-                                                   static_cast<size_t>(__builtin_ctzll(bits) / 8));
-                }
-            }
-            i += Steps * Width;
-            if (out.StopWhenFull && out.Full()) {
-                stop = true;
-                break;
-            }
-        }
-        out.Sound += sum(sound);
-        out.LineEnds += sum(lineEnds);
-    }
-    out.AnyComma = out.AnyComma || any(anyComma);
-    if (!stop) SweepTail(data, i, end, pattern, out);
-}
-
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define VARKEL_SWEEP_WIDE 1
-// The same sweep 64 bytes at a time with the byte compares of AVX-512, for processors that have them. It
-// stops at the first chunk holding a byte that is neither kept nor a line end (the sweep is then unsound).
-__attribute__((target("avx512bw,popcnt"))) void SweepLinesWide(const char* data, size_t begin, size_t end,
-                                                               const SweepPattern& pattern, LineSweep& out) {
-    const __m512i opener = _mm512_set1_epi8(pattern.Opener), first = _mm512_set1_epi8(pattern.Key[0]),
-                  last = _mm512_set1_epi8(pattern.Key[pattern.Length - 1]),
-                  comma = _mm512_set1_epi8(StoredComma), lineEnd = _mm512_set1_epi8('\n'),
-                  carriage = _mm512_set1_epi8('\r'), flip = _mm512_set1_epi8(static_cast<char>(0x80)),
-                  control = _mm512_set1_epi8(31),
-                  alsoDropped =
-                      _mm512_set1_epi8(pattern.Runway ? static_cast<char>('\'' + DbCharShift) : '\n');
-    const size_t span = pattern.Length + 1;
-    size_t i = begin;
-    for (; i + 64 + span <= end; i += 64) {
-        const char* p = data + i;
-        const __m512i v = _mm512_loadu_si512(p);
-        const __m512i next = _mm512_loadu_si512(p + 1);
-        const __mmask64 lineEnds = _mm512_cmpeq_epi8_mask(v, lineEnd);
-        // Kept bytes are 0xA0 and above: with the top bit flipped, above 31 as signed bytes.
-        const __mmask64 keeps = _mm512_cmpgt_epi8_mask(_mm512_xor_si512(v, flip), control) &
-                                ~_mm512_cmpeq_epi8_mask(v, alsoDropped);
-        const __mmask64 crBeforeLf =
-            _mm512_cmpeq_epi8_mask(v, carriage) & _mm512_cmpeq_epi8_mask(next, lineEnd);
-        if ((keeps | lineEnds | crBeforeLf) != ~__mmask64{0}) return;
-        out.Sound += 64;
-        out.LineEnds += static_cast<uint64_t>(_mm_popcnt_u64(lineEnds));
-        if (!out.AnyComma && _mm512_cmpeq_epi8_mask(v, comma)) out.AnyComma = true;
-        __mmask64 hits = _mm512_cmpeq_epi8_mask(v, opener) & _mm512_cmpeq_epi8_mask(next, first);
-        if (!hits) continue;
-        hits &= _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(p + pattern.Length), last) &
-                _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(p + span), comma);
-        // The rest of the key, while any position is still in question.
-        for (size_t k = 1; hits && k + 1 < pattern.Length; ++k)
-            hits &= _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(p + 1 + k), _mm512_set1_epi8(pattern.Key[k]));
-        for (; hits; hits &= hits - 1)
-            TakeCandidate(out, i + static_cast<size_t>(__builtin_ctzll(hits)));
-        if (out.StopWhenFull && out.Full()) return;
-    }
-    SweepTail(data, i, end, pattern, out);
-}
-#endif
-
-bool WidestSweepAllowed = true;
+DbSweepKernel WidestAllowed = DbSweepKernel::Avx512;
 
 } // namespace
 
@@ -241,15 +200,31 @@ size_t KeptRunLength(const char* bytes, size_t count, bool runway) {
     return i;
 }
 
-// The sweep on the widest vectors the processor has.
-void SweepWidest(const char* data, size_t begin, size_t end, const SweepPattern& pattern, LineSweep& out) {
-#if VARKEL_SWEEP_WIDE
-    static const bool wide = __builtin_cpu_supports("avx512bw");
-    if (wide && WidestSweepAllowed) return SweepLinesWide(data, begin, end, pattern, out);
+bool DbSweepKernelRuns(DbSweepKernel kernel) {
+#if VARKEL_SWEEP_MASKS
+    static const bool avx2 =
+        __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi");
+    static const bool avx512 = avx2 && __builtin_cpu_supports("avx512bw");
+    if (kernel == DbSweepKernel::Avx512) return avx512;
+    if (kernel == DbSweepKernel::Avx2) return avx2;
 #endif
-    SweepLines(data, begin, end, pattern, out);
+    return kernel == DbSweepKernel::Baseline;
 }
 
-void AllowWidestDbSweep(bool allowed) {
-    WidestSweepAllowed = allowed;
+// The sweep with the widest kernel the processor runs and the search allows.
+void SweepWidest(const char* data, size_t begin, size_t end, const SweepPattern& pattern, LineSweep& out) {
+#if VARKEL_SWEEP_MASKS
+    static const bool avx512 = DbSweepKernelRuns(DbSweepKernel::Avx512);
+    static const bool avx2 = DbSweepKernelRuns(DbSweepKernel::Avx2);
+    if (avx512 && WidestAllowed == DbSweepKernel::Avx512)
+        return avx512::Sweep(data, begin, end, pattern, out);
+    if (avx2 && WidestAllowed != DbSweepKernel::Baseline) return avx2::Sweep(data, begin, end, pattern, out);
+    baseline::Sweep(data, begin, end, pattern, out);
+#else
+    SweepTail(data, begin, end, pattern, out, begin);
+#endif
+}
+
+void LimitDbSweep(DbSweepKernel widest) {
+    WidestAllowed = widest;
 }

@@ -1,5 +1,5 @@
 // The vectorised line sweep of the airport search: the pattern it looks for, what one sweep finds, and the
-// count of bytes below the shift; its kernels, of two vector widths chosen at run time, lie behind it.
+// count of bytes below the shift; its kernels, chosen at run time, lie behind it.
 #pragma once
 
 #include <array>
@@ -25,8 +25,11 @@ struct LineSweep {
     // Set before the sweep: stop once MaxCandidates positions are taken (the counts are then partial);
     // otherwise the sweep goes on counting and only the first MaxCandidates positions are kept.
     bool StopWhenFull = false;
-    uint64_t Sound = 0;    // bytes the reader keeps, LFs, and CRs right before an LF
+    uint64_t Sound = 0;    // bytes the reader keeps, LFs, CRs right before an LF (and unchecked ones, below)
     uint64_t LineEnds = 0; // LFs
+    // Bytes below the kept ones right before an LF, passed as sound without checking that they are CRs
+    // (a sweep that does not check them).
+    uint64_t UncheckedBeforeLineEnd = 0;
     bool AnyComma = false;
     size_t Candidates = 0; // positions of the bound before the key; more than MaxCandidates: not all kept
     std::array<size_t, MaxCandidates> Positions{};
@@ -36,12 +39,16 @@ struct LineSweep {
 // The pattern a sweep looks for: the opening bound (the comma before the field, or the LF before a line),
 // the key's stored bytes, and the comma after it.
 struct SweepPattern {
-    char Opener;
+    char Opener;     // an LF (the key is a line's first field) or the stored comma
     const char* Key; // the key's stored bytes
     size_t Length;   // the key's length, at least 1
     bool Runway;     // the runway file drops the apostrophe as well
+    // Whether a byte below the kept ones right before an LF must be a CR to be sound. Such a byte never
+    // stands in a field the sweep compares, so the sweep finds the same places either way; it matters
+    // only to a tally of line ends, which an unchecked sweep leaves open by UncheckedBeforeLineEnd.
+    bool CheckCarriageReturns = true;
 };
 
-// Sweeps bytes [begin, end) of data, end - 1 being an LF, on the widest vectors the processor has (unless
-// AllowWidestDbSweep refused them); the pattern is looked for where it lies whole within them.
+// Sweeps bytes [begin, end) of data, end - 1 being an LF, with the widest kernel the processor runs (up to
+// the one LimitDbSweep allows); the pattern is looked for where it lies whole within them.
 void SweepWidest(const char* data, size_t begin, size_t end, const SweepPattern& pattern, LineSweep& out);

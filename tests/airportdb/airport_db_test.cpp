@@ -15,6 +15,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The sweep kernels this processor runs, widest first.
+std::vector<DbSweepKernel> RunnableKernels() {
+    std::vector<DbSweepKernel> kernels;
+    for (const DbSweepKernel kernel : {DbSweepKernel::Avx512, DbSweepKernel::Avx2, DbSweepKernel::Baseline})
+        if (DbSweepKernelRuns(kernel)) kernels.push_back(kernel);
+    return kernels;
+}
+
 // The fixture's own scrambling: every character raised by 128, line ends plain.
 std::string Stored(std::string_view plain) {
     std::string out;
@@ -421,13 +429,13 @@ void ExpectSearchesAgreeOnFilesOfSeveralBlocks(Dropped dropped) {
 
 TEST_F(AirportDbTest, TheFolderSearchReadsEveryLineAsTheLineByLineReadingDoes) {
     // With dropped bytes of every kind here and there, with dropped characters only, with every byte
-    // readable; on the widest vectors and on those of every processor.
-    for (const bool widest : {true, false}) {
-        AllowWidestDbSweep(widest);
+    // readable; with each sweep kernel the processor runs.
+    for (const DbSweepKernel kernel : RunnableKernels()) {
+        LimitDbSweep(kernel);
         for (const Dropped dropped : {Dropped::Everything, Dropped::Characters, Dropped::Nothing})
             ExpectSearchesAgreeOnFilesOfSeveralBlocks(dropped);
     }
-    AllowWidestDbSweep(true);
+    LimitDbSweep(DbSweepKernel::Avx512);
 }
 
 // Small random databases of a few kilobytes (enough for the vector sweeps), each searched for one of its
@@ -490,18 +498,19 @@ RandomDatabase MakeRandomDatabase(std::mt19937& random, bool serial) {
 
 TEST_F(AirportDbTest, SmallRandomDatabasesReadAsTheLineByLineReadingDoes) {
     std::mt19937 random(39);
-    for (const bool widest : {true, false}) {
-        AllowWidestDbSweep(widest);
+    for (const DbSweepKernel kernel : RunnableKernels()) {
+        LimitDbSweep(kernel);
         for (int round = 0; round < 1500; ++round) {
             const bool serial = round % 2 == 1;
             const RandomDatabase db = MakeRandomDatabase(random, serial);
-            const std::string what = std::string(widest ? "widest" : "narrow") + (serial ? " serial " : " ") +
-                                     "round " + std::to_string(round) + " " + db.sought;
+            const std::string what = "kernel " + std::to_string(static_cast<int>(kernel)) +
+                                     (serial ? " serial " : " ") + "round " + std::to_string(round) + " " +
+                                     db.sought;
             ASSERT_EQ(SearchAirportDb(db.airports, db.runways, db.sought), DbSearchStatus::Done) << what;
             ExpectStateIs(PlainDatabase(db.airports, db.runways).Search(db.sought), what);
         }
     }
-    AllowWidestDbSweep(true);
+    LimitDbSweep(DbSweepKernel::Avx512);
 }
 
 // A key that stands in more lines of a block than one sweep keeps places for: every runway line of one
@@ -517,8 +526,8 @@ TEST_F(AirportDbTest, AKeyInManyLinesOfABlockIsReadAsTheLineByLineReadingDoes) {
     ASSERT_TRUE(WriteFileAtomic(programFolder.File(AirportDbFileName), airports));
     ASSERT_TRUE(WriteFileAtomic(programFolder.File(RunwayDbFileName), runways));
     const PlainDatabase plain(airports, runways);
-    for (const bool widest : {true, false}) {
-        AllowWidestDbSweep(widest);
+    for (const DbSweepKernel kernel : RunnableKernels()) {
+        LimitDbSweep(kernel);
         for (const std::string id : {"N", "ID7", "ID1499"}) {
             ASSERT_EQ(SearchAirportDbFolder(programFolder.Path(), id), DbSearchStatus::Done) << id;
             ExpectStateIs(plain.Search(id), "folder " + id);
@@ -526,8 +535,59 @@ TEST_F(AirportDbTest, AKeyInManyLinesOfABlockIsReadAsTheLineByLineReadingDoes) {
             ExpectStateIs(plain.Search(id), "memory " + id);
         }
     }
-    AllowWidestDbSweep(true);
+    LimitDbSweep(DbSweepKernel::Avx512);
     EXPECT_EQ(AirportDbState.RunwayCount, 10);
+}
+
+// Files whose every line ends in another byte before its LF, over several blocks: a line end the damage
+// rule weighs as one readable byte short. Each line adds one byte that is no line end, so the files stand
+// right at the rule's limit; one stray byte more in a line's middle tips them over. A search that finds
+// nothing judges them as reading every line does, whatever it swept at once.
+TEST_F(AirportDbTest, ByteBeforeEveryLineEndIsWeighedAsTheLineByLineReadingDoes) {
+    std::string airports, runways;
+    for (int line = 0; line < 12000; ++line) {
+        airports += Stored(Airport("K" + std::to_string(line), "ID" + std::to_string(line))) + "\x01\n";
+        runways += Stored(Runway("K" + std::to_string(line), std::to_string(line))) + "\x01\n";
+    }
+    airports += Stored(Airport("KNONE", "NORUNWAYS")) + "\x01\n";
+    ASSERT_GT(runways.size(), 2 * DbBlockReader::BlockSize);
+    // A raw byte inside the first field of a line in the middle of the file.
+    const auto strayByte = [](std::string file) {
+        return file.insert(file.find('\n', file.size() / 2) + 3, 1, '\x02');
+    };
+    struct Case {
+        const char* name;
+        std::string airports, runways, id;
+        DbSearchStatus status;
+    };
+    const std::vector<Case> cases = {
+        {"missing airport", airports, runways, "QQQ9", DbSearchStatus::Done},
+        {"missing airport, one stray byte", strayByte(airports), runways, "QQQ9",
+         DbSearchStatus::DatabaseUnreadable},
+        {"airport without runways", airports, runways, "NORUNWAYS", DbSearchStatus::Done},
+        {"airport without runways, one stray byte", airports, strayByte(runways), "NORUNWAYS",
+         DbSearchStatus::DatabaseUnreadable},
+        {"airport with runways, one stray byte in each file", strayByte(airports), strayByte(runways),
+         "ID11999", DbSearchStatus::Done},
+    };
+    const TestFolder programFolder;
+    for (const DbSweepKernel kernel : RunnableKernels()) {
+        LimitDbSweep(kernel);
+        for (const Case& c : cases) {
+            ASSERT_TRUE(WriteFileAtomic(programFolder.File(AirportDbFileName), c.airports));
+            ASSERT_TRUE(WriteFileAtomic(programFolder.File(RunwayDbFileName), c.runways));
+            for (const bool folder : {true, false}) {
+                const std::string what = std::string(c.name) + (folder ? " (folder)" : " (memory)") +
+                                         " kernel " + std::to_string(static_cast<int>(kernel));
+                const DbSearchStatus status = folder ? SearchAirportDbFolder(programFolder.Path(), c.id)
+                                                     : SearchAirportDb(c.airports, c.runways, c.id);
+                ASSERT_EQ(status, c.status) << what;
+                if (status == DbSearchStatus::Done)
+                    ExpectStateIs(PlainDatabase(c.airports, c.runways).Search(c.id), what);
+            }
+        }
+    }
+    LimitDbSweep(DbSweepKernel::Avx512);
 }
 
 TEST_F(AirportDbTest, ADamagedDatabaseIsUnreadableNotAMissingAirport) {
