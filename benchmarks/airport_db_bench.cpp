@@ -3,9 +3,10 @@
 // 91,000 airports), keyed by identifier (second argument 0) or by serial keys K000001, ... (1): searches
 // for the first, the last and a missing airport, each reading the files afresh as the program does, and in
 // the same run the floor: a plain read of both files (and of each file alone) in blocks of 256 KiB into
-// one buffer kept from one iteration to the next, each block unshifted. The
-// search also reports the most heap it held above what was in use before it (its one read buffer is
-// static: DbBlockReader::BlockSize bytes).
+// one buffer kept from one iteration to the next, each block unshifted. The searches run with the widest
+// sweep kernel the processor has, and again with AVX2 and SSE2 where it has wider ones; BM_Kernel times
+// each kernel alone over one block in memory. The search also reports the most heap it held above what
+// was in use before it (its one read buffer is static: DbBlockReader::BlockSize bytes).
 #include <array>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
