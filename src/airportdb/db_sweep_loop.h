@@ -3,12 +3,6 @@
 // the 64 bytes at p that equal it, bit k for p[k]) and `BelowKept(p)` (the mask of the bytes below 0xA0),
 // with the compiler's target set to that instruction set. No include guard: it is meant to be read again.
 
-// Sweeps [begin, end) 64 bytes at a time. Every chunk is tested for soundness (each byte kept, an LF, or
-// a CR right before an LF). The pattern is found by where it ends: a comma whose byte before is the key's
-// last and which stands the key's length past an opener; the masks of the chunk before carry the places
-// that lie behind the chunk's start, so each chunk takes two compares for the pattern (one where the
-// opener is the LF, whose mask the line count has already), and the rest of the key is compared only
-// where those stand. Keys of 63 bytes or more are swept a byte at a time.
 // Whether every byte of the 64 at p is one the sweep may pass: kept, an LF, or a CR right before an LF;
 // the LFs' mask. Unless CRs are checked, any byte below the kept ones right before an LF passes and is
 // counted in `unchecked`: such a byte ends a line's last field, which no comma closes, so it never stands
@@ -30,6 +24,11 @@ inline bool Sound(const char* p, uint64_t& lineEnds, uint64_t& unchecked) {
     return unsound == 0;
 }
 
+// Sweeps [begin, end) 64 bytes at a time; each chunk is first tested as above. The pattern is found by
+// where it ends: a comma whose byte before is the key's last and which stands the key's length past an
+// opener. The masks of the chunk before carry the places that lie behind the chunk's start, so each
+// chunk takes two compares for the pattern (the LF opener's mask is the line count's), and the rest of
+// the key is compared only where all three stand. Keys of 63 bytes or more are swept a byte at a time.
 template <bool DropsApostrophe, bool OpensAtLineEnd, bool CheckCarriageReturns>
 void SweepChunks(const char* data, size_t begin, size_t end, const SweepPattern& pattern, LineSweep& out) {
     const size_t length = pattern.Length, span = length + 1;
