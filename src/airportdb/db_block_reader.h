@@ -10,7 +10,7 @@
 // a block stays valid only until the next call of Next or SeekTo on any reader.
 class DbBlockReader {
   public:
-    static constexpr size_t BlockSize = 256 * 1024;
+    static constexpr size_t BlockSize = 512 * 1024;
     // The first block after opening or seeking, where the caller asks for it, so that an airport near the
     // top of the file costs little more than its own line; every next one is BlockSize.
     static constexpr size_t FirstBlockSize = 16 * 1024;

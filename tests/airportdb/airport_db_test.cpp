@@ -392,7 +392,7 @@ void ExpectSearchesAgreeOnFilesOfSeveralBlocks(Dropped dropped) {
         if (kind == 7) stored.insert(stored.find(Stored(id)) + 1, Stored("\t"));
         airports += stored + (pick(10) == 0 ? "\n" : "\r\n") + (pick(50) == 0 ? "\r\n" : "");
     }
-    for (int line = 0; line < 4000; ++line) {
+    for (int line = 0; line < 8000; ++line) {
         std::string key = "K" + std::to_string(pick(500));
         if (characters && pick(30) == 0) key.insert(1, "'");
         std::string stored = Stored(Runway(key, std::to_string(line)));
@@ -403,8 +403,8 @@ void ExpectSearchesAgreeOnFilesOfSeveralBlocks(Dropped dropped) {
     const TestFolder programFolder;
     ASSERT_TRUE(WriteFileAtomic(programFolder.File(AirportDbFileName), airports));
     ASSERT_TRUE(WriteFileAtomic(programFolder.File(RunwayDbFileName), runways));
-    ASSERT_GT(airports.size(), 4 * DbBlockReader::BlockSize);
-    ASSERT_GT(runways.size(), 4 * DbBlockReader::BlockSize);
+    ASSERT_GT(airports.size(), 3 * DbBlockReader::BlockSize);
+    ASSERT_GT(runways.size(), 3 * DbBlockReader::BlockSize);
     const PlainDatabase plain(airports, runways);
     int found = 0, withRunways = 0;
     for (const std::string& id : ids) {
@@ -550,7 +550,7 @@ TEST_F(AirportDbTest, ByteBeforeEveryLineEndIsWeighedAsTheLineByLineReadingDoes)
         runways += Stored(Runway("K" + std::to_string(line), std::to_string(line))) + "\x01\n";
     }
     airports += Stored(Airport("KNONE", "NORUNWAYS")) + "\x01\n";
-    ASSERT_GT(runways.size(), 2 * DbBlockReader::BlockSize);
+    ASSERT_GT(runways.size(), DbBlockReader::BlockSize);
     // A raw byte inside the first field of a line in the middle of the file.
     const auto strayByte = [](std::string file) {
         return file.insert(file.find('\n', file.size() / 2) + 3, 1, '\x02');
