@@ -62,7 +62,7 @@ void SweepChunks(const char* data, size_t begin, size_t end, const SweepPattern&
             const size_t at = i + static_cast<size_t>(__builtin_ctzll(ends)) - span;
             if (SameBytes(data + at + 1, pattern.Key, length - 1)) TakeCandidate(out, at);
         }
-        if (out.StopWhenFull && out.Candidates >= LineSweep::MaxCandidates) {
+        if (out.StopWhenFull && out.Full()) {
             // Counted as sound: the caller takes only the places from a sweep that stops when full.
             i += 64;
             stopped = true;
