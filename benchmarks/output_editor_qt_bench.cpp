@@ -91,7 +91,9 @@ void OpenInEditor(benchmark::State& state, const std::string& path, bool opens =
 // The largest sheet: the weight-and-balance sheet with every station in use, saved as the editor saves.
 std::string FullWorksheet() {
     SetStartupConstants();
-    WBPageView view;
+    WBSheetRecord view;
+    view.NumSeats = WBData.NumSeats;
+    view.NumBaggs = WBData.NumBaggs;
     for (size_t i = 0; i < view.Seats.size(); ++i)
         view.Seats[i] = {"Seat " + std::to_string(i + 1), "170"};
     for (size_t i = 0; i < view.Baggs.size(); ++i)

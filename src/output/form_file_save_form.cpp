@@ -227,12 +227,12 @@ void FormFileSaveForm::PutTextInIt() {
     case WorksheetKind::Takeoff:
         sheetName_ = "Takeoff worksheet";
         RichTextBox1.SetText(
-            TakeoffWorksheet(page && page->TakeoffView ? page->TakeoffView() : TakeoffPageView{}));
+            TakeoffWorksheet(page && page->TakeoffSheet ? page->TakeoffSheet() : TakeoffSheetRecord{}));
         break;
     case WorksheetKind::Landing:
         sheetName_ = "Landing worksheet";
         RichTextBox1.SetText(
-            LandingWorksheet(page && page->LandingView ? page->LandingView() : LandingPageView{}));
+            LandingWorksheet(page && page->LandingSheet ? page->LandingSheet() : LandingSheetRecord{}));
         break;
     case WorksheetKind::WeightBalance:
         sheetName_ = "Weight and balance worksheet";
@@ -244,11 +244,13 @@ void FormFileSaveForm::PutTextInIt() {
 }
 
 void FormFileSaveForm::WBspecialPrint() {
+    // The rounding of the last computation's weights stays in its results, as the sheet shows them.
     RoundWBWeights();
     const OutputPage* page = FindOutputPage(PageName::WB);
-    WBPageView view = page && page->WBView ? page->WBView() : WBPageView{};
-    view.DateText = TodayText ? TodayText() : ShortDateToday();
-    const std::string sheet = WBWorksheet(view);
+    WBSheetRecord record = page && page->WBSheet ? page->WBSheet() : WBSheetRecord{};
+    RoundWBWeights(record.Results);
+    record.DateText = TodayText ? TodayText() : ShortDateToday();
+    const std::string sheet = WBWorksheet(record);
     // The program's own scratch copy: when the program folder cannot take it, the editor still shows the
     // sheet, built in memory.
     if (!AppState.AppFolder.empty())

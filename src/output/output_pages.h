@@ -15,10 +15,11 @@ class Form;
 struct OutputPage {
     // The page's form, loaded on first use.
     std::function<ui::Form&()> Form;
-    // What the page's worksheet reads off the page now; only the entry of the page's own kind is set.
-    std::function<TakeoffPageView()> TakeoffView;
-    std::function<LandingPageView()> LandingView;
-    std::function<WBPageView()> WBView; // without the date, which the editor adds
+    // The record the page's worksheet is made from: that of the page's last Go, or before it the page's
+    // entries as they stand without results. Only the entry of the page's own kind is set.
+    std::function<TakeoffSheetRecord()> TakeoffSheet;
+    std::function<LandingSheetRecord()> LandingSheet;
+    std::function<WBSheetRecord()> WBSheet; // without the date, which the editor adds
 };
 
 // Puts a page in place under its name ("Takeoff", "Landing" or "WB"); returns true, so that a page file

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/numbers.h"
 #include "base/shared_state.h"
@@ -17,20 +18,29 @@ void AddLine(std::string& sheet, std::string_view line) {
     sheet += LineEnd;
 }
 
-void AddEntry(std::string& sheet, const char* label, double value, const char* unit) {
-    AddLine(sheet, std::string(label) + NumberTextShown(value) + unit);
+void AddEntry(std::string& sheet, const char* label, const SheetEntry& entry, const char* unit) {
+    AddLine(sheet, std::string(label) + (entry.IsNumber ? NumberTextShown(entry.Value) : entry.Text) + unit);
 }
 
 // The eight entry lines both performance sheets start with.
-void AddEntries(std::string& sheet) {
-    AddEntry(sheet, "Field Elevation...... ", PageEntries.FieldElevation, " ft");
-    AddEntry(sheet, "Runway Heading.......  ", PageEntries.RunwayHeadingIn[1], " Deg");
-    AddEntry(sheet, "Runway Length........ ", PageEntries.RunwayLengthIn[1], " ft");
-    AddEntry(sheet, "Runway Slope......... ", PageEntries.RunwaySlopeIn[1], " %");
-    AddEntry(sheet, "Altimeter Setting.... ", PageEntries.AltimeterSetting, "");
-    AddEntry(sheet, "Temperature..........  ", PageEntries.TemperatureIn[1], " \u00BAC");
-    AddEntry(sheet, "Wind Direction.......  ", PageEntries.WindDirectionIn[1], " Deg");
-    AddEntry(sheet, "Wind Speed...........  ", PageEntries.WindSpeedIn[1], " Kts");
+void AddEntries(std::string& sheet, const SheetEntries& entries) {
+    AddEntry(sheet, "Field Elevation...... ", entries.FieldElevation, " ft");
+    AddEntry(sheet, "Runway Heading.......  ", entries.RunwayHeading, " Deg");
+    AddEntry(sheet, "Runway Length........ ", entries.RunwayLength, " ft");
+    AddEntry(sheet, "Runway Slope......... ", entries.RunwaySlope, " %");
+    AddEntry(sheet, "Altimeter Setting.... ", entries.AltimeterSetting, "");
+    AddEntry(sheet, "Temperature..........  ", entries.Temperature, " \u00BAC");
+    AddEntry(sheet, "Wind Direction.......  ", entries.WindDirection, " Deg");
+    AddEntry(sheet, "Wind Speed...........  ", entries.WindSpeed, " Kts");
+}
+
+// The entries as the checks of the last Go stored them.
+SheetEntries EntriesOfGo() {
+    auto read = [](double value) { return SheetEntry{value, true, {}}; };
+    return {read(PageEntries.FieldElevation),     read(PageEntries.RunwayHeadingIn[1]),
+            read(PageEntries.RunwayLengthIn[1]),  read(PageEntries.RunwaySlopeIn[1]),
+            read(PageEntries.AltimeterSetting),   read(PageEntries.TemperatureIn[1]),
+            read(PageEntries.WindDirectionIn[1]), read(PageEntries.WindSpeedIn[1])};
 }
 
 void AddRunwayCondition(std::string& sheet, int condition) {
@@ -76,17 +86,17 @@ WorksheetKind WorksheetFor(const std::string& currentPage, int sheetNumber) {
     return WorksheetKind::None;
 }
 
-std::string TakeoffWorksheet(const TakeoffPageView& page) {
+std::string TakeoffWorksheet(const TakeoffSheetRecord& page) {
     std::string sheet;
     AddLine(sheet, Heading("TAKEOFF, For  "));
     AddLine(sheet, "");
-    AddEntries(sheet);
-    if (PerfInputs.ObstacleMode == ObstacleSidChoice::SidGradient) {
-        AddEntry(sheet, "Required SID Grd..... ", PageEntries.SidGradientRequired, " ft/Nm");
-        AddEntry(sheet, "SID Altitude......... ", PageEntries.SidAltitude, " ft");
-    } else if (PerfInputs.ObstacleMode == ObstacleSidChoice::Obstacle) {
-        AddEntry(sheet, "Obstacle True Height. ", PerfInputs.ObstacleHeight, " ft");
-        AddEntry(sheet, "Obstacle Distance.... ", PerfInputs.ObstacleDistDER, " ft");
+    AddEntries(sheet, page.Entries);
+    if (page.ObstacleMode == ObstacleSidChoice::SidGradient) {
+        AddEntry(sheet, "Required SID Grd..... ", page.SidGradientRequired, " ft/Nm");
+        AddEntry(sheet, "SID Altitude......... ", page.SidAltitude, " ft");
+    } else if (page.ObstacleMode == ObstacleSidChoice::Obstacle) {
+        AddEntry(sheet, "Obstacle True Height. ", page.ObstacleHeight, " ft");
+        AddEntry(sheet, "Obstacle Distance.... ", page.ObstacleDistDER, " ft");
     }
     AddOption(sheet, page.OptionFlaps1, "Flaps 8 Deg.");
     AddOption(sheet, page.OptionFlaps2, "Flaps 20 Deg.");
@@ -99,21 +109,21 @@ std::string TakeoffWorksheet(const TakeoffPageView& page) {
     AddOption(sheet, page.OptionAPR2, "APR/Autospoilers Off");
     AddOption(sheet, page.OptionASK1, "Anti-Skid On");
     AddOption(sheet, page.OptionASK2, "Anti-Skid Off");
-    AddRunwayCondition(sheet, AppState.TORwyCondSaved);
+    AddRunwayCondition(sheet, page.RunwayCondition);
     AddLine(sheet, "");
     AddLine(sheet, "--- " + page.LabelWarning + " ----");
     AddLine(sheet, "");
     AddLine(sheet, "Output:");
-    AddLine(sheet, OutputTexts.TakeoffOutput1);
-    sheet += OutputTexts.TakeoffOutput2;
+    AddLine(sheet, page.Output1);
+    sheet += page.Output2;
     return sheet;
 }
 
-std::string LandingWorksheet(const LandingPageView& page) {
+std::string LandingWorksheet(const LandingSheetRecord& page) {
     std::string sheet;
     AddLine(sheet, Heading("Landing - 1, For  "));
     AddLine(sheet, "");
-    AddEntries(sheet);
+    AddEntries(sheet, page.Entries);
     AddOption(sheet, page.OptionEAI1, "Anti-Ice Off");
     AddOption(sheet, page.OptionEAI2, "Anti-Ice NAC HT Only");
     AddOption(sheet, page.OptionEAI3, "Anti-Ice On-Full");
@@ -121,23 +131,53 @@ std::string LandingWorksheet(const LandingPageView& page) {
     AddOption(sheet, page.OptionSPL2, "Spoilers Manual");
     AddOption(sheet, page.OptionASK1, "Anti-Skid On");
     AddOption(sheet, page.OptionASK2, "Anti-Skid Off");
-    AddRunwayCondition(sheet, PerfInputs.RwyCondition);
+    AddRunwayCondition(sheet, page.RunwayCondition);
     AddLine(sheet, "");
     AddLine(sheet, "--- " + page.LabelWarning + " ----");
     AddLine(sheet, "Output:");
-    AddLine(sheet, OutputTexts.LandingOutput1);
-    sheet += OutputTexts.LandingOutput2;
+    AddLine(sheet, page.Output1);
+    sheet += page.Output2;
     return sheet;
 }
 
-void RoundWBWeights() {
-    WBResults.RampWeight = RoundHalfUp(WBResults.RampWeight);
-    WBResults.ZeroFuelWeight[1] = RoundHalfUp(WBResults.ZeroFuelWeight[1]);
-    WBResults.TakeoffWeight[1] = RoundHalfUp(WBResults.TakeoffWeight[1]);
-    WBResults.LandingWeight[1] = RoundHalfUp(WBResults.LandingWeight[1]);
+SheetEntry SheetEntryOfBox(const std::string& text) {
+    if (const std::optional<double> value = StrictNumber(text)) return {*value, true, {}};
+    return {0, false, text};
 }
 
-std::string WBWorksheet(const WBPageView& page) {
+void TakeTakeoffGo(TakeoffSheetRecord& sheet) {
+    sheet.Entries = EntriesOfGo();
+    sheet.ObstacleMode = PerfInputs.ObstacleMode;
+    sheet.SidGradientRequired = {PageEntries.SidGradientRequired, true, {}};
+    sheet.SidAltitude = {PageEntries.SidAltitude, true, {}};
+    sheet.ObstacleHeight = {PerfInputs.ObstacleHeight, true, {}};
+    sheet.ObstacleDistDER = {PerfInputs.ObstacleDistDER, true, {}};
+    // The page's own: the takeoff Go puts it in use only once its checks have passed.
+    sheet.RunwayCondition = AppState.TORwyCondSaved;
+    sheet.Output1 = OutputTexts.TakeoffOutput1;
+    sheet.Output2 = OutputTexts.TakeoffOutput2;
+}
+
+void TakeLandingGo(LandingSheetRecord& sheet) {
+    sheet.Entries = EntriesOfGo();
+    // The landing Go puts its page's condition in use before its checks.
+    sheet.RunwayCondition = PerfInputs.RwyCondition;
+    sheet.Output1 = OutputTexts.LandingOutput1;
+    sheet.Output2 = OutputTexts.LandingOutput2;
+}
+
+void RoundWBWeights() {
+    RoundWBWeights(WBResults);
+}
+
+void RoundWBWeights(WBResultsRecord& results) {
+    results.RampWeight = RoundHalfUp(results.RampWeight);
+    results.ZeroFuelWeight[1] = RoundHalfUp(results.ZeroFuelWeight[1]);
+    results.TakeoffWeight[1] = RoundHalfUp(results.TakeoffWeight[1]);
+    results.LandingWeight[1] = RoundHalfUp(results.LandingWeight[1]);
+}
+
+std::string WBWorksheet(const WBSheetRecord& page) {
     std::string sheet;
     auto add = [&sheet](std::string_view line) { AddLine(sheet, line); };
     add("Weight & Balance, For  " + AppState.TailNumber + "   ");
@@ -167,14 +207,15 @@ std::string WBWorksheet(const WBPageView& page) {
         const char* name;
         double weight, cg, forward, aft;
     };
+    const WBResultsRecord& results = page.Results;
     const Row rows[] = {
-        {"Ramp    ", WBResults.RampWeight, WBResults.RampCG, WBResults.RampFwdLimit, WBResults.RampAftLimit},
-        {"Takeoff", WBResults.TakeoffWeight[1], WBResults.TakeoffCG[1], WBResults.TOFwdLimit[1],
-         WBResults.TOAftLimit[1]},
-        {"Landing", WBResults.LandingWeight[1], WBResults.LandingCG[1], WBResults.LDFwdLimit[1],
-         WBResults.LDAftLimit[1]},
-        {"Zero-Fuel", WBResults.ZeroFuelWeight[1], WBResults.ZeroFuelCG[1], WBResults.ZFWFwdLimit[1],
-         WBResults.ZFWAftLimit[1]},
+        {"Ramp    ", results.RampWeight, results.RampCG, results.RampFwdLimit, results.RampAftLimit},
+        {"Takeoff", results.TakeoffWeight[1], results.TakeoffCG[1], results.TOFwdLimit[1],
+         results.TOAftLimit[1]},
+        {"Landing", results.LandingWeight[1], results.LandingCG[1], results.LDFwdLimit[1],
+         results.LDAftLimit[1]},
+        {"Zero-Fuel", results.ZeroFuelWeight[1], results.ZeroFuelCG[1], results.ZFWFwdLimit[1],
+         results.ZFWAftLimit[1]},
     };
     for (const Row& row : rows) {
         if (!page.HasResults) {
@@ -204,9 +245,9 @@ std::string WBWorksheet(const WBPageView& page) {
             if (i == 9) add(std::string(12, ' '));
         }
     };
-    addStations(page.Seats, WBData.NumSeats);
+    addStations(page.Seats, page.NumSeats);
     add(std::string(35, '-'));
-    addStations(page.Baggs, WBData.NumBaggs);
+    addStations(page.Baggs, page.NumBaggs);
     add("    ");
     for (const WBRowView& fuel : page.Fuel)
         add(PrintZoneLine().Text(fuel.Caption).Zone().Text(fuel.Text).Line());

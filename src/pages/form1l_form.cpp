@@ -241,6 +241,7 @@ void Form1LForm::CommandGo1_Click() {
 
     if (!messages.empty()) {
         ShowEntryMessages(messages, TextOutputA, TextOutputB, LabelWarning, Text1(1));
+        LastGoSheet = LandingSheetAtGo(*this);
         return;
     }
 
@@ -249,6 +250,7 @@ void Form1LForm::CommandGo1_Click() {
 
     const LandingResultsView view = ShowLandingResults();
     ShowResultsView(view, TextOutputA, TextOutputB, LabelWarning);
+    LastGoSheet = LandingSheetAtGo(*this);
     Text1(1).SetFocus();
 }
 
@@ -261,6 +263,7 @@ void Form1LForm::CommandClear1_Click() {
     TextOutputA.SetText(LandingClearedOutputA());
     TextOutputB.SetText("");
     LabelWarning.SetCaption("");
+    LastGoSheet.reset();
     Text1(1).SetFocus();
 }
 

@@ -1,6 +1,9 @@
 // The landing page Form1L: entries, landing configuration, runway condition, Go, and the result boxes.
 #pragma once
 
+#include <optional>
+
+#include "output/worksheets.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/menu.h"
@@ -31,6 +34,10 @@ class Form1LForm : public ui::Form {
 
     // Fills the runway-condition list: "Dry Runway" shown, no entry chosen.
     void UpdateCombo1();
+
+    // What the page's last Go computed with and answered, for its worksheet; none before the page's first
+    // Go and after Clear Form.
+    std::optional<LandingSheetRecord> LastGoSheet;
 
     void CommandGo1_Click();
     void CommandClear1_Click();

@@ -300,6 +300,7 @@ void Form1TForm::CommandGo1_Click() {
 
     if (!messages.empty()) {
         ShowEntryMessages(messages, TextOutputA, TextOutputB, LabelWarning, Text1(1));
+        LastGoSheet = TakeoffSheetAtGo(*this);
         return;
     }
 
@@ -309,6 +310,7 @@ void Form1TForm::CommandGo1_Click() {
     const TakeoffResultsView view = ShowTakeoffResults();
     ShowResultsView(view, TextOutputA, TextOutputB, LabelWarning);
     Label2.SetCaption(view.Label2);
+    LastGoSheet = TakeoffSheetAtGo(*this);
     Text1(1).SetFocus();
 }
 
@@ -323,6 +325,7 @@ void Form1TForm::CommandClear1_Click() {
     LabelWarning.SetCaption("");
     Combo1.SetListIndex(0);
     AppState.TORwyCondSaved = 0;
+    LastGoSheet.reset();
     Text1(1).SetFocus();
 }
 

@@ -5,6 +5,9 @@
 // The takeoff page Form1T: entries, aircraft configuration, runway condition, Go, and the result boxes.
 #pragma once
 
+#include <optional>
+
+#include "output/worksheets.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/menu.h"
@@ -41,6 +44,10 @@ class Form1TForm : public ui::Form {
     void UpdateCombo1();
     // Lays out the Obstacle/SID frame for the current ObstacleMode.
     void ShowObstacleMode();
+
+    // What the page's last Go computed with and answered, for its worksheet; none before the page's first
+    // Go and after Clear Form.
+    std::optional<TakeoffSheetRecord> LastGoSheet;
 
     void CommandGo1_Click();
     void CommandClear1_Click();

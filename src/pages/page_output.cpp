@@ -10,49 +10,96 @@
 
 namespace {
 
-TakeoffPageView TakeoffView() {
-    Form1TForm& page = Form1T();
-    TakeoffPageView view;
-    view.OptionFlaps1 = page.OptionFlaps1.Value();
-    view.OptionFlaps2 = page.OptionFlaps2.Value();
-    view.OptionEAI1 = page.OptionEAI1.Value();
-    view.OptionEAI2 = page.OptionEAI2.Value();
-    view.OptionEAI3 = page.OptionEAI3.Value();
-    view.OptionRB1 = page.OptionRB1.Value();
-    view.OptionRB2 = page.OptionRB2.Value();
-    view.OptionAPR1 = page.OptionAPR1.Value();
-    view.OptionAPR2 = page.OptionAPR2.Value();
-    view.OptionASK1 = page.OptionASK1.Value();
-    view.OptionASK2 = page.OptionASK2.Value();
-    view.LabelWarning = page.LabelWarning.Caption();
-    return view;
+// Entry boxes 1 to 8 as the sheet shows them before the page's first Go.
+template <class Page> SheetEntries EntriesOfBoxes(Page& page) {
+    auto box = [&page](int index) { return SheetEntryOfBox(page.Text1(index).Text()); };
+    return {box(1), box(2), box(3), box(4), box(5), box(6), box(7), box(8)};
 }
 
-LandingPageView LandingView() {
+// The option buttons selected on the takeoff page now.
+TakeoffSheetRecord TakeoffOptions(Form1TForm& page) {
+    TakeoffSheetRecord sheet;
+    sheet.OptionFlaps1 = page.OptionFlaps1.Value();
+    sheet.OptionFlaps2 = page.OptionFlaps2.Value();
+    sheet.OptionEAI1 = page.OptionEAI1.Value();
+    sheet.OptionEAI2 = page.OptionEAI2.Value();
+    sheet.OptionEAI3 = page.OptionEAI3.Value();
+    sheet.OptionRB1 = page.OptionRB1.Value();
+    sheet.OptionRB2 = page.OptionRB2.Value();
+    sheet.OptionAPR1 = page.OptionAPR1.Value();
+    sheet.OptionAPR2 = page.OptionAPR2.Value();
+    sheet.OptionASK1 = page.OptionASK1.Value();
+    sheet.OptionASK2 = page.OptionASK2.Value();
+    return sheet;
+}
+
+LandingSheetRecord LandingOptions(Form1LForm& page) {
+    LandingSheetRecord sheet;
+    sheet.OptionEAI1 = page.OptionEAI1.Value();
+    sheet.OptionEAI2 = page.OptionEAI2.Value();
+    sheet.OptionEAI3 = page.OptionEAI3.Value();
+    sheet.OptionSPL1 = page.OptionSPL1.Value();
+    sheet.OptionSPL2 = page.OptionSPL2.Value();
+    sheet.OptionASK1 = page.OptionASK1.Value();
+    sheet.OptionASK2 = page.OptionASK2.Value();
+    return sheet;
+}
+
+// Before the page's first Go, and after Clear: the page as it stands, without results.
+TakeoffSheetRecord TakeoffSheetOfPage(Form1TForm& page) {
+    TakeoffSheetRecord sheet = TakeoffOptions(page);
+    sheet.Entries = EntriesOfBoxes(page);
+    sheet.ObstacleMode = PerfInputs.ObstacleMode;
+    const SheetEntry box9 = SheetEntryOfBox(page.Text1(9).Text());
+    const SheetEntry box10 = SheetEntryOfBox(page.Text1(10).Text());
+    sheet.SidGradientRequired = sheet.ObstacleHeight = box9;
+    sheet.SidAltitude = sheet.ObstacleDistDER = box10;
+    sheet.RunwayCondition = AppState.TORwyCondSaved;
+    return sheet;
+}
+
+LandingSheetRecord LandingSheetOfPage(Form1LForm& page) {
+    LandingSheetRecord sheet = LandingOptions(page);
+    sheet.Entries = EntriesOfBoxes(page);
+    sheet.RunwayCondition = AppState.LDRwyCondSaved;
+    return sheet;
+}
+
+TakeoffSheetRecord TakeoffSheet() {
+    Form1TForm& page = Form1T();
+    return page.LastGoSheet ? *page.LastGoSheet : TakeoffSheetOfPage(page);
+}
+
+LandingSheetRecord LandingSheet() {
     Form1LForm& page = Form1L();
-    LandingPageView view;
-    view.OptionEAI1 = page.OptionEAI1.Value();
-    view.OptionEAI2 = page.OptionEAI2.Value();
-    view.OptionEAI3 = page.OptionEAI3.Value();
-    view.OptionSPL1 = page.OptionSPL1.Value();
-    view.OptionSPL2 = page.OptionSPL2.Value();
-    view.OptionASK1 = page.OptionASK1.Value();
-    view.OptionASK2 = page.OptionASK2.Value();
-    view.LabelWarning = page.LabelWarning.Caption();
-    return view;
+    return page.LastGoSheet ? *page.LastGoSheet : LandingSheetOfPage(page);
 }
 
 } // namespace
+
+TakeoffSheetRecord TakeoffSheetAtGo(Form1TForm& page) {
+    TakeoffSheetRecord sheet = TakeoffOptions(page);
+    sheet.LabelWarning = page.LabelWarning.Caption();
+    TakeTakeoffGo(sheet);
+    return sheet;
+}
+
+LandingSheetRecord LandingSheetAtGo(Form1LForm& page) {
+    LandingSheetRecord sheet = LandingOptions(page);
+    sheet.LabelWarning = page.LabelWarning.Caption();
+    TakeLandingGo(sheet);
+    return sheet;
+}
 
 void RegisterPerformancePagesForOutput() {
     static const bool registered = [] {
         OutputPage takeoff;
         takeoff.Form = []() -> ui::Form& { return Form1T(); };
-        takeoff.TakeoffView = TakeoffView;
+        takeoff.TakeoffSheet = TakeoffSheet;
         RegisterOutputPage(PageName::Takeoff, std::move(takeoff));
         OutputPage landing;
         landing.Form = []() -> ui::Form& { return Form1L(); };
-        landing.LandingView = LandingView;
+        landing.LandingSheet = LandingSheet;
         return RegisterOutputPage(PageName::Landing, std::move(landing));
     }();
     (void)registered;

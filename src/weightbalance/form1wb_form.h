@@ -6,8 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "output/worksheets.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/graphics.h"
@@ -57,6 +59,9 @@ class Form1WBForm : public ui::Form {
     // The chart's state: no result to show yet, and the CGs the markers and legend show.
     bool WBfresh = true;
     double TOWpercMAC = 0, LDWpercMAC = 0, ZFWpercMAC = 0;
+    // What the page's last Go that computed read and answered, for the loading sheet; none before the
+    // first and after a Go that stopped at a check.
+    std::optional<WBSheetRecord> LastGoSheet;
 
     // Line n of the envelope, 1 to 31.
     ui::LineControl& Line(int n);

@@ -8,6 +8,7 @@
 #include "weightbalance/form1wb_shared.h"
 #include "weightbalance/wb_checks.h"
 #include "weightbalance/wb_computation.h"
+#include "weightbalance/wb_output.h"
 
 using namespace form1wb;
 
@@ -58,6 +59,7 @@ bool Form1WBForm::ReadPageStationLoads(WBPageTexts& texts) {
 
 void Form1WBForm::CommandGo1_Click() {
     LabelWarning.SetVisible(false);
+    LastGoSheet.reset();
     // A configuration without its BOW or its station counts computes nothing: a value standing in for the
     // weighing, or a count that leaves out stations the pilot loaded, would give a wrong CG.
     if (std::optional<std::string> message = CheckConfigurationLines(unreadable_, ActiveFileName())) {
@@ -118,6 +120,7 @@ void Form1WBForm::CommandGo1_Click() {
     if (marks.ZeroFuelCG) LabelLegend3.SetForeColor(Red);
     if (marks.TakeoffCG) LabelLegend1.SetForeColor(Red);
     if (marks.LandingCG) LabelLegend2.SetForeColor(Red);
+    LastGoSheet = WBSheetAtGo(*this);
 
     if (Visible()) TextSeat1(1).SetFocus();
 }

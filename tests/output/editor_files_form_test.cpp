@@ -161,23 +161,23 @@ TEST_F(EditorFilesTest, EveryTextIsInTheEditorsFixedFormatWhateverTheLastFileHel
 
 TEST_F(EditorFilesTest, TheWeightAndBalanceSheetShowsEveryLineWhole) {
     OutputPage page;
-    page.WBView = [] {
-        WBPageView view;
+    page.WBSheet = [] {
+        WBSheetRecord view;
         for (int i = 0; i < 24; ++i)
             view.Seats[static_cast<size_t>(i)] = {"Passenger seat " + std::to_string(i + 1), "170"};
         for (int i = 0; i < 10; ++i)
             view.Baggs[static_cast<size_t>(i)] = {"Baggage " + std::to_string(i + 1), "50"};
         view.Fuel = {WBRowView{"Taxi Fuel", "200"}, {"Takeoff Fuel", "5000"}, {"Landing Fuel", "1500"}};
         view.WarningVisible = true;
+        view.NumSeats = 24;
+        view.NumBaggs = 10;
+        view.Results.RampWeight = 23456.7;
+        view.Results.RampCG = 25.123456;
+        view.Results.RampFwdLimit = 21.987654;
+        view.Results.RampAftLimit = 31.456789;
         return view;
     };
     RegisterOutputPage(PageName::WB, page);
-    WBData.NumSeats = 24;
-    WBData.NumBaggs = 10;
-    WBResults.RampWeight = 23456.7;
-    WBResults.RampCG = 25.123456;
-    WBResults.RampFwdLimit = 21.987654;
-    WBResults.RampAftLimit = 31.456789;
     AppState.CurrentPage = PageName::WB;
     FormFileSave().Show();
     QApplication::processEvents();

@@ -10,6 +10,7 @@
 
 #include "output/form_print_form.h"
 #include "output/output_editor_fixture.h"
+#include "pages/page_output.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ TEST_F(OutputEditorTest, PrintsTheSheetIntoAPdfWithItsColumnsInLine) {
     ui::QtPrinter printer;
     printer.OutputFile = Path("sheet.pdf");
     ui::Services().Printer = &printer;
+    Form1T().LastGoSheet = TakeoffSheetAtGo(Form1T()); // as a Go with the fixture's entries leaves it
     Form1T().mnuFilePrintSave.Press();
     FormFileSave().Command5.Press();
     EXPECT_TRUE(services_.MessageBox.Calls.empty());

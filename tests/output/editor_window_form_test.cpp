@@ -19,6 +19,7 @@ TEST_F(OutputEditorTest, TakeoffMenuOpensTheSheetOfThePageInTheEditorsFont) {
     Form1T().OptionFlaps2.SetValue(true);
     Form1T().OptionEAI3.SetValue(true);
     Form1T().LabelWarning.SetCaption("Field Length Limited!");
+    Form1T().LastGoSheet = TakeoffSheetAtGo(Form1T()); // as a Go with the fixture's entries leaves it
     Form1T().mnuFilePrintSave.Press();
 
     EXPECT_EQ(AppState.CurrentPage, "Takeoff");
@@ -65,14 +66,16 @@ TEST_F(OutputEditorTest, SheetByPageAndSheetNumber) {
     };
     RegisterPerformancePagesForOutput();
     Form1L().OptionSPL2.SetValue(true);
+    Form1L().LastGoSheet = LandingSheetAtGo(Form1L());
     const std::string landing = LandingWorksheet([] {
-        LandingPageView view;
+        LandingSheetRecord view;
         view.OptionSPL2 = true;
         view.OptionEAI1 = Form1L().OptionEAI1.Value();
         view.OptionEAI2 = Form1L().OptionEAI2.Value();
         view.OptionEAI3 = Form1L().OptionEAI3.Value();
         view.OptionASK1 = Form1L().OptionASK1.Value();
         view.OptionASK2 = Form1L().OptionASK2.Value();
+        TakeLandingGo(view);
         return view;
     }());
     const Case cases[] = {{"Landing", 1, landing}, {"Landing", 2, ""}, {"Other", 1, ""}, {"takeoff", 1, ""}};
@@ -104,16 +107,18 @@ TEST_F(OutputEditorTest, SecondRequestKeepsTheTextAndExitBuildsAFreshSheet) {
 }
 
 // A weight-and-balance page as the editor sees it.
-WBPageView TestWBView() {
-    WBPageView view;
+WBSheetRecord TestWBView() {
+    WBSheetRecord view;
     view.Seats[0] = {"Pilot/Copilot", "340"};
     view.Fuel[0] = {"Taxi Fuel", "200"};
+    view.NumSeats = 1;
+    view.Results.RampWeight = 20000.5;
     return view;
 }
 
 TEST_F(OutputEditorTest, WeightAndBalanceSheetWithOrWithoutItsScratchFile) {
     OutputPage page;
-    page.WBView = TestWBView;
+    page.WBSheet = TestWBView;
     RegisterOutputPage(PageName::WB, page);
     WBData.NumSeats = 1;
     WBData.NumBaggs = 0;
@@ -126,7 +131,8 @@ TEST_F(OutputEditorTest, WeightAndBalanceSheetWithOrWithoutItsScratchFile) {
         WBResults.RampWeight = 20000.5;
         RoundWBWeights();
         const std::string expected = WBWorksheet([] {
-            WBPageView view = TestWBView();
+            WBSheetRecord view = TestWBView();
+            RoundWBWeights(view.Results);
             view.DateText = "12/14/2026";
             return view;
         }());

@@ -44,11 +44,21 @@ class WorksheetTest : public ::testing::Test {
     }
     void TearDown() override { SetDecimalSeparator('.'); }
 
-    static TakeoffPageView TakeoffPage() {
-        TakeoffPageView page;
+    // The record a Go leaves, with the shared records as the Go stored them.
+    static TakeoffSheetRecord TakeoffAtGo(TakeoffSheetRecord sheet) {
+        TakeTakeoffGo(sheet);
+        return sheet;
+    }
+    static LandingSheetRecord LandingAtGo(LandingSheetRecord sheet) {
+        TakeLandingGo(sheet);
+        return sheet;
+    }
+
+    static TakeoffSheetRecord TakeoffPage() {
+        TakeoffSheetRecord page;
         page.OptionFlaps1 = page.OptionEAI1 = page.OptionRB1 = page.OptionAPR1 = page.OptionASK1 = true;
         page.LabelWarning = "Field Length Limited!";
-        return page;
+        return TakeoffAtGo(page);
     }
 
     static std::vector<std::string> Entries() {
@@ -89,38 +99,39 @@ TEST_F(WorksheetTest, TakeoffSheetsByObstacleMode) {
 
 TEST_F(WorksheetTest, TakeoffOptionLinesInPageOrder) {
     struct Case {
-        bool TakeoffPageView::*option;
+        bool TakeoffSheetRecord::*option;
         const char* line;
     };
     const Case cases[] = {
-        {&TakeoffPageView::OptionFlaps1, "Flaps 8 Deg."},
-        {&TakeoffPageView::OptionFlaps2, "Flaps 20 Deg."},
-        {&TakeoffPageView::OptionEAI1, "Anti-Ice Off"},
-        {&TakeoffPageView::OptionEAI2, "NAC HT"},
-        {&TakeoffPageView::OptionEAI3, "Full"},
-        {&TakeoffPageView::OptionRB1, "Rudder Boost On"},
-        {&TakeoffPageView::OptionRB2, "Rudder Boost Off"},
-        {&TakeoffPageView::OptionAPR1, "APR/Autospoilers Armed"},
-        {&TakeoffPageView::OptionAPR2, "APR/Autospoilers Off"},
-        {&TakeoffPageView::OptionASK1, "Anti-Skid On"},
-        {&TakeoffPageView::OptionASK2, "Anti-Skid Off"},
+        {&TakeoffSheetRecord::OptionFlaps1, "Flaps 8 Deg."},
+        {&TakeoffSheetRecord::OptionFlaps2, "Flaps 20 Deg."},
+        {&TakeoffSheetRecord::OptionEAI1, "Anti-Ice Off"},
+        {&TakeoffSheetRecord::OptionEAI2, "NAC HT"},
+        {&TakeoffSheetRecord::OptionEAI3, "Full"},
+        {&TakeoffSheetRecord::OptionRB1, "Rudder Boost On"},
+        {&TakeoffSheetRecord::OptionRB2, "Rudder Boost Off"},
+        {&TakeoffSheetRecord::OptionAPR1, "APR/Autospoilers Armed"},
+        {&TakeoffSheetRecord::OptionAPR2, "APR/Autospoilers Off"},
+        {&TakeoffSheetRecord::OptionASK1, "Anti-Skid On"},
+        {&TakeoffSheetRecord::OptionASK2, "Anti-Skid Off"},
     };
     const std::string afterEntries = Lines(Entries());
-    TakeoffPageView all;
+    TakeoffSheetRecord all;
     std::string allLines;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        TakeoffPageView one;
+        TakeoffSheetRecord one;
         one.*c.option = true;
         all.*c.option = true;
         allLines += std::string(c.line) + "\r\n";
-        const std::string sheet = TakeoffWorksheet(one);
+        const std::string sheet = TakeoffWorksheet(TakeoffAtGo(one));
         EXPECT_NE(sheet.find(afterEntries + c.line + "\r\nRunway Condition: Dry\r\n"), std::string::npos)
             << sheet;
     }
-    EXPECT_NE(TakeoffWorksheet(all).find(afterEntries + allLines + "Runway"), std::string::npos);
+    EXPECT_NE(TakeoffWorksheet(TakeoffAtGo(all)).find(afterEntries + allLines + "Runway"), std::string::npos);
     // No button selected in any group: straight from the entries to the runway condition.
-    EXPECT_NE(TakeoffWorksheet({}).find(afterEntries + "Runway Condition: Dry\r\n"), std::string::npos);
+    EXPECT_NE(TakeoffWorksheet(TakeoffAtGo({})).find(afterEntries + "Runway Condition: Dry\r\n"),
+              std::string::npos);
 }
 
 TEST_F(WorksheetTest, RunwayConditionLines) {
@@ -138,11 +149,13 @@ TEST_F(WorksheetTest, RunwayConditionLines) {
         AppState.TORwyCondSaved = condition;
         const std::string line =
             condition >= 0 && condition <= 7 ? std::string(expected[condition]) + "\r\n" : "";
-        EXPECT_NE(TakeoffWorksheet({}).find(afterEntries + line + "\r\n--- "), std::string::npos);
+        EXPECT_NE(TakeoffWorksheet(TakeoffAtGo({})).find(afterEntries + line + "\r\n--- "),
+                  std::string::npos);
         // The landing sheet takes the condition in use, not the takeoff page's.
         AppState.TORwyCondSaved = 0;
         PerfInputs.RwyCondition = condition;
-        EXPECT_NE(LandingWorksheet({}).find(afterEntries + line + "\r\n--- "), std::string::npos);
+        EXPECT_NE(LandingWorksheet(LandingAtGo({})).find(afterEntries + line + "\r\n--- "),
+                  std::string::npos);
         PerfInputs.RwyCondition = 0;
     }
 }
@@ -151,7 +164,7 @@ TEST_F(WorksheetTest, EmptyCaptionEmptyOutputsAndRegionalSeparator) {
     OutputTexts.TakeoffOutput1.clear();
     OutputTexts.TakeoffOutput2.clear();
     SetDecimalSeparator(',');
-    const std::string sheet = TakeoffWorksheet({});
+    const std::string sheet = TakeoffWorksheet(TakeoffAtGo({}));
     EXPECT_NE(sheet.find("\r\n---  ----\r\n"), std::string::npos);
     EXPECT_TRUE(sheet.ends_with("\r\n\r\nOutput:\r\n\r\n")) << sheet;
     EXPECT_NE(sheet.find("Runway Slope......... -0,5 %\r\n"), std::string::npos);
@@ -166,7 +179,7 @@ TEST_F(WorksheetTest, EmptyCaptionEmptyOutputsAndRegionalSeparator) {
 TEST_F(WorksheetTest, LandingSheet) {
     PerfInputs.ObstacleMode = 1; // never shown on the landing sheet
     PerfInputs.RwyCondition = 1;
-    LandingPageView page;
+    LandingSheetRecord page;
     page.OptionEAI2 = page.OptionSPL2 = page.OptionASK2 = true;
     page.LabelWarning = "Landing Distance Limited!";
     std::vector<std::string> lines{"Landing - 1, For  N850VK   Varkel", ""};
@@ -176,13 +189,39 @@ TEST_F(WorksheetTest, LandingSheet) {
          {"Anti-Ice NAC HT Only", "Spoilers Manual", "Anti-Skid Off", "Runway Condition: Wet", "",
           "--- Landing Distance Limited! ----", "Output:", "MLW 19500", "", "Vref 118"})
         lines.push_back(line);
-    EXPECT_EQ(LandingWorksheet(page), Lines(lines));
+    EXPECT_EQ(LandingWorksheet(LandingAtGo(page)), Lines(lines));
 
-    LandingPageView others;
+    LandingSheetRecord others;
     others.OptionEAI1 = others.OptionEAI3 = others.OptionSPL1 = others.OptionASK1 = true;
-    EXPECT_NE(LandingWorksheet(others).find(
-                  "Anti-Ice Off\r\nAnti-Ice On-Full\r\nSpoilers Auto\r\nAnti-Skid On\r\n"),
+    EXPECT_NE(LandingWorksheet(LandingAtGo(others))
+                  .find("Anti-Ice Off\r\nAnti-Ice On-Full\r\nSpoilers Auto\r\nAnti-Skid On\r\n"),
               std::string::npos);
+}
+
+TEST_F(WorksheetTest, BeforeAnyGoTheEntriesAreAsTheBoxesShowThem) {
+    struct Case {
+        const char* box;
+        const char* shown;
+    };
+    // A number is written as a Go would write it; anything else as it stands, an empty box empty.
+    const Case cases[] = {{"5500", "5500"}, {" 05500.0 ", "5500"}, {"-0.5", "-0.5"},
+                          {"", ""},         {"1 200", "1 200"},    {"abc", "abc"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        TakeoffSheetRecord takeoff;
+        takeoff.Entries.RunwayLength = SheetEntryOfBox(c.box);
+        const std::string sheet = TakeoffWorksheet(takeoff);
+        EXPECT_NE(sheet.find(std::string("\r\nRunway Length........ ") + c.shown + " ft\r\n"),
+                  std::string::npos)
+            << sheet;
+        // No results: an empty limit line and nothing after "Output:".
+        EXPECT_TRUE(sheet.ends_with("\r\n---  ----\r\n\r\nOutput:\r\n\r\n")) << sheet;
+        LandingSheetRecord landing;
+        landing.Entries.Temperature = SheetEntryOfBox(c.box);
+        EXPECT_NE(
+            LandingWorksheet(landing).find(std::string("Temperature..........  ") + c.shown + " \u00BAC\r\n"),
+            std::string::npos);
+    }
 }
 
 TEST(WorksheetChoice, ByPageAndSheetNumber) {
@@ -251,7 +290,8 @@ class WBWorksheetTest : public ::testing::Test {
         WBResults.TOAftLimit[1] = 30.45;
         WBResults.LDAftLimit[1] = 31;
         WBResults.ZFWAftLimit[1] = 29.99;
-        WBData.NumBaggs = 2;
+        page_.NumBaggs = 2;
+        page_.Results = WBResults;
         page_.DateText = "12/14/2026";
         page_.Seats[0] = {"Pilot/Copilot", "340"};
         page_.Seats[1] = {"RH Service Cabinet", "25"};
@@ -308,7 +348,7 @@ class WBWorksheetTest : public ::testing::Test {
             lines.push_back(line);
         return lines;
     }
-    WBPageView page_;
+    WBSheetRecord page_;
 };
 
 TEST_F(WBWorksheetTest, GoldenSheets) {
@@ -319,18 +359,18 @@ TEST_F(WBWorksheetTest, GoldenSheets) {
     for (const Case& c : {Case{8, true}, Case{8, false}, Case{9, false}, Case{18, true}, Case{18, false}}) {
         SCOPED_TRACE(std::to_string(c.seats) + (c.warning ? " warning" : ""));
         SetUp();
-        WBData.NumSeats = static_cast<int16_t>(c.seats);
+        page_.NumSeats = static_cast<int16_t>(c.seats);
         page_.WarningVisible = c.warning;
-        RoundWBWeights();
+        RoundWBWeights(page_.Results);
         EXPECT_EQ(WBWorksheet(page_), Lines(Expected(c.seats, c.warning)));
     }
 }
 
 TEST_F(WBWorksheetTest, WithoutResultsTheWeightRowsCarryTheirNamesOnly) {
     // What the records hold after the page's load: the maximum weights at 41 %MAC, no limits.
-    WBResults.TakeoffWeight[1] = 23500;
-    WBResults.TakeoffCG[1] = 41;
-    WBData.NumSeats = 8;
+    page_.Results.TakeoffWeight[1] = 23500;
+    page_.Results.TakeoffCG[1] = 41;
+    page_.NumSeats = 8;
     page_.HasResults = false;
     std::vector<std::string> lines = Expected(8, false);
     const auto heading = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
@@ -354,8 +394,8 @@ TEST_F(WBWorksheetTest, WeightsRoundedInPlaceHalfUp) {
 }
 
 TEST_F(WBWorksheetTest, StationCountsOutOfRangeAndRegionalSeparator) {
-    WBData.NumSeats = 40;
-    WBData.NumBaggs = -1;
+    page_.NumSeats = 40;
+    page_.NumBaggs = -1;
     SetDecimalSeparator(',');
     const std::string sheet = WBWorksheet(page_);
     EXPECT_NE(sheet.find("Seat 24                     170\r\n---"), std::string::npos);

@@ -47,7 +47,7 @@ TEST_F(WBOutputTest, SaveOutputOpensTheLoadingSheetOfThePage) {
         for (double weight : {WBResults.RampWeight, WBResults.TakeoffWeight[1], WBResults.LandingWeight[1],
                               WBResults.ZeroFuelWeight[1]})
             EXPECT_EQ(weight, std::floor(weight));
-        WBPageView view;
+        WBSheetRecord view;
         for (int i = 1; i <= WBSeatRows; ++i)
             view.Seats[static_cast<size_t>(i - 1)] = {page.LabelSeat1(i).Caption(), page.TextSeat1(i).Text()};
         for (int j = 1; j <= WBBaggRows; ++j)
@@ -55,7 +55,10 @@ TEST_F(WBOutputTest, SaveOutputOpensTheLoadingSheetOfThePage) {
         view.Fuel = {WBRowView{page.LabelFuel1.Caption(), page.TextFuel1.Text()},
                      WBRowView{page.LabelFuel2.Caption(), page.TextFuel2.Text()},
                      WBRowView{page.LabelFuel3.Caption(), page.TextFuel3.Text()}};
+        view.NumSeats = WBData.NumSeats;
+        view.NumBaggs = WBData.NumBaggs;
         view.WarningVisible = c.warning;
+        view.Results = WBResults;
         view.DateText = "14.12.2026";
         EXPECT_EQ(text, WBWorksheet(view));
         EXPECT_EQ(ReadWholeFile(Path("TempoText.txt")).value_or(""), text);

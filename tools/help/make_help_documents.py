@@ -268,9 +268,12 @@ DOCUMENTS["dvbh05.hlp"] = ("Printing", [
           "dialog is open."),
     ("h", "Printing a worksheet"),
     ("p", "**File > Print/Save Output** (on the weight-and-balance page **Save Output / Print**) opens "
-          "the output editor with a worksheet of the page: the entries of the last computation, the "
-          "options, the runway condition, the limit message and the results. Compute first, then open the "
-          "worksheet."),
+          "the output editor with a worksheet of the page: the entries, options, runway condition, limit "
+          "message and results of that page's own last **Go**, as they were when it computed. What you "
+          "change on a page after its **Go**, and what another page computes, never appears on it: compute "
+          "again to have it on the sheet. Before a page's first **Go**, and after **Clear**, the sheet "
+          "shows the page's entries and options as they stand, without results; after a **Go** whose "
+          "entries failed their checks, the entries that **Go** read and the list of entries to check."),
     ("li", "Edit the worksheet as you like: it is ordinary text in a fixed-pitch font."),
     ("li", "**Print** prints the whole worksheet, or only the selected text when you have selected some."),
     ("li", "**Save As** keeps the worksheet as a file (see **File Saving**)."),
@@ -287,7 +290,8 @@ DOCUMENTS["dvbh05.hlp"] = ("Printing", [
           "connected\" says so; nothing is lost and you can try again or save the worksheet instead."),
     ("h", "The weight-and-balance worksheet"),
     ("p", "The loading sheet lists the weights and CGs with their limits, every station's load, the fuel "
-          "and the aircraft's weight limits, with lines for the date, route, leg, pilots and signature."),
+          "and the aircraft's weight limits, with lines for the date, route, leg, pilots and signature. "
+          "The station names, loads and fuel are those of the **Go** that computed the weights."),
 ])
 
 DOCUMENTS["dvbh06.hlp"] = ("File saving", [
