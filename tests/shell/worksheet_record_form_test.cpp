@@ -24,7 +24,7 @@
 namespace {
 
 class WorksheetRecordTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override { ResetSharedState(); }
     void TearDown() override {
         UnloadIfLoaded<FormFileSaveForm>();
