@@ -179,6 +179,13 @@ TEST_F(WorksheetRecordTest, EachSheetRecordsItsOwnPagesLastGo) {
           "Runway Slope......... 0 %", "Temperature..........  25 \u00BAC", "Wind Direction.......  90 Deg",
           "Wind Speed...........  5 Kts", "---  ----", "Output:"},
          {" 0 ft", " 0 Deg", " 0 Kts", "Pressure Altitude"}},
+        {"Clear Form after a Go",
+         [](WorksheetRecordTest&) {
+             TakeoffGo("2000", "5500", "25");
+             Form1T().CommandClear1.Press();
+         },
+         {"Field Elevation...... 0 ft", "Runway Length........ 0 ft", "---  ----", "Output:"},
+         {"Pressure Altitude", "Max TOW Allowed", "2000", "5500"}},
         {"a Go whose checks failed after one that computed",
          [](WorksheetRecordTest&) {
              TakeoffGo("2000", "5500", "25");

@@ -271,9 +271,10 @@ DOCUMENTS["dvbh05.hlp"] = ("Printing", [
           "the output editor with a worksheet of the page: the entries, options, runway condition, limit "
           "message and results of that page's own last **Go**, as they were when it computed. What you "
           "change on a page after its **Go**, and what another page computes, never appears on it: compute "
-          "again to have it on the sheet. Before a page's first **Go**, and after **Clear**, the sheet "
-          "shows the page's entries and options as they stand, without results; after a **Go** whose "
-          "entries failed their checks, the entries that **Go** read and the list of entries to check."),
+          "again to have it on the sheet. Before a page's first **Go**, after **Clear**, and when the page "
+          "comes back from the weight-and-balance page, the sheet shows the page's entries and options as "
+          "they stand, without results; after a **Go** whose entries failed their checks, the entries that "
+          "**Go** read and the list of entries to check."),
     ("li", "Edit the worksheet as you like: it is ordinary text in a fixed-pitch font."),
     ("li", "**Print** prints the whole worksheet, or only the selected text when you have selected some."),
     ("li", "**Save As** keeps the worksheet as a file (see **File Saving**)."),
