@@ -243,7 +243,8 @@ bool TextBox::HandleTextKey(QKeyEvent* event) {
     if (event->matches(QKeySequence::Paste)) {
         // Ctrl+V arrives with the control code 22 as its text, which a filter may let through as a typed
         // key; the pasted text itself is what the filter must see.
-        if (!line_->isReadOnly()) static_cast<EntryPaths*>(entryPaths_.data())->Paste(QClipboard::Clipboard);
+        auto* paths = static_cast<EntryPaths*>(entryPaths_.data());
+        if (paths && !line_->isReadOnly()) paths->Paste(QClipboard::Clipboard);
         return true;
     }
     // A key that types more than one character (a composed sequence) types each through the filter.
