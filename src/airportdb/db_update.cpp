@@ -2,9 +2,9 @@
 #include "airportdb/db_update.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "airportdb/airport_db.h"
+#include "base/ascii_text.h"
 #include "base/file_io.h"
 #include "base/numbers.h"
 #include "base/record_file.h"
@@ -79,9 +79,7 @@ UpdateSetting ReadUpdateSetting(const std::string& path) {
 
 std::optional<std::string> ServerFileUrl(std::string_view server, std::string_view path) {
     std::string_view base = TrimBlanks(server);
-    std::string lower(base.substr(0, 8));
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = AsciiLowered(base.substr(0, 8));
     if (!StartsWith(lower, "http://") && !StartsWith(lower, "https://")) return std::nullopt;
     const size_t schemeEnd = base.find("//") + 2;
     if (base.size() <= schemeEnd) return std::nullopt; // no host

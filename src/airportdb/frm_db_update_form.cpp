@@ -1,12 +1,12 @@
 // The database update dialog.
 #include "airportdb/frm_db_update_form.h"
 
-#include <cctype>
 #include <filesystem>
 
 #include "airportdb/airport_db.h"
 #include "airportdb/db_files.h"
 #include "airportdb/db_update.h"
+#include "base/ascii_text.h"
 #include "base/file_io.h"
 #include "base/shared_state.h"
 #include "ui/busy_pointer.h"
@@ -214,8 +214,7 @@ void FrmDbUpdateForm::CmndUpdate_Click() {
 }
 
 std::string FrmDbUpdateForm::ReportDriveStatus(const std::string& drive, std::string* folder) {
-    const char letter =
-        drive.empty() ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(drive[0])));
+    const char letter = drive.empty() ? ' ' : AsciiUpper(drive[0]);
     const std::string found = ui::Services().Drives->Folder(letter);
     if (folder) *folder = found;
     if (found.empty() || !ui::Services().FileSystem->FolderExists(found)) return "NOT";
@@ -229,9 +228,7 @@ void FrmDbUpdateForm::ShowFileAccessInfo(const std::string& path, const std::str
         return;
     }
     const size_t slash = path.find_last_of('/');
-    std::string upper = drive;
-    for (char& c : upper)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const std::string upper = AsciiUppered(drive);
     info = slash == std::string::npos ? path : path.substr(slash + 1);
     info.append(" on Drive ").append(upper).append("\r\n");
 }

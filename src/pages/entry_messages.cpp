@@ -12,6 +12,10 @@ void EntryMessageList::Add(const std::string& item) {
     text_ += item + "\r\n";
 }
 
+bool IsEntryNumber(std::string_view text) {
+    return TrimBlanks(text).empty() || StrictNumber(text).has_value();
+}
+
 std::string AltimeterShorthand(const std::string& text) {
     if (LenientNumber(text) > 1700 && text.find('.') == std::string::npos) {
         std::string shorthand(text, 0, 2);
@@ -34,17 +38,18 @@ double IsaTempAt(double pressureAlt) {
 void CheckAirportAndWeather(std::span<std::string> boxes, int lastFilled, RunwayLengthRange lengths,
                             EntryMessageList& messages) {
     auto value = [&boxes](size_t index) { return LenientNumber(boxes[index]); };
+    auto notNumber = [&boxes](size_t index) { return !IsEntryNumber(boxes[index]); };
 
     const size_t filled = std::min(static_cast<size_t>(std::max(lastFilled, 0)), boxes.size() - 1);
     for (size_t i = 1; i <= filled; ++i)
         if (boxes[i].empty()) boxes[i].assign(1, '0'); // not = "0": a false GCC 12 -Wrestrict alarm
 
-    if (value(1) < 0) messages.Add("Field Elevation");
+    if (notNumber(1) || value(1) < 0) messages.Add("Field Elevation");
     PageEntries.FieldElevation = value(1);
     PageEntries.AltimeterSetting = value(5);
     boxes[5] = AltimeterShorthand(boxes[5]);
     PageEntries.AltimeterSetting = value(5);
-    if (value(5) < 18 || value(5) > 1700) messages.Add("Barometric Pressure");
+    if (notNumber(5) || value(5) < 18 || value(5) > 1700) messages.Add("Barometric Pressure");
 
     // Runs even when the elevation or the altimeter setting failed.
     PerfInputs.PressureAlt =
@@ -55,8 +60,10 @@ void CheckAirportAndWeather(std::span<std::string> boxes, int lastFilled, Runway
     }
     if (PerfInputs.PressureAlt < 0) PerfInputs.PressureAlt = 0;
 
-    if (value(2) < 0 || value(2) > 360) messages.Add("Runway Heading");
-    if (value(7) < 0 || value(7) > 360) messages.Add("Wind Direction");
+    if (notNumber(2) || value(2) < 0 || value(2) > 360) messages.Add("Runway Heading");
+    if (notNumber(7) || value(7) < 0 || value(7) > 360) messages.Add("Wind Direction");
+    // The wind speed has no range of its own; a text that is no number is still never read in part.
+    if (notNumber(8)) messages.Add("Wind Speed");
 
     PageEntries.WindSpeedIn[1] = value(8);
     PageEntries.RunwayHeadingIn[1] = value(2);
@@ -66,9 +73,10 @@ void CheckAirportAndWeather(std::span<std::string> boxes, int lastFilled, Runway
     if (PerfInputs.WindComponent < -10) messages.Add("10 Kts of Tailwind Exceeded!");
 
     PageEntries.RunwayLengthIn[1] = value(3);
-    if (value(3) < lengths.Shortest || value(3) > lengths.Longest) messages.Add("Runway Length");
+    if (notNumber(3) || value(3) < lengths.Shortest || value(3) > lengths.Longest)
+        messages.Add("Runway Length");
 
-    if (value(4) < -2.4 || value(4) > 2.4) messages.Add("Runway Slope");
+    if (notNumber(4) || value(4) < -2.4 || value(4) > 2.4) messages.Add("Runway Slope");
     PageEntries.RunwaySlopeIn[1] = value(4);
 }
 

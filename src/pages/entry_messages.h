@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 // The list shown when entries fail: a heading line, then one line per failed item, each ended by CR LF.
 class EntryMessageList {
@@ -19,6 +20,11 @@ class EntryMessageList {
 };
 
 constexpr const char* EntryMessageHeading = "Please check the following:";
+
+// Whether Go may read a box's text as a number: the whole text, blanks around it aside, is one number
+// ("29,92", "1e5" and "12abc" are not; their leading part is never taken). A box of blanks alone reads 0,
+// as an empty one does. A box that is not such a number is listed under its own check line.
+bool IsEntryNumber(std::string_view text);
 
 // "2992" typed for 29.92: a value above 1700 whose text has no "." becomes its first two characters,
 // ".", and its third and fourth characters. Any other text is returned as it stands.

@@ -7,6 +7,7 @@
 
 std::string LandingEntryChecks(LandingBoxTexts& boxes, const LandingOptionStates& options) {
     auto value = [&boxes](int index) { return LenientNumber(boxes[static_cast<size_t>(index)]); };
+    auto notNumber = [&boxes](int index) { return !IsEntryNumber(boxes[static_cast<size_t>(index)]); };
     EntryMessageList messages;
 
     CheckAirportAndWeather(boxes, AppState.LDTextCount, {1500, 17500}, messages);
@@ -20,12 +21,17 @@ std::string LandingEntryChecks(LandingBoxTexts& boxes, const LandingOptionStates
     if (options.ASK2) PerfInputs.AntiSkid = AppState.LDAntiSkidSaved = AntiSkidSetting::Off;
     PerfInputs.RwyCondition = AppState.LDRwyCondSaved;
 
+    // The landing temperature has no range of its own; a text that is no number is listed as the
+    // takeoff page lists it.
+    if (notNumber(6)) messages.Add("Temperature");
     CheckTemperature(value(6), IsaTempAt(PerfInputs.PressureAlt) + 40, messages);
     if (value(6) > 10 && PerfInputs.AntiIceMode == AntiIceSetting::NacHt)
         messages.Add("Temp > 10 Deg. With Anti-Ice On!");
 
-    if (value(9) < AircraftLimits.MinChartWeightLD && value(9) > 0) messages.Add("Weight");
-    if (value(9) > AircraftLimits.MaxTakeoffWeight) messages.Add("Weight");
+    // The two bounds cannot both fail, so the list names the weight once.
+    if (notNumber(9) || (value(9) < AircraftLimits.MinChartWeightLD && value(9) > 0) ||
+        value(9) > AircraftLimits.MaxTakeoffWeight)
+        messages.Add("Weight");
     PerfInputs.EnteredWeight = value(9);
     if (PerfInputs.EnteredWeight == 0) PerfInputs.EnteredWeight = AircraftLimits.MaxLandingWeight;
 

@@ -6,14 +6,20 @@ constexpr int Enter = 13, Backspace = 8;
 bool IsDigit(int key) {
     return key >= '0' && key <= '9';
 }
+// The decimal key of a comma-decimal keyboard (and its keypad) types ","; it means the decimal point, so a
+// box that takes "." takes it as ".", and one that refuses "." refuses it.
+int CommaAsPoint(int key) {
+    return key == ',' ? '.' : key;
+}
 } // namespace
 
 int TakeoffKeyFilter(int index, int keyAscii) {
     if (keyAscii == Enter) return 0;
     if (index == 3 || index == 11 || index == 12 || index == 13)
         return IsDigit(keyAscii) || keyAscii == Backspace ? keyAscii : 0;
+    keyAscii = CommaAsPoint(keyAscii);
     if (keyAscii < 0 || keyAscii > 59) return 0;
-    if (keyAscii == '+' || keyAscii == ',' || keyAscii == '/') return 0;
+    if (keyAscii == '+' || keyAscii == '/') return 0;
     if (keyAscii == '-' && index != 4 && index != 6) return 0;
     if (keyAscii == '.' && index != 4 && index != 5 && index != 6) return 0;
     return keyAscii;
@@ -21,8 +27,9 @@ int TakeoffKeyFilter(int index, int keyAscii) {
 
 int LandingKeyFilter(int index, int keyAscii) {
     if (keyAscii == Enter) return 0;
+    keyAscii = CommaAsPoint(keyAscii);
     if (keyAscii < 8 || keyAscii > 59) return 0;
-    if (keyAscii == '+' || keyAscii == ',' || keyAscii == '/') return 0;
+    if (keyAscii == '+' || keyAscii == '/') return 0;
     if (keyAscii == '-' && index != 4 && index != 6) return 0;
     if (keyAscii == '.' && index != 4 && index != 5 && index != 6 && index != 7) return 0;
     return keyAscii;

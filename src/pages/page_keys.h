@@ -2,7 +2,8 @@
 #pragma once
 
 // The key a box takes: the typed character code, or 0 when the box refuses it. Enter (13) is never
-// put into a box (it moves the focus), so it is refused here too.
+// put into a box (it moves the focus), so it is refused here too. A comma is the decimal point: "." where
+// the box takes ".", else refused.
 int TakeoffKeyFilter(int index, int keyAscii);
 int LandingKeyFilter(int index, int keyAscii);
 

@@ -11,16 +11,19 @@ constexpr double FeetPerNauticalMile = 6076.115;
 
 std::string TakeoffEntryChecks(TakeoffBoxTexts& boxes, const TakeoffOptionStates& options) {
     auto value = [&boxes](int index) { return LenientNumber(boxes[static_cast<size_t>(index)]); };
+    auto notNumber = [&boxes](int index) { return !IsEntryNumber(boxes[static_cast<size_t>(index)]); };
     EntryMessageList messages;
 
     CheckAirportAndWeather(boxes, 11, {1800, 18000}, messages);
     if (PerfInputs.WindComponent > 30) PerfInputs.WindComponent = 30;
 
-    if (value(6) < -45 || value(6) > 55) messages.Add("Temperature");
+    if (notNumber(6) || value(6) < -45 || value(6) > 55) messages.Add("Temperature");
     if (value(6) > 10 && options.EAI2) messages.Add("Temp > 10 Deg. With Anti-Ice On!");
     CheckTemperature(value(6), 54 - 0.0023571 * PerfInputs.PressureAlt, messages);
 
     const double mode = PerfInputs.ObstacleMode;
+    // Read before box 11 and 12 are rewritten; in neither mode the boxes are not read at all.
+    const bool box9NotNumber = notNumber(9), box10NotNumber = notNumber(10);
     if (mode == ObstacleSidChoice::SidGradient) {
         PageEntries.SidGradientRequired = value(9);
         PageEntries.SidAltitude = value(10);
@@ -33,17 +36,18 @@ std::string TakeoffEntryChecks(TakeoffBoxTexts& boxes, const TakeoffOptionStates
     if (mode == ObstacleSidChoice::SidGradient) {
         // A gradient of 0 or less is no climb at all; it is listed and never divided by.
         const double gradient = PageEntries.SidGradientRequired;
-        if (gradient > 1094 || gradient <= 0) messages.Add("SID Gradient");
-        if (PageEntries.SidAltitude < PageEntries.FieldElevation) messages.Add("SID Altitude");
+        if (box9NotNumber || gradient > 1094 || gradient <= 0) messages.Add("SID Gradient");
+        if (box10NotNumber || PageEntries.SidAltitude < PageEntries.FieldElevation)
+            messages.Add("SID Altitude");
         if (PageEntries.SidAltitude > 18000) messages.Add("SID Altitude");
         if (gradient > 0) {
             PerfInputs.ObstacleHeight = PageEntries.SidAltitude - PageEntries.FieldElevation;
             PerfInputs.ObstacleDistDER = PerfInputs.ObstacleHeight * FeetPerNauticalMile / gradient;
         }
     } else if (mode == ObstacleSidChoice::Obstacle) {
-        if (PerfInputs.ObstacleHeight <= 0 || PerfInputs.ObstacleHeight > 18000)
+        if (box9NotNumber || PerfInputs.ObstacleHeight <= 0 || PerfInputs.ObstacleHeight > 18000)
             messages.Add("Obstacle Height");
-        if (PerfInputs.ObstacleDistDER <= 0) messages.Add("Obstacle Distance");
+        if (box10NotNumber || PerfInputs.ObstacleDistDER <= 0) messages.Add("Obstacle Distance");
     }
 
     if (options.Flaps1) PerfInputs.FlapsTO = TakeoffFlapsSetting::Flaps8;
@@ -61,8 +65,10 @@ std::string TakeoffEntryChecks(TakeoffBoxTexts& boxes, const TakeoffOptionStates
 
     PageEntries.UseProposedWeight = options.UseProposedWeight ? 1 : 0;
     if (PageEntries.UseProposedWeight == 1) {
-        if (value(13) < AircraftLimits.MinChartWeightTO) messages.Add("Weight");
-        if (value(13) > AircraftLimits.MaxTakeoffWeight) messages.Add("Weight");
+        // The two bounds cannot both fail, so the list names the weight once.
+        if (notNumber(13) || value(13) < AircraftLimits.MinChartWeightTO ||
+            value(13) > AircraftLimits.MaxTakeoffWeight)
+            messages.Add("Weight");
     }
     PerfInputs.EnteredWeight = PageEntries.UseProposedWeight == 1 ? value(13) : 0;
 

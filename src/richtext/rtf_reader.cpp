@@ -2,13 +2,13 @@
 #include "richtext/rtf_reader.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "base/ascii_text.h"
 #include "base/file_io.h"
 #include "richtext/rtf_encoding.h"
 
@@ -157,7 +157,7 @@ class Reader {
     void ControlSequence() {
         if (position_ >= text_.size()) return;
         char c = text_[position_];
-        if (std::isalpha(static_cast<unsigned char>(c))) {
+        if (IsAsciiLetter(c)) {
             ControlWord();
             return;
         }
@@ -202,8 +202,7 @@ class Reader {
 
     void ControlWord() {
         size_t start = position_;
-        while (position_ < text_.size() && position_ - start < 32 &&
-               std::isalpha(static_cast<unsigned char>(text_[position_]))) {
+        while (position_ < text_.size() && position_ - start < 32 && IsAsciiLetter(text_[position_])) {
             ++position_;
         }
         std::string_view word = text_.substr(start, position_ - start);
@@ -211,11 +210,11 @@ class Reader {
         long param = 0;
         bool negative = false;
         if (position_ < text_.size() && text_[position_] == '-' && position_ + 1 < text_.size() &&
-            std::isdigit(static_cast<unsigned char>(text_[position_ + 1]))) {
+            IsAsciiDigit(text_[position_ + 1])) {
             negative = true;
             ++position_;
         }
-        while (position_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[position_]))) {
+        while (position_ < text_.size() && IsAsciiDigit(text_[position_])) {
             hasParam = true;
             param = std::min(param * 10 + (text_[position_] - '0'), ParamLimit);
             ++position_;

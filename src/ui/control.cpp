@@ -139,6 +139,10 @@ void Control::HandleKey(QKeyEvent* event, const std::function<void(QKeyEvent*)>&
             return;
         }
     }
+    if (HandleTextKey(event) || !alive) {
+        event->accept();
+        return;
+    }
     const int ascii = KeyAsciiOf(event);
     if (ascii >= 0 && KeyPress) {
         int keyAscii = ascii;

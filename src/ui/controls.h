@@ -7,10 +7,12 @@
 
 #include <QColor>
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,9 @@ class Control {
 
   protected:
     void ApplyColors();
+    // A key that puts text into the control otherwise than as one typed character (a paste); True when
+    // the control has handled it, and neither KeyPress nor the widget sees it.
+    virtual bool HandleTextKey(QKeyEvent* event) { return false; }
     // After GotFocus or LostFocus has run; the reason tells whether a mouse press moved the focus.
     virtual void FocusChanged(bool in, Qt::FocusReason reason) {}
 
@@ -136,6 +141,11 @@ class Control {
 };
 
 // A text box, single- or multi-line. Multi-line texts use CR LF line ends, as the forms write them.
+// In a single-line box with a KeyPress filter, text that enters otherwise than by one typed key (a paste
+// by Ctrl+V, Shift+Insert, the context menu or the middle button, a drop, an input method) passes the
+// filter character by character, as if typed: a replaced code is taken as replaced, and one refused
+// character refuses the whole text, the box unchanged. A paste or drop loses its blanks and line ends
+// around it.
 // A locked box (read-only, a result box) is no Tab stop. A box entered by a mouse click keeps what its
 // GotFocus selected, as one entered by Tab or from the program does; a second click places the caret.
 class TextBox : public Control {
@@ -153,6 +163,13 @@ class TextBox : public Control {
     void SelectAll();
     void SetMaxLength(int length);
     bool MultiLine() const { return multi_ != nullptr; }
+    // The text as KeyPress takes it typed, character by character; nothing when it refuses a character
+    // or the text holds a control code. Without a KeyPress filter the text stands.
+    std::optional<QString> AsTyped(const QString& text) const;
+    // Puts the text in place of the selection as KeyPress takes it; False, the box unchanged, when the
+    // box is locked or refuses the text.
+    bool InsertAsTyped(const QString& text);
+    ~TextBox() override;
 
     std::function<void()> Change;
 
@@ -162,9 +179,12 @@ class TextBox : public Control {
 
   protected:
     void FocusChanged(bool in, Qt::FocusReason reason) override;
+    bool HandleTextKey(QKeyEvent* event) override;
 
   private:
     QLineEdit* line_ = nullptr;
+    // Watches the box's other ways in (menu, middle button, drop, input method).
+    QPointer<QObject> entryPaths_;
     QPlainTextEdit* multi_ = nullptr;
     // What GotFocus selected when a mouse press gave the focus: the press itself places the caret, so
     // the selection is put back after it; a drag from there selects from where the press was instead.

@@ -4,24 +4,18 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <string_view>
+
+#include "base/ascii_text.h"
 
 namespace ui {
 
 namespace {
 
 constexpr const char* UserAgent = "Varkel";
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
 
 std::string_view Trimmed(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -53,7 +47,7 @@ std::optional<Server> ServerOf(const std::string& url) {
     const auto host = part(CURLUPART_HOST, 0);
     const auto port = part(CURLUPART_PORT, CURLU_DEFAULT_PORT);
     if (!scheme || !host || !port || host->empty()) return std::nullopt;
-    return Server{Lower(*scheme), Lower(*host), *port};
+    return Server{AsciiLowered(*scheme), AsciiLowered(*host), *port};
 }
 
 bool IsRedirect(long status) {
@@ -100,14 +94,14 @@ size_t TakeHeader(char* data, size_t size, size_t count, void* user) {
     }
     const size_t colon = line.find(':');
     if (colon == std::string_view::npos) return bytes;
-    const std::string name = Lower(Trimmed(line.substr(0, colon)));
+    const std::string name = AsciiLowered(Trimmed(line.substr(0, colon)));
     const std::string_view value = Trimmed(line.substr(colon + 1));
     if (name == "content-length") answer.LengthAnnounced = true;
     if (name == "transfer-encoding") {
         for (size_t start = 0; start <= value.size();) {
             size_t end = value.find(',', start);
             if (end == std::string_view::npos) end = value.size();
-            const std::string coding = Lower(Trimmed(value.substr(start, end - start)));
+            const std::string coding = AsciiLowered(Trimmed(value.substr(start, end - start)));
             if (coding == "chunked")
                 answer.Chunked = true;
             else if (!coding.empty() && coding != "identity")

@@ -1,7 +1,15 @@
 // The text box control, single- or multi-line.
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFontMetricsF>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -54,7 +62,199 @@ class VerticalBarForTextLines : public QObject {
     QPlainTextEdit* edit_;
 };
 
+bool IsControlCode(QChar c) {
+    return c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
+
+// A pasted or dropped text without the blanks, tabs and line ends around it (a copied cell or line
+// brings them along).
+QString WithoutBlanksAround(const QString& text) {
+    qsizetype start = 0, end = text.size();
+    auto blank = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
+    while (start < end && blank(text.at(start)))
+        ++start;
+    while (end > start && blank(text.at(end - 1)))
+        --end;
+    return text.mid(start, end - start);
+}
+
+// The ways text enters a filtered single-line box other than by keys: the context menu's Paste, the
+// middle button's paste of the selection, a drop and an input method's commit. Each text passes the box's
+// filter as if typed (TextBox::AsTyped); what it refuses never reaches the box.
+class EntryPaths : public QObject {
+  public:
+    EntryPaths(TextBox* box, QLineEdit* edit) : QObject(edit), box_(box), edit_(edit) {
+        edit->installEventFilter(this);
+    }
+
+    void Paste(QClipboard::Mode mode) {
+        const QString text = WithoutBlanksAround(QGuiApplication::clipboard()->text(mode));
+        if (!text.isEmpty()) box_->InsertAsTyped(text);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (passing_ || !box_->KeyPress) return false;
+        switch (event->type()) {
+        case QEvent::ContextMenu:
+            return ContextMenu(static_cast<QContextMenuEvent*>(event));
+        case QEvent::MouseButtonRelease:
+            return MiddleButton(static_cast<QMouseEvent*>(event));
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            return DragOver(static_cast<QDragMoveEvent*>(event));
+        case QEvent::Drop:
+            return Drop(static_cast<QDropEvent*>(event));
+        case QEvent::InputMethod:
+            return InputMethod(static_cast<QInputMethodEvent*>(event));
+        default:
+            return false;
+        }
+    }
+
+  private:
+    // Disconnects the action from the widget's paste; False when it was not connected to it (Qt versions
+    // connect it by name or by the member).
+    static bool PastesInto(QAction* action, QLineEdit* edit) {
+        bool connected = QObject::disconnect(action, &QAction::triggered, edit, &QLineEdit::paste);
+        connected = QObject::disconnect(action, SIGNAL(triggered()), edit, SLOT(paste())) || connected;
+        connected = QObject::disconnect(action, SIGNAL(triggered(bool)), edit, SLOT(paste())) || connected;
+        return connected;
+    }
+
+    // The widget's own menu, with its Paste put through the filter.
+    bool ContextMenu(QContextMenuEvent* event) {
+        QMenu* menu = edit_->createStandardContextMenu();
+        if (!menu) return true;
+        // Its Paste is the action that pastes into the widget: that connection gives way to the filter's.
+        QPointer<EntryPaths> self(this);
+        for (QAction* action : menu->actions()) {
+            if (!PastesInto(action, edit_)) continue;
+            action->setObjectName(QStringLiteral("edit-paste"));
+            QObject::connect(action, &QAction::triggered, this, [self] {
+                if (self) self->Paste(QClipboard::Clipboard);
+            });
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+        event->accept();
+        return true;
+    }
+
+    bool MiddleButton(QMouseEvent* event) {
+        if (event->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection() ||
+            edit_->isReadOnly())
+            return false;
+        edit_->deselect();
+        Paste(QClipboard::Selection);
+        event->accept();
+        return true;
+    }
+
+    // The dragged text as the box would take it; a drag from within the box itself moves text it holds.
+    std::optional<QString> Dropped(const QDropEvent* event) const {
+        if (!event->mimeData()->hasText()) return std::nullopt;
+        const QString text = event->mimeData()->text();
+        if (event->source() == edit_) return text;
+        const QString trimmed = WithoutBlanksAround(text);
+        if (trimmed.isEmpty()) return std::nullopt;
+        return box_->AsTyped(trimmed);
+    }
+
+    bool DragOver(QDragMoveEvent* event) {
+        if (Dropped(event)) return false;
+        event->ignore();
+        return true;
+    }
+
+    bool Drop(QDropEvent* event) {
+        const std::optional<QString> text = Dropped(event);
+        if (!text) {
+            event->ignore();
+            return true;
+        }
+        if (*text == event->mimeData()->text()) return false;
+        // The box takes the text as the filter gave it: the same drop, carrying that text.
+        QMimeData taken;
+        taken.setText(*text);
+        QDropEvent replaced(event->position(), event->possibleActions(), &taken, event->buttons(),
+                            event->modifiers());
+        Pass(&replaced);
+        event->setDropAction(replaced.dropAction());
+        event->setAccepted(replaced.isAccepted());
+        return true;
+    }
+
+    // A committed text is typed text: no blanks are dropped. The text being composed is shown as it is.
+    bool InputMethod(QInputMethodEvent* event) {
+        if (event->commitString().isEmpty()) return false;
+        const std::optional<QString> text = box_->AsTyped(event->commitString());
+        if (text && *text == event->commitString()) return false;
+        QInputMethodEvent replaced(event->preeditString(), event->attributes());
+        if (text) replaced.setCommitString(*text, event->replacementStart(), event->replacementLength());
+        Pass(&replaced);
+        event->setAccepted(replaced.isAccepted());
+        return true;
+    }
+
+    void Pass(QEvent* event) {
+        passing_ = true;
+        QCoreApplication::sendEvent(edit_, event);
+        passing_ = false;
+    }
+
+    TextBox* box_;
+    QLineEdit* edit_;
+    bool passing_ = false;
+};
+
 } // namespace
+
+TextBox::~TextBox() {
+    delete entryPaths_.data();
+}
+
+std::optional<QString> TextBox::AsTyped(const QString& text) const {
+    if (!KeyPress) return text;
+    QString taken;
+    taken.reserve(text.size());
+    for (const QChar c : text) {
+        // A control code types no character: a text that holds one is not a typed entry.
+        if (IsControlCode(c)) return std::nullopt;
+        int keyAscii = c.unicode();
+        KeyPress(keyAscii);
+        if (keyAscii <= 0 || keyAscii > 0xFFFF || IsControlCode(QChar(keyAscii))) return std::nullopt;
+        taken.append(QChar(keyAscii));
+    }
+    return taken;
+}
+
+bool TextBox::InsertAsTyped(const QString& text) {
+    if (!line_ || line_->isReadOnly()) return false;
+    QPointer<QLineEdit> alive(line_);
+    const std::optional<QString> taken = AsTyped(text);
+    if (!taken || !alive) return false;
+    line_->insert(*taken);
+    return true;
+}
+
+bool TextBox::HandleTextKey(QKeyEvent* event) {
+    if (!KeyPress || !line_) return false;
+    if (event->matches(QKeySequence::Paste)) {
+        // Ctrl+V arrives with the control code 22 as its text, which a filter may let through as a typed
+        // key; the pasted text itself is what the filter must see.
+        auto* paths = static_cast<EntryPaths*>(entryPaths_.data());
+        if (paths && !line_->isReadOnly()) paths->Paste(QClipboard::Clipboard);
+        return true;
+    }
+    // A key that types more than one character (a composed sequence) types each through the filter.
+    const QString text = event->text();
+    if (text.size() > 1 && std::none_of(text.begin(), text.end(), IsControlCode)) {
+        InsertAsTyped(text);
+        return true;
+    }
+    return false;
+}
 
 void TextBox::Create(QWidget* parent, int left, int top, int width, int height, bool multiLine) {
     if (multiLine) {
@@ -72,6 +272,7 @@ void TextBox::Create(QWidget* parent, int left, int top, int width, int height, 
             if (Change) Change();
         });
         line_ = edit;
+        entryPaths_ = new EntryPaths(this, edit);
     }
     Move(left, top, width, height);
 }

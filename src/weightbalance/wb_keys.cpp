@@ -65,6 +65,8 @@ int WBEditorKeyFilter(WBEditorBox box, int c) {
     if (c == Enter) return 0;
     if (box.kind == WBEditorBox::SeatName || box.kind == WBEditorBox::BaggName) return c;
     const bool takesMinus = box.kind == WBEditorBox::SeatArm || box.kind == WBEditorBox::BaggArm;
+    // The decimal key of a comma-decimal keyboard types ",": every number box here takes "." for it.
+    if (c == ',') c = '.';
     if (c == Backspace || c == '.' || (c >= '0' && c <= '9')) return c;
     if (c == '-' && takesMinus) return c;
     return 0;

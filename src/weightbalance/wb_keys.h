@@ -15,7 +15,7 @@ struct WBBox {
 };
 
 // The character a page box takes: the code itself, or 0 when refused. Enter (13) is refused here too:
-// it moves the focus instead.
+// it moves the focus instead. The page's boxes take whole numbers: "." and a comma are refused alike.
 int WBPageKeyFilter(WBBox box, int keyAscii);
 // Where the focus goes; None: it stays. Enter wraps nowhere and ends on the Go button.
 WBBox WBPageEnterTarget(WBBox box, int numSeats, int numBaggs);
@@ -30,6 +30,8 @@ struct WBEditorBox {
     bool operator==(const WBEditorBox&) const = default;
 };
 
+// Name boxes take every character; number boxes take digits, Backspace and "." (a comma typed as "."),
+// the arm boxes "-" too.
 int WBEditorKeyFilter(WBEditorBox box, int keyAscii);
 // Enter wraps within the name and arm columns; the arrows stop at the ends.
 WBEditorBox WBEditorEnterTarget(WBEditorBox box);

@@ -18,6 +18,7 @@
 #include "support/proxy_environment.h"
 #include "support/service_doubles.h"
 #include "support/test_folder.h"
+#include "support/turkish_locale.h"
 
 namespace {
 
@@ -348,6 +349,39 @@ TEST_F(DbUpdateDialogTest, ARedirectWithinTheUpdateServerIsFollowed) {
     EXPECT_EQ(Read(folder.File(AirportDbFileName)), newAirports + "\r\n");
     EXPECT_EQ(Read(folder.File(DbFiles::Version)), "8\r\n\r\n");
     ExpectNoLeftovers(folder.Path());
+}
+
+// A server that writes its header names and its own name in capitals, on a Turkish desktop where the C
+// library lowers no "I": the chunked airports and the runways with their length install, and a redirect to
+// the same server, named in capitals, is followed.
+TEST_F(DbUpdateDialogTest, HeaderNamesAndHostsInCapitalsInstallUnderATurkishDesktop) {
+    TurkishLocale turkish;
+    if (!turkish.Use()) GTEST_SKIP() << "no Turkish locale here; scripts/test makes it";
+    // "*.localhost" is this computer to libcurl, without asking a name server.
+    const std::string named = "http://airdata.localhost:" + std::to_string(server.Port());
+    const std::string capitals = "HTTP://AIRDATA.LOCALHOST:" + std::to_string(server.Port());
+    Write(folder.File(DbFiles::Setting), "\"" + named + "\"\r\n");
+    char size[32];
+    std::snprintf(size, sizeof size, "%zx", newAirports.size());
+    server.Answers["/mirror/Osam87.ini"] = {
+        200, "",
+        "HTTP/1.1 200 OK\r\nTRANSFER-ENCODING: CHUNKED\r\nCONNECTION: CLOSE\r\n\r\n" + std::string(size) +
+            "\r\n" + newAirports + "\r\n0\r\n\r\n"};
+    server.Answers[DbFiles::ServerAirports] = {200, "",
+                                               "HTTP/1.1 301 Moved\r\nLOCATION: " + capitals +
+                                                   "/mirror/Osam87.ini\r\nCONTENT-LENGTH: 0\r\n\r\n"};
+    server.Answers[DbFiles::ServerRunways] = {
+        200, "",
+        "HTTP/1.1 200 OK\r\nCONTENT-LENGTH: " + std::to_string(newRunways.size()) +
+            "\r\nCONNECTION: CLOSE\r\n\r\n" + newRunways};
+    CheckFindsNewer();
+    FrmDbUpdate().CmndUpdate.Press();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Your Database has been updated!"});
+    EXPECT_EQ(Read(folder.File(AirportDbFileName)), newAirports + "\r\n");
+    EXPECT_EQ(Read(folder.File(RunwayDbFileName)), newRunways + "\r\n");
+    EXPECT_EQ(Read(folder.File(DbFiles::Version)), "8\r\n\r\n");
+    EXPECT_NE(std::find(server.Requested.begin(), server.Requested.end(), "/mirror/Osam87.ini"),
+              server.Requested.end());
 }
 
 // A slow link (2 MB at 50 KB/s, about 40 s) that keeps moving: the update completes and is installed,

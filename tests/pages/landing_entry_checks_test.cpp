@@ -4,6 +4,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/shared_state.h"
@@ -100,6 +101,30 @@ TEST_F(LandingEntryChecksTest, EachCheckListsItsItemAtItsBounds) {
         LandingOptionStates options;
         c.change(boxes, options);
         EXPECT_EQ(LandingEntryChecks(boxes, options), List(c.expected)) << c.name;
+    }
+}
+
+// Go reads each box's whole text: a text whose leading part alone is a number is listed under the box's
+// own line (the temperature and wind speed, which have no range here, under "Temperature" and "Wind Speed").
+TEST_F(LandingEntryChecksTest, ABoxThatIsNoWholeNumberIsListedUnderItsOwnLine) {
+    const std::pair<int, std::vector<std::string>> cases[] = {
+        {1, {"1e3", "Field Elevation"}},
+        {2, {"90x", "Runway Heading"}},
+        {3, {"6000 6", "Runway Length"}},
+        {4, {"0,5", "Runway Slope"}},
+        {5, {"29,92", "Barometric Pressure"}},
+        {6, {"-2,5", "Temperature"}},
+        {7, {"90,5", "Wind Direction"}},
+        {8, {"10!", "Wind Speed"}},
+        {9, {"18000;", "Weight"}},
+    };
+    for (const auto& [box, textAndLine] : cases) {
+        SCOPED_TRACE(std::to_string(box) + " \"" + textAndLine[0] + "\"");
+        ResetSharedState();
+        SetStartupConstants();
+        LandingBoxTexts boxes = GoodBoxes();
+        boxes[static_cast<size_t>(box)] = textAndLine[0];
+        EXPECT_EQ(LandingEntryChecks(boxes, LandingOptionStates{}), List({textAndLine[1]}));
     }
 }
 

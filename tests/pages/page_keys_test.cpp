@@ -19,9 +19,9 @@ TEST(PageKeys, TakeoffFilterByBox) {
         {1, "0123456789 :;!\"#$%&'()*" + controls, "-.+,/aZ<=>?@\r"},
         {2, "09 ", "-.+,/a"},
         {3, std::string("0123456789") + char(8), " -.+,/a:" + std::string{char(1), char(27), '\r'}},
-        {4, "09-. ", "+,/a"},
-        {5, "09. ", "-+,/a"},
-        {6, "09-. ", "+,/a"},
+        {4, "09-. ", "+/a"},
+        {5, "09. ", "-+/a"},
+        {6, "09-. ", "+/a"},
         {7, "09 ", "-.+,/a"},
         {8, "09 ", "-.+,/a"},
         {9, "09 ", "-.+,/a"},
@@ -39,15 +39,26 @@ TEST(PageKeys, TakeoffFilterByBox) {
     EXPECT_EQ(TakeoffKeyFilter(1, 0xE9), 0); // a letter beyond plain ASCII
 }
 
+// A comma, typed or from the keypad of a comma-decimal keyboard, is the decimal point: "." in every box
+// that takes ".", refused like "." in the others.
+TEST(PageKeys, CommaIsTheDecimalPoint) {
+    for (int box = 1; box <= 13; ++box)
+        EXPECT_EQ(TakeoffKeyFilter(box, ','), TakeoffKeyFilter(box, '.')) << box;
+    for (int box = 1; box <= 9; ++box)
+        EXPECT_EQ(LandingKeyFilter(box, ','), LandingKeyFilter(box, '.')) << box;
+    EXPECT_EQ(TakeoffKeyFilter(5, ','), '.');
+    EXPECT_EQ(LandingKeyFilter(7, ','), '.');
+}
+
 TEST(PageKeys, LandingFilterByBox) {
     const FilterCase cases[] = {
         {1, "0123456789 :;!\"#$%&'()*" + std::string{char(8), char(27)},
          "-.+,/aZ<?\r" + std::string{char(1), char(7)}},
         {3, "09 ", "-.+,/a"},
-        {4, "09-. ", "+,/a"},
-        {5, "09. ", "-+,/a"},
-        {6, "09-. ", "+,/a"},
-        {7, "09. ", "-+,/a"},
+        {4, "09-. ", "+/a"},
+        {5, "09. ", "-+/a"},
+        {6, "09-. ", "+/a"},
+        {7, "09. ", "-+/a"},
         {8, "09 ", "-.+,/a"},
         {9, "09 ", "-.+,/a"},
     };

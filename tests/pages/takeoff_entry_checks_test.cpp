@@ -185,6 +185,62 @@ TEST_F(TakeoffEntryChecksTest, EachCheckListsItsItemAtItsBounds) {
     }
 }
 
+// Go reads each box's whole text: a text whose leading part alone is a number ("29,92" from a file
+// written before the comma became the decimal point) is listed under the box's own line, never read as 29.
+TEST_F(TakeoffEntryChecksTest, ABoxThatIsNoWholeNumberIsListedUnderItsOwnLine) {
+    struct NotNumber {
+        int box;
+        const char* text;
+        double mode;
+        const char* expected;
+    };
+    const NotNumber cases[] = {
+        {1, "1e3", ObstacleSidChoice::Neither, "Field Elevation"},
+        {2, "90x", ObstacleSidChoice::Neither, "Runway Heading"},
+        {3, "6000 6", ObstacleSidChoice::Neither, "Runway Length"},
+        {4, "0,5", ObstacleSidChoice::Neither, "Runway Slope"},
+        {5, "29,92", ObstacleSidChoice::Neither, "Barometric Pressure"},
+        {4, "-", ObstacleSidChoice::Neither, "Runway Slope"},
+        {6, "-2,5", ObstacleSidChoice::Neither, "Temperature"},
+        {7, "90;", ObstacleSidChoice::Neither, "Wind Direction"},
+        {8, "10!", ObstacleSidChoice::Neither, "Wind Speed"},
+        {9, "300'", ObstacleSidChoice::SidGradient, "SID Gradient"},
+        {10, "5000ft", ObstacleSidChoice::SidGradient, "SID Altitude"},
+        {9, "500*", ObstacleSidChoice::Obstacle, "Obstacle Height"},
+        {10, "3000.0.0", ObstacleSidChoice::Obstacle, "Obstacle Distance"},
+        {13, "20000#", ObstacleSidChoice::Neither, "Weight"},
+    };
+    for (const NotNumber& c : cases) {
+        SCOPED_TRACE(std::to_string(c.box) + " \"" + c.text + "\"");
+        ResetSharedState();
+        SetStartupConstants();
+        PerfInputs.ObstacleMode = c.mode;
+        TakeoffBoxTexts boxes = GoodBoxes();
+        if (c.mode == ObstacleSidChoice::SidGradient) {
+            boxes[9] = "300";
+            boxes[10] = "5000";
+        } else if (c.mode == ObstacleSidChoice::Obstacle) {
+            boxes[9] = "500";
+            boxes[10] = "3000";
+        }
+        boxes[static_cast<size_t>(c.box)] = c.text;
+        EXPECT_EQ(TakeoffEntryChecks(boxes, TakeoffOptionStates{}), List({c.expected}));
+        EXPECT_EQ(boxes[static_cast<size_t>(c.box)], c.text); // the box keeps its text for the pilot
+    }
+
+    // Blanks around a number are no part of it; a box of blanks alone reads 0 as an empty one does.
+    TakeoffBoxTexts boxes = GoodBoxes();
+    boxes[5] = " 29.92\t";
+    boxes[4] = "  ";
+    EXPECT_EQ(TakeoffEntryChecks(boxes, TakeoffOptionStates{}), "");
+    EXPECT_EQ(PageEntries.AltimeterSetting, 29.92);
+    EXPECT_EQ(PageEntries.RunwaySlopeIn[1], 0);
+    // In neither mode boxes 9 and 10 are not read, whatever they hold.
+    boxes = GoodBoxes();
+    boxes[9] = "abc";
+    EXPECT_EQ(TakeoffEntryChecks(boxes, TakeoffOptionStates{}), "");
+}
+
 TEST_F(TakeoffEntryChecksTest, PassingEntriesAreStoredForTheComputation) {
     TakeoffBoxTexts boxes = GoodBoxes();
     boxes[5] = "2992";

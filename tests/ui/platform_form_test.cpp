@@ -1,13 +1,19 @@
 // The platform layer on the offscreen platform: form life cycle, key events, option groups, services.
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFontInfo>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <tuple>
+#include <utility>
 
 #include "support/service_doubles.h"
 #include "ui/controls.h"
@@ -139,6 +145,75 @@ TEST_F(PlatformTest, KeyPressCanRefuseOrReplaceTypedKeys) {
     EXPECT_EQ(Sample().Text1(1).Text(), "12");
     QTest::keyClicks(box2, "cab");
     EXPECT_EQ(Sample().Text1(2).Text(), "cbb");
+}
+
+// Text that enters a filtered box otherwise than by one typed key passes the filter character by character:
+// taken as the filter replaces it, or refused whole with the box unchanged.
+TEST_F(PlatformTest, PastesDropsAndInputMethodsPassTheFilterWhole) {
+    Sample().Show();
+    ui::TextBox& digits = Sample().Text1(1);
+    ui::TextBox& letters = Sample().Text1(2);
+    auto paste = [](ui::TextBox& box, const char* text, int key, Qt::KeyboardModifiers modifiers,
+                    const char* keyText) {
+        box.SetText("7");
+        box.SelectAll();
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+        QKeyEvent press(QEvent::KeyPress, key, modifiers, QString::fromUtf8(keyText));
+        QApplication::sendEvent(box.Widget(), &press);
+        return box.Text();
+    };
+    // Ctrl+V as the X server sends it (the control code 22, which the filter of box 2 lets through), and
+    // Shift+Insert, which types no character at all.
+    for (auto [key, modifiers, keyText] : {std::tuple{int(Qt::Key_V), Qt::ControlModifier, "\x16"},
+                                           std::tuple{int(Qt::Key_Insert), Qt::ShiftModifier, ""}}) {
+        SCOPED_TRACE(keyText);
+        EXPECT_EQ(paste(digits, "123", key, modifiers, keyText), "123");
+        EXPECT_EQ(paste(digits, " 123\r\n", key, modifiers, keyText), "123");
+        EXPECT_EQ(paste(digits, "12a", key, modifiers, keyText), "7");
+        EXPECT_EQ(paste(digits, "1\n2", key, modifiers, keyText), "7");
+        EXPECT_EQ(paste(letters, "banana", key, modifiers, keyText), "bbnbnb");
+        EXPECT_EQ(paste(letters, "a\tb", key, modifiers, keyText), "7");
+    }
+
+    // A key that types more than one character.
+    digits.SetText("");
+    QKeyEvent composed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("4x"));
+    QApplication::sendEvent(digits.Widget(), &composed);
+    EXPECT_EQ(digits.Text(), "");
+
+    // A drop: refused whole, or taken as the filter gives it.
+    auto drop = [](ui::TextBox& box, const char* text) {
+        box.SetText("7");
+        QMimeData data;
+        data.setText(QString::fromUtf8(text));
+        const QPointF end(box.Widget()->width() - 2, box.Widget()->height() / 2);
+        QDragEnterEvent enter(end.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box.Widget(), &enter);
+        QDropEvent dropped(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box.Widget(), &dropped);
+        return std::pair(box.Text(), enter.isAccepted());
+    };
+    EXPECT_EQ(drop(digits, "89\n"), std::pair(std::string("789"), true));
+    EXPECT_EQ(drop(digits, "8-9"), std::pair(std::string("7"), false));
+    EXPECT_EQ(drop(letters, "ab"), std::pair(std::string("7bb"), true));
+
+    // An input method's commit; what it is composing is no entry yet.
+    auto commit = [](ui::TextBox& box, const char* text) {
+        box.SetText("7");
+        box.SetSelStart(1);
+        QInputMethodEvent event;
+        event.setCommitString(QString::fromUtf8(text));
+        QApplication::sendEvent(box.Widget(), &event);
+        return box.Text();
+    };
+    EXPECT_EQ(commit(digits, "56"), "756");
+    EXPECT_EQ(commit(digits, "5\u00e9"), "7");
+    EXPECT_EQ(commit(letters, "a"), "7b");
+
+    // A box without a filter takes a paste as it comes.
+    ui::TextBox& plain = Sample().Text1(1);
+    plain.KeyPress = nullptr;
+    EXPECT_EQ(paste(plain, "x y", Qt::Key_V, Qt::ControlModifier, "\x16"), "x y");
 }
 
 TEST_F(PlatformTest, KeyDownSeesArrowCodesAndFocusMoves) {

@@ -1,4 +1,5 @@
 // The weight-and-balance page's load, layout, keys and scroll bar on the offscreen platform.
+#include <QClipboard>
 #include <QTest>
 #include <filesystem>
 
@@ -145,10 +146,15 @@ TEST_F(WBPageLayoutTest, KeysOfTheEntryBoxes) {
         QTest::keyClicks(t.box->Widget(), t.keys);
         EXPECT_EQ(t.box->Text(), t.text) << t.keys;
     }
-    // Ctrl+V arrives as a control character and is refused like the others.
+    // Ctrl+V pastes as if the clipboard's text were typed: text with a key the box refuses is refused whole.
+    QGuiApplication::clipboard()->setText(QStringLiteral("17.5"));
     page.TextSeat1(1).SetFocus();
     QTest::keyClick(page.TextSeat1(1).Widget(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(page.TextSeat1(1).Text(), "170");
+    QGuiApplication::clipboard()->setText(QStringLiteral("175"));
+    page.TextSeat1(1).SelectAll();
+    QTest::keyClick(page.TextSeat1(1).Widget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(page.TextSeat1(1).Text(), "175");
 
     // The focus selects the whole text, so typing replaces it.
     page.TextSeat1(2).SetText("250");

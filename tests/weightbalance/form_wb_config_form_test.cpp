@@ -4,6 +4,7 @@
 #include <QWindow>
 #include <filesystem>
 
+#include "support/entry_ways.h"
 #include "wb_form_support.h"
 #include "weightbalance/form_wb_config_form.h"
 #include "weightbalance/wb_config_files.h"
@@ -284,6 +285,39 @@ TEST_F(WBEditorTest, EnterAndArrowsInTheEditor) {
     EXPECT_EQ(editor.TextSeat1(1).Text(), "-12.5");
     editor.NameSeat1(1).SetFocus();
     EXPECT_EQ(editor.NameSeat1(1).SelLength(), static_cast<int>(editor.NameSeat1(1).Text().size()));
+}
+
+// Every way an entry comes in meets the box's filter: the editor's number boxes take a comma as the
+// decimal point, a name keeps its comma, and the page's whole-pound boxes refuse a pasted comma whole.
+TEST_F(WBEditorTest, EntriesTypedOrPastedMeetTheSameFilter) {
+    FormWBconfigForm& editor = OpenEditor();
+    for (EntryWay way : EveryEntryWay) {
+        SCOPED_TRACE(EntryWayName(way));
+        EnterText(editor.TextBOWarm, way, "375,5");
+        EXPECT_EQ(editor.TextBOWarm.Text(), "375.5");
+        EnterText(editor.TextSeat1(2), way, "-12,5");
+        EXPECT_EQ(editor.TextSeat1(2).Text(), "-12.5");
+        if (way == EntryWay::Keypad) continue; // a name is typed on the letters
+        EnterText(editor.NameSeat1(2), way, "Seat, left");
+        EXPECT_EQ(editor.NameSeat1(2).Text(), "Seat, left");
+    }
+    for (EntryWay way : {EntryWay::CtrlV, EntryWay::MenuPaste}) {
+        SCOPED_TRACE(EntryWayName(way));
+        editor.TextBOW.SetText("13650");
+        EnterText(editor.TextBOW, way, "13650lb");
+        EXPECT_EQ(editor.TextBOW.Text(), "13650");
+    }
+    editor.CommandCancel.Press();
+
+    Form1WBForm& page = Form1WB();
+    for (EntryWay way : {EntryWay::CtrlV, EntryWay::MenuPaste}) {
+        SCOPED_TRACE(EntryWayName(way));
+        page.TextSeat1(2).SetText("170");
+        EnterText(page.TextSeat1(2), way, "185,5");
+        EXPECT_EQ(page.TextSeat1(2).Text(), "170");
+        EnterText(page.TextSeat1(2), way, "185\r\n");
+        EXPECT_EQ(page.TextSeat1(2).Text(), "185");
+    }
 }
 
 TEST_F(WBEditorTest, EveryPathThatLoadsTheEditorEndsWithTheActiveFilesCounts) {

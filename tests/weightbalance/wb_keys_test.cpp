@@ -79,7 +79,7 @@ TEST(WBKeys, PageEnterAndArrowOrders) {
 
 TEST(WBKeys, EditorFilterByBox) {
     const std::string digits = std::string("0123456789.") + char(8);
-    const std::string refused = Controls() + " !*+,/:;aZ";
+    const std::string refused = Controls() + " !*+/:;aZ";
     struct Case {
         WBEditorBox::Kind kind;
         bool minus;
@@ -93,9 +93,11 @@ TEST(WBKeys, EditorFilterByBox) {
             EXPECT_EQ(WBEditorKeyFilter({c.kind, 1}, key), 0) << c.kind << " " << int(key);
         EXPECT_EQ(WBEditorKeyFilter({c.kind, 1}, '-'), c.minus ? '-' : 0) << c.kind;
         EXPECT_EQ(WBEditorKeyFilter({c.kind, 1}, 13), 0);
+        // The decimal key of a comma-decimal keyboard.
+        EXPECT_EQ(WBEditorKeyFilter({c.kind, 1}, ','), '.') << c.kind;
     }
     for (WBEditorBox::Kind kind : {WBEditorBox::SeatName, WBEditorBox::BaggName})
-        for (int key : {int('a'), int(' '), int('"'), int('<'), int('-'), 0xE9})
+        for (int key : {int('a'), int(' '), int('"'), int('<'), int('-'), int(','), 0xE9})
             EXPECT_EQ(WBEditorKeyFilter({kind, 3}, key), key);
 }
 

@@ -79,9 +79,13 @@ DOCUMENTS["dvbh02.hlp"] = ("Takeoff", [
     ("title", "The Takeoff Page"),
     ("p", "Enter the airport, the weather and the aircraft configuration, then press **Go**. The entries "
           "are checked in a fixed order; every entry out of its range is listed in red in the left result "
-          "box and nothing is computed until all are correct. Decimals are typed with a point (29.92), "
-          "whatever the language of your desktop; the boxes refuse a comma. The results show numbers "
-          "with your desktop's decimal separator."),
+          "box and nothing is computed until all are correct. A decimal point may be typed as a point or "
+          "a comma, on the keyboard or the keypad, whatever the language of your desktop: a comma becomes "
+          "a point (29,92 shows 29.92), and a box that takes no decimals refuses both. A pasted or dropped "
+          "entry is taken as if typed, without the blanks and line ends around it; one the box would not "
+          "take as typed is refused whole, and the box keeps what it held. A box that is not wholly a "
+          "number (such as 29,92 from an airport data file saved by an earlier version) is listed by Go "
+          "and never read in part. The results show numbers with your desktop's decimal separator."),
     ("h", "Airport information"),
     ("li", "**Airport Name, Location**: free text, kept with the entries and in airport data files."),
     ("li", "**Airport Elevation** (ft): 0 or more."),
@@ -153,7 +157,8 @@ DOCUMENTS["dvbh02.hlp"] = ("Takeoff", [
 DOCUMENTS["dvbh03.hlp"] = ("Landing", [
     ("title", "The Landing Page"),
     ("p", "Enter the airport, the weather, the configuration and the landing weight, then press **Go**. "
-          "As on the takeoff page, entries out of range are listed in red and nothing is computed."),
+          "As on the takeoff page, entries out of range are listed in red and nothing is computed, a comma "
+          "is typed as the decimal point, and a paste is taken as if typed or refused whole."),
     ("h", "Entries"),
     ("li", "**Field Elevation** (ft): 0 or more. **Runway Heading** (deg): 0 to 360."),
     ("li", "**Runway Length** (ft): 1500 to 17500. **Runway Slope** (%): \u22122.4 to +2.4, positive "
@@ -206,7 +211,9 @@ DOCUMENTS["dvbh04.hlp"] = ("Weight and balance", [
     ("li", "**Taxi fuel**: at most the ramp fuel."),
     ("li", "**Wing fuel at landing**: at most the wing fuel at ramp. **Fuselage fuel at landing**: at most "
            "the fuselage fuel at ramp."),
-    ("p", "The first fuel entry out of range is reported in a message and gets the cursor."),
+    ("p", "The first fuel entry out of range is reported in a message and gets the cursor. The boxes take "
+          "digits (seat and baggage station 6 a minus sign too): a point or a comma is refused, and a "
+          "pasted entry is taken as if typed or refused whole."),
     ("h", "Buttons and menus"),
     ("li", "**Go** computes the weights and CGs, draws them in the CG envelope and checks the limits."),
     ("li", "**Clear All Data** clears the passenger seats, the baggage and the ramp and taxi fuel."),
@@ -227,6 +234,8 @@ DOCUMENTS["dvbh04.hlp"] = ("Weight and balance", [
            "station in use, is reported with the box it is in, which gets the cursor; nothing is saved."),
     ("li", "**Cancel** leaves without saving. In the **Original Configuration** the station names and arms "
            "are locked."),
+    ("li", "The number boxes take a comma, typed or pasted, as the decimal point; a station name takes "
+           "any text."),
     ("li", "Opening the editor brings back the loading last saved; a loading typed since is replaced."),
     ("p", "When the configuration file has lines that cannot be read (missing, cut short, or not a "
           "number where a number belongs), a message names the file and the lines as the page opens. "
