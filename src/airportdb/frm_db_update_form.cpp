@@ -105,6 +105,7 @@ void ShowImportFailure(ui::FileOutcome outcome) {
         ui::MsgBox("Device I/O Error!");
         break;
     case ui::FileOutcome::AccessError:
+    case ui::FileOutcome::ReadOnly:
         ui::MsgBox(AccessError);
         break;
     default:

@@ -144,8 +144,8 @@ class FileSystemService : public FileOperations {
     virtual bool MakeFolder(const std::string& path) = 0;
     // Writes the file whole with the ground's writer (WriteFileAtomic) through this service's own
     // operations: a temporary file beside the target made by WriteNewFile, FlushToDisk, RenameFile and the
-    // folder's FlushToDisk; False, and the old file intact, on failure or when the file is read-only.
-    virtual bool WriteFile(const std::string& path, const std::string& contents) = 0;
+    // folder's FlushToDisk. How it ended; on failure (a read-only file among them) the old file is intact.
+    virtual FileOutcome WriteFile(const std::string& path, const std::string& contents) = 0;
     // The type description the desktop shows for an existing file ("plain text document");
     // "" when there is no such file or no description.
     virtual std::string TypeDescription(const std::string& path) = 0;

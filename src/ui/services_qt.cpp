@@ -397,8 +397,8 @@ bool QtFileSystem::RemoveFile(const std::string& path) {
     return std::filesystem::remove(path, error) && !error;
 }
 
-bool QtFileSystem::WriteFile(const std::string& path, const std::string& contents) {
-    return WriteFileAtomic(path, contents, *this);
+FileOutcome QtFileSystem::WriteFile(const std::string& path, const std::string& contents) {
+    return WriteFileWhole(path, contents, *this);
 }
 
 std::string QtFileSystem::TypeDescription(const std::string& path) {

@@ -79,7 +79,7 @@ class QtFileSystem : public FileSystemService {
     FileOutcome DeleteFile(const std::string& path) override;
     FileOutcome FlushToDisk(const std::string& path) override;
     bool IsReadableFile(const std::string& path) override;
-    bool WriteFile(const std::string& path, const std::string& contents) override;
+    FileOutcome WriteFile(const std::string& path, const std::string& contents) override;
     std::string TypeDescription(const std::string& path) override;
 
   private:

@@ -103,7 +103,7 @@ class FileSystemDouble : public QtFileSystem {
     std::vector<std::string> Drives() override { return DriveList; }
     bool CopyFile(const std::string& from, const std::string& to) override;
     bool RemoveFile(const std::string& path) override;
-    bool WriteFile(const std::string& path, const std::string& contents) override;
+    FileOutcome WriteFile(const std::string& path, const std::string& contents) override;
     std::string TypeDescription(const std::string& path) override;
     std::vector<std::string> DriveList;
     std::vector<std::string> Removed;
