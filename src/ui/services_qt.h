@@ -52,8 +52,12 @@ class QtHttp : public HttpService {
   public:
     QtHttp();
     HttpResponse Get(const std::string& url, const HttpFetchRules& rules) override;
+    void Cancel() override { stop_ = true; }
     // Tests shorten them.
     HttpTransferLimits Limits;
+
+  private:
+    std::atomic<bool> stop_ = false;
 };
 
 class QtClipboard : public ClipboardService {

@@ -79,7 +79,9 @@ class PrinterDouble : public PrinterService {
 class HttpDouble : public HttpService {
   public:
     HttpResponse Get(const std::string& url, const HttpFetchRules& rules) override;
+    void Cancel() override { ++CancelCalls; }
     std::vector<std::string> Urls;
+    int CancelCalls = 0;
     // Answers by address; an unknown address answers a failure with status 404.
     std::map<std::string, HttpResponse> Responses;
 };
