@@ -377,6 +377,18 @@ class FetchInputFilter : public QObject {
             if (receiver->isWidgetType() && widget->isAncestorOf(static_cast<QWidget*>(receiver)))
                 return false;
         }
+        // A click elsewhere may have raised another window over the one that can stop the fetch (the window
+        // manager raises what is clicked): that one comes back on top.
+        if (event->type() == QEvent::MouseButtonPress && receiver->isWindowType()) {
+            for (const QPointer<QWidget>& widget : usable_) {
+                if (!widget) continue;
+                QTimer::singleShot(0, widget->window(), [window = widget->window()] {
+                    window->raise();
+                    window->activateWindow();
+                });
+                break;
+            }
+        }
         return true;
     }
 
