@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -459,6 +458,26 @@ std::optional<bool> LineEndsOrScramblingLost(const FileTally& tally, Reader& rea
     return checked.Tally().LineEndsOrScramblingLost() == FileTally::Verdict::Lost;
 }
 
+// Whether the file holds records of its own kind: its first record (its first line holding a comma) does
+// not have the other kind's count of commas. A file without a record, or one read as the other file (the
+// two swapped or copied over each other), has none; so has a file that could not be read.
+template <class Reader> bool HoldsRecordsOfItsKind(Reader& reader, DbRecordKind kind) {
+    if (!reader.SeekTo(0)) return false;
+    const int otherCount =
+        FieldCount(kind == DbRecordKind::Airport ? DbRecordKind::Runway : DbRecordKind::Airport);
+    int commas = 0;
+    for (std::string_view block = reader.Next(); !block.empty(); block = reader.Next()) {
+        for (const char byte : block) {
+            if (byte == StoredComma) {
+                ++commas;
+            } else if (byte == '\n' && commas > 0) {
+                return commas != otherCount;
+            }
+        }
+    }
+    return !reader.Failed() && commas > 0 && commas != otherCount;
+}
+
 DbSearchStatus Unreadable() {
     SetAirportNotFoundState();
     return DbSearchStatus::DatabaseUnreadable;
@@ -482,6 +501,7 @@ DbSearchStatus Search(AirportReader& airports, OpenRunways&& openRunways, const 
         const std::optional<bool> lost =
             LineEndsOrScramblingLost(tally, airports, DbRecordKind::Airport, 3, identifier);
         if (lost.value_or(true)) return Unreadable();
+        if (!HoldsRecordsOfItsKind(airports, DbRecordKind::Airport)) return Unreadable();
         SetAirportNotFoundState();
         return DbSearchStatus::Done;
     }
@@ -512,8 +532,10 @@ DbSearchStatus Search(AirportReader& airports, OpenRunways&& openRunways, const 
     });
     if (runwayScan.Run() == ScanEnd::ReadFailed) return Unreadable();
     if (runOn) return Unreadable();
-    if (count == 0 &&
-        LineEndsOrScramblingLost(runwayScan.Tally(), *runways, DbRecordKind::Runway, 1, key).value_or(true))
+    // An airport without runways is data, but a runway file without a runway record is damaged.
+    if (count == 0 && (LineEndsOrScramblingLost(runwayScan.Tally(), *runways, DbRecordKind::Runway, 1, key)
+                           .value_or(true) ||
+                       !HoldsRecordsOfItsKind(*runways, DbRecordKind::Runway)))
         return Unreadable();
     db.RunwayCount = count;
     if (count == 0) db.NoRunwayInfo = true;
@@ -557,8 +579,13 @@ DbSearchStatus SearchAirportDb(std::string_view airportFile, std::string_view ru
                                const std::string& identifier) {
     DbTextReader airports(airportFile);
     DbTextReader runways(runwayFile);
-    return Search(
+    const DbSearchStatus status = Search(
         airports, [&] { return &runways; }, identifier);
+    // An airport that is not there leaves the runway file unread, but a database without one is damaged.
+    if (status == DbSearchStatus::Done && AirportDbState.AirportNotFound &&
+        !HoldsRecordsOfItsKind(runways, DbRecordKind::Runway))
+        return Unreadable();
+    return status;
 }
 
 DbSearchStatus SearchAirportDbFolder(const std::string& folder, const std::string& identifier) {
@@ -570,10 +597,12 @@ DbSearchStatus SearchAirportDbFolder(const std::string& folder, const std::strin
     const DbSearchStatus status = Search(
         airports, [&] { return runways.Open(runwayPath, DbBlockReader::BlockSize) ? &runways : nullptr; },
         identifier);
-    // An airport that is not there leaves the runway file unread, but a database without one is damaged.
-    std::error_code error;
-    if (status == DbSearchStatus::Done && AirportDbState.AirportNotFound &&
-        !std::filesystem::is_regular_file(runwayPath, error))
-        return Unreadable();
+    // An airport that is not there leaves the runway file unread, but a database without one is damaged:
+    // its first record is enough to tell.
+    if (status == DbSearchStatus::Done && AirportDbState.AirportNotFound) {
+        DbBlockReader firstRunways;
+        if (!firstRunways.Open(runwayPath) || !HoldsRecordsOfItsKind(firstRunways, DbRecordKind::Runway))
+            return Unreadable();
+    }
     return status;
 }

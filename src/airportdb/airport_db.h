@@ -54,10 +54,12 @@ enum class DbSearchStatus { Done, DatabaseUnreadable };
 // field 2, the first ten in file order. Sets AirportFields, RunwayFields, RunwayTable, RunwayCount,
 // AirportNotFound and NoRunwayInfo. The airport file is read only up to the airport's line, and the runway
 // file only for an airport that was found; only the compared field of each line is decoded.
-// DatabaseUnreadable, with the not-found state, when the files are damaged: an airport file without a
-// single record, or either file with more bytes below the shift than its line ends account for (more than
-// one a line: the scrambling or the LFs are missing), judged of a file in which the search found nothing;
-// or a matching line that runs on past a CR over a whole further record (line ends without their LFs).
+// DatabaseUnreadable, with the not-found state, when the files are damaged: either file without a single
+// record, or whose first record has the other file's count of commas (the files swapped), or with more
+// bytes below the shift than its line ends account for (more than one a line: the scrambling or the LFs
+// are missing), judged of a file in which the search found nothing (the runway file also when the airport
+// is not there); or a matching line that runs on past a CR over a whole further record (line ends without
+// their LFs).
 DbSearchStatus SearchAirportDb(std::string_view airportFile, std::string_view runwayFile,
                                const std::string& identifier);
 

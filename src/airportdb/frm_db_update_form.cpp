@@ -2,6 +2,7 @@
 #include "airportdb/frm_db_update_form.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "airportdb/airport_db.h"
 #include "airportdb/db_files.h"
@@ -35,39 +36,6 @@ class ActionRunning {
     bool& busy_;
     ui::BusyPointer pointer_;
 };
-
-enum class Fetched { Ok, NotFound, NoConnection };
-
-// What one fetch from the update server came to. Only a transfer that ended cleanly counts: status 200
-// with the whole body (the announced length received, a chunked body ended by its last chunk), no
-// redirect away from the update server (the client follows one only to the same scheme, host and port).
-// A database file must also announce its length or come in chunks, since a body ended only by the close
-// of the connection may be a cut at a record's end; the short version answer is checked on its own.
-// An error status or a body that is not the expected file (an error page answered with 200, say) counts
-// as not found; a transfer cut short or stalled, a redirect, a body over the cap, a database file of
-// unknown length, or one that does not end at the end of a whole record counts as no connection. Either
-// way nothing is written.
-Fetched Fetch(const std::string& path, std::string& body, int fieldCount = 0) {
-    body.clear();
-    const UpdateSetting setting = ReadUpdateSetting(JoinPath(AppState.AppFolder, DbFiles::Setting));
-    const std::optional<std::string> url = ServerFileUrl(setting.Server, path);
-    if (!url) return Fetched::NoConnection;
-    ui::HttpFetchRules rules;
-    rules.NeedsKnownEnd = fieldCount > 0;
-    const ui::HttpResponse response = ui::Services().Http->Get(*url, rules);
-    if (response.TooLarge) return Fetched::NoConnection; // no answer the server's files can give
-    if (response.Status == 0) return Fetched::NoConnection;
-    if (response.Status == 200 && !response.Ok) return Fetched::NoConnection; // cut short, or no known end
-    if (response.Status >= 300 && response.Status < 400) return Fetched::NoConnection;
-    if (response.Status != 200 || ContainsPageNotFound(response.Body)) return Fetched::NotFound;
-    if (response.Body.empty()) return Fetched::NoConnection;
-    if (fieldCount > 0) {
-        if (!LooksLikeDatabaseFile(response.Body, fieldCount)) return Fetched::NotFound;
-        if (!HoldsWholeRecords(response.Body, fieldCount)) return Fetched::NoConnection;
-    }
-    body = response.Body;
-    return Fetched::Ok;
-}
 
 // The installed version's first item, or nothing when the version file cannot be read.
 ui::FileOutcome ReadInstalledVersion(std::string& item) {
@@ -105,6 +73,7 @@ void ShowImportFailure(ui::FileOutcome outcome) {
         ui::MsgBox("Device I/O Error!");
         break;
     case ui::FileOutcome::AccessError:
+    case ui::FileOutcome::ReadOnly:
         ui::MsgBox(AccessError);
         break;
     default:
@@ -113,6 +82,56 @@ void ShowImportFailure(ui::FileOutcome outcome) {
 }
 
 } // namespace
+
+// What one fetch from the update server came to. Only a transfer that ended cleanly counts: status 200
+// with the whole body (the announced length received, a chunked body ended by its last chunk), no
+// redirect away from the update server (the client follows one only to the same scheme, host and port).
+// A database file must also announce its length or come in chunks, since a body ended only by the close
+// of the connection may be a cut at a record's end; the short version answer is checked on its own.
+// An error status or a body that is not the expected file (an error page answered with 200, say) counts
+// as not found; a transfer cut short or stalled, a redirect, a body over the cap, a database file of
+// unknown length, or one that does not end at the end of a whole record counts as no connection. Either
+// way nothing is written.
+FrmDbUpdateForm::Fetched FrmDbUpdateForm::Fetch(const std::string& path, std::string& body, int fieldCount) {
+    body.clear();
+    const UpdateSetting setting = ReadUpdateSetting(JoinPath(AppState.AppFolder, DbFiles::Setting));
+    const std::optional<std::string> url = ServerFileUrl(setting.Server, path);
+    if (!url) return Fetched::NoConnection;
+    ui::HttpFetchRules rules;
+    rules.NeedsKnownEnd = fieldCount > 0;
+    // Cancel stays usable, so that a slow server can be left.
+    rules.UsableDuringFetch = {CmndCancel.Widget()};
+    fetching_ = true;
+    const ui::HttpResponse response = ui::Services().Http->Get(*url, rules);
+    fetching_ = false;
+    if (response.Cancelled) return Fetched::Cancelled;
+    if (response.TooLarge) return Fetched::NoConnection; // no answer the server's files can give
+    if (response.Status == 0) return Fetched::NoConnection;
+    if (response.Status == 200 && !response.Ok) return Fetched::NoConnection; // cut short, or no known end
+    if (response.Status >= 300 && response.Status < 400) return Fetched::NoConnection;
+    if (response.Status != 200 || ContainsPageNotFound(response.Body)) return Fetched::NotFound;
+    if (response.Body.empty()) return Fetched::NoConnection;
+    if (fieldCount > 0) {
+        if (!LooksLikeDatabaseFile(response.Body, fieldCount)) return Fetched::NotFound;
+        if (!HoldsWholeRecords(response.Body, fieldCount)) return Fetched::NoConnection;
+    }
+    body = response.Body;
+    return Fetched::Ok;
+}
+
+void FrmDbUpdateForm::CancelFetch() {
+    if (!fetching_) return;
+    cancelRequested_ = true;
+    ui::Services().Http->Cancel();
+}
+
+bool FrmDbUpdateForm::EndCancelledAction() {
+    Label1.SetCaption("");
+    if (!cancelRequested_) return false;
+    cancelRequested_ = false;
+    ui::MsgBox(UpdateCancelledText);
+    return true;
+}
 
 FrmDbUpdateForm& FrmDbUpdate() {
     return ui::FormSlot<FrmDbUpdateForm>::Get();
@@ -145,8 +164,12 @@ void FrmDbUpdateForm::Form_Load() {
 }
 
 void FrmDbUpdateForm::Form_QueryUnload(int& Cancel, int UnloadMode) {
-    // A window manager's close while a fetch or copy runs would destroy the dialog under it.
-    if (busy_ && UnloadMode == ui::UnloadMode::FormControlMenu) Cancel = 1;
+    // A window manager's close while a fetch or copy runs would destroy the dialog under it: it stops the
+    // fetch instead, whose action then closes the dialog.
+    if (busy_ && UnloadMode == ui::UnloadMode::FormControlMenu) {
+        Cancel = 1;
+        CancelFetch();
+    }
 }
 
 void FrmDbUpdateForm::CmndCheck_Click() {
@@ -158,7 +181,9 @@ void FrmDbUpdateForm::CmndCheck_Click() {
         std::string body;
         const Fetched fetched = Fetch(DbFiles::ServerVersion, body);
         std::string installed;
-        if (fetched == Fetched::NotFound) {
+        if (fetched == Fetched::Cancelled) {
+            unload = EndCancelledAction();
+        } else if (fetched == Fetched::NotFound) {
             ui::MsgBox(FileNotFound);
             unload = true;
         } else if (fetched == Fetched::NoConnection) {
@@ -186,12 +211,20 @@ void FrmDbUpdateForm::CmndCheck_Click() {
 }
 
 void FrmDbUpdateForm::CmndUpdate_Click() {
-    ActionRunning running(busy_);
+    std::optional<ActionRunning> running(std::in_place, busy_);
     Label1.SetCaption(Waiting);
     // Both files are fetched and checked before anything is written.
     std::string airports, runways;
     Fetched fetched = Fetch(DbFiles::ServerAirports, airports, AirportFieldCount);
     if (fetched == Fetched::Ok) fetched = Fetch(DbFiles::ServerRunways, runways, RunwayFieldCount);
+    if (fetched == Fetched::Cancelled) {
+        // Nothing is written: the database and its version stay as they were.
+        if (EndCancelledAction()) {
+            running.reset();
+            Unload();
+        }
+        return;
+    }
     if (fetched == Fetched::NotFound) {
         ui::MsgBox(FileNotFound);
         Label1.SetCaption("");
@@ -302,5 +335,10 @@ void FrmDbUpdateForm::CmndFromCD_Click() {
 }
 
 void FrmDbUpdateForm::CmndCancel_Click() {
+    // During a fetch the action that waits on it closes the dialog once the fetch has stopped.
+    if (fetching_) {
+        CancelFetch();
+        return;
+    }
     Unload();
 }

@@ -27,6 +27,8 @@ class FrmDbUpdateForm : public ui::Form {
 
     // True while an action runs (a fetch or a copy).
     bool Busy() const { return busy_; }
+    // True while a fetch waits for the update server: Cancel and the window's close stop it then.
+    bool Fetching() const { return fetching_; }
 
   protected:
     void Build() override;
@@ -34,7 +36,20 @@ class FrmDbUpdateForm : public ui::Form {
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
   private:
+    enum class Fetched { Ok, NotFound, NoConnection, Cancelled };
+    Fetched Fetch(const std::string& path, std::string& body, int fieldCount = 0);
+    // Stops the fetch that runs; the action that waits on it then tells the user and closes the dialog.
+    void CancelFetch();
+    // After a fetch that was cancelled: the user's Cancel is told and closes the dialog (True); a fetch
+    // stopped by the program's end is not.
+    bool EndCancelledAction();
+
     bool busy_ = false;
+    bool fetching_ = false;
+    bool cancelRequested_ = false;
 };
+
+// What the user is told of an update or check that Cancel stopped.
+inline constexpr const char* UpdateCancelledText = "The update was cancelled. The database was not changed.";
 
 FrmDbUpdateForm& FrmDbUpdate();

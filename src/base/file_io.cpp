@@ -74,8 +74,12 @@ FileOutcome OutcomeOfErrno(int error) {
         return FileOutcome::IoError;
     case EACCES:
     case EPERM:
-    case EROFS:
         return FileOutcome::AccessError;
+    case EROFS:
+        return FileOutcome::ReadOnly;
+    case ENOSPC:
+    case EDQUOT:
+        return FileOutcome::DiskFull;
     default:
         return FileOutcome::Other;
     }
@@ -199,13 +203,44 @@ bool WriteFileAtomic(const std::string& path, std::string_view contents) {
     return WriteFileAtomic(path, contents, files);
 }
 
+std::string FileOutcomeReason(FileOutcome outcome) {
+    switch (outcome) {
+    case FileOutcome::Ok:
+        return "saved";
+    case FileOutcome::NotFound:
+        return "folder not found";
+    case FileOutcome::IoError:
+        return "input/output error";
+    case FileOutcome::AccessError:
+        return "permission denied";
+    case FileOutcome::ReadOnly:
+        return "read-only";
+    case FileOutcome::DiskFull:
+        return "disk full";
+    case FileOutcome::Exists:
+        return "file in use";
+    case FileOutcome::Other:
+        break;
+    }
+    return "write error";
+}
+
+std::string SaveFailedMessage(std::string_view text, const std::string& path, FileOutcome why) {
+    return std::string(text) + "\n" + path + " (" + FileOutcomeReason(why) + ")";
+}
+
 bool WriteFileAtomic(const std::string& path, std::string_view contents, FileOperations& files) {
-    if (path.empty()) return false;
+    return WriteFileWhole(path, contents, files) == FileOutcome::Ok;
+}
+
+FileOutcome WriteFileWhole(const std::string& path, std::string_view contents, FileOperations& files) {
+    if (path.empty()) return FileOutcome::NotFound;
     const fs::path target(WriteTargetOf(path));
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (!exists && errno != ENOENT) return false;
-    if (exists && (!S_ISREG(existing.st_mode) || !MayReplaceFile(target.string()))) return false;
+    if (!exists && errno != ENOENT) return FailureOfErrno(errno);
+    if (exists && !S_ISREG(existing.st_mode)) return FileOutcome::Other;
+    if (exists && !MayReplaceFile(target.string())) return FileOutcome::ReadOnly;
 
     // The temporary file is created new and for its owner alone: the new contents of a file that others
     // may not read never stand in one they may open. A name taken is another writer's file, left alone.
@@ -215,19 +250,21 @@ bool WriteFileAtomic(const std::string& path, std::string_view contents, FileOpe
         temporary = TemporaryNameBeside(target);
         created = files.WriteNewFile(temporary, contents);
     }
-    if (created != FileOutcome::Ok) return false;
-    auto fail = [&] {
+    if (created != FileOutcome::Ok) return created;
+    auto fail = [&](FileOutcome outcome) {
         files.DeleteFile(temporary);
-        return false;
+        return outcome;
     };
-    if (!TakeModeOf(temporary, target.string())) return fail();
-    if (files.FlushToDisk(temporary) != FileOutcome::Ok) return fail();
-    if (files.RenameFile(temporary, target.string()) != FileOutcome::Ok) return fail();
+    if (!TakeModeOf(temporary, target.string())) return fail(FileOutcome::AccessError);
+    if (const FileOutcome flushed = files.FlushToDisk(temporary); flushed != FileOutcome::Ok)
+        return fail(flushed);
+    if (const FileOutcome renamed = files.RenameFile(temporary, target.string()); renamed != FileOutcome::Ok)
+        return fail(renamed);
     // The new name on the disk too. The contents are in place either way, so a folder that cannot be
     // flushed does not make the write a failure.
     const fs::path folder = target.parent_path();
     files.FlushToDisk(folder.empty() ? std::string(".") : folder.string());
-    return true;
+    return FileOutcome::Ok;
 }
 
 bool IsWriterTemporaryName(std::string_view name, std::string_view ownName) {

@@ -8,8 +8,17 @@
 #include <string_view>
 #include <vector>
 
-// How a file operation ended.
-enum class FileOutcome { Ok, NotFound, IoError, AccessError, Exists, Other };
+// How a file operation ended. AccessError: permission denied; ReadOnly: the file or its file system is
+// read-only; DiskFull: no space left (or the user's quota is used up).
+enum class FileOutcome { Ok, NotFound, IoError, AccessError, Exists, Other, ReadOnly, DiskFull };
+
+// Why a write failed, in the words a message gives after the file's name: "disk full", "read-only",
+// "permission denied", ...
+std::string FileOutcomeReason(FileOutcome outcome);
+
+// The message of a save that failed: the text, then the file and why, on a line of their own
+// ("The file could not be saved.\n/home/pilot/sheet.txt (disk full)").
+std::string SaveFailedMessage(std::string_view text, const std::string& path, FileOutcome why);
 
 // The file operations that whole-file writes and the database swap are made of. The program's file-system
 // service implements them (so that tests can watch and fail each step); DirectFileOperations does them
@@ -48,6 +57,9 @@ class DirectFileOperations : public FileOperations {
 // the mode new files get. Returns false when anything failed; the old file is then whole.
 bool WriteFileAtomic(const std::string& path, std::string_view contents);
 bool WriteFileAtomic(const std::string& path, std::string_view contents, FileOperations& files);
+// The same, telling how it ended: a target the user may not write is ReadOnly, one that is no regular file
+// Other, and a failed step what that step answered.
+FileOutcome WriteFileWhole(const std::string& path, std::string_view contents, FileOperations& files);
 
 // Gives a written temporary file what the file it is to replace has: its permission bits and, where the
 // system allows (the superuser's writes), its owner and group; a file that will be new gets the mode new

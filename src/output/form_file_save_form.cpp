@@ -44,22 +44,23 @@ bool IsRichTextPath(const std::string& path) {
     return path.size() >= 3 && path.compare(path.size() - 3, 3, "rtf") == 0;
 }
 
-// What makes a text costly to lay out beyond its bytes: the line breaks the editor makes paragraphs of (LF,
-// CR LF, a CR alone, the Unicode line and paragraph separators), and the other control characters (but
-// the tab), each of which costs as much as a short line.
-std::size_t LineBreakCount(std::string_view text) {
+} // namespace
+
+std::size_t FormFileSaveForm::LineBreakCount(std::string_view text) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue; // one break with its LF
         if ((c < 0x20 && c != '\t') || c == 0x7F) ++count;
-        if (c == 0xE2 && (text.substr(i + 1, 2) == "\x80\xA8" || text.substr(i + 1, 2) == "\x80\xA9"))
+        const std::string_view next = text.substr(i + 1, 2);
+        // U+0085 (next line); U+2028 and U+2029 (line and paragraph separators); U+FDD0 and U+FDD1, which
+        // the text document takes for the start and end of a frame and so for paragraph breaks.
+        if ((c == 0xC2 && next.substr(0, 1) == "\x85") || (c == 0xE2 && (next == "\x80\xA8" || next == "\x80\xA9")) ||
+            (c == 0xEF && (next == "\xB7\x90" || next == "\xB7\x91")))
             ++count;
     }
     return count;
 }
-
-} // namespace
 
 FormFileSaveForm& FormFileSave() {
     return ui::FormSlot<FormFileSaveForm>::Get();
@@ -301,13 +302,17 @@ void FormFileSaveForm::Command9_Click() {
         RichTextBox1.SetVisible(true);
         return;
     }
-    currentFile_ = dialogFileName_ = path;
     PlaceEditingArea();
     RichTextBox1.SetText(path + "\r\n\r\n");
     // The file's words only, in the editor's own format (a rich-text file shows its words without its
     // formatting), set once: with the five blanks when the file's type is known.
     const std::optional<std::string> words = LoadEditorFile(path);
     fileInUse_ = words.has_value();
+    // A file that could not be opened is not the editor's: no Save As proposes it, and Delete leaves it.
+    if (fileInUse_)
+        currentFile_ = dialogFileName_ = path;
+    else
+        currentFile_.clear();
     if (fileInUse_ && ShowFileAccessInfo(path)) {
         SetStatus("File in Use: " + path, "File Type: " + OutputTexts.LastFileType);
         RichTextBox1.SetText(*words + "     ");
@@ -324,7 +329,8 @@ void FormFileSaveForm::Command10_Click() {
     request.Filter = FileFilter;
     request.InitialFolder = DocumentsFolder();
     request.FileName = dialogFileName_;
-    request.AskBeforeOverwrite = false;
+    // An existing file is replaced only with the user's yes.
+    request.AskBeforeOverwrite = true;
     const std::string path = ui::ShowSaveDialog(request);
     if (path.empty()) {
         RichTextBox1.SetVisible(true);
@@ -333,10 +339,11 @@ void FormFileSaveForm::Command10_Click() {
     currentFile_ = dialogFileName_ = path;
     panel1_->setText(QString::fromStdString("File in Use: " + path));
     const std::string contents = IsRichTextPath(path) ? RichTextBox1.TextRTF() : RichTextBox1.Text() + "\r\n";
-    fileInUse_ = ui::Services().FileSystem->WriteFile(path, contents);
+    const FileOutcome written = ui::Services().FileSystem->WriteFile(path, contents);
+    fileInUse_ = written == FileOutcome::Ok;
     if (!fileInUse_) {
         // The old file is untouched; say so, so that Exit does not look safe.
-        ui::MsgBox("The file could not be saved.", ui::MsgBoxStyle::OKOnly, "");
+        ui::MsgBox(SaveFailedMessage(SaveFailedText, path, written), ui::MsgBoxStyle::OKOnly, "");
     } else if (ShowFileAccessInfo(path)) {
         panel2_->setText(QString::fromStdString("File Type: " + OutputTexts.LastFileType));
         AppendFiveBlanks();

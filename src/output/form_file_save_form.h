@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -60,6 +61,9 @@ class FormFileSaveForm : public ui::Form {
     // than the tab costs as much as a line and counts as one.
     static constexpr std::size_t MaxOpenBytes = 256u * 1024;
     static constexpr std::size_t MaxOpenLines = 20000;
+    // The places in a text (UTF-8, as the box takes it) at which the editor starts a new line, and the
+    // other control characters but the tab: at most this many lines more than one.
+    static std::size_t LineBreakCount(std::string_view text);
     // The program's own scratch copy of the weight-and-balance worksheet, in the program folder.
     static constexpr const char* ScratchFileName = "TempoText.txt";
 
@@ -94,6 +98,9 @@ class FormFileSaveForm : public ui::Form {
 
 // The editor's one instance, created and loaded (which builds the worksheet) on first use.
 FormFileSaveForm& FormFileSave();
+
+// The message of a save that could not be made, followed by the file and why.
+inline constexpr const char* SaveFailedText = "The file could not be saved.";
 
 // The message of a failed print job.
 inline constexpr const char* PrintingErrorText =

@@ -1,6 +1,7 @@
 // The airport data file commands: file dialogs, the pages' boxes, and the messages of a failed command.
 #include "pages/airport_data_file_commands.h"
 
+#include "base/file_io.h"
 #include "base/shared_state.h"
 #include "pages/airport_data_file.h"
 #include "ui/services.h"
@@ -41,8 +42,10 @@ void SaveTakeoffAirportData(const ui::TextBox& TextInfo1, const ui::ControlArray
     values.AirportInfo = TextInfo1.Text();
     for (int box = 1; box <= 13 && box <= Text1.Count(); ++box)
         values.Box[box] = Text1(box).Text();
-    if (!WriteAirportDataFile(path, values)) {
-        ui::MsgBox(AirportDataSaveFailed, ui::MsgBoxStyle::OKOnly + ui::MsgBoxStyle::Exclamation);
+    const FileOutcome written = ui::Services().FileSystem->WriteFile(path, AirportDataFileText(values));
+    if (written != FileOutcome::Ok) {
+        ui::MsgBox(SaveFailedMessage(AirportDataSaveFailed, path, written),
+                   ui::MsgBoxStyle::OKOnly + ui::MsgBoxStyle::Exclamation);
     }
 }
 

@@ -64,7 +64,7 @@ SettingsImage CollectSettings() {
 
 bool WriteSettings(SettingsImage& written) {
     written = CollectSettings();
-    return ui::Services().FileSystem->WriteFile(SettingsFilePath(), SettingsText(written));
+    return ui::Services().FileSystem->WriteFile(SettingsFilePath(), SettingsText(written)) == FileOutcome::Ok;
 }
 
 bool WriteSettings() {

@@ -114,6 +114,9 @@ size_t TakeHeader(char* data, size_t size, size_t count, void* user) {
 
 using Clock = std::chrono::steady_clock;
 
+// How often a transfer looks at its stop flag while it waits for the network.
+constexpr int StopLookMilliseconds = 50;
+
 struct Exchange {
     CURLcode Code = CURLE_OK;
     std::string Error;
@@ -122,8 +125,42 @@ struct Exchange {
     Answer Received;
 };
 
+// Performs the transfer of a handle set up; through a multi handle that wakes at least every
+// StopLookMilliseconds, so that a stop is taken at once, whatever the network does.
+CURLcode Perform(CURL* handle, const std::atomic<bool>* stop) {
+    if (!stop) return curl_easy_perform(handle);
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(curl_multi_init(), curl_multi_cleanup);
+    if (!multi || curl_multi_add_handle(multi.get(), handle) != CURLM_OK) return CURLE_FAILED_INIT;
+    CURLcode code = CURLE_OK;
+    for (int running = 1;;) {
+        if (*stop) {
+            code = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+            code = CURLE_FAILED_INIT;
+            break;
+        }
+        if (running == 0) {
+            int queued = 0;
+            code = CURLE_RECV_ERROR;
+            while (CURLMsg* message = curl_multi_info_read(multi.get(), &queued))
+                if (message->msg == CURLMSG_DONE && message->easy_handle == handle)
+                    code = message->data.result;
+            break;
+        }
+        if (curl_multi_poll(multi.get(), nullptr, 0, StopLookMilliseconds, nullptr) != CURLM_OK) {
+            code = CURLE_FAILED_INIT;
+            break;
+        }
+    }
+    curl_multi_remove_handle(multi.get(), handle);
+    return code;
+}
+
 // One request and its answer, on a handle of its own.
-Exchange Run(const std::string& url, const HttpTransferLimits& limits, Clock::time_point deadline) {
+Exchange Run(const std::string& url, const HttpTransferLimits& limits, Clock::time_point deadline,
+             const std::atomic<bool>* stop) {
     Exchange exchange;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
     if (!curl) {
@@ -157,7 +194,7 @@ Exchange Run(const std::string& url, const HttpTransferLimits& limits, Clock::ti
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, stall);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(1LL, left)));
-    exchange.Code = curl_easy_perform(handle);
+    exchange.Code = Perform(handle, stop);
     if (exchange.Code != CURLE_OK) {
         exchange.Error = error[0] ? error : curl_easy_strerror(exchange.Code);
         if (exchange.Code == CURLE_OPERATION_TIMEDOUT) exchange.Error = "timeout: " + exchange.Error;
@@ -180,7 +217,7 @@ void StartHttpTransfers() {
 }
 
 HttpResponse HttpTransfer(const std::string& url, const HttpFetchRules& rules,
-                          const HttpTransferLimits& limits) {
+                          const HttpTransferLimits& limits, const std::atomic<bool>* stop) {
     StartHttpTransfers();
     HttpResponse response;
     const std::optional<Server> first = ServerOf(url);
@@ -192,8 +229,13 @@ HttpResponse HttpTransfer(const std::string& url, const HttpFetchRules& rules,
         Clock::now() + std::chrono::seconds(std::max(1L, limits.OverallSeconds));
     std::string current = url;
     for (int redirects = 0;; ++redirects) {
-        Exchange exchange = Run(current, limits, deadline);
+        Exchange exchange = Run(current, limits, deadline, stop);
         Answer& answer = exchange.Received;
+        if (exchange.Code == CURLE_ABORTED_BY_CALLBACK) {
+            response.Cancelled = true;
+            response.Error = "cancelled";
+            return response;
+        }
         if (answer.TooLarge || exchange.Code == CURLE_FILESIZE_EXCEEDED) {
             response.TooLarge = true;
             response.Error = "body too large";

@@ -3,6 +3,7 @@
 // blocks, so the HTTP service runs it off the window thread.
 #pragma once
 
+#include <atomic>
 #include <string>
 
 #include "ui/services.h"
@@ -28,8 +29,9 @@ void StartHttpTransfers();
 // Fetches url (http or https) with GET and HTTP/1.1, through the proxy that the usual environment
 // variables name, with https checked against the system's certificates. A redirect is followed only to
 // the same scheme, host and port, at most HttpRedirectLimit times. Ok only for status 200 and a whole
-// body of at most HttpBodyCap bytes that the rules accept.
+// body of at most HttpBodyCap bytes that the rules accept. Setting stop (from any thread) ends the
+// transfer within a tenth of a second, as Cancelled.
 HttpResponse HttpTransfer(const std::string& url, const HttpFetchRules& rules,
-                          const HttpTransferLimits& limits);
+                          const HttpTransferLimits& limits, const std::atomic<bool>* stop = nullptr);
 
 } // namespace ui

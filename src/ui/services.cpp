@@ -16,7 +16,8 @@ ServiceSet QtServices() {
     static QtClipboard clipboard;
     static QtFileSystem fileSystem;
     static QtDrives drives;
-    return {&messageBox, &fileDialog, &programEnd, &screen, &printer, &http, &clipboard, &fileSystem, &drives};
+    return {&messageBox, &fileDialog, &programEnd, &screen, &printer,
+            &http,       &clipboard,  &fileSystem, &drives};
 }
 } // namespace
 
@@ -46,6 +47,8 @@ std::string WithDefaultSuffix(const std::string& path, const std::string& suffix
     return path + "." + suffix;
 }
 void EndProgram() {
+    // A fetch that waits in its own event loop would hold the end until it finished, and then be used.
+    if (Services().Http) Services().Http->Cancel();
     Services().ProgramEnd->End();
 }
 

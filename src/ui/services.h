@@ -13,6 +13,7 @@
 
 class QImage;
 class QTextDocument;
+class QWidget;
 
 namespace ui {
 
@@ -95,7 +96,8 @@ struct HttpResponse {
     int Status = 0;
     std::string Body; // bytes as received
     std::string Error;
-    bool TooLarge = false; // the body passed the cap and the transfer was ended
+    bool TooLarge = false;  // the body passed the cap and the transfer was ended
+    bool Cancelled = false; // stopped by Cancel or by the program's end: nothing of it may be used
 };
 
 // What one fetch asks of its answer besides status 200 and a whole body.
@@ -103,6 +105,9 @@ struct HttpFetchRules {
     // The body must announce its length or come in chunks: a body that only the close of the connection
     // ends cannot be told from one cut short, so it is refused.
     bool NeedsKnownEnd = false;
+    // The controls that still take the user's clicks and keys while the fetch runs (a dialog's Cancel
+    // button), so that their handlers can call HttpService::Cancel; other input is ignored until it ends.
+    std::vector<QWidget*> UsableDuringFetch;
 };
 
 // The largest body a fetch accepts.
@@ -111,10 +116,14 @@ constexpr long long HttpBodyCap = 32LL * 1024 * 1024;
 class HttpService {
   public:
     virtual ~HttpService() = default;
-    // Fetches the whole body; the user's input is ignored meanwhile. A redirect is followed only to the
-    // same scheme, host and port; Ok is False for a body shorter than its announced length, a chunked
-    // body without its last chunk, or a transfer that failed on the way.
+    // Fetches the whole body while the windows keep painting; the user's input is ignored meanwhile, but
+    // for the rules' usable controls. A redirect is followed only to the same scheme, host and port; Ok is
+    // False for a body shorter than its announced length, a chunked body without its last chunk, or a
+    // transfer that failed on the way. A fetch stopped by Cancel, or by the end of the program (its event
+    // loop left), returns within a second as Cancelled.
     virtual HttpResponse Get(const std::string& url, const HttpFetchRules& rules) = 0;
+    // Stops the fetch that runs, if any (called from a handler that runs while Get waits).
+    virtual void Cancel() = 0;
 };
 
 class ClipboardService {
@@ -144,8 +153,8 @@ class FileSystemService : public FileOperations {
     virtual bool MakeFolder(const std::string& path) = 0;
     // Writes the file whole with the ground's writer (WriteFileAtomic) through this service's own
     // operations: a temporary file beside the target made by WriteNewFile, FlushToDisk, RenameFile and the
-    // folder's FlushToDisk; False, and the old file intact, on failure or when the file is read-only.
-    virtual bool WriteFile(const std::string& path, const std::string& contents) = 0;
+    // folder's FlushToDisk. How it ended; on failure (a read-only file among them) the old file is intact.
+    virtual FileOutcome WriteFile(const std::string& path, const std::string& contents) = 0;
     // The type description the desktop shows for an existing file ("plain text document");
     // "" when there is no such file or no description.
     virtual std::string TypeDescription(const std::string& path) = 0;
@@ -187,6 +196,7 @@ std::string ShowOpenDialog(const FileDialogRequest& request);
 std::string ShowSaveDialog(const FileDialogRequest& request);
 // The path with ".suffix" added when its file name has no extension (and the suffix is not empty).
 std::string WithDefaultSuffix(const std::string& path, const std::string& suffix);
+// Ends the program; a fetch that runs is stopped first.
 void EndProgram();
 
 } // namespace ui

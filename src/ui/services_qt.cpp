@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPainter>
+#include <QPointer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
@@ -324,23 +325,109 @@ bool QtPrinter::PrintDocument(const QTextDocument& document, const std::string& 
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+bool IsUserInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::InputMethod:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// While a fetch runs: the user's input reaches only the usable controls (and their windows, which pass it
+// on to them); the rest is dropped. Closing a window is no input: it reaches the window's form, which may
+// stop the fetch.
+class FetchInputFilter : public QObject {
+  public:
+    explicit FetchInputFilter(const std::vector<QWidget*>& usable) {
+        for (QWidget* widget : usable)
+            if (widget) usable_.emplace_back(widget);
+        qApp->installEventFilter(this);
+    }
+    ~FetchInputFilter() override { qApp->removeEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (!IsUserInput(event->type())) return false;
+        for (const QPointer<QWidget>& widget : usable_) {
+            if (!widget) continue;
+            if (receiver == widget || receiver == widget->window()->windowHandle()) return false;
+            if (receiver->isWidgetType() && widget->isAncestorOf(static_cast<QWidget*>(receiver)))
+                return false;
+        }
+        // A click elsewhere may have raised another window over the one that can stop the fetch (the window
+        // manager raises what is clicked): that one comes back on top.
+        if (event->type() == QEvent::MouseButtonPress && receiver->isWindowType()) {
+            for (const QPointer<QWidget>& widget : usable_) {
+                if (!widget) continue;
+                QTimer::singleShot(0, widget->window(), [window = widget->window()] {
+                    window->raise();
+                    window->activateWindow();
+                });
+                break;
+            }
+        }
+        return true;
+    }
+
+  private:
+    std::vector<QPointer<QWidget>> usable_;
+};
+
+} // namespace
+
 QtHttp::QtHttp() {
     StartHttpTransfers();
 }
 
 HttpResponse QtHttp::Get(const std::string& url, const HttpFetchRules& rules) {
+    stop_ = false;
     HttpResponse response;
     QEventLoop loop;
     std::atomic<bool> done = false;
     std::thread transfer([&] {
-        response = HttpTransfer(url, rules, Limits);
+        response = HttpTransfer(url, rules, Limits, &stop_);
         done = true;
         // Queued, so a quit that comes before the loop runs still ends it.
         QMetaObject::invokeMethod(
             &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
     });
-    if (!done) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    {
+        const FetchInputFilter filter(rules.UsableDuringFetch);
+        if (!done) loop.exec();
+    }
+    // The loop was left before the transfer ended: the program is ending, and the transfer stops at once
+    // rather than hold the end until it finishes.
+    if (!done) stop_ = true;
     transfer.join();
+    if (stop_) {
+        response = HttpResponse{};
+        response.Cancelled = true;
+        response.Error = "cancelled";
+    }
+    stop_ = false;
     return response;
 }
 
@@ -397,8 +484,8 @@ bool QtFileSystem::RemoveFile(const std::string& path) {
     return std::filesystem::remove(path, error) && !error;
 }
 
-bool QtFileSystem::WriteFile(const std::string& path, const std::string& contents) {
-    return WriteFileAtomic(path, contents, *this);
+FileOutcome QtFileSystem::WriteFile(const std::string& path, const std::string& contents) {
+    return WriteFileWhole(path, contents, *this);
 }
 
 std::string QtFileSystem::TypeDescription(const std::string& path) {

@@ -52,8 +52,12 @@ class QtHttp : public HttpService {
   public:
     QtHttp();
     HttpResponse Get(const std::string& url, const HttpFetchRules& rules) override;
+    void Cancel() override { stop_ = true; }
     // Tests shorten them.
     HttpTransferLimits Limits;
+
+  private:
+    std::atomic<bool> stop_ = false;
 };
 
 class QtClipboard : public ClipboardService {
@@ -79,7 +83,7 @@ class QtFileSystem : public FileSystemService {
     FileOutcome DeleteFile(const std::string& path) override;
     FileOutcome FlushToDisk(const std::string& path) override;
     bool IsReadableFile(const std::string& path) override;
-    bool WriteFile(const std::string& path, const std::string& contents) override;
+    FileOutcome WriteFile(const std::string& path, const std::string& contents) override;
     std::string TypeDescription(const std::string& path) override;
 
   private:

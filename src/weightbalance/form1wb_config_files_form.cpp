@@ -3,6 +3,7 @@
 // the Select Configuration menu, and the station names kept in the bytes they came in.
 #include <optional>
 
+#include "base/file_io.h"
 #include "base/numbers.h"
 #include "base/shared_state.h"
 #include "richtext/rtf_encoding.h"
@@ -170,11 +171,12 @@ bool Form1WBForm::SaveCurrentSettings() {
         return false;
     }
     const RecordWriter file = SaveCurrentSettingsRecord(PageTexts(), WBData, unreadable_);
-    if (ui::Services().FileSystem->WriteFile(path, file.Contents())) {
+    const FileOutcome written = ui::Services().FileSystem->WriteFile(path, file.Contents());
+    if (written == FileOutcome::Ok) {
         if (UnsavedWBLoading(path)) ForgetUnsavedWBLoading();
         return true;
     }
-    ui::MsgBox(WBMessages::SaveFailed);
+    ui::MsgBox(SaveFailedMessage(WBMessages::SaveFailed, path, written));
     return false;
 }
 
@@ -187,7 +189,9 @@ void Form1WBForm::ChooseWBconfig(int16_t configNum) {
     // Go takes the BOW from the hidden boxes: they follow the chosen configuration.
     TextBOW.SetText(NumberText(WBData.BOW));
     TextBOWarm.SetText(NumberText(WBData.BOWarm));
-    if (!WriteWBconfigNumFile(FilePath(WBconfigNumFileName), configNum)) ui::MsgBox(WBMessages::SaveFailed);
+    const std::string numPath = FilePath(WBconfigNumFileName);
+    const FileOutcome written = ui::Services().FileSystem->WriteFile(numPath, WBconfigNumFileText(configNum));
+    if (written != FileOutcome::Ok) ui::MsgBox(SaveFailedMessage(WBMessages::SaveFailed, numPath, written));
     for (ui::TextBox* box : {&TextTOW, &TextLndW, &TextZFW, &TextRmpW})
         box->SetText("");
     ShowUnreadableMessage();

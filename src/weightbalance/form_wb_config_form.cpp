@@ -214,8 +214,9 @@ bool FormWBconfigForm::SaveWBsettings() {
     WBDataRecord data = WBData;
     const RecordWriter file = SaveWBsettingsRecord(texts, page.PageTexts(), data, page.Unreadable());
     const std::string path = JoinPath(AppState.AppFolder, WBconfigFileName(WBData.WBconfigNum));
-    if (!ui::Services().FileSystem->WriteFile(path, file.Contents())) {
-        ui::MsgBox(WBMessages::SaveFailed);
+    const FileOutcome written = ui::Services().FileSystem->WriteFile(path, file.Contents());
+    if (written != FileOutcome::Ok) {
+        ui::MsgBox(SaveFailedMessage(WBMessages::SaveFailed, path, written));
         return false;
     }
     // The page's loading, a kept one included, is in the file now.

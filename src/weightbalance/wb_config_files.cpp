@@ -116,6 +116,12 @@ void KeepOr(RecordWriter& out, const WBconfigUnreadable& unreadable, int line, W
         write();
 }
 
+// The lines after line 111 that the file had, as they stood.
+void KeepExtraLines(RecordWriter& out, const WBconfigUnreadable& unreadable) {
+    for (const std::string& line : unreadable.Extra)
+        out.Raw(line);
+}
+
 // The fixed loads that configuration 2 writes for seats 1 and 10 to 18: bare or quoted as installed.
 struct FixedSeat {
     int Seat;
@@ -148,10 +154,14 @@ int16_t ReadWBconfigNumFile(const std::string& path) {
     return WBconfigKind::UserDefined;
 }
 
-bool WriteWBconfigNumFile(const std::string& path, int16_t configNum) {
+std::string WBconfigNumFileText(int16_t configNum) {
     RecordWriter writer;
     writer.Number(configNum);
-    return writer.WriteTo(path);
+    return writer.Contents();
+}
+
+bool WriteWBconfigNumFile(const std::string& path, int16_t configNum) {
+    return WriteFileAtomic(path, WBconfigNumFileText(configNum));
 }
 
 std::optional<int16_t> StationCountField(std::string_view text, int max) {
@@ -215,6 +225,8 @@ WBconfigUnreadable FindUnreadableWBconfigLines(const WBconfigFile& file) {
         if (!file.Has(line) || !Usable(file.Text(line), FieldOfLine(line)))
             unreadable.Lines[line] = file.Line(line);
     }
+    for (int line = WBconfigLineCount + 1; line <= file.Count(); ++line)
+        unreadable.Extra.push_back(file.Line(line));
     return unreadable;
 }
 
@@ -324,6 +336,7 @@ RecordWriter SaveCurrentSettingsRecord(const WBPageTexts& page, const WBDataReco
         out.Text(page.FuelBox[k]);
     KeepOr(out, unreadable, WBconfigLine::NumSeats, [&] { out.Number(data.NumSeats); });
     KeepOr(out, unreadable, WBconfigLine::NumBaggs, [&] { out.Number(data.NumBaggs); });
+    KeepExtraLines(out, unreadable);
     return out;
 }
 
@@ -392,6 +405,7 @@ RecordWriter SaveWBsettingsRecord(WBEditorTexts& editor, const WBPageTexts& page
     };
     count(WBconfigLine::NumSeats, editor.SeatCountBox, WBSeatRows, data.NumSeats);
     count(WBconfigLine::NumBaggs, editor.BaggCountBox, WBBaggRows, data.NumBaggs);
+    KeepExtraLines(out, unreadable);
     return out;
 }
 

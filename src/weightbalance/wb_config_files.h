@@ -84,7 +84,8 @@ const char* WBconfigFileName(int16_t configNum);
 // The active configuration's number from its file: 1 or 2 when the file's line says exactly that;
 // 1 (the shipped value) when the file is missing, unreadable or holds anything else.
 int16_t ReadWBconfigNumFile(const std::string& path);
-// Writes the one line. False when the file could not be written (the old one stays).
+// The file's one line, and its writer. False when the file could not be written (the old one stays).
+std::string WBconfigNumFileText(int16_t configNum);
 bool WriteWBconfigNumFile(const std::string& path, int16_t configNum);
 
 // A count field: the leading number rounded half to even, when it lies in 1..max; else nothing.
@@ -120,10 +121,12 @@ class WBconfigFile {
 // What a configuration file could not give: why the whole file could not be read, and each line that
 // cannot be used with the file's own text of it ("" for a line past the end). NotRead: something stands
 // at the path (too large, a folder, not readable) that could not be read at all, so nothing of it is known
-// and the page must not write over it; Missing: nothing stood there.
+// and the page must not write over it; Missing: nothing stood there. Extra: the lines after line 111 as
+// they stand, which no reader takes and every writer puts back after line 111 (they are no fault).
 struct WBconfigUnreadable {
     std::string Trouble;
     std::map<int, std::string> Lines;
+    std::vector<std::string> Extra;
     bool NotRead = false;
     bool Missing = false;
 

@@ -178,19 +178,20 @@ TEST_F(AirportDbTest, FindsAirportsByExactIdentifier) {
     }
     // The last line is found without a final line end too, and an empty identifier finds nothing
     // when every airport has one.
-    Search(Airport("K1", "ONLY"), "", "ONLY");
+    Search(Airport("K1", "ONLY"), runways, "ONLY");
     EXPECT_FALSE(AirportDbState.AirportNotFound);
-    Search(Airport("K1", "ONLY") + "\r\n\r\n", "", "");
+    Search(Airport("K1", "ONLY") + "\r\n\r\n", runways, "");
     EXPECT_TRUE(AirportDbState.AirportNotFound);
 }
 
 TEST_F(AirportDbTest, AShortLineTakesNothingOverFromTheLineBefore) {
-    Search(Airport("K1", "LONG") + "\r\nAPT,K2,SHORT,\r\n", "", "SHORT");
+    const std::string runways = Runway("K1", "5000") + "\r\n";
+    Search(Airport("K1", "LONG") + "\r\nAPT,K2,SHORT,\r\n", runways, "SHORT");
     EXPECT_EQ(AirportDbState.AirportFields[3], "SHORT");
     for (int i = 4; i <= 23; ++i)
         EXPECT_EQ(AirportDbState.AirportFields[static_cast<size_t>(i)], "") << i;
     // A 25-field airport line: field 23 is its 25th field.
-    Search("APT,K9,WIDE," + Fields("x", 22) + "\r\n", "", "WIDE");
+    Search("APT,K9,WIDE," + Fields("x", 22) + "\r\n", runways, "WIDE");
     EXPECT_EQ(AirportDbState.AirportFields[23], "x22");
     EXPECT_EQ(AirportDbState.AirportFields[22], "x19");
 }
@@ -481,11 +482,12 @@ RandomDatabase MakeRandomDatabase(std::mt19937& random, bool serial) {
         const bool last = line + 1 == airportLines;
         db.airports += stored + (last && pick(2) ? "" : pick(8) ? "\r\n" : "\n") + (pick(20) ? "" : "\r\n");
     }
-    const int runwayLines = pick(90);
+    // A runway file without a runway record is damaged: the first line is a whole one.
+    const int runwayLines = 1 + pick(90);
     for (int line = 0; line < runwayLines; ++line) {
         const std::string key = pick(3) ? keys[static_cast<size_t>(pick(static_cast<int>(keys.size())))]
                                         : (serial ? serialKey() : "A" + std::to_string(pick(9)));
-        std::string stored = Stored(pick(15) ? Runway(key, std::to_string(line)) : key + ",1,");
+        std::string stored = Stored(line == 0 || pick(15) ? Runway(key, std::to_string(line)) : key + ",1,");
         const int kind = pick(10);
         if (kind == 0) dropInto(stored, 0, key.size(), "\r"); // inside field 1
         if (kind == 1) dropInto(stored, 0, key.size(), Stored("'"));
@@ -633,10 +635,25 @@ TEST_F(AirportDbTest, ADamagedDatabaseIsUnreadableNotAMissingAirport) {
          Stored(goodRunways), "ONE", DbSearchStatus::Done},
         {"a CR inside a runway line's first field", Stored(goodAirports),
          Stored("K") + "\r" + Stored(goodRunways.substr(1)), "ONE", DbSearchStatus::Done},
-        // An airport without runways in a sound runway file, and an empty runway file, are data, not damage.
+        // An airport without runways in a sound runway file is data, not damage; a runway file without a
+        // runway, or the two files swapped, are damage whether or not the airport is there.
         {"airport without runways", Stored(goodAirports + Airport("K3", "THREE")), Stored(goodRunways),
          "THREE", DbSearchStatus::Done},
-        {"empty runway file", Stored(goodAirports), "", "ONE", DbSearchStatus::Done},
+        {"empty runway file", Stored(goodAirports), "", "ONE", DbSearchStatus::DatabaseUnreadable},
+        {"empty runway file, airport missing", Stored(goodAirports), "", "NINE",
+         DbSearchStatus::DatabaseUnreadable},
+        {"runway file of empty lines", Stored(goodAirports), "\r\n\r\n", "ONE",
+         DbSearchStatus::DatabaseUnreadable},
+        {"files swapped", Stored(goodRunways), Stored(goodAirports), "ONE",
+         DbSearchStatus::DatabaseUnreadable},
+        {"files swapped, identifier a runway width", Stored(goodRunways), Stored(goodAirports), "100",
+         DbSearchStatus::DatabaseUnreadable},
+        {"airport file holding runways", Stored(goodRunways), Stored(goodRunways), "NINE",
+         DbSearchStatus::DatabaseUnreadable},
+        {"runway file holding airports", Stored(goodAirports), Stored(goodAirports), "ONE",
+         DbSearchStatus::DatabaseUnreadable},
+        {"runway file holding airports, airport missing", Stored(goodAirports), Stored(goodAirports), "NINE",
+         DbSearchStatus::DatabaseUnreadable},
     };
     const TestFolder programFolder;
     for (const Case& c : cases) {

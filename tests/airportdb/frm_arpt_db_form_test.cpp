@@ -292,9 +292,23 @@ TEST_F(FrmArptDBTest, ADamagedDatabaseSaysSoRatherThanNotFound) {
     TakeoffPage().fileData->Press();
     const std::string plainAirports =
         "APT,K1,ONE,d,ST,,CITY,NAME ONE,la,ls,lo,los,1200,10W,2000,,,,,,,,,\r\n";
-    for (const std::string& airports : {plainAirports, std::string()}) {
+    const std::string airports = ReadWholeFile((folder_ / AirportDbFileName).string()).value();
+    const std::string runways = ReadWholeFile((folder_ / RunwayDbFileName).string()).value();
+    struct Case {
+        const char* name;
+        std::string airports, runways; // as stored
+    };
+    const std::vector<Case> cases = {
+        {"airport file not scrambled", plainAirports, runways},
+        {"empty airport file", "", runways},
+        {"empty runway file", airports, ""},
+        {"files swapped", runways, airports},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         services.MessageBox.Calls.clear();
-        ASSERT_TRUE(WriteFileAtomic((folder_ / AirportDbFileName).string(), airports));
+        ASSERT_TRUE(WriteFileAtomic((folder_ / AirportDbFileName).string(), c.airports));
+        ASSERT_TRUE(WriteFileAtomic((folder_ / RunwayDbFileName).string(), c.runways));
         FrmArptDBForm& form = Search("ONE");
         EXPECT_EQ(form.RTBox1.Text(), "Database does not contain this item!");
         EXPECT_EQ(form.Combo1.ListCount(), 0);

@@ -1,7 +1,10 @@
 // The database update dialog against a loopback update server and CD folders standing for drives.
+#include <QCoreApplication>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -199,21 +202,6 @@ TEST_F(DbUpdateDialogTest, AFailedRenamePutsTheOldDatabaseBack) {
         EXPECT_NE(entry.path().extension(), ".new") << entry.path();
 }
 
-TEST_F(DbUpdateDialogTest, ACloseWhileAFetchRunsIsIgnored) {
-    server.Silent = true;
-    http.Limits.StallSeconds = 2;
-    FrmDbUpdate();
-    bool openDuringFetch = false;
-    QTimer::singleShot(100, [&] {
-        FrmDbUpdate().RequestClose();
-        openDuringFetch = DialogOpen() && FrmDbUpdate().Busy();
-    });
-    FrmDbUpdate().CmndCheck.Press();
-    EXPECT_TRUE(openDuringFetch);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Error! Could not establish Internet connection"});
-    EXPECT_FALSE(DialogOpen());
-}
-
 // The folder holds nothing but what it held before: no ".new", ".old" or swap marker.
 void ExpectNoLeftovers(const std::string& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -222,6 +210,91 @@ void ExpectNoLeftovers(const std::string& folder) {
         EXPECT_NE(entry.path().extension(), ".old") << name;
         EXPECT_NE(name, DbFiles::SwapMarker);
     }
+}
+
+// Cancel, the dialog's close button and an end request stop a fetch from a server that sends 50 bytes a
+// second, at once (the bound is generous: it takes some hundredths of a second), whether it checks or
+// updates; nothing is installed, and a click elsewhere meanwhile does nothing.
+TEST_F(DbUpdateDialogTest, CancelACloseOrAnEndStopsAFetchAndInstallsNothing) {
+    using Clock = std::chrono::steady_clock;
+    enum class Way { Cancel, Close, End, EventLoopLeft };
+    struct Case {
+        const char* name;
+        Way way;
+    };
+    const Case ways[] = {{"Cancel clicked", Way::Cancel},
+                         {"the dialog's close button", Way::Close},
+                         {"an end request", Way::End},
+                         {"the event loop left", Way::EventLoopLeft}};
+    for (const bool update : {false, true}) {
+        for (const Case& c : ways) {
+            SCOPED_TRACE(std::string(update ? "update, " : "check, ") + c.name);
+            server.Answers[DbFiles::ServerVersion] = {200, "8\r\n"};
+            server.Answers[DbFiles::ServerAirports] = {200, newAirports};
+            if (update) CheckFindsNewer();
+            LoopbackHttpServer::Answer slow = update ? LoopbackHttpServer::Answer{200, newAirports}
+                                                     : LoopbackHttpServer::Answer{200, "8\r\n"};
+            slow.PaceBytes = 1;
+            slow.PaceMilliseconds = 20;
+            server.Answers[update ? DbFiles::ServerAirports : DbFiles::ServerVersion] = slow;
+            services.MessageBox.Calls.clear();
+            services.ProgramEnd.EndCalls = 0;
+
+            FrmDbUpdateForm& dialog = FrmDbUpdate();
+            dialog.Show();
+            Clock::time_point asked{};
+            bool fetching = false;
+            QTimer::singleShot(400, [&] {
+                fetching = dialog.Fetching();
+                // Input for anything but Cancel is ignored while the fetch runs.
+                QTest::mouseClick(dialog.CmndFromCD.Widget(), Qt::LeftButton);
+                asked = Clock::now();
+                switch (c.way) {
+                case Way::Cancel:
+                    QTest::mouseClick(dialog.CmndCancel.Widget(), Qt::LeftButton);
+                    break;
+                case Way::Close:
+                    dialog.RequestClose();
+                    break;
+                case Way::End:
+                    ui::EndProgram();
+                    break;
+                case Way::EventLoopLeft:
+                    // As the program's end leaves every event loop, the fetch's own among them.
+                    QCoreApplication::exit(0);
+                    break;
+                }
+            });
+            (update ? dialog.CmndUpdate : dialog.CmndCheck).Press();
+            const Clock::duration took = Clock::now() - asked;
+            if (c.way == Way::EventLoopLeft) {
+                // The test has no main loop to leave: one run of it clears the end for the next cases.
+                QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+                QCoreApplication::exec();
+            }
+
+            EXPECT_TRUE(fetching);
+            EXPECT_LT(took, std::chrono::seconds(1));
+            EXPECT_EQ(Database(), oldDatabase);
+            ExpectNoLeftovers(folder.Path());
+            const bool byUser = c.way == Way::Cancel || c.way == Way::Close;
+            EXPECT_EQ(Messages(),
+                      byUser ? std::vector<std::string>{UpdateCancelledText} : std::vector<std::string>{});
+            EXPECT_EQ(DialogOpen(), !byUser);
+            EXPECT_EQ(services.ProgramEnd.EndCalls, c.way == Way::End ? 1 : 0);
+            if (DialogOpen()) {
+                EXPECT_FALSE(FrmDbUpdate().Busy());
+                EXPECT_EQ(FrmDbUpdate().Label1.Caption(), "");
+                FrmDbUpdate().Unload();
+            }
+            ui::DestroyUnloadedForms();
+        }
+    }
+    // A later update from a sound server is installed.
+    server.Answers[DbFiles::ServerAirports] = {200, newAirports};
+    CheckFindsNewer();
+    FrmDbUpdate().CmndUpdate.Press();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Your Database has been updated!"});
 }
 
 // A server that misbehaves as real networks do: each answer leaves the installed database and version

@@ -1,6 +1,10 @@
 // The output editor's file commands: Save As and Open in plain and rich text, files that cannot be saved
 // or loaded, malformed rich text, and Delete only of a file the editor opened or saved.
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QToolButton>
 #include <fstream>
 #include <functional>
@@ -10,6 +14,21 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Files of `lines` characters at which the editor starts a line besides the line ends: U+FDD0 and U+FDD1
+// (taken by the text document for frame marks), U+0085 (next line), and U+FDD0 as rich text writes it.
+void WriteLineStartFiles(const TestFolder& folder, size_t lines) {
+    const auto repeated = [lines](std::string_view piece) {
+        std::string text;
+        for (size_t i = 0; i < lines; ++i)
+            text += piece;
+        return text;
+    };
+    std::ofstream(folder.File("fdd0.txt"), std::ios::binary) << repeated("\uFDD0");
+    std::ofstream(folder.File("fdd1.txt"), std::ios::binary) << repeated("\uFDD1");
+    std::ofstream(folder.File("nel.txt"), std::ios::binary) << repeated("\u0085");
+    std::ofstream(folder.File("fdd0.rtf"), std::ios::binary) << "{\\rtf1 " + repeated("\\u64976?") + "}";
+}
 
 TEST_F(OutputEditorTest, SaveAndOpenPlainAndRichText) {
     AppState.CurrentPage = "none";
@@ -28,7 +47,7 @@ TEST_F(OutputEditorTest, SaveAndOpenPlainAndRichText) {
     EXPECT_EQ(services_.FileDialog.Calls[1].Request.FileName, Path("abc.txt"));
     EXPECT_EQ(services_.FileDialog.Calls[1].Request.Filter,
               "Text Files (*.txt)|*.txt|Rich Text Files (*.rtf)|*.rtf");
-    EXPECT_FALSE(services_.FileDialog.Calls[1].Request.AskBeforeOverwrite);
+    EXPECT_TRUE(services_.FileDialog.Calls[1].Request.AskBeforeOverwrite);
 
     const std::string sheet = "Temperature..........  25 \u00BAC\r\n  caf\u00E9 \u20AC {braces} \\";
     struct Case {
@@ -83,7 +102,8 @@ TEST_F(OutputEditorTest, FailedSaveAsShowsTheMessageAndKeepsTheOldFile) {
     SaveAs(Path("kept.txt"));
     EXPECT_EQ(Bytes(Path("kept.txt")), "old contents\r\n");
     ASSERT_EQ(services_.MessageBox.Calls.size(), 1u);
-    EXPECT_EQ(services_.MessageBox.Calls[0].Text, "The file could not be saved.");
+    EXPECT_EQ(services_.MessageBox.Calls[0].Text,
+              "The file could not be saved.\n" + Path("kept.txt") + " (input/output error)");
     EXPECT_EQ(services_.MessageBox.Calls[0].Style, ui::MsgBoxStyle::OKOnly);
     EXPECT_EQ(services_.MessageBox.Calls[0].Title, "");
     EXPECT_EQ(Box().Text(), "new text");
@@ -186,14 +206,17 @@ TEST_F(OutputEditorTest, FilesThatCannotBeLoadedShowTheirPath) {
     for (size_t i = 0; i < lines; ++i)
         paragraphs += "\\par ";
     std::ofstream(Path("par.rtf"), std::ios::binary) << paragraphs + "end}";
+    WriteLineStartFiles(folder_, lines);
     for (const std::string& path :
          {folder_.Path(), std::string("/dev/null"), Path("big.txt"), Path("missing.txt"),
-          Path("line_ends.txt"), Path("crlf.txt"), Path("cr.txt"), Path("nul.txt"), Path("par.rtf")}) {
+          Path("line_ends.txt"), Path("crlf.txt"), Path("cr.txt"), Path("nul.txt"), Path("par.rtf"),
+          Path("fdd0.txt"), Path("fdd1.txt"), Path("nel.txt"), Path("fdd0.rtf")}) {
         SCOPED_TRACE(path);
         FormFileSave().mnuFileNew_Click();
         Open(path);
         EXPECT_EQ(Box().Text(), path + "\r\n\r\n");
-        EXPECT_EQ(FormFileSave().CurrentFile(), path);
+        // A file that could not be opened never becomes the editor's.
+        EXPECT_EQ(FormFileSave().CurrentFile(), "");
         EXPECT_EQ(FormFileSave().Panel1Text(), "File in Use: ");
         EXPECT_TRUE(services_.MessageBox.Calls.empty());
     }
@@ -213,9 +236,13 @@ TEST_F(OutputEditorTest, FilesAtTheLineBoundOpen) {
     std::ofstream(Path("line_ends.txt"), std::ios::binary) << std::string(lines, '\n');
     std::ofstream(Path("ten.txt"), std::ios::binary) << tenByteLines;
     std::ofstream(Path("tabs.txt"), std::ios::binary) << std::string(lines * 2, '\t') + "\n";
-    // Each LF shows as CR LF, and the opened text ends with five blanks.
+    WriteLineStartFiles(folder_, lines);
+    // Each LF shows as CR LF, and the opened text ends with five blanks; so does each paragraph the text
+    // document makes of U+FDD0 and U+FDD1.
     const std::pair<const char*, size_t> files[] = {
-        {"line_ends.txt", 2 * lines + 5}, {"ten.txt", 11 * lines + 5}, {"tabs.txt", 2 * lines + 2 + 5}};
+        {"line_ends.txt", 2 * lines + 5}, {"ten.txt", 11 * lines + 5}, {"tabs.txt", 2 * lines + 2 + 5},
+        {"fdd0.txt", 2 * lines + 5},      {"fdd1.txt", 2 * lines + 5}, {"fdd0.rtf", 2 * lines + 5},
+        {"nel.txt", 2 * lines + 5}};
     for (const auto& [name, characters] : files) {
         SCOPED_TRACE(name);
         Open(Path(name));
@@ -253,6 +280,82 @@ TEST_F(OutputEditorTest, TypeDescriptionMissingLeavesPanelAndText) {
     EXPECT_EQ(FormFileSave().Panel1Text(), "File in Use: " + Path("abc.txt"));
     EXPECT_EQ(FormFileSave().Panel2Text(), "File Type: ");
     EXPECT_EQ(Box().Text(), "abc");
+}
+
+// A refused file is never proposed as the name to save under, and Save As replaces a file only with a yes.
+TEST_F(OutputEditorTest, ARefusedFileIsNeitherProposedNorReplacedUnasked) {
+    AppState.CurrentPage = "none";
+    const std::string big(300000, 'x');
+    ASSERT_TRUE(WriteFileAtomic(Path("big.log"), big));
+    std::string lineStarts;
+    for (size_t i = 0; i < FormFileSaveForm::MaxOpenLines + 1; ++i)
+        lineStarts += "\uFDD0";
+    ASSERT_TRUE(WriteFileAtomic(Path("marks.txt"), lineStarts));
+    struct Case {
+        const char* name;
+        std::string before; // a file saved first, or none
+    };
+    const Case cases[] = {{"first thing", ""}, {"after a save", "mine.txt"}};
+    for (const Case& c : cases) {
+        for (const char* refused : {"big.log", "marks.txt"}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + refused);
+            services_.FileDialog.Calls.clear();
+            if (!c.before.empty()) SaveAs(Path(c.before));
+            Open(Path(refused));
+            EXPECT_EQ(FormFileSave().CurrentFile(), "");
+            SaveAs(""); // Cancel
+            const ui::FileDialogCall& saveAs = services_.FileDialog.Calls.back();
+            EXPECT_TRUE(saveAs.Save);
+            EXPECT_EQ(saveAs.Request.FileName, c.before.empty() ? "" : Path(c.before));
+            EXPECT_TRUE(saveAs.Request.AskBeforeOverwrite);
+            // Nor does Delete reach it.
+            FormFileSave().mnuFileDelete_Click();
+            EXPECT_EQ(Bytes(Path("big.log")), big);
+            EXPECT_EQ(Bytes(Path("marks.txt")), lineStarts);
+            FormFileSave().Unload();
+            ui::DestroyUnloadedForms();
+        }
+    }
+}
+
+// Every character at which the editor's text layout starts a line is counted by the line bound: the
+// characters of the Basic Multilingual Plane that it does not count, each after a letter, are laid out as
+// the editor lays out an opened file, and make one line.
+TEST_F(OutputEditorTest, TheLineBoundCountsEveryLineTheEditorLaysOut) {
+    AppState.CurrentPage = "none";
+    const auto utf8 = [](char32_t c) { return QString::fromUcs4(&c, 1).toStdString(); };
+    const auto laidOutLines = [](const std::string& text) {
+        Box().SetText(text);
+        QTextDocument* document = Box().Editor()->document();
+        document->documentLayout()->documentSize(); // lays the whole text out
+        size_t lines = 0;
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+            lines += static_cast<size_t>(block.layout()->lineCount());
+        return lines;
+    };
+    FormFileSave();
+    std::vector<char32_t> uncounted;
+    std::string all;
+    for (char32_t c = 1; c <= 0xFFFF; ++c) {
+        if ((c >= 0xD800 && c <= 0xDFFF) || FormFileSaveForm::LineBreakCount(utf8(c)) > 0) continue;
+        uncounted.push_back(c);
+        all += "a" + utf8(c);
+    }
+    ASSERT_GT(uncounted.size(), 60000u);
+    EXPECT_EQ(laidOutLines(all), 1u);
+    if (laidOutLines(all) != 1u) {
+        // Which of them start a line (the first few).
+        int told = 0;
+        for (const char32_t c : uncounted) {
+            if (told == 10) break;
+            if (laidOutLines("a" + utf8(c) + "b") == 1u) continue;
+            ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(c) << " starts a line uncounted";
+            ++told;
+        }
+    }
+    // The bound's own characters are counted once each, a CR LF once.
+    EXPECT_EQ(FormFileSaveForm::LineBreakCount("a\r\nb\rc\nd\u2028e\u2029f\uFDD0g\uFDD1h\u0085i\x01j\tk"),
+              9u);
 }
 
 } // namespace

@@ -80,7 +80,8 @@ TEST_F(EditorFilesTest, SaveAsOntoAReadOnlyFileFailsAndLeavesTextAndMode) {
     EXPECT_EQ(Bytes(Path("readonly.txt")), "kept\r\n");
     EXPECT_EQ(Mode(Path("readonly.txt")), 0444u);
     ASSERT_EQ(services_.MessageBox.Calls.size(), 1u);
-    EXPECT_EQ(services_.MessageBox.Calls[0].Text, "The file could not be saved.");
+    EXPECT_EQ(services_.MessageBox.Calls[0].Text,
+              "The file could not be saved.\n" + Path("readonly.txt") + " (read-only)");
     EXPECT_EQ(Box().Text(), "new text");
     EXPECT_EQ(FormFileSave().Panel2Text(), "File Type: ");
     // Nothing was left beside it.

@@ -180,7 +180,10 @@ TEST_F(AirportDataCommandsTest, CancelDoesNothingAndAFailedSaveIsReported) {
         SaveTakeoffAirportData(page_.TextInfo(1), page_.Text1);
     }
     ASSERT_EQ(services_.MessageBox.Calls.size(), 2u);
-    EXPECT_EQ(services_.MessageBox.Calls[0].Text, "The airport data file could not be saved.");
+    EXPECT_EQ(services_.MessageBox.Calls[0].Text,
+              "The airport data file could not be saved.\n" + Path("blocked.a3c") + " (write error)");
+    EXPECT_EQ(services_.MessageBox.Calls[1].Text, "The airport data file could not be saved.\n" +
+                                                      Path("no/such/folder.a3c") + " (folder not found)");
     EXPECT_EQ(ReadWholeFile(Path("old.a3c")), "old");
 }
 

@@ -222,7 +222,9 @@ TEST_F(WBSwitchTest, AFailedConfigurationSaveKeepsTheLoadingForTheNextVisit) {
     services.FileSystem.FailWrites = true;
     Form1WB().mnuTakeoff.Press();
     ASSERT_EQ(services.MessageBox.Calls.size(), 1u);
-    EXPECT_EQ(services.MessageBox.Calls[0].Text, "The weight and balance configuration could not be saved.");
+    EXPECT_EQ(services.MessageBox.Calls[0].Text,
+              "The weight and balance configuration could not be saved.\n" + folder_.File("WBconfig01.txt") +
+                  " (input/output error)");
     EXPECT_TRUE(Form1T().Visible());
     EXPECT_EQ(Lines("WBconfig01.txt"), config);
 

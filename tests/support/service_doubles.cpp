@@ -129,9 +129,9 @@ FileOutcome FileSystemDouble::FlushToDisk(const std::string& path) {
     if (failure != FlushFailures.end()) return failure->second;
     return QtFileSystem::FlushToDisk(path);
 }
-bool FileSystemDouble::WriteFile(const std::string& path, const std::string& contents) {
+FileOutcome FileSystemDouble::WriteFile(const std::string& path, const std::string& contents) {
     Written.push_back(path);
-    return !FailWrites && QtFileSystem::WriteFile(path, contents);
+    return FailWrites ? FileOutcome::IoError : QtFileSystem::WriteFile(path, contents);
 }
 std::string FileSystemDouble::TypeDescription(const std::string& path) {
     return FailTypeDescriptions ? "" : QtFileSystem::TypeDescription(path);

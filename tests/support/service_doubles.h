@@ -79,7 +79,9 @@ class PrinterDouble : public PrinterService {
 class HttpDouble : public HttpService {
   public:
     HttpResponse Get(const std::string& url, const HttpFetchRules& rules) override;
+    void Cancel() override { ++CancelCalls; }
     std::vector<std::string> Urls;
+    int CancelCalls = 0;
     // Answers by address; an unknown address answers a failure with status 404.
     std::map<std::string, HttpResponse> Responses;
 };
@@ -103,7 +105,7 @@ class FileSystemDouble : public QtFileSystem {
     std::vector<std::string> Drives() override { return DriveList; }
     bool CopyFile(const std::string& from, const std::string& to) override;
     bool RemoveFile(const std::string& path) override;
-    bool WriteFile(const std::string& path, const std::string& contents) override;
+    FileOutcome WriteFile(const std::string& path, const std::string& contents) override;
     std::string TypeDescription(const std::string& path) override;
     std::vector<std::string> DriveList;
     std::vector<std::string> Removed;

@@ -315,7 +315,8 @@ TEST_F(Form1WBPage, SaveAndLoadCurrentSettingsRestoreThePage) {
     std::filesystem::create_directories(Path("WBconfig01.txt") + "/inside");
     EXPECT_FALSE(again.SaveCurrentSettings());
     EXPECT_EQ(Messages(),
-              std::vector<std::string>{"The weight and balance configuration could not be saved."});
+              std::vector<std::string>{"The weight and balance configuration could not be saved.\n" +
+                                       Path("WBconfig01.txt") + " (write error)"});
     EXPECT_TRUE(std::filesystem::is_directory(Path("WBconfig01.txt")));
 }
 

@@ -372,7 +372,8 @@ TEST_F(WBEditorTest, FailedSaveKeepsTheEditorOpenAndWBDataAsItWas) {
     editor.TextBOW.SetText("14000");
     editor.CommandDone.Press();
     EXPECT_EQ(Messages(),
-              std::vector<std::string>{"The weight and balance configuration could not be saved."});
+              std::vector<std::string>{"The weight and balance configuration could not be saved.\n" +
+                                       Path("WBconfig01.txt") + " (write error)"});
     EXPECT_TRUE(FormWBconfigIsLoaded());
     EXPECT_FALSE(Form1WB().Enabled());
     EXPECT_EQ(editor.NameSeat1(2).Text(), "Renamed");

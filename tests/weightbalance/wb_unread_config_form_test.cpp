@@ -21,6 +21,7 @@
 #include "shell/page_settings.h"
 #include "shell/splash_forms_form.h"
 #include "shell/startup.h"
+#include "support/as_unprivileged_user.h"
 #include "support/service_doubles.h"
 #include "wb_form_support.h"
 #include "weightbalance/form1wb_form.h"
@@ -34,53 +35,6 @@ namespace {
 template <class T> void UnloadIfLoaded() {
     if (T* form = ui::FormSlot<T>::Peek()) form->Unload();
 }
-
-// The tests run as the superuser, whom no mode bits stop. For its lifetime this runs the process as the
-// unprivileged user nobody, so that a file of mode 000 cannot be read; it changes nothing for a test run
-// by another user. The effective ids are set back when it ends, whatever the test found.
-class AsUnprivilegedUser {
-  public:
-    AsUnprivilegedUser() {
-        if (::geteuid() != 0) {
-            active_ = true;
-            return;
-        }
-        const passwd* nobody = ::getpwnam("nobody");
-        if (nobody == nullptr) return;
-        uid_ = nobody->pw_uid;
-        gid_ = nobody->pw_gid;
-    }
-    ~AsUnprivilegedUser() { Leave(); }
-    // Whether there is such a user.
-    bool Available() const { return active_ || uid_ != 0; }
-    // The folder and its files are given to that user, so that it may write them as their owner does.
-    void Own(const std::string& folder) const {
-        if (uid_ == 0) return;
-        ASSERT_EQ(::chown(folder.c_str(), uid_, gid_), 0);
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-            ASSERT_EQ(::chown(entry.path().c_str(), uid_, gid_), 0);
-    }
-    void Enter() {
-        if (active_ || uid_ == 0) return;
-        ASSERT_EQ(::setegid(gid_), 0);
-        ASSERT_EQ(::seteuid(uid_), 0);
-        active_ = true;
-        switched_ = true;
-    }
-    void Leave() {
-        if (!switched_) return;
-        EXPECT_EQ(::seteuid(0), 0);
-        EXPECT_EQ(::setegid(0), 0);
-        switched_ = false;
-        active_ = false;
-    }
-
-  private:
-    uid_t uid_ = 0;
-    gid_t gid_ = 0;
-    bool active_ = false;
-    bool switched_ = false;
-};
 
 // The running program, started in the page test's folder.
 class WBUnreadConfigTest : public WBPageTest {
@@ -404,6 +358,64 @@ TEST_F(WBUnreadCountTest, TheOriginalConfigurationTakesAnUnreadableCountFromTheE
     EXPECT_EQ(SplitLines(*ReadWholeFile(Path("WBconfig02.txt")))[WBconfigLine::NumSeats - 1], "18");
     EXPECT_EQ(WBData.NumSeats, 18);
     EXPECT_FALSE(page.Unreadable().Any());
+}
+
+TEST_F(WBUnreadConfigTest, LinesAfterTheLastAreKeptByteForByteByEverySave) {
+    const std::string shipped = *ReadWholeFile(ConfigPath());
+    // The bytes after line 111 of a file, and its first 111 lines.
+    const auto split = [](const std::string& bytes) {
+        size_t at = 0;
+        for (int line = 0; line < WBconfigLineCount && at != std::string::npos; ++line) {
+            at = bytes.find('\n', at);
+            if (at != std::string::npos) ++at;
+        }
+        if (at == std::string::npos) at = bytes.size();
+        return std::pair{bytes.substr(0, at), bytes.substr(at)};
+    };
+    ASSERT_EQ(split(shipped).second, "");
+    // Lines no reader takes: notes, a blank line, quotes, a tab, bytes that are no UTF-8 and a lone CR.
+    std::string thousand;
+    for (int line = 1; line <= 1000; ++line)
+        thousand +=
+            "\"note " + std::to_string(line) + "\",\t\xE9\xFF x\rY" + std::string(line % 7, ' ') + "\r\n";
+    const struct {
+        const char* what;
+        std::string extra;
+    } cases[] = {
+        {"no extra line", ""},
+        {"three extra lines", "\"Reg D-ABCD\"\r\n\r\n170.5\r\n"},
+        {"a thousand extra lines", thousand},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_LT(shipped.size() + c.extra.size(), MaxRecordFileBytes);
+        ASSERT_TRUE(WriteFileAtomic(ConfigPath(), shipped + c.extra));
+        Start();
+        EXPECT_EQ(Messages(), std::vector<std::string>{});
+        TypeLoading();
+        Form1WB().mnuTakeoff.Press();
+        EXPECT_TRUE(Form1T().Visible());
+        EXPECT_EQ(Messages(), std::vector<std::string>{});
+        const auto [lines, extra] = split(Standing());
+        EXPECT_EQ(extra, c.extra);
+        EXPECT_NE(lines.find("\"185\""), std::string::npos);
+        EXPECT_NE(lines.find("\"1500\""), std::string::npos);
+
+        Form1T().mnuWB.Press();
+        Form1WB().TextSeat1(2).SetText("190");
+        Form1WB().mnuFileExit.Press();
+        EXPECT_EQ(services.ProgramEnd.EndCalls, 1);
+        EXPECT_EQ(Messages(), std::vector<std::string>{});
+        EXPECT_EQ(split(Standing()).second, c.extra);
+        EXPECT_NE(split(Standing()).first.find("\"190\""), std::string::npos);
+
+        // The editor's Save writes the file anew, and keeps them as well.
+        Start();
+        Form1WB().mnuWBconfig.Press();
+        FormWBconfig().CommandDone.Press();
+        EXPECT_EQ(split(Standing()).second, c.extra);
+        Messages();
+    }
 }
 
 } // namespace

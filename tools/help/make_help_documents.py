@@ -248,6 +248,9 @@ DOCUMENTS["dvbh04.hlp"] = ("Weight and balance", [
           "so, and the loading you typed is shown again when you come back. Only the editor's **Save**, "
           "with every value entered, writes it anew. A missing file is written with the loading and empty "
           "values, for the editor to fill in."),
+    ("p", "Lines after the configuration's 111 lines (notes of your own, say) are read by nothing and "
+          "kept: every save writes them back after line 111 as they were. When a save fails, a message "
+          "names the file and why (disk full, read-only, permission denied), and the old file stays."),
     ("h", "Keys and scrolling"),
     ("li", "The boxes take whole pounds (a minus sign only in seat station 6 and baggage station 6). "
            "**Enter** moves to the next box and from the last fuel box to **Go**; the **Up** and **Down** "
@@ -316,8 +319,9 @@ DOCUMENTS["dvbh06.hlp"] = ("File saving", [
           "whatever choice the page shows."),
     ("li", "**File > Save Airport Data** (takeoff page) writes the file under the name you give (a name "
            "without an extension gets //.a3c//); an "
-           "existing file of that name is replaced. If the file cannot be written, a message says so and "
-           "the old file stays as it was."),
+           "existing file of that name is replaced. If the file cannot be written, a message names it and "
+           "why (disk full, read-only, permission denied, folder not found) and the old file stays as it "
+           "was."),
     ("li", "**File > Open** (takeoff page) fills every box from the file."),
     ("li", "**File > Open** (landing page) takes the airport name, elevation, runway, altimeter setting "
            "and temperature."),
@@ -326,10 +330,13 @@ DOCUMENTS["dvbh06.hlp"] = ("File saving", [
     ("h", "Worksheets"),
     ("p", "The output editor (**File > Print/Save Output**) saves its text as plain text or as rich text:"),
     ("li", "**Save As**: a name ending in //.rtf// (in lower case) is saved as rich text (fonts, bold, "
-           "colours); any other name as plain text. If the file cannot be written, a message says so and "
-           "the old file stays as it was."),
+           "colours); any other name as plain text. An existing file is replaced only after you say yes. If "
+           "the file cannot be written, a message names it and why (disk full, read-only, permission "
+           "denied) and the old file stays as it was."),
     ("li", "**Open** opens a text or rich-text file of up to 256 KiB and 20,000 lines (a rich-text "
-           "file shows its words only); **New** starts an empty document; **Delete** deletes the file in use after asking."),
+           "file shows its words only); a larger file is refused, shows only its name, and never becomes "
+           "the file in use: **Save As** does not propose it and **Delete** leaves it. **New** starts an "
+           "empty document; **Delete** deletes the file in use after asking."),
     ("li", "Every text is shown in the worksheet's fixed-pitch font, and lines do not wrap: scroll "
            "sideways to see a long line. A file that is read-only for you is neither replaced by **Save "
            "As** nor removed by **Delete**; saving onto a link writes the file it points to."),
@@ -355,8 +362,9 @@ DOCUMENTS["dvbh07.hlp"] = ("Airport database", [
            "and slope and the airport's identifier and name go into the page at once."),
     ("li", "**Done** keeps them; **Cancel** puts the page's boxes back as they were."),
     ("p", "A field longer than 255 characters is cut and ends in \u201c...\u201d. When the installed "
-          "database files are missing or damaged, the lookup says \u201cThe airport database could not "
-          "be read.\u201d; an update or a CD import installs a sound database again."),
+          "database files are missing or damaged (an empty runway file, or the airport and runway files "
+          "swapped, among them), the lookup says \u201cThe airport database could not be read.\u201d; an "
+          "update or a CD import installs a sound database again."),
     ("p", "The database is a reference only. Always check the runway data against current aeronautical "
           "publications and NOTAMs."),
     ("h", "Updating the database"),
@@ -372,6 +380,10 @@ DOCUMENTS["dvbh07.hlp"] = ("Airport database", [
           "fails on the way, the installed database stays in use unchanged and the next check offers the "
           "update again. An update cut short by a crash or a power cut is finished or undone at the next "
           "start."),
+    ("p", "While a check or an update waits for the server, **Cancel** or the dialog's close button stops "
+          "it at once: \u201cThe update was cancelled. The database was not changed.\u201d, and the dialog "
+          "closes; the installed database stays as it was. The rest of the program waits until the "
+          "transfer ends or is cancelled; ending the program stops it too."),
     ("p", "The update server's address is the first line of the file DbUpdate.txt in the program folder "
           "(as shipped, a server on this computer: address 127.0.0.1, port 8765). A CD is looked for on the "
           "removable and optical drives; further lines of DbUpdate.txt can name folders to use instead."),
