@@ -201,15 +201,21 @@ TEST_F(WindowManagerTest, PageComesBackToThePixelOnEveryScreen) {
             Form1T().SetTop(ui::PixelsToTwips(place.y()));
             const Placed before = Settled(Form1T());
             ASSERT_TRUE(area.contains(before.frame));
-            Form1T().mnuWB.Press();
-            ASSERT_TRUE(Form1WB().Visible());
-            const Placed wb = Settled(Form1WB());
-            EXPECT_TRUE(area.contains(wb.frame)) << wb.frame.x() << "," << wb.frame.y();
-            Form1WB().mnuTakeoff.Press();
-            ASSERT_TRUE(Form1T().Visible());
-            const Placed back = Settled(Form1T());
-            EXPECT_EQ(back.frame.topLeft(), before.frame.topLeft());
-            EXPECT_EQ(back.client.topLeft(), before.client.topLeft());
+            // Two visits, each once the place given is forgotten and the window system's word counts: the
+            // page that comes back was made anew, placed before it was shown.
+            for (int trip = 1; trip <= 2; ++trip) {
+                SCOPED_TRACE("trip " + std::to_string(trip));
+                QTest::qWait(2500);
+                Form1T().mnuWB.Press();
+                ASSERT_TRUE(Form1WB().Visible());
+                const Placed wb = Settled(Form1WB());
+                EXPECT_TRUE(area.contains(wb.frame)) << wb.frame.x() << "," << wb.frame.y();
+                Form1WB().mnuTakeoff.Press();
+                ASSERT_TRUE(Form1T().Visible());
+                const Placed back = Settled(Form1T());
+                EXPECT_EQ(back.frame.topLeft(), before.frame.topLeft());
+                EXPECT_EQ(back.client.topLeft(), before.client.topLeft());
+            }
         }
     }
 }
