@@ -46,12 +46,28 @@ Placed Settled(const ui::Form& form) {
         },
         3000);
     const QWindow* handle = window->windowHandle();
+    // Settled: the same for half a second.
     QRect last;
-    for (int i = 0; i < 20 && last != handle->frameGeometry(); ++i) {
+    int still = 0;
+    for (int i = 0; i < 40 && still < 5; ++i) {
+        still = last == handle->frameGeometry() ? still + 1 : 0;
         last = handle->frameGeometry();
         QTest::qWait(100);
     }
     return {handle->frameGeometry(), handle->geometry()};
+}
+
+// Whether the window's frame comes to stand at place within a few seconds (a loaded machine keeps the
+// window manager waiting): at a scale factor other than 1, within the pixel that rounding may add.
+bool StandsAt(const ui::Form& form, QPoint place) {
+    const QMainWindow* window = form.Window();
+    return QTest::qWaitFor(
+        [&] {
+            const QWindow* handle = window->windowHandle();
+            return window->isVisible() && handle && handle->frameGeometry() != handle->geometry() &&
+                   (handle->framePosition() - place).manhattanLength() <= 2;
+        },
+        5000);
 }
 
 class WindowManagerTest : public ::testing::Test {
@@ -199,6 +215,7 @@ TEST_F(WindowManagerTest, PageComesBackToThePixelOnEveryScreen) {
                          std::to_string(place.y()));
             Form1T().SetLeft(ui::PixelsToTwips(place.x()));
             Form1T().SetTop(ui::PixelsToTwips(place.y()));
+            ASSERT_TRUE(StandsAt(Form1T(), place));
             const Placed before = Settled(Form1T());
             ASSERT_TRUE(area.contains(before.frame));
             // Two visits, each once the place given is forgotten and the window system's word counts: the
@@ -212,6 +229,7 @@ TEST_F(WindowManagerTest, PageComesBackToThePixelOnEveryScreen) {
                 EXPECT_TRUE(area.contains(wb.frame)) << wb.frame.x() << "," << wb.frame.y();
                 Form1WB().mnuTakeoff.Press();
                 ASSERT_TRUE(Form1T().Visible());
+                EXPECT_TRUE(StandsAt(Form1T(), place));
                 const Placed back = Settled(Form1T());
                 EXPECT_EQ(back.frame.topLeft(), before.frame.topLeft());
                 EXPECT_EQ(back.client.topLeft(), before.client.topLeft());
