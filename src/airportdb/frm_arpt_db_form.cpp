@@ -165,7 +165,8 @@ void FrmArptDBForm::ObojiID(const AirportReport& report) {
 }
 
 void FrmArptDBForm::RecalcHeight(int16_t count) {
-    const int work = static_cast<int>(std::lround(ui::Services().Screen->WorkAreaHeightTwips()));
+    // The work area of the screen the lookup stands on, which need not start at the desktop's top.
+    const int work = ui::Services().Screen->WorkArea(*this).Bottom();
     SetHeight(count == 0 ? 7000 : work - Top() - 400);
     sizedHeight_ = Height();
     RTBox1.SetHeight(std::max(0, work - Top() - RTBox1.Top() - 830));

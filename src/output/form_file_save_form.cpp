@@ -193,7 +193,9 @@ void FormFileSaveForm::SetStatus(const std::string& panel1, const std::string& p
 }
 
 void FormFileSaveForm::Form_Load() {
-    Move(200, 0, 9200, 10000);
+    // At the top of the screen of the page that opens it.
+    const ui::TwipsRect screen = ui::Services().Screen->ScreenArea(*this);
+    Move(screen.Left + 200, screen.Top, 9200, 10000);
     RichTextBox1.SetParagraphIndents(Indent, Indent);
     RichTextBox1.SetSelStart(0);
     RichTextBox1.SetSelLength(0);

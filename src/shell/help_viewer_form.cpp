@@ -44,15 +44,15 @@ void FormHelp1Form::Build() {
 }
 
 void FormHelp1Form::Form_Load() {
-    int screenWidth = ui::Services().Screen->WidthTwips();
-    int screenHeight = ui::Services().Screen->HeightTwips();
-    if (Width() > screenWidth) {
-        SetWidth(static_cast<int>(0.95 * screenWidth));
-        SetLeft(0);
+    // The screen of the page that opens the viewer.
+    const ui::TwipsRect screen = ui::Services().Screen->ScreenArea(*this);
+    if (Width() > screen.Width) {
+        SetWidth(static_cast<int>(0.95 * screen.Width));
+        SetLeft(screen.Left);
     }
-    if (Height() > screenHeight) {
-        SetHeight(static_cast<int>(0.9 * screenHeight));
-        SetTop(0);
+    if (Height() > screen.Height) {
+        SetHeight(static_cast<int>(0.9 * screen.Height));
+        SetTop(screen.Top);
     }
     RTBox1.SetText(" Help will be available soon.");
     PositionRTBox1();

@@ -93,8 +93,9 @@ void FormLicenceForm::Build() {
     Window()->setFixedSize(ui::TwipsToPixels(width), ui::TwipsToPixels(height));
     ui::ScreenService* screen = ui::Services().Screen;
     if (screen) {
-        SetLeft((screen->WidthTwips() - width) / 2);
-        SetTop((screen->HeightTwips() - height) / 2);
+        const ui::TwipsRect area = screen->ScreenArea(*this);
+        SetLeft(area.Left + (area.Width - width) / 2);
+        SetTop(area.Top + (area.Height - height) / 2);
     }
     BuildLook(0, 0);
     Check1.Click = [this] { Check1_Click(); };

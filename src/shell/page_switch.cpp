@@ -1,6 +1,7 @@
 // The page table, page switching and the pages' close checks.
 #include "shell/page_switch.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "base/shared_state.h"
@@ -16,9 +17,12 @@ namespace {
 
 // A name that is no page's opens the weight-and-balance page.
 constexpr PageRow Pages[] = {
-    {PageName::Takeoff, []() -> ui::Form& { return Form1T(); }, &ui::FormSlot<Form1TForm>::IsVisible, false},
-    {PageName::Landing, []() -> ui::Form& { return Form1L(); }, &ui::FormSlot<Form1LForm>::IsVisible, false},
-    {PageName::WB, []() -> ui::Form& { return Form1WB(); }, &ui::FormSlot<Form1WBForm>::IsVisible, true},
+    {PageName::Takeoff, []() -> ui::Form& { return Form1T(); }, &ui::FormSlot<Form1TForm>::IsVisible,
+     &ui::FormSlot<Form1TForm>::IsLoaded, false},
+    {PageName::Landing, []() -> ui::Form& { return Form1L(); }, &ui::FormSlot<Form1LForm>::IsVisible,
+     &ui::FormSlot<Form1LForm>::IsLoaded, false},
+    {PageName::WB, []() -> ui::Form& { return Form1WB(); }, &ui::FormSlot<Form1WBForm>::IsVisible,
+     &ui::FormSlot<Form1WBForm>::IsLoaded, true},
 };
 
 // What the last settings write of a switch collected when it could not write the file. Reading the old
@@ -43,43 +47,81 @@ void ReadSettingsAfterSwitch() {
         ReadSettings();
 }
 
+// Where the page stored last stood, in twips as its frame stands: `FormTop` and `FormLeft` hold a page on
+// a second screen at their 16-bit limits, and the page loaded there would stand elsewhere. Kept with the
+// hand-over position it was stored with, and used only while that position is still the one handed over.
+struct KeptPlace {
+    int Left = 0;
+    int Top = 0;
+    int16_t FormLeft = 0;
+    int16_t FormTop = 0;
+};
+std::optional<KeptPlace>& StoredPlace() {
+    static std::optional<KeptPlace> place;
+    return place;
+}
+
 void StorePosition(const ui::Form& source) {
     AppState.FormTop = TwipsToFormPosition(source.Top());
     AppState.FormLeft = TwipsToFormPosition(source.Left());
+    StoredPlace() = KeptPlace{source.Left(), source.Top(), AppState.FormLeft, AppState.FormTop};
 }
 
-void SwitchBetweenPages(ui::Form& source, ui::Form& target, const char* targetName) {
-    StorePosition(source);
+// Places a page at the position handed over, exactly where the page stored stood.
+void PlaceAtStoredPosition(ui::Form& page) {
+    const std::optional<KeptPlace>& place = StoredPlace();
+    if (place && place->FormLeft == AppState.FormLeft && place->FormTop == AppState.FormTop) {
+        page.SetTop(place->Top);
+        page.SetLeft(place->Left);
+    } else {
+        page.SetTop(AppState.FormTop);
+        page.SetLeft(AppState.FormLeft);
+    }
+}
+
+// The page of row, loaded when needed: a page loaded here stands where the page stored stood.
+ui::Form& PageAtStoredPosition(const PageRow& row) {
+    const bool loaded = row.IsLoaded();
+    ui::Form& page = row.Form();
+    if (!loaded) PlaceAtStoredPosition(page);
+    return page;
+}
+
+void SwitchBetweenPages(const PageRow& source, const PageRow& target) {
+    StorePosition(source.Form());
     WriteSettingsForSwitch();
-    target.Show();
-    source.Hide();
+    PageAtStoredPosition(target).Show();
+    source.Form().Hide();
     ReadSettingsAfterSwitch();
-    AppState.CurrentPage = targetName;
+    AppState.CurrentPage = target.Name;
 }
 
 // From a performance page to the weight-and-balance page. The settings are written first, so that the
 // read after the source's unload brings back what was typed there.
-void SwitchToWBPage(ui::Form& source) {
-    StorePosition(source);
+void SwitchToWBPage(const PageRow& source) {
+    StorePosition(source.Form());
     WriteSettingsForSwitch();
     Form1WBForm& page = Form1WB();
     page.Show();
-    page.SetTop(AppState.FormTop);
-    page.SetLeft(AppState.FormLeft);
+    PlaceAtStoredPosition(page);
     // The weight-and-balance page is visible: the source's close check lets the program go on.
-    source.Unload();
+    source.Form().Unload();
     ReadSettingsAfterSwitch();
-    // The settings read has loaded the source anew: it gets its caption and identification bar back.
+    // The settings read has loaded the source anew: it gets its caption and identification bar back,
+    // and stands where it stood, for the switch back.
     ShowPageIdentity();
+    if (source.IsLoaded()) PlaceAtStoredPosition(source.Form());
     AppState.CurrentPage = PageName::WB;
 }
 
-// Back from the weight-and-balance page, which has stored its position and saved its configuration.
-void SwitchFromWBPage(ui::Form& target, const char* targetName) {
-    target.Show();
+// Back from the weight-and-balance page, which has stored its position and saved its configuration. A
+// page shown again stands where it was; a page loaded now, where the weight-and-balance page stood.
+void SwitchFromWBPage(const PageRow& target) {
+    StorePosition(Form1WB());
+    PageAtStoredPosition(target).Show();
     Form1WB().Unload();
     ReadSettingsAfterSwitch();
-    AppState.CurrentPage = targetName;
+    AppState.CurrentPage = target.Name;
 }
 
 } // namespace
@@ -113,11 +155,11 @@ void SwitchToPage(const std::string& fromPage, const std::string& toPage) {
     const PageRow* target = FindPage(toPage);
     if (!source || !target || source == target) return;
     if (toPage == PageName::WB)
-        SwitchToWBPage(source->Form());
+        SwitchToWBPage(*source);
     else if (fromPage == PageName::WB)
-        SwitchFromWBPage(target->Form(), target->Name);
+        SwitchFromWBPage(*target);
     else
-        SwitchBetweenPages(source->Form(), target->Form(), target->Name);
+        SwitchBetweenPages(*source, *target);
 }
 
 void PageClosing(const std::string& pageName) {

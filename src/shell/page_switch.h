@@ -16,6 +16,8 @@ struct PageRow {
     ui::Form& (*Form)();
     // Whether the page is loaded and shown; asking does not load it.
     bool (*IsVisible)();
+    // Whether the page is loaded; asking does not load it.
+    bool (*IsLoaded)();
     // The splash screen opens this page when `CurrentPage` names no page of the table.
     bool ForOtherNames;
 };

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ui/controls.h"
+#include "ui/screens.h"
 #include "ui/tab_stops.h"
 
 namespace ui {
@@ -95,12 +96,10 @@ QSize FrameSizeOf(const QWidget* window) {
     return window->size();
 }
 
-// A frame placed by the program lies inside the work area (the screen less its panels) of the screen
-// under its title bar, or of the main screen when the title bar is on none: moved left and up as far
-// as needed to show it whole, and, larger than the area, with its title bar and left edge inside.
-QPoint KeepFrameInWorkArea(QPoint position, QSize frame) {
-    QScreen* screen = QGuiApplication::screenAt(position + QPoint(frame.width() / 2, 0));
-    if (!screen) screen = QGuiApplication::primaryScreen();
+// A frame placed by the program lies inside the work area of its screen (the screen less its panels):
+// moved left and up as far as needed to show it whole, and, larger than the area, with its title bar and
+// left edge inside.
+QPoint KeepFrameInWorkArea(QPoint position, QSize frame, const QScreen* screen) {
     if (!screen) return position;
     const QRect area = screen->availableGeometry();
     position.setX(std::min(position.x(), area.right() + 1 - frame.width()));
@@ -259,12 +258,15 @@ void Form::SetEnabled(bool enabled) {
 // the window at that place, the place given is the window's position.
 QPoint Form::FramePosition() const {
     if (pendingFrame_) return *pendingFrame_;
-    return window_->frameGeometry().topLeft();
+    return ReportedFrame(window_).topLeft();
 }
 
-void Form::PlaceFrame(QPoint position) {
+void Form::PlaceFrame(QPoint position, QScreen* screen) {
     placed_ = true;
-    position = KeepFrameInWorkArea(position, FrameSizeOf(window_));
+    const QSize frame = FrameSizeOf(window_);
+    if (!screen) screen = ScreenOfFrame(position, frame);
+    placedScreen_ = screen;
+    position = KeepFrameInWorkArea(position, frame, screen);
     pendingFrame_ = position;
     ++placements_;
     if (window_->testAttribute(Qt::WA_WState_Created) && window_->windowHandle()) {
@@ -289,9 +291,12 @@ void Form::ResizeWindow(QSize size) {
 }
 
 bool Form::KeepPlacedFrameInWorkArea() {
-    if (!pendingFrame_ || KeepFrameInWorkArea(*pendingFrame_, FrameSizeOf(window_)) == *pendingFrame_)
-        return false;
-    PlaceFrame(*pendingFrame_);
+    if (!pendingFrame_) return false;
+    // The screen it was placed on, while that screen is still there.
+    QScreen* screen =
+        placedScreen_ ? placedScreen_.data() : ScreenOfFrame(*pendingFrame_, FrameSizeOf(window_));
+    if (KeepFrameInWorkArea(*pendingFrame_, FrameSizeOf(window_), screen) == *pendingFrame_) return false;
+    PlaceFrame(*pendingFrame_, screen);
     return true;
 }
 
@@ -304,7 +309,7 @@ void Form::FrameMoved(bool fromWindowSystem) {
     // The window system has framed the window: its frame may reach further than was known at placing.
     if (fromWindowSystem && window_->isVisible() && KeepPlacedFrameInWorkArea()) return;
     if (pendingFrame_ && fromWindowSystem && window_->isVisible() &&
-        window_->frameGeometry().topLeft() == *pendingFrame_)
+        ReportedFrame(window_).topLeft() == *pendingFrame_)
         pendingFrame_.reset();
 }
 
@@ -322,11 +327,12 @@ void Form::KeepAboveOpener(QWidget* opener) {
 
 void Form::CentreOverOpener(QWidget* opener) {
     if (!opener || opener == window_ || !opener->isVisible()) return;
-    const QRect over = opener->frameGeometry();
+    const QRect over = ReportedFrame(opener);
     // The opener's frame stands for this window's, which is not known before it is shown.
     const QSize frame = window_->size() + (over.size() - opener->geometry().size());
     const QPoint centred = over.center() - QPoint(frame.width() / 2, frame.height() / 2);
-    PlaceFrame(centred);
+    // On the opener's screen, even where a tall window's title bar would come above it.
+    PlaceFrame(centred, ScreenOfWindow(opener));
 }
 
 int Form::Left() const {
@@ -362,6 +368,13 @@ int Form::ScaleWidth() const {
 }
 int Form::ScaleHeight() const {
     return PixelsToTwips(Client()->height());
+}
+
+QScreen* Form::Screen() const {
+    if (pendingFrame_ && placedScreen_) return placedScreen_;
+    if (window_->isVisible()) return ScreenOfWindow(window_);
+    if (placed_) return ScreenOfFrame(FramePosition(), FrameSizeOf(window_));
+    return ScreenOfWindow(OpenerWindow());
 }
 
 int Form::GetWindowState() const {

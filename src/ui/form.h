@@ -10,6 +10,7 @@
 
 class QMainWindow;
 class QMenuBar;
+class QScreen;
 class QWidget;
 
 namespace ui {
@@ -69,6 +70,9 @@ class Form {
     // The client area in twips, below the menu bar.
     int ScaleWidth() const;
     int ScaleHeight() const;
+    // The screen the window stands on, or will stand on when shown: the one under its title bar where it
+    // was placed or stands; a window neither placed nor shown, the screen of the window that opens it.
+    QScreen* Screen() const;
     int GetWindowState() const;
     void SetWindowState(int state);
 
@@ -99,7 +103,8 @@ class Form {
     // The frame's top-left corner in pixels: where it was placed last, until the window system has put
     // it there, else where the window system reports it.
     QPoint FramePosition() const;
-    void PlaceFrame(QPoint position);
+    // Places the frame inside the work area of screen, or, without one, of the screen under its title bar.
+    void PlaceFrame(QPoint position, QScreen* screen = nullptr);
     // Qt hands a resized window's position to the window system as that of its client area, from the
     // frame it knows: a frame placed but not yet reported stays where it was placed.
     void ResizeWindow(QSize size);
@@ -121,6 +126,8 @@ class Form {
     // Placed by the program (not left to the window system's or the opener's placement).
     bool placed_ = false;
     std::optional<QPoint> pendingFrame_;
+    // The screen whose work area holds the frame placed last.
+    QPointer<QScreen> placedScreen_;
     int placements_ = 0;
     std::function<void()> release_;
 };

@@ -17,6 +17,8 @@ class QWidget;
 
 namespace ui {
 
+class Form;
+
 // Buttons and icon of a message box, added together: MsgBoxStyle::YesNo + MsgBoxStyle::Question.
 namespace MsgBoxStyle {
 constexpr int OKOnly = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5;
@@ -63,13 +65,25 @@ class ProgramEndService {
     virtual void End() = 0;
 };
 
+// A rectangle on the desktop in twips; a screen other than the main one may start away from 0, 0.
+struct TwipsRect {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    int Right() const { return Left + Width; }
+    int Bottom() const { return Top + Height; }
+};
+
+// The metrics of the screen a window stands on, or will stand on when shown (Form::Screen): a window
+// neither placed nor shown takes the screen of the window that opens it. Never the main screen for its
+// own sake: with several monitors a page may stand on any of them.
 class ScreenService {
   public:
     virtual ~ScreenService() = default;
-    virtual int WidthTwips() = 0;
-    virtual int HeightTwips() = 0;
-    // The height of the screen's work area, the screen less the task bars.
-    virtual int WorkAreaHeightTwips() = 0;
+    virtual TwipsRect ScreenArea(const Form& window) = 0;
+    // That screen's work area: the screen less its task bars and panels.
+    virtual TwipsRect WorkArea(const Form& window) = 0;
 };
 
 // Prints on the default printer. With no printer installed, a print offers a save dialog (through the

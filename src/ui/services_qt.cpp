@@ -179,19 +179,21 @@ void QtProgramEnd::End() {
 
 // ---------------------------------------------------------------------------------------------
 
-int QtScreen::WidthTwips() {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? PixelsToTwips(screen->geometry().width()) : 0;
+namespace {
+TwipsRect ToTwips(const QRect& pixels) {
+    return {PixelsToTwips(pixels.x()), PixelsToTwips(pixels.y()), PixelsToTwips(pixels.width()),
+            PixelsToTwips(pixels.height())};
+}
+} // namespace
+
+TwipsRect QtScreen::ScreenArea(const Form& window) {
+    QScreen* screen = window.Screen();
+    return screen ? ToTwips(screen->geometry()) : TwipsRect{};
 }
 
-int QtScreen::HeightTwips() {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? PixelsToTwips(screen->geometry().height()) : 0;
-}
-
-int QtScreen::WorkAreaHeightTwips() {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? PixelsToTwips(screen->availableGeometry().height()) : 0;
+TwipsRect QtScreen::WorkArea(const Form& window) {
+    QScreen* screen = window.Screen();
+    return screen ? ToTwips(screen->availableGeometry()) : TwipsRect{};
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -27,9 +27,8 @@ class QtProgramEnd : public ProgramEndService {
 
 class QtScreen : public ScreenService {
   public:
-    int WidthTwips() override;
-    int HeightTwips() override;
-    int WorkAreaHeightTwips() override;
+    TwipsRect ScreenArea(const Form& window) override;
+    TwipsRect WorkArea(const Form& window) override;
 };
 
 // The default printer, or a PDF file when OutputFile is set (then no printer is needed); with no printer

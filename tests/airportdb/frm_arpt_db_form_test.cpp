@@ -335,6 +335,17 @@ TEST_F(FrmArptDBTest, SizesFromTheWorkAreaAndNeverBelowZero) {
         QApplication::processEvents();
         EXPECT_EQ(form.Height(), Shown(7000)) << work;
     }
+    // A work area that starts lower (a panel along the top, or a screen below another) ends lower: the
+    // form reaches its lower edge. The screen measured is the form's own.
+    services.Screen.Top = 300;
+    services.Screen.WorkAreaHeight = 12000;
+    services.Screen.Asked.clear();
+    form.RecalcHeight(2);
+    QApplication::processEvents();
+    EXPECT_EQ(form.Height(), Shown(12300 - top - 400));
+    ASSERT_FALSE(services.Screen.Asked.empty());
+    EXPECT_EQ(services.Screen.Asked.back(), &form);
+    services.Screen.Top = 0;
     // A search with runways stretches the form to the work area; one without keeps 7000.
     services.Screen.WorkAreaHeight = 12000;
     Search("TWO");

@@ -1,10 +1,11 @@
 // Page positions under a real X server with a window manager that frames its windows (the script
-// window_manager_test.sh starts both): switching pages and starting again never moves a page, and a page
-// placed above or left of the screen comes back inside it.
+// window_manager_test.sh starts both): switching pages and starting again never moves a page, on any
+// screen and at any scale factor, and a page placed above or left of the screen comes back inside it.
 #include <QApplication>
 #include <QMainWindow>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "airportdb/frm_arpt_db_form.h"
@@ -34,16 +35,39 @@ template <class T> void UnloadIfLoaded() {
 struct Placed {
     QRect frame, client;
 };
+// The native window's word, not the widget's: at a scale factor other than 1 the widget may keep the
+// position it was given before it was shown.
 Placed Settled(const ui::Form& form) {
     const QMainWindow* window = form.Window();
     (void)QTest::qWaitFor(
-        [&] { return window->isVisible() && window->frameGeometry() != window->geometry(); }, 3000);
+        [&] {
+            return window->isVisible() && window->windowHandle() &&
+                   window->windowHandle()->frameGeometry() != window->windowHandle()->geometry();
+        },
+        3000);
+    const QWindow* handle = window->windowHandle();
+    // Settled: the same for half a second.
     QRect last;
-    for (int i = 0; i < 20 && last != window->frameGeometry(); ++i) {
-        last = window->frameGeometry();
+    int still = 0;
+    for (int i = 0; i < 40 && still < 5; ++i) {
+        still = last == handle->frameGeometry() ? still + 1 : 0;
+        last = handle->frameGeometry();
         QTest::qWait(100);
     }
-    return {window->frameGeometry(), window->geometry()};
+    return {handle->frameGeometry(), handle->geometry()};
+}
+
+// Whether the window's frame comes to stand at place within a few seconds (a loaded machine keeps the
+// window manager waiting): at a scale factor other than 1, within the pixel that rounding may add.
+bool StandsAt(const ui::Form& form, QPoint place) {
+    const QMainWindow* window = form.Window();
+    return QTest::qWaitFor(
+        [&] {
+            const QWindow* handle = window->windowHandle();
+            return window->isVisible() && handle && handle->frameGeometry() != handle->geometry() &&
+                   (handle->framePosition() - place).manhattanLength() <= 2;
+        },
+        5000);
 }
 
 class WindowManagerTest : public ::testing::Test {
@@ -169,6 +193,49 @@ TEST_F(WindowManagerTest, PageAtTheLowerRightCornerAndItsDialogsStayWhole) {
     EXPECT_TRUE(area.contains(lookup.frame)) << lookup.frame.x() << "," << lookup.frame.y();
     FrmArptDB().CmndCancel.Press();
     EXPECT_TRUE(Form1T().Enabled());
+}
+
+TEST_F(WindowManagerTest, PageComesBackToThePixelOnEveryScreen) {
+    // The script runs this again on two monitors of different sizes and at a scale factor of 1.5. On each
+    // screen, the page at two places, one of them the lower right corner, goes to the weight-and-balance
+    // page (which stays on that screen) and back: it stands where it stood.
+    Start();
+    ASSERT_TRUE(Form1T().Visible());
+    // A first visit: the page takes the least size that the weight-and-balance page sets for it.
+    Form1T().mnuWB.Press();
+    Settled(Form1WB());
+    Form1WB().mnuTakeoff.Press();
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        const QSize frame = Settled(Form1T()).frame.size();
+        for (const QPoint place :
+             {area.topLeft() + QPoint(37, 23),
+              QPoint(area.right() + 1 - frame.width(), area.bottom() + 1 - frame.height())}) {
+            SCOPED_TRACE(screen->name().toStdString() + " at " + std::to_string(place.x()) + "," +
+                         std::to_string(place.y()));
+            Form1T().SetLeft(ui::PixelsToTwips(place.x()));
+            Form1T().SetTop(ui::PixelsToTwips(place.y()));
+            ASSERT_TRUE(StandsAt(Form1T(), place));
+            const Placed before = Settled(Form1T());
+            ASSERT_TRUE(area.contains(before.frame));
+            // Two visits, each once the place given is forgotten and the window system's word counts: the
+            // page that comes back was made anew, placed before it was shown.
+            for (int trip = 1; trip <= 2; ++trip) {
+                SCOPED_TRACE("trip " + std::to_string(trip));
+                QTest::qWait(2500);
+                Form1T().mnuWB.Press();
+                ASSERT_TRUE(Form1WB().Visible());
+                const Placed wb = Settled(Form1WB());
+                EXPECT_TRUE(area.contains(wb.frame)) << wb.frame.x() << "," << wb.frame.y();
+                Form1WB().mnuTakeoff.Press();
+                ASSERT_TRUE(Form1T().Visible());
+                EXPECT_TRUE(StandsAt(Form1T(), place));
+                const Placed back = Settled(Form1T());
+                EXPECT_EQ(back.frame.topLeft(), before.frame.topLeft());
+                EXPECT_EQ(back.client.topLeft(), before.client.topLeft());
+            }
+        }
+    }
 }
 
 } // namespace

@@ -46,14 +46,23 @@ class ProgramEndDouble : public ProgramEndService {
     int EndCalls = 0;
 };
 
+// One screen for every window; records the windows asked about.
 class ScreenDouble : public ScreenService {
   public:
-    int WidthTwips() override { return Width; }
-    int HeightTwips() override { return Height; }
-    int WorkAreaHeightTwips() override { return WorkAreaHeight; }
+    TwipsRect ScreenArea(const Form& window) override {
+        Asked.push_back(&window);
+        return {Left, Top, Width, Height};
+    }
+    TwipsRect WorkArea(const Form& window) override {
+        Asked.push_back(&window);
+        return {Left, Top, Width, WorkAreaHeight};
+    }
+    int Left = 0;
+    int Top = 0;
     int Width = 1024 * 15;
     int Height = 768 * 15;
     int WorkAreaHeight = 728 * 15;
+    std::vector<const Form*> Asked;
 };
 
 // Prints into a PDF file when PdfPath is set and a printer is "available".

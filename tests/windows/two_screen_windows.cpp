@@ -1,0 +1,284 @@
+// Windows on a desktop of two screens of different sizes (the offscreen platform: a large main screen and
+// a smaller one on its right, at the scale factor the build gives, QT_SCALE_FACTOR): with a page at each
+// corner of the smaller screen, the lookup after a search and every dialog the page opens lie inside that
+// screen, and the page comes back to its place after a visit to the weight-and-balance page.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QScreen>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "airportdb/airport_db.h"
+#include "airportdb/frm_arpt_db_form.h"
+#include "airportdb/frm_db_update_form.h"
+#include "base/shared_state.h"
+#include "output/form_file_save_form.h"
+#include "output/form_print_form.h"
+#include "pages/form1l_form.h"
+#include "pages/form1t_form.h"
+#include "pages/page_output.h"
+#include "shell/help_viewer_form.h"
+#include "shell/licence_forms_form.h"
+#include "shell/page_requests.h"
+#include "shell/splash_forms_form.h"
+#include "support/service_doubles.h"
+#include "support/test_folder.h"
+#include "ui/services_qt.h"
+#include "weightbalance/form1wb_form.h"
+#include "weightbalance/form_wb_config_form.h"
+
+#ifndef VARKEL_SCALE_FACTOR
+#define VARKEL_SCALE_FACTOR "1"
+#endif
+
+namespace {
+
+template <class T> void UnloadIfLoaded() {
+    if (T* form = ui::FormSlot<T>::Peek()) {
+        form->SetEnabled(true);
+        form->Unload();
+    }
+}
+
+QScreen* SmallScreen() {
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == QStringLiteral("Small")) return screen;
+    return nullptr;
+}
+
+QRect SmallWorkArea() {
+    return SmallScreen()->availableGeometry();
+}
+
+// The frame of a form's window where the program has it (as placed, or as the window system reports).
+QRect Frame(const ui::Form& form) {
+    QApplication::processEvents();
+    return QRect(QPoint(ui::TwipsToPixels(form.Left()), ui::TwipsToPixels(form.Top())),
+                 form.Window()->frameGeometry().size());
+}
+
+std::string Describe(const QRect& r) {
+    return "(" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ") " + std::to_string(r.width()) +
+           "x" + std::to_string(r.height());
+}
+
+struct Dialog {
+    const char* name;
+    std::function<void()> open;
+    std::function<ui::Form*()> form;
+};
+template <class T> std::function<ui::Form*()> Slot() {
+    return [] { return static_cast<ui::Form*>(ui::FormSlot<T>::Peek()); };
+}
+
+class TwoScreenTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(QGuiApplication::screens().size(), 2);
+        ASSERT_NE(SmallScreen(), nullptr);
+        ASSERT_NE(QGuiApplication::primaryScreen(), SmallScreen());
+        ResetSharedState();
+        SetStartupConstants();
+        AppState.AppFolder = folder_.Path();
+        AppState.SheetNumber = 1;
+        for (const char* name : {AirportDbFileName, RunwayDbFileName})
+            std::filesystem::copy_file(std::filesystem::path(VARKEL_PROGRAM_DIR) / name, folder_.File(name));
+        RegisterPerformancePagesForOutput();
+        // The real screen metrics: the point is which screen they measure.
+        ui::Services().Screen = &screen_;
+    }
+    void TearDown() override {
+        CloseDialogs();
+        UnloadIfLoaded<Form1WBForm>();
+        UnloadIfLoaded<Form1TForm>();
+        UnloadIfLoaded<Form1LForm>();
+        ui::DestroyUnloadedForms();
+    }
+    static void CloseDialogs() {
+        UnloadIfLoaded<FormPrintForm>();
+        UnloadIfLoaded<FormFileSaveForm>();
+        UnloadIfLoaded<FrmArptDBForm>();
+        UnloadIfLoaded<FrmDbUpdateForm>();
+        UnloadIfLoaded<FormSplash2Form>();
+        UnloadIfLoaded<FormLicence2Form>();
+        UnloadIfLoaded<FormHelp1Form>();
+        UnloadIfLoaded<FormWBconfigForm>();
+        ui::DestroyUnloadedForms();
+    }
+    // The four corners of the smaller screen's work area for a frame of the given size.
+    static std::vector<std::pair<std::string, QPoint>> Corners(QSize frame) {
+        const QRect area = SmallWorkArea();
+        const int right = area.right() + 1 - frame.width(), bottom = area.bottom() + 1 - frame.height();
+        return {{"top left", area.topLeft()},
+                {"top right", QPoint(right, area.top())},
+                {"bottom left", QPoint(area.left(), bottom)},
+                {"bottom right", QPoint(right, bottom)}};
+    }
+    static void PlacePage(ui::Form& page, QPoint frame) {
+        page.Show();
+        page.SetLeft(ui::PixelsToTwips(frame.x()));
+        page.SetTop(ui::PixelsToTwips(frame.y()));
+        QApplication::processEvents();
+    }
+    static void ExpectInside(const ui::Form& form, const std::string& what) {
+        const QRect frame = Frame(form);
+        EXPECT_TRUE(SmallWorkArea().contains(frame))
+            << what << ": frame " << Describe(frame) << " outside the smaller screen "
+            << Describe(SmallWorkArea());
+    }
+    void CheckDialogsAtCorners(ui::Form& page, const std::vector<Dialog>& dialogs) {
+        page.Show();
+        QApplication::processEvents();
+        for (const auto& [corner, position] : Corners(Frame(page).size())) {
+            for (const Dialog& dialog : dialogs) {
+                SCOPED_TRACE(corner + std::string(", ") + dialog.name);
+                PlacePage(page, position);
+                ASSERT_EQ(Frame(page).topLeft(), position);
+                dialog.open();
+                ui::Form* form = dialog.form();
+                ASSERT_NE(form, nullptr);
+                ASSERT_TRUE(form->Visible());
+                ExpectInside(*form, dialog.name);
+                CloseDialogs();
+                page.SetEnabled(true);
+            }
+        }
+    }
+    // The lookup opened from the page and searched: with its runways listed it is as tall as the
+    // screen it stands on allows, and no taller.
+    void CheckLookupAfterSearchAtCorners(ui::Form& page, ui::MenuItem& fileData) {
+        page.Show();
+        QApplication::processEvents();
+        for (const auto& [corner, position] : Corners(Frame(page).size())) {
+            SCOPED_TRACE(corner);
+            PlacePage(page, position);
+            fileData.Press();
+            ASSERT_TRUE(ui::FormSlot<FrmArptDBForm>::IsLoaded());
+            FrmArptDBForm& lookup = FrmArptDB();
+            ExpectInside(lookup, "lookup");
+            lookup.Text1.SetText("DEMO1");
+            lookup.CmndFind.Press();
+            ASSERT_FALSE(AirportDbState.AirportNotFound);
+            ExpectInside(lookup, "lookup after the search");
+            // Its report box reaches down near the lower edge of the screen, not past it.
+            const QRect box(lookup.RTBox1.Widget()->mapToGlobal(QPoint(0, 0)),
+                            lookup.RTBox1.Widget()->size());
+            EXPECT_TRUE(SmallWorkArea().contains(box)) << "report box " << Describe(box);
+            EXPECT_GT(box.bottom(), SmallWorkArea().bottom() - 100) << "report box " << Describe(box);
+            CloseDialogs();
+            page.SetEnabled(true);
+        }
+    }
+    // The page at each corner of the smaller screen goes to the weight-and-balance page and back; it
+    // comes back where it stood, to the pixel, and the weight-and-balance page lies inside the screen.
+    static void CheckReturnFromWBAtCorners(ui::Form& (*page)(), ui::MenuItem& (*toWB)(),
+                                           ui::MenuItem& (*back)()) {
+        for (size_t i = 0; i < 4; ++i) {
+            // The page loaded anew on each visit measures its corners afresh.
+            page().Show();
+            const auto [corner, position] = Corners(Frame(page()).size())[i];
+            SCOPED_TRACE(corner);
+            PlacePage(page(), position);
+            const QRect before = Frame(page());
+            ASSERT_EQ(before.topLeft(), position);
+            const QPoint windowBefore = page().Window()->frameGeometry().topLeft();
+            toWB().Press();
+            ASSERT_TRUE(Form1WB().Visible());
+            ExpectInside(Form1WB(), "weight-and-balance page");
+            back().Press();
+            ASSERT_TRUE(page().Visible());
+            EXPECT_EQ(Frame(page()).topLeft(), before.topLeft());
+            EXPECT_EQ(page().Window()->frameGeometry().topLeft(), windowBefore);
+        }
+    }
+
+    TestFolder folder_;
+    ui::TestServices services_;
+    ui::QtScreen screen_;
+};
+
+TEST_F(TwoScreenTest, TakeoffPageDialogsInsideItsScreen) {
+    AppState.CurrentPage = PageName::Takeoff;
+    CheckDialogsAtCorners(
+        Form1T(), {{"Printing Options", [] { Form1T().mnuFilePrint.Press(); }, Slot<FormPrintForm>()},
+                   {"output editor", [] { Form1T().mnuFilePrintSave.Press(); }, Slot<FormFileSaveForm>()},
+                   {"airport lookup", [] { Form1T().mnuFileData.Press(); }, Slot<FrmArptDBForm>()},
+                   {"database update", [] { Form1T().mnuFileUpdate.Press(); }, Slot<FrmDbUpdateForm>()},
+                   {"about box", [] { Form1T().mnuHelpAbout.Press(); }, Slot<FormSplash2Form>()},
+                   {"agreement", [] { Form1T().mnuHelpLicense.Press(); }, Slot<FormLicence2Form>()},
+                   {"help", [] { Form1T().mnuHelpMain.Press(); }, Slot<FormHelp1Form>()}});
+}
+
+TEST_F(TwoScreenTest, LandingAndWeightAndBalanceDialogsInsideTheirScreen) {
+    AppState.CurrentPage = PageName::Landing;
+    CheckDialogsAtCorners(
+        Form1L(), {{"Printing Options", [] { Form1L().mnuFilePrint.Press(); }, Slot<FormPrintForm>()},
+                   {"output editor", [] { Form1L().mnuFilePrintSave.Press(); }, Slot<FormFileSaveForm>()},
+                   {"airport lookup", [] { Form1L().mnuFileData.Press(); }, Slot<FrmArptDBForm>()}});
+    UnloadIfLoaded<Form1LForm>();
+    AppState.CurrentPage = PageName::WB;
+    CheckDialogsAtCorners(
+        Form1WB(),
+        {{"Printing Options", [] { Form1WB().MnuFilePrint.Press(); }, Slot<FormPrintForm>()},
+         {"output editor", [] { Form1WB().MnuFileSaveOutput.Press(); }, Slot<FormFileSaveForm>()},
+         {"configuration editor", [] { Form1WB().mnuWBconfig.Press(); }, Slot<FormWBconfigForm>()}});
+}
+
+TEST_F(TwoScreenTest, LookupAfterASearchInsideTheScreenOfEitherPage) {
+    AppState.CurrentPage = PageName::Takeoff;
+    CheckLookupAfterSearchAtCorners(Form1T(), Form1T().mnuFileData);
+    UnloadIfLoaded<Form1TForm>();
+    AppState.CurrentPage = PageName::Landing;
+    CheckLookupAfterSearchAtCorners(Form1L(), Form1L().mnuFileData);
+}
+
+TEST_F(TwoScreenTest, PageComesBackToItsPlaceAfterTheWeightAndBalancePage) {
+    AppState.CurrentPage = PageName::Takeoff;
+    CheckReturnFromWBAtCorners([]() -> ui::Form& { return Form1T(); },
+                               []() -> ui::MenuItem& { return Form1T().mnuWB; },
+                               []() -> ui::MenuItem& { return Form1WB().mnuTakeoff; });
+    UnloadIfLoaded<Form1TForm>();
+    AppState.CurrentPage = PageName::Landing;
+    CheckReturnFromWBAtCorners([]() -> ui::Form& { return Form1L(); },
+                               []() -> ui::MenuItem& { return Form1L().mnuWB; },
+                               []() -> ui::MenuItem& { return Form1WB().mnuLanding; });
+}
+
+} // namespace
+
+// The screens are the point of these tests: the offscreen platform with a large main screen and a
+// smaller one on its right, both with framed windows, whatever platform the environment names.
+int main(int argc, char** argv) {
+    const QString config =
+        QDir::temp().filePath(QStringLiteral("varkel_two_screens_%1.json").arg(::getpid()));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly)) return 1;
+    // Native pixels: scaled, the screens are as large as unscaled ones of 1920 x 1080 and 1024 x 768.
+    const double scale = std::atof(VARKEL_SCALE_FACTOR);
+    const auto pixels = [scale](int size) { return QString::number(static_cast<int>(size * scale)); };
+    file.write(QStringLiteral(R"({"windowFrameMargins": true, "synchronousWindowSystemEvents": true,
+        "screens": [{"name": "Large", "x": 0, "y": 0, "width": %1, "height": %2,
+                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+                    {"name": "Small", "x": %1, "y": 0, "width": %3, "height": %4,
+                     "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                   .arg(pixels(1920), pixels(1080), pixels(1024), pixels(768))
+                   .toUtf8());
+    file.close();
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.toStdString()).c_str(), 1);
+    setenv("QT_SCALE_FACTOR", VARKEL_SCALE_FACTOR, 1);
+    int result = 0;
+    {
+        QApplication app(argc, argv);
+        InstallPageRequests();
+        ::testing::InitGoogleTest(&argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+    QFile::remove(config);
+    return result;
+}
