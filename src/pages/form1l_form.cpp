@@ -5,14 +5,12 @@
 #include <algorithm>
 
 #include "airportdb/frm_arpt_db_form.h"
-#include "airportdb/frm_db_update_form.h"
 #include "base/shared_state.h"
 #include "landing/landing_driver.h"
 #include "pages/airport_data_file_commands.h"
 #include "pages/form1t_form.h"
 #include "pages/landing_entry_checks.h"
 #include "pages/landing_results_text.h"
-#include "pages/page_box_focus.h"
 #include "pages/page_helpers.h"
 #include "pages/page_keys.h"
 #include "pages/page_output.h"
@@ -36,35 +34,24 @@ bool Form1LIsVisible() {
     return ui::FormSlot<Form1LForm>::IsVisible();
 }
 
+namespace {
+constexpr PageBoxMoves LandingBoxMoves{LandingEnterTarget, LandingUpTarget, LandingDownTarget,
+                                       LandingKeyFilter};
+} // namespace
+
+Form1LForm::Form1LForm()
+    : PerformancePageForm(PageName::Landing, 9, LandingBoxMoves, AppState.LDRwyCondSaved) {}
+
 void Form1LForm::Build() {
     SetCaption("Landing");
     Move(0, 0, 10065, 9015);
     Frame0.Create(Client(), "", 0, 0, 10065, 8700, false);
     QWidget* page = Frame0.Widget();
 
-    LabelIdent1.Create(page, "", 0, 0, 10185, 285);
-    LabelIdent1.SetAlignment(ui::Align::Center);
-    LabelIdent1.SetFont("", 9, true);
-    LabelIdent1.SetForeColor(ui::Colors::White);
-    LabelIdent1.SetBackColor(PageColors::IdentBack);
+    BuildIdentBar(page, 10185);
 
-    TextInfo(1).Create(page, 1600, 345, 6885, 315);
-    TextInfo(1).SetAlignment(ui::Align::Center);
+    BuildAirportAndWeather(page, {1600, "Field Elevation", 4850, 5100, 4850, UnitWidth});
     TextInfo(1).SetText("Airport Name, Location");
-
-    FrameAirportInfo.Create(page, "Airport Information:", 120, 720, 4850, 1660);
-    QWidget* airport = FrameAirportInfo.Widget();
-    PlaceRow(airport, 270, Label1(1), "Field Elevation", Text1(1), LabelUnit(1), "ft", UnitWidth);
-    PlaceRow(airport, 615, Label1(2), "Runway Heading", Text1(2), LabelUnit(2), "deg", UnitWidth);
-    PlaceRow(airport, 960, Label1(3), "Runway Length", Text1(3), LabelUnit(3), "ft", UnitWidth);
-    PlaceRow(airport, 1305, Label1(4), "Runway Slope", Text1(4), LabelUnit(4), "%", UnitWidth);
-
-    Frame0WX.Create(page, "Weather Info.", 5100, 720, 4850, 1660);
-    QWidget* weather = Frame0WX.Widget();
-    PlaceRow(weather, 270, Label1(5), "Altimeter Setting", Text1(5), LabelUnit(5), "in-Hg", UnitWidth);
-    PlaceRow(weather, 615, Label1(6), "Temperature", Text1(6), Label8, DegreeC, UnitWidth);
-    PlaceRow(weather, 960, Label1(7), "Wind Direction", Text1(7), LabelUnit(7), "deg", UnitWidth);
-    PlaceRow(weather, 1305, Label1(8), "Wind Speed", Text1(8), LabelUnit(8), "Kts", UnitWidth);
 
     Label1(9).Create(page, "Landing Weight", 120, 2535, 1500, 285);
     Text1(9).Create(page, 1650, 2520, 1250, 315);
@@ -96,27 +83,11 @@ void Form1LForm::Build() {
     OptionSPL1.SetValue(true);
     OptionASK1.SetValue(true);
 
-    LabelWarning.Create(page, "", 120, 4290, 9830, 420);
-    LabelWarning.SetAlignment(ui::Align::Center);
-    LabelWarning.SetWordWrap(true);
-    LabelWarning.SetBorder(true);
-    LabelWarning.SetFont("", 10, true);
+    BuildResults(page, 4290, 4800, 3780, 4850, 5100, 4850);
     LabelWarning.SetForeColor(PageColors::Red);
 
-    TextOutputA.Create(page, 120, 4800, 4850, 3780, true);
-    TextOutputB.Create(page, 5100, 4800, 4850, 3780, true);
-    for (ui::TextBox* box : {&TextOutputA, &TextOutputB}) {
-        box->SetLocked(true);
-        box->SetFont("Courier New", 9);
-    }
-
     // Events.
-    for (int i = 1; i <= Text1.Count(); ++i) {
-        Text1(i).KeyPress = [this, i](int& KeyAscii) { Text1_KeyPress(i, KeyAscii); };
-        Text1(i).KeyDown = [this, i](int& KeyCode, int Shift) { Text1_KeyDown(i, KeyCode, Shift); };
-        Text1(i).GotFocus = [this, i] { Text1_GotFocus(i); };
-    }
-    Combo1.Click = [this] { Combo1_Click(); };
+    WireEntryEvents();
     // Each option click sets the shared code and this page's saved copy alike.
     struct Choice {
         ui::OptionButton* button;
@@ -135,8 +106,6 @@ void Form1LForm::Build() {
     };
     for (const Choice& choice : choices)
         choice.button->Click = [choice] { *choice.code = *choice.saved = choice.value; };
-    CommandGo1.Click = [this] { CommandGo1_Click(); };
-    CommandClear1.Click = [this] { CommandClear1_Click(); };
     CommandCopyT.Click = [this] { CommandCopyT_Click(); };
 
     BuildMenus();
@@ -144,25 +113,11 @@ void Form1LForm::Build() {
 }
 
 void Form1LForm::BuildMenus() {
-    BuildPageMenus(*this, mnuFileUpdates, mnuAirportsUpdates, "Updates");
+    BuildMenuBar(mnuFileUpdates, mnuAirportsUpdates, "Updates");
     // The landing page reads airport data but saves none.
     mnuFileSave.SetVisible(false);
-
-    // The worksheet, printing and the database serve the page named here; the shell's own windows and
-    // the program's end are asked of the shell.
-    mnuFilePrintSave.Click = [] { ShowOutputEditorFor(PageName::Landing); };
-    mnuFilePrint.Click = [] { ShowPrintDialogFor(PageName::Landing); };
-    mnuFileExit.Click = [] { ui::SaveSettingsAndQuit(); };
-    mnuHelpLicense.Click = [] { ui::ShowAgreementView(); };
-    mnuHelpAbout.Click = [] { ui::ShowAboutBox(); };
     mnuFileOpen.Click = [this] { OpenLandingAirportData(TextInfo(1), Text1); };
-    mnuHelpMain.Click = [] { ui::ShowMainHelp(); };
-    mnuFileUpdates.Click = [] { FrmDbUpdate().Show(); };
-    mnuAirportsUpdates.Click = [] { FrmDbUpdate().Show(); };
-    mnuTakeoff.Click = [this] { SwitchToTakeoff(); };
-    mnuWB.Click = [] { ui::SwitchToPage(PageName::Landing, PageName::WB); };
-    mnuFileData.Click = [this] { OpenArptDB(*this); };
-    mnuAirportsData.Click = [this] { OpenArptDB(*this); };
+    mnuTakeoff.Click = [] { ui::SwitchToPage(PageName::Landing, PageName::Takeoff); };
     RegisterArptDbPage(PageName::Landing, [] { return ArptDbPageOf(Form1L()); });
 }
 
@@ -192,41 +147,7 @@ void Form1LForm::Form_Resize() {
     FitPageToWindow(*this, Frame0, MinWidth, MinHeight);
 }
 
-void Form1LForm::Form_Unload(int&) {
-    // Closing the page in front ends the program.
-    ui::PageClosing(PageName::Landing);
-}
-
-void Form1LForm::UpdateCombo1() {
-    ::UpdateCombo1(Combo1);
-}
-
-void Form1LForm::Combo1_Click() {
-    PerfInputs.RwyCondition = static_cast<int16_t>(Combo1.ListIndex());
-    AppState.LDRwyCondSaved = PerfInputs.RwyCondition;
-}
-
-namespace {
-constexpr PageBoxMoves LandingBoxMoves{LandingEnterTarget, LandingUpTarget, LandingDownTarget,
-                                       LandingKeyFilter};
-} // namespace
-
-void Form1LForm::Text1_KeyPress(int index, int& KeyAscii) {
-    PageBoxKeyPress(Text1, CommandGo1, LandingBoxMoves, index, KeyAscii);
-}
-
-void Form1LForm::Text1_KeyDown(int index, int& KeyCode, int) {
-    PageBoxKeyDown(Text1, CommandGo1, LandingBoxMoves, index, KeyCode);
-}
-
-void Form1LForm::Text1_GotFocus(int index) {
-    Text1(index).SelectAll();
-}
-
-void Form1LForm::CommandGo1_Click() {
-    TextOutputA.SetText("");
-    TextOutputB.SetText("");
-    LandingBoxTexts boxes = BoxTexts<LandingBoxTexts>(Text1);
+LandingOptionStates Form1LForm::Options() const {
     LandingOptionStates options;
     options.EAI1 = OptionEAI1.Value();
     options.EAI2 = OptionEAI2.Value();
@@ -235,12 +156,11 @@ void Form1LForm::CommandGo1_Click() {
     options.SPL2 = OptionSPL2.Value();
     options.ASK1 = OptionASK1.Value();
     options.ASK2 = OptionASK2.Value();
+    return options;
+}
 
-    const std::string messages = LandingEntryChecks(boxes, options);
-    PutBackBoxTexts(boxes, Text1);
-
-    if (!messages.empty()) {
-        ShowEntryMessages(messages, TextOutputA, TextOutputB, LabelWarning, Text1(1));
+void Form1LForm::CommandGo1_Click() {
+    if (!CheckEntries(LandingEntryChecks, Options())) {
         LastGoSheet = LandingSheetAtGo(*this);
         return;
     }
@@ -270,8 +190,4 @@ void Form1LForm::CommandClear1_Click() {
 void Form1LForm::CommandCopyT_Click() {
     for (int i = 1; i <= 8; ++i)
         Text1(i).SetText(Form1T().Text1(i).Text());
-}
-
-void Form1LForm::SwitchToTakeoff() {
-    ui::SwitchToPage(PageName::Landing, PageName::Takeoff);
 }

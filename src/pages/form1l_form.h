@@ -4,59 +4,38 @@
 #include <optional>
 
 #include "output/worksheets.h"
-#include "ui/controls.h"
-#include "ui/form.h"
-#include "ui/menu.h"
+#include "pages/landing_entry_checks.h"
+#include "pages/performance_page_form.h"
 
-class Form1LForm : public ui::Form {
+class Form1LForm : public PerformancePageForm {
   public:
-    // Controls that carry behaviour; the other labels and frames are decoration.
-    ui::Frame Frame0, FrameAirportInfo, Frame0WX, FrameACconfig, Frame1EAI, FrameSDI, FrameASK,
-        FrameRWYcondition;
-    ui::ControlArray<ui::TextBox> Text1{9};
-    ui::ControlArray<ui::TextBox> TextInfo{1};
-    ui::ControlArray<ui::Label> Label1{9}; // captions of the boxes
-    ui::ControlArray<ui::Label> LabelUnit{9};
-    ui::Label Label8; // the temperature's unit
-    ui::ComboBox Combo1;
-    ui::OptionButton OptionEAI1, OptionEAI2, OptionEAI3;
+    Form1LForm();
+
+    // The landing page's own controls; the others are the performance pages' common ones.
+    ui::Frame FrameSDI;
     ui::OptionButton OptionSPL1, OptionSPL2;
-    ui::OptionButton OptionASK1, OptionASK2;
-    ui::CommandButton CommandGo1, CommandClear1, CommandCopyT;
-    ui::TextBox TextOutputA, TextOutputB;
-    ui::Label LabelWarning, LabelIdent1;
+    ui::CommandButton CommandCopyT;
+    ui::MenuItem mnuFileUpdates, mnuAirportsUpdates;
 
-    ui::MenuItem mnuFile, mnuFileOpen, mnuFileSave, mnuFilePrintSave, mnuFileData, mnuFileUpdates,
-        mnuFilePrint, mnuFileExit;
-    ui::MenuItem mnuTakeoff, mnuLanding, mnuWB;
-    ui::MenuItem mnuAirports, mnuAirportsData, mnuAirportsUpdates;
-    ui::MenuItem mnuHelp, mnuHelpMain, mnuHelpLicense, mnuHelpAbout;
-
-    // Fills the runway-condition list: "Dry Runway" shown, no entry chosen.
-    void UpdateCombo1();
+    // The option buttons as they stand, as the entry checks and the worksheet take them.
+    LandingOptionStates Options() const;
 
     // What the page's last Go computed with and answered, for its worksheet; none before the page's first
     // Go and after Clear Form.
     std::optional<LandingSheetRecord> LastGoSheet;
 
-    void CommandGo1_Click();
-    void CommandClear1_Click();
+    void CommandGo1_Click() override;
+    void CommandClear1_Click() override;
     void CommandCopyT_Click();
 
   protected:
     void Build() override;
     void Form_Load() override;
     void Form_Resize() override;
-    void Form_Unload(int& Cancel) override;
 
   private:
     void BuildMenus();
     void SetTabOrder();
-    void Combo1_Click();
-    void Text1_KeyPress(int index, int& KeyAscii);
-    void Text1_KeyDown(int index, int& KeyCode, int Shift);
-    void Text1_GotFocus(int index);
-    void SwitchToTakeoff();
 };
 
 Form1LForm& Form1L();

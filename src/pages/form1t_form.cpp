@@ -5,11 +5,9 @@
 #include <algorithm>
 
 #include "airportdb/frm_arpt_db_form.h"
-#include "airportdb/frm_db_update_form.h"
 #include "base/shared_state.h"
 #include "pages/airport_data_file_commands.h"
 #include "pages/form1l_form.h"
-#include "pages/page_box_focus.h"
 #include "pages/page_helpers.h"
 #include "pages/page_keys.h"
 #include "pages/page_output.h"
@@ -36,6 +34,14 @@ bool Form1TIsVisible() {
     return ui::FormSlot<Form1TForm>::IsVisible();
 }
 
+namespace {
+constexpr PageBoxMoves TakeoffBoxMoves{TakeoffEnterTarget, TakeoffUpTarget, TakeoffDownTarget,
+                                       TakeoffKeyFilter};
+} // namespace
+
+Form1TForm::Form1TForm()
+    : PerformancePageForm(PageName::Takeoff, 13, TakeoffBoxMoves, AppState.TORwyCondSaved) {}
+
 void Form1TForm::Build() {
     SetCaption("Takeoff");
     Move(0, 0, 9885, 9660);
@@ -43,28 +49,9 @@ void Form1TForm::Build() {
     Frame0.Create(client, "", 0, 0, 9885, 9300, false);
     QWidget* page = Frame0.Widget();
 
-    LabelIdent1.Create(page, "", 0, 0, 9885, 285);
-    LabelIdent1.SetAlignment(ui::Align::Center);
-    LabelIdent1.SetFont("", 9, true);
-    LabelIdent1.SetForeColor(ui::Colors::White);
-    LabelIdent1.SetBackColor(PageColors::IdentBack);
+    BuildIdentBar(page, 9885);
 
-    TextInfo(1).Create(page, 1500, 345, 6885, 315);
-    TextInfo(1).SetAlignment(ui::Align::Center);
-
-    FrameAirportInfo.Create(page, "Airport Information:", 120, 720, 4700, 1660);
-    QWidget* airport = FrameAirportInfo.Widget();
-    PlaceRow(airport, 270, Label1(1), "Airport Elevation", Text1(1), LabelUnit(1), "ft", UnitWidth);
-    PlaceRow(airport, 615, Label1(2), "Runway Heading", Text1(2), LabelUnit(2), "deg", UnitWidth);
-    PlaceRow(airport, 960, Label1(3), "Runway Length", Text1(3), LabelUnit(3), "ft", UnitWidth);
-    PlaceRow(airport, 1305, Label1(4), "Runway Slope", Text1(4), LabelUnit(4), "%", UnitWidth);
-
-    Frame0WX.Create(page, "Weather Info.", 5000, 720, 4765, 1660);
-    QWidget* weather = Frame0WX.Widget();
-    PlaceRow(weather, 270, Label1(5), "Altimeter Setting", Text1(5), LabelUnit(5), "in-Hg", UnitWidth);
-    PlaceRow(weather, 615, Label1(6), "Temperature", Text1(6), Label8, DegreeC, UnitWidth);
-    PlaceRow(weather, 960, Label1(7), "Wind Direction", Text1(7), LabelUnit(7), "deg", UnitWidth);
-    PlaceRow(weather, 1305, Label1(8), "Wind Speed", Text1(8), LabelUnit(8), "Kts", UnitWidth);
+    BuildAirportAndWeather(page, {1500, "Airport Elevation", 4700, 5000, 4765, UnitWidth});
 
     FrameSID.Create(page, "Obstacle/SID", 120, 2460, 4700, SidFrameClosed);
     QWidget* sid = FrameSID.Widget();
@@ -122,26 +109,10 @@ void Form1TForm::Build() {
     Label2.SetAlignment(ui::Align::Center);
     Label2.SetForeColor(PageColors::DarkRed);
 
-    LabelWarning.Create(page, "", 120, 5850, 9645, 420);
-    LabelWarning.SetAlignment(ui::Align::Center);
-    LabelWarning.SetWordWrap(true);
-    LabelWarning.SetBorder(true);
-    LabelWarning.SetFont("", 10, true);
-
-    TextOutputA.Create(page, 120, 6330, 4760, 2880, true);
-    TextOutputB.Create(page, 5000, 6330, 4765, 2880, true);
-    for (ui::TextBox* box : {&TextOutputA, &TextOutputB}) {
-        box->SetLocked(true);
-        box->SetFont("Courier New", 9);
-    }
+    BuildResults(page, 5850, 6330, 2880, 4760, 5000, 4765);
 
     // Events.
-    for (int i = 1; i <= Text1.Count(); ++i) {
-        Text1(i).KeyPress = [this, i](int& KeyAscii) { Text1_KeyPress(i, KeyAscii); };
-        Text1(i).KeyDown = [this, i](int& KeyCode, int Shift) { Text1_KeyDown(i, KeyCode, Shift); };
-        Text1(i).GotFocus = [this, i] { Text1_GotFocus(i); };
-    }
-    Combo1.Click = [this] { Combo1_Click(); };
+    WireEntryEvents();
     const std::pair<ui::OptionButton*, int16_t> antiIce[] = {{&OptionEAI1, AntiIceSetting::Off},
                                                              {&OptionEAI2, AntiIceSetting::NacHt},
                                                              {&OptionEAI3, AntiIceSetting::Full}};
@@ -154,8 +125,6 @@ void Form1TForm::Build() {
     CommandNone.Click = [this] { ObstacleButton_Click(ObstacleSidChoice::Neither); };
     CommandSid.Click = [this] { ObstacleButton_Click(ObstacleSidChoice::SidGradient); };
     CommandObs.Click = [this] { ObstacleButton_Click(ObstacleSidChoice::Obstacle); };
-    CommandGo1.Click = [this] { CommandGo1_Click(); };
-    CommandClear1.Click = [this] { CommandClear1_Click(); };
     CommandCopyL.Click = [this] { CommandCopyL_Click(); };
 
     BuildMenus();
@@ -163,24 +132,10 @@ void Form1TForm::Build() {
 }
 
 void Form1TForm::BuildMenus() {
-    BuildPageMenus(*this, mnuFileUpdate, mnuAirportsUpdate, "Update");
-
-    // The worksheet, printing and the database serve the page named here; the shell's own windows and
-    // the program's end are asked of the shell.
-    mnuFilePrintSave.Click = [] { ShowOutputEditorFor(PageName::Takeoff); };
-    mnuFilePrint.Click = [] { ShowPrintDialogFor(PageName::Takeoff); };
-    mnuFileExit.Click = [] { ui::SaveSettingsAndQuit(); };
-    mnuHelpLicense.Click = [] { ui::ShowAgreementView(); };
-    mnuHelpAbout.Click = [] { ui::ShowAboutBox(); };
+    BuildMenuBar(mnuFileUpdate, mnuAirportsUpdate, "Update");
     mnuFileOpen.Click = [this] { OpenTakeoffAirportData(TextInfo(1), Text1); };
     mnuFileSave.Click = [this] { SaveTakeoffAirportData(TextInfo(1), Text1); };
-    mnuHelpMain.Click = [] { ui::ShowMainHelp(); };
-    mnuFileUpdate.Click = [] { FrmDbUpdate().Show(); };
-    mnuAirportsUpdate.Click = [] { FrmDbUpdate().Show(); };
-    mnuLanding.Click = [this] { SwitchToLanding(); };
-    mnuWB.Click = [] { ui::SwitchToPage(PageName::Takeoff, PageName::WB); };
-    mnuFileData.Click = [this] { OpenArptDB(*this); };
-    mnuAirportsData.Click = [this] { OpenArptDB(*this); };
+    mnuLanding.Click = [] { ui::SwitchToPage(PageName::Takeoff, PageName::Landing); };
     RegisterArptDbPage(PageName::Takeoff, [] { return ArptDbPageOf(Form1T()); });
 }
 
@@ -215,15 +170,6 @@ void Form1TForm::Form_Resize() {
     FitPageToWindow(*this, Frame0, AppState.MinFormWidth, AppState.MinFormHeight);
 }
 
-void Form1TForm::Form_Unload(int&) {
-    // Closing the page in front ends the program.
-    ui::PageClosing(PageName::Takeoff);
-}
-
-void Form1TForm::UpdateCombo1() {
-    ::UpdateCombo1(Combo1);
-}
-
 void Form1TForm::ShowObstacleMode() {
     const double mode = PerfInputs.ObstacleMode;
     if (mode == ObstacleSidChoice::SidGradient) {
@@ -241,9 +187,21 @@ void Form1TForm::ShowObstacleMode() {
     }
 }
 
-void Form1TForm::Combo1_Click() {
-    PerfInputs.RwyCondition = static_cast<int16_t>(Combo1.ListIndex());
-    AppState.TORwyCondSaved = PerfInputs.RwyCondition;
+TakeoffOptionStates Form1TForm::Options() const {
+    TakeoffOptionStates options;
+    options.Flaps1 = OptionFlaps1.Value();
+    options.Flaps2 = OptionFlaps2.Value();
+    options.EAI1 = OptionEAI1.Value();
+    options.EAI2 = OptionEAI2.Value();
+    options.EAI3 = OptionEAI3.Value();
+    options.RB1 = OptionRB1.Value();
+    options.RB2 = OptionRB2.Value();
+    options.APR1 = OptionAPR1.Value();
+    options.APR2 = OptionAPR2.Value();
+    options.ASK1 = OptionASK1.Value();
+    options.ASK2 = OptionASK2.Value();
+    options.UseProposedWeight = CheckWeight(1).Value() == 1;
+    return options;
 }
 
 void Form1TForm::OptionEAI_Click(int16_t code) {
@@ -260,46 +218,8 @@ void Form1TForm::ObstacleButton_Click(double mode) {
     ShowObstacleMode();
 }
 
-namespace {
-constexpr PageBoxMoves TakeoffBoxMoves{TakeoffEnterTarget, TakeoffUpTarget, TakeoffDownTarget,
-                                       TakeoffKeyFilter};
-} // namespace
-
-void Form1TForm::Text1_KeyPress(int index, int& KeyAscii) {
-    PageBoxKeyPress(Text1, CommandGo1, TakeoffBoxMoves, index, KeyAscii);
-}
-
-void Form1TForm::Text1_KeyDown(int index, int& KeyCode, int) {
-    PageBoxKeyDown(Text1, CommandGo1, TakeoffBoxMoves, index, KeyCode);
-}
-
-void Form1TForm::Text1_GotFocus(int index) {
-    Text1(index).SelectAll();
-}
-
 void Form1TForm::CommandGo1_Click() {
-    TextOutputA.SetText("");
-    TextOutputB.SetText("");
-    TakeoffBoxTexts boxes = BoxTexts<TakeoffBoxTexts>(Text1);
-    TakeoffOptionStates options;
-    options.Flaps1 = OptionFlaps1.Value();
-    options.Flaps2 = OptionFlaps2.Value();
-    options.EAI1 = OptionEAI1.Value();
-    options.EAI2 = OptionEAI2.Value();
-    options.EAI3 = OptionEAI3.Value();
-    options.RB1 = OptionRB1.Value();
-    options.RB2 = OptionRB2.Value();
-    options.APR1 = OptionAPR1.Value();
-    options.APR2 = OptionAPR2.Value();
-    options.ASK1 = OptionASK1.Value();
-    options.ASK2 = OptionASK2.Value();
-    options.UseProposedWeight = CheckWeight(1).Value() == 1;
-
-    const std::string messages = TakeoffEntryChecks(boxes, options);
-    PutBackBoxTexts(boxes, Text1);
-
-    if (!messages.empty()) {
-        ShowEntryMessages(messages, TextOutputA, TextOutputB, LabelWarning, Text1(1));
+    if (!CheckEntries(TakeoffEntryChecks, Options())) {
         LastGoSheet = TakeoffSheetAtGo(*this);
         return;
     }
@@ -332,8 +252,4 @@ void Form1TForm::CommandClear1_Click() {
 void Form1TForm::CommandCopyL_Click() {
     for (int i = 1; i <= 8; ++i)
         Text1(i).SetText(Form1L().Text1(i).Text());
-}
-
-void Form1TForm::SwitchToLanding() {
-    ui::SwitchToPage(PageName::Takeoff, PageName::Landing);
 }

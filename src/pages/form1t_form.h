@@ -8,68 +8,48 @@
 #include <optional>
 
 #include "output/worksheets.h"
-#include "ui/controls.h"
-#include "ui/form.h"
-#include "ui/menu.h"
+#include "pages/performance_page_form.h"
+#include "pages/takeoff_entry_checks.h"
 
-class Form1TForm : public ui::Form {
+class Form1TForm : public PerformancePageForm {
   public:
-    // Controls that carry behaviour; the other labels and frames are decoration.
-    ui::Frame Frame0, FrameAirportInfo, Frame0WX, FrameSID, FrameACconfig, Frame1Flaps, Frame1EAI, FrameTR,
-        Frame1, FrameASK, FrameRWYcondition;
-    ui::ControlArray<ui::TextBox> Text1{13};
-    ui::ControlArray<ui::TextBox> TextInfo{1};
+    Form1TForm();
+
+    // The takeoff page's own controls; the others are the performance pages' common ones.
+    ui::Frame FrameSID, Frame1Flaps, FrameTR, Frame1;
     ui::ControlArray<ui::CheckBox> CheckWeight{1};
-    ui::ControlArray<ui::Label> Label1{13}; // captions of the boxes; 9 and 10 follow the Obstacle/SID choice
-    ui::ControlArray<ui::Label> LabelUnit{13};
-    ui::Label Label8; // the temperature's unit
-    ui::ComboBox Combo1;
     ui::OptionButton OptionFlaps1, OptionFlaps2;
-    ui::OptionButton OptionEAI1, OptionEAI2, OptionEAI3;
     ui::OptionButton OptionRB1, OptionRB2;
     ui::OptionButton OptionAPR1, OptionAPR2;
-    ui::OptionButton OptionASK1, OptionASK2;
     ui::CommandButton CommandObs, CommandSid, CommandNone;
-    ui::CommandButton CommandGo1, CommandClear1, CommandCopyL;
-    ui::TextBox TextOutputA, TextOutputB;
-    ui::Label LabelWarning, Label2, LabelIdent1, LabelWeight;
+    ui::CommandButton CommandCopyL;
+    ui::Label Label2, LabelWeight;
+    ui::MenuItem mnuFileUpdate, mnuAirportsUpdate;
 
-    ui::MenuItem mnuFile, mnuFileOpen, mnuFileSave, mnuFilePrintSave, mnuFileData, mnuFileUpdate,
-        mnuFilePrint, mnuFileExit;
-    ui::MenuItem mnuTakeoff, mnuLanding, mnuWB;
-    ui::MenuItem mnuAirports, mnuAirportsData, mnuAirportsUpdate;
-    ui::MenuItem mnuHelp, mnuHelpMain, mnuHelpLicense, mnuHelpAbout;
-
-    // Fills the runway-condition list: "Dry Runway" shown, no entry chosen.
-    void UpdateCombo1();
     // Lays out the Obstacle/SID frame for the current ObstacleMode.
     void ShowObstacleMode();
+    // The option buttons as they stand, as the entry checks and the worksheet take them.
+    TakeoffOptionStates Options() const;
 
     // What the page's last Go computed with and answered, for its worksheet; none before the page's first
     // Go and after Clear Form.
     std::optional<TakeoffSheetRecord> LastGoSheet;
 
-    void CommandGo1_Click();
-    void CommandClear1_Click();
+    void CommandGo1_Click() override;
+    void CommandClear1_Click() override;
     void CommandCopyL_Click();
 
   protected:
     void Build() override;
     void Form_Load() override;
     void Form_Resize() override;
-    void Form_Unload(int& Cancel) override;
 
   private:
     void BuildMenus();
     void SetTabOrder();
-    void Combo1_Click();
     void OptionEAI_Click(int16_t code);
     void CheckWeight_Click();
     void ObstacleButton_Click(double mode);
-    void Text1_KeyPress(int index, int& KeyAscii);
-    void Text1_KeyDown(int index, int& KeyCode, int Shift);
-    void Text1_GotFocus(int index);
-    void SwitchToLanding();
 };
 
 Form1TForm& Form1T();

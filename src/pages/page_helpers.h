@@ -1,5 +1,5 @@
 // What the takeoff and landing pages share in their windows: colours, the entry rows of their frames,
-// the runway-condition list, the menus.
+// the runway-condition list.
 #pragma once
 
 #include <array>
@@ -9,7 +9,6 @@
 #include "pages/result_lines.h"
 #include "ui/controls.h"
 #include "ui/form.h"
-#include "ui/menu.h"
 
 namespace PageColors {
 constexpr ui::Color Red = ui::Colors::Red;
@@ -69,32 +68,4 @@ void ShowResultsView(const ResultsView& view, ui::TextBox& TextOutputA, ui::Text
     TextOutputB.SetText(view.TextOutputB);
     LabelWarning.SetForeColor(ToPageColor(view.LabelWarningColour));
     LabelWarning.SetCaption(view.LabelWarning);
-}
-
-// Builds the menu bar both pages show, in its order: File (Open, Save Airport Data, Print/Save Output,
-// Database, the update item, Print, Exit), Takeoff, Landing, Weight && Bal., Airports (Database, the
-// update item) and Help (Main Help, View License, About This Software). The page's menu items are its
-// members of those names; the two update items are named by each page, with their caption.
-template <class Page>
-void BuildPageMenus(Page& page, ui::MenuItem& fileUpdate, ui::MenuItem& airportsUpdate,
-                    const char* updateCaption) {
-    QMenuBar* bar = page.MenuBar();
-    page.mnuFile.CreateMenu(bar, "&File");
-    page.mnuFileOpen.CreateItem(page.mnuFile, "&Open");
-    page.mnuFileSave.CreateItem(page.mnuFile, "&Save Airport Data");
-    page.mnuFilePrintSave.CreateItem(page.mnuFile, "Print/Save Output");
-    page.mnuFileData.CreateItem(page.mnuFile, "Database");
-    fileUpdate.CreateItem(page.mnuFile, updateCaption);
-    page.mnuFilePrint.CreateItem(page.mnuFile, "&Print");
-    page.mnuFileExit.CreateItem(page.mnuFile, "E&xit");
-    page.mnuTakeoff.CreateAction(bar, "&Takeoff");
-    page.mnuLanding.CreateAction(bar, "&Landing");
-    page.mnuWB.CreateAction(bar, "&Weight && Bal.");
-    page.mnuAirports.CreateMenu(bar, "Airports");
-    page.mnuAirportsData.CreateItem(page.mnuAirports, "Database");
-    airportsUpdate.CreateItem(page.mnuAirports, updateCaption);
-    page.mnuHelp.CreateMenu(bar, "&Help");
-    page.mnuHelpMain.CreateItem(page.mnuHelp, "&Main Help");
-    page.mnuHelpLicense.CreateItem(page.mnuHelp, "View License");
-    page.mnuHelpAbout.CreateItem(page.mnuHelp, "&About This Software");
 }

@@ -16,32 +16,35 @@ template <class Page> SheetEntries EntriesOfBoxes(Page& page) {
     return {box(1), box(2), box(3), box(4), box(5), box(6), box(7), box(8)};
 }
 
-// The option buttons selected on the takeoff page now.
-TakeoffSheetRecord TakeoffOptions(Form1TForm& page) {
+// The option buttons selected on the page now, as the page reads them for its entry checks; the sheet's
+// record keeps them under the buttons' names (the output floor knows nothing of the pages' types).
+TakeoffSheetRecord TakeoffOptions(const Form1TForm& page) {
+    const TakeoffOptionStates options = page.Options();
     TakeoffSheetRecord sheet;
-    sheet.OptionFlaps1 = page.OptionFlaps1.Value();
-    sheet.OptionFlaps2 = page.OptionFlaps2.Value();
-    sheet.OptionEAI1 = page.OptionEAI1.Value();
-    sheet.OptionEAI2 = page.OptionEAI2.Value();
-    sheet.OptionEAI3 = page.OptionEAI3.Value();
-    sheet.OptionRB1 = page.OptionRB1.Value();
-    sheet.OptionRB2 = page.OptionRB2.Value();
-    sheet.OptionAPR1 = page.OptionAPR1.Value();
-    sheet.OptionAPR2 = page.OptionAPR2.Value();
-    sheet.OptionASK1 = page.OptionASK1.Value();
-    sheet.OptionASK2 = page.OptionASK2.Value();
+    sheet.OptionFlaps1 = options.Flaps1;
+    sheet.OptionFlaps2 = options.Flaps2;
+    sheet.OptionEAI1 = options.EAI1;
+    sheet.OptionEAI2 = options.EAI2;
+    sheet.OptionEAI3 = options.EAI3;
+    sheet.OptionRB1 = options.RB1;
+    sheet.OptionRB2 = options.RB2;
+    sheet.OptionAPR1 = options.APR1;
+    sheet.OptionAPR2 = options.APR2;
+    sheet.OptionASK1 = options.ASK1;
+    sheet.OptionASK2 = options.ASK2;
     return sheet;
 }
 
-LandingSheetRecord LandingOptions(Form1LForm& page) {
+LandingSheetRecord LandingOptions(const Form1LForm& page) {
+    const LandingOptionStates options = page.Options();
     LandingSheetRecord sheet;
-    sheet.OptionEAI1 = page.OptionEAI1.Value();
-    sheet.OptionEAI2 = page.OptionEAI2.Value();
-    sheet.OptionEAI3 = page.OptionEAI3.Value();
-    sheet.OptionSPL1 = page.OptionSPL1.Value();
-    sheet.OptionSPL2 = page.OptionSPL2.Value();
-    sheet.OptionASK1 = page.OptionASK1.Value();
-    sheet.OptionASK2 = page.OptionASK2.Value();
+    sheet.OptionEAI1 = options.EAI1;
+    sheet.OptionEAI2 = options.EAI2;
+    sheet.OptionEAI3 = options.EAI3;
+    sheet.OptionSPL1 = options.SPL1;
+    sheet.OptionSPL2 = options.SPL2;
+    sheet.OptionASK1 = options.ASK1;
+    sheet.OptionASK2 = options.ASK2;
     return sheet;
 }
 
