@@ -38,12 +38,12 @@ std::optional<std::vector<std::string>> MarkerNames(const std::string& text) {
 
 } // namespace
 
-ui::FileOutcome ReplaceDatabaseFiles(const std::string& folder, const std::vector<NewDatabaseFile>& files) {
+FileOutcome ReplaceDatabaseFiles(const std::string& folder, const std::vector<NewDatabaseFile>& files) {
     ui::FileSystemService& fileSystem = *ui::Services().FileSystem;
     // Whatever an earlier swap left behind is settled before this one starts. One that cannot be settled
     // may hold the only copy of an old file as "NAME.old", which this swap's own renames would replace:
     // nothing is touched then, and a later repair finishes or undoes it.
-    if (RepairDatabaseSwap(folder) == SwapRepair::Failed) return ui::FileOutcome::IoError;
+    if (RepairDatabaseSwap(folder) == SwapRepair::Failed) return FileOutcome::IoError;
 
     const std::string marker = JoinPath(folder, DbFiles::SwapMarker);
     std::vector<std::string> targets, temporaries, asides;
@@ -63,28 +63,28 @@ ui::FileOutcome ReplaceDatabaseFiles(const std::string& folder, const std::vecto
         for (size_t i = 0; i < temporaries.size(); ++i)
             if (made[i] && fileSystem.FileExists(temporaries[i])) fileSystem.DeleteFile(temporaries[i]);
     };
-    auto check = [&](ui::FileOutcome outcome) {
-        if (outcome != ui::FileOutcome::Ok) discard();
-        return outcome == ui::FileOutcome::Ok;
+    auto check = [&](FileOutcome outcome) {
+        if (outcome != FileOutcome::Ok) discard();
+        return outcome == FileOutcome::Ok;
     };
 
     // Everything new is written and on the disk before anything old is touched; then the marker.
     for (size_t i = 0; i < files.size(); ++i) {
-        ui::FileOutcome outcome = fileSystem.WriteNewFile(temporaries[i], files[i].Bytes);
-        made[i] = outcome == ui::FileOutcome::Ok;
+        FileOutcome outcome = fileSystem.WriteNewFile(temporaries[i], files[i].Bytes);
+        made[i] = outcome == FileOutcome::Ok;
         // Made for its owner alone, the new file takes the old one's mode before it stands in its place.
-        if (made[i] && !TakeModeOf(temporaries[i], targets[i])) outcome = ui::FileOutcome::AccessError;
-        if (outcome == ui::FileOutcome::Ok) outcome = fileSystem.FlushToDisk(temporaries[i]);
+        if (made[i] && !TakeModeOf(temporaries[i], targets[i])) outcome = FileOutcome::AccessError;
+        if (outcome == FileOutcome::Ok) outcome = fileSystem.FlushToDisk(temporaries[i]);
         if (!check(outcome)) return outcome;
     }
     {
-        ui::FileOutcome outcome = fileSystem.FlushToDisk(folder);
-        if (outcome == ui::FileOutcome::Ok) {
+        FileOutcome outcome = fileSystem.FlushToDisk(folder);
+        if (outcome == FileOutcome::Ok) {
             outcome = fileSystem.WriteNewFile(marker, MarkerText(files));
-            markerMade = outcome == ui::FileOutcome::Ok;
+            markerMade = outcome == FileOutcome::Ok;
         }
-        if (outcome == ui::FileOutcome::Ok) outcome = fileSystem.FlushToDisk(marker);
-        if (outcome == ui::FileOutcome::Ok) outcome = fileSystem.FlushToDisk(folder);
+        if (outcome == FileOutcome::Ok) outcome = fileSystem.FlushToDisk(marker);
+        if (outcome == FileOutcome::Ok) outcome = fileSystem.FlushToDisk(folder);
         if (!check(outcome)) return outcome;
     }
 
@@ -92,15 +92,15 @@ ui::FileOutcome ReplaceDatabaseFiles(const std::string& folder, const std::vecto
     // undoing included, is one that the repair can finish from the marker.
     std::vector<std::pair<std::string, std::string>> done;
     auto rename = [&](const std::string& from, const std::string& to) {
-        const ui::FileOutcome outcome = fileSystem.RenameFile(from, to);
-        if (outcome == ui::FileOutcome::Ok) done.emplace_back(from, to);
+        const FileOutcome outcome = fileSystem.RenameFile(from, to);
+        if (outcome == FileOutcome::Ok) done.emplace_back(from, to);
         return outcome;
     };
-    auto undo = [&](ui::FileOutcome failure) {
+    auto undo = [&](FileOutcome failure) {
         for (auto step = done.rbegin(); step != done.rend(); ++step) {
-            if (fileSystem.RenameFile(step->second, step->first) != ui::FileOutcome::Ok) {
+            if (fileSystem.RenameFile(step->second, step->first) != FileOutcome::Ok) {
                 // Cannot go back: the repair finishes the swap from the marker if it can.
-                return RepairDatabaseSwap(folder) == SwapRepair::Finished ? ui::FileOutcome::Ok : failure;
+                return RepairDatabaseSwap(folder) == SwapRepair::Finished ? FileOutcome::Ok : failure;
             }
         }
         fileSystem.FlushToDisk(folder);
@@ -109,22 +109,22 @@ ui::FileOutcome ReplaceDatabaseFiles(const std::string& folder, const std::vecto
     };
     for (size_t i = 0; i < files.size(); ++i) {
         if (!fileSystem.FileExists(targets[i])) continue;
-        const ui::FileOutcome outcome = rename(targets[i], asides[i]);
-        if (outcome != ui::FileOutcome::Ok) return undo(outcome);
+        const FileOutcome outcome = rename(targets[i], asides[i]);
+        if (outcome != FileOutcome::Ok) return undo(outcome);
     }
     for (size_t i = 0; i < files.size(); ++i) {
-        const ui::FileOutcome outcome = rename(temporaries[i], targets[i]);
-        if (outcome != ui::FileOutcome::Ok) return undo(outcome);
+        const FileOutcome outcome = rename(temporaries[i], targets[i]);
+        if (outcome != FileOutcome::Ok) return undo(outcome);
     }
-    const ui::FileOutcome flushed = fileSystem.FlushToDisk(folder);
-    if (flushed != ui::FileOutcome::Ok) return undo(flushed);
+    const FileOutcome flushed = fileSystem.FlushToDisk(folder);
+    if (flushed != FileOutcome::Ok) return undo(flushed);
 
     // Done: the marker goes, then what was moved aside.
     fileSystem.DeleteFile(marker);
     fileSystem.FlushToDisk(folder);
     for (const std::string& aside : asides)
         if (fileSystem.FileExists(aside)) fileSystem.DeleteFile(aside);
-    return ui::FileOutcome::Ok;
+    return FileOutcome::Ok;
 }
 
 SwapRepair RepairDatabaseSwap(const std::string& folder) {
@@ -141,13 +141,13 @@ SwapRepair RepairDatabaseSwap(const std::string& folder) {
         bool removed = false;
         for (const std::string& name : all)
             if (exists(name, suffix))
-                removed = fileSystem.DeleteFile(path(name, suffix)) == ui::FileOutcome::Ok || removed;
+                removed = fileSystem.DeleteFile(path(name, suffix)) == FileOutcome::Ok || removed;
         return removed;
     };
     auto putBack = [&] {
         for (const std::string& name : all)
             if (exists(name, OldSuffix) &&
-                fileSystem.RenameFile(path(name, OldSuffix), path(name)) != ui::FileOutcome::Ok)
+                fileSystem.RenameFile(path(name, OldSuffix), path(name)) != FileOutcome::Ok)
                 return false;
         return true;
     };
@@ -162,7 +162,7 @@ SwapRepair RepairDatabaseSwap(const std::string& folder) {
     SwapRepair result = SwapRepair::Nothing;
     if (fileSystem.FileExists(marker)) {
         std::string text;
-        if (fileSystem.ReadFile(marker, text) != ui::FileOutcome::Ok) return SwapRepair::Failed;
+        if (fileSystem.ReadFile(marker, text) != FileOutcome::Ok) return SwapRepair::Failed;
         const std::optional<std::vector<std::string>> names = MarkerNames(text);
         // A marker cut short was being written: nothing had moved yet.
         result = SwapRepair::LeftoversRemoved;
@@ -172,7 +172,7 @@ SwapRepair RepairDatabaseSwap(const std::string& folder) {
             // Every named file is in place or waits whole beside it: finish in the marker's order.
             for (const std::string& name : *names)
                 if (exists(name, NewSuffix) &&
-                    fileSystem.RenameFile(path(name, NewSuffix), path(name)) != ui::FileOutcome::Ok)
+                    fileSystem.RenameFile(path(name, NewSuffix), path(name)) != FileOutcome::Ok)
                     return SwapRepair::Failed;
             result = SwapRepair::Finished;
         } else if (names) {
@@ -180,7 +180,7 @@ SwapRepair RepairDatabaseSwap(const std::string& folder) {
             result = SwapRepair::PutBack;
         }
         fileSystem.FlushToDisk(folder);
-        if (fileSystem.DeleteFile(marker) != ui::FileOutcome::Ok) return SwapRepair::Failed;
+        if (fileSystem.DeleteFile(marker) != FileOutcome::Ok) return SwapRepair::Failed;
         fileSystem.FlushToDisk(folder);
     }
     if (result == SwapRepair::Nothing || result == SwapRepair::LeftoversRemoved) {

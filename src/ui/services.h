@@ -125,9 +125,6 @@ class ClipboardService {
     virtual void Clear() = 0;
 };
 
-// How a file operation ended (the ground's own kinds).
-using ::FileOutcome;
-
 // The file system: the ground's file operations (FileOperations: read, create new, rename, delete, flush,
 // each telling how it failed), the whole-file save built on them, and the questions the forms ask.
 class FileSystemService : public FileOperations {
