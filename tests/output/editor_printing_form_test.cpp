@@ -67,7 +67,7 @@ std::vector<SheetWord> SheetWords(const std::string& text) {
 }
 
 TEST_F(OutputEditorTest, PrintsTheSheetIntoAPdfWithItsColumnsInLine) {
-    ui::QtPrinter printer;
+    ui::QtPrinterIntoFile printer;
     printer.OutputFile = Path("sheet.pdf");
     ui::Services().Printer = &printer;
     Form1T().mnuFilePrintSave.Press();
