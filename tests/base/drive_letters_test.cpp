@@ -9,11 +9,11 @@ TEST(DriveLettersTest, RemovableAndOpticalVolumesTakeTheLettersInOrder) {
     EXPECT_TRUE(AssignDriveLetters({{"/", "ext4"}, {"/boot", "vfat"}, {"/home", "btrfs"}}).empty());
 
     const auto letters = AssignDriveLetters({{"/media/user/USB", "vfat"},
-                                                 {"/", "ext4"},
-                                                 {"/srv/disc", "iso9660"},
-                                                 {"/mnt/cdrom", "udf"},
-                                                 {"/run/media/user/CD", "iso9660"},
-                                                 {"/media/broken", "vfat", false}});
+                                             {"/", "ext4"},
+                                             {"/srv/disc", "iso9660"},
+                                             {"/mnt/cdrom", "udf"},
+                                             {"/run/media/user/CD", "iso9660"},
+                                             {"/media/broken", "vfat", false}});
     const std::map<char, std::string> expected = {
         {'D', "/media/user/USB"}, {'E', "/mnt/cdrom"}, {'F', "/run/media/user/CD"}, {'G', "/srv/disc"}};
     EXPECT_EQ(letters, expected);
