@@ -179,7 +179,16 @@ TEST(FloorGuard, EveryHeaderAFloorsCompileOpenedLiesWithinItsReach) {
     const std::vector<Floor> floors = ReadFloors(SourceRoot / "floors.txt");
     ASSERT_GT(floors.size(), 10u) << "the table of floors was not found under " << SourceRoot;
     const fs::path buildDir(VARKEL_BUILD_DIR);
-    const std::vector<Compile> compiles = ParseDeps(NinjaDeps(buildDir));
+    std::vector<Compile> compiles = ParseDeps(NinjaDeps(buildDir));
+    // The log keeps the record of an object whose source has since gone (renamed or removed): not this
+    // build's.
+    std::erase_if(compiles, [](const Compile& compile) {
+        const size_t at = compile.object.find(".dir/src/");
+        if (at == std::string::npos) return false;
+        std::string source = compile.object.substr(at + 9);
+        source = source.substr(0, source.rfind('.')); // "x.cpp.o" is the object of "x.cpp"
+        return !fs::exists(SourceRoot / source);
+    });
 
     // Every source file of src/ was compiled in this build, so the record is whole.
     std::set<std::string> compiled;
