@@ -1,7 +1,12 @@
 # The floors of src/ as libraries, read from src/floors.txt: each floor's files go into the library
-# varkel_floor_NAME, which links only the floors that the floor may include, so that a floor that reaches
-# above its place fails to link. A core floor links no Qt; a Qt floor links Qt 6 and compiles the shared Qt
-# headers once for all Qt floors. The program floor is the executable `varkel`.
+# varkel_floor_NAME, which links only the floors that the floor may include. A core floor links no Qt (the
+# configuration stops when one would); a Qt floor links Qt 6 and compiles the shared Qt headers once for all
+# Qt floors. The program floor is the executable `varkel`.
+#
+# What this does not do: every floor compiles with all of src/ on its include path, and the libraries end
+# up in one program, so an include or a call that reaches upward still compiles and links. The floor guard
+# is tests/tools/floor_guard_test.cpp, which checks the headers each floor's compile really opened (Ninja's
+# record of the compiler's dependency lists) against src/floors.txt.
 
 # How closely a pattern of src/floors.txt names a file (relative to src/): -1 not at all, a folder by its
 # depth, a pattern of names above any folder.

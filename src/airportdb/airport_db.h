@@ -73,6 +73,9 @@ DbSearchStatus SearchAirportDbFolder(const std::string& folder, const std::strin
 enum class DbSweepKernel { Avx512, Avx2, Baseline };
 // Whether this processor runs the kernel.
 bool DbSweepKernelRuns(DbSweepKernel kernel);
+// The kernel the search sweeps with: the widest that this processor runs and the search allows; Baseline
+// where the build has no wider kernel.
+DbSweepKernel DbSweepKernelInUse();
 // The widest kernel the search may use (the default: Avx512); it takes the widest that the processor runs
 // up to that one.
 void LimitDbSweep(DbSweepKernel widest);

@@ -36,95 +36,129 @@ std::optional<std::vector<std::string>> MarkerNames(const std::string& text) {
     return names;
 }
 
+// One replacement under way: the paths of its files, what it made (removed again when it fails; a name it
+// found taken is another writer's) and the renames it did (undone in reverse order).
+class DatabaseSwap {
+  public:
+    DatabaseSwap(const std::string& folder, const std::vector<NewDatabaseFile>& files)
+        : fileSystem_(*ui::Services().FileSystem), folder_(folder), files_(files),
+          marker_(JoinPath(folder, DbFiles::SwapMarker)), made_(files.size(), false) {
+        for (const NewDatabaseFile& file : files) {
+            targets_.push_back(JoinPath(folder, file.Name));
+            temporaries_.push_back(targets_.back() + NewSuffix);
+            asides_.push_back(targets_.back() + OldSuffix);
+        }
+    }
+
+    // Every new file whole as "NAME.new", with the old file's mode, on the disk.
+    FileOutcome WriteNewFiles() {
+        for (size_t i = 0; i < files_.size(); ++i) {
+            FileOutcome outcome = fileSystem_.WriteNewFile(temporaries_[i], files_[i].Bytes);
+            made_[i] = outcome == FileOutcome::Ok;
+            // Made for its owner alone, the new file takes the old one's mode before it stands in its place.
+            if (made_[i] && !TakeModeOf(temporaries_[i], targets_[i])) outcome = FileOutcome::AccessError;
+            if (outcome == FileOutcome::Ok) outcome = fileSystem_.FlushToDisk(temporaries_[i]);
+            if (outcome != FileOutcome::Ok) return outcome;
+        }
+        return FileOutcome::Ok;
+    }
+
+    // The marker, once the new files' names are on the disk too.
+    FileOutcome WriteMarker() {
+        FileOutcome outcome = fileSystem_.FlushToDisk(folder_);
+        if (outcome == FileOutcome::Ok) {
+            outcome = fileSystem_.WriteNewFile(marker_, MarkerText(files_));
+            markerMade_ = outcome == FileOutcome::Ok;
+        }
+        if (outcome == FileOutcome::Ok) outcome = fileSystem_.FlushToDisk(marker_);
+        if (outcome == FileOutcome::Ok) outcome = fileSystem_.FlushToDisk(folder_);
+        return outcome;
+    }
+
+    // The old files that exist to "NAME.old".
+    FileOutcome MoveOldFilesAside() {
+        for (size_t i = 0; i < files_.size(); ++i) {
+            if (!fileSystem_.FileExists(targets_[i])) continue;
+            const FileOutcome outcome = Rename(targets_[i], asides_[i]);
+            if (outcome != FileOutcome::Ok) return outcome;
+        }
+        return FileOutcome::Ok;
+    }
+
+    // The new files into place, in the order given.
+    FileOutcome MoveNewFilesIn() {
+        for (size_t i = 0; i < files_.size(); ++i) {
+            const FileOutcome outcome = Rename(temporaries_[i], targets_[i]);
+            if (outcome != FileOutcome::Ok) return outcome;
+        }
+        return fileSystem_.FlushToDisk(folder_);
+    }
+
+    // Done: the marker goes, then what was moved aside.
+    void RemoveMarkerAndOldFiles() {
+        fileSystem_.DeleteFile(marker_);
+        fileSystem_.FlushToDisk(folder_);
+        for (const std::string& aside : asides_)
+            if (fileSystem_.FileExists(aside)) fileSystem_.DeleteFile(aside);
+    }
+
+    // A failure before any rename: what this swap made is removed, the failure returned.
+    FileOutcome Discard(FileOutcome failure) {
+        if (markerMade_ && fileSystem_.FileExists(marker_)) {
+            fileSystem_.DeleteFile(marker_);
+            fileSystem_.FlushToDisk(folder_);
+        }
+        for (size_t i = 0; i < temporaries_.size(); ++i)
+            if (made_[i] && fileSystem_.FileExists(temporaries_[i])) fileSystem_.DeleteFile(temporaries_[i]);
+        return failure;
+    }
+
+    // A failure among the renames: each rename done is undone in reverse order, then as Discard. Every
+    // state on the way is one that the repair can finish from the marker; a rename that cannot be undone
+    // leaves it to the repair, which may still finish the swap.
+    FileOutcome Undo(FileOutcome failure) {
+        for (auto step = done_.rbegin(); step != done_.rend(); ++step) {
+            if (fileSystem_.RenameFile(step->second, step->first) != FileOutcome::Ok)
+                return RepairDatabaseSwap(folder_) == SwapRepair::Finished ? FileOutcome::Ok : failure;
+        }
+        fileSystem_.FlushToDisk(folder_);
+        return Discard(failure);
+    }
+
+  private:
+    FileOutcome Rename(const std::string& from, const std::string& to) {
+        const FileOutcome outcome = fileSystem_.RenameFile(from, to);
+        if (outcome == FileOutcome::Ok) done_.emplace_back(from, to);
+        return outcome;
+    }
+
+    ui::FileSystemService& fileSystem_;
+    const std::string& folder_;
+    const std::vector<NewDatabaseFile>& files_;
+    const std::string marker_;
+    std::vector<std::string> targets_, temporaries_, asides_;
+    std::vector<bool> made_;
+    bool markerMade_ = false;
+    std::vector<std::pair<std::string, std::string>> done_;
+};
+
 } // namespace
 
-ui::FileOutcome ReplaceDatabaseFiles(const std::string& folder, const std::vector<NewDatabaseFile>& files) {
-    ui::FileSystemService& fileSystem = *ui::Services().FileSystem;
+FileOutcome ReplaceDatabaseFiles(const std::string& folder, const std::vector<NewDatabaseFile>& files) {
     // Whatever an earlier swap left behind is settled before this one starts. One that cannot be settled
     // may hold the only copy of an old file as "NAME.old", which this swap's own renames would replace:
     // nothing is touched then, and a later repair finishes or undoes it.
-    if (RepairDatabaseSwap(folder) == SwapRepair::Failed) return ui::FileOutcome::IoError;
-
-    const std::string marker = JoinPath(folder, DbFiles::SwapMarker);
-    std::vector<std::string> targets, temporaries, asides;
-    // Only what this swap made is removed again: a name it found taken is another writer's.
-    std::vector<bool> made(files.size(), false);
-    bool markerMade = false;
-    for (const NewDatabaseFile& file : files) {
-        targets.push_back(JoinPath(folder, file.Name));
-        temporaries.push_back(targets.back() + NewSuffix);
-        asides.push_back(targets.back() + OldSuffix);
-    }
-    auto discard = [&] {
-        if (markerMade && fileSystem.FileExists(marker)) {
-            fileSystem.DeleteFile(marker);
-            fileSystem.FlushToDisk(folder);
-        }
-        for (size_t i = 0; i < temporaries.size(); ++i)
-            if (made[i] && fileSystem.FileExists(temporaries[i])) fileSystem.DeleteFile(temporaries[i]);
-    };
-    auto check = [&](ui::FileOutcome outcome) {
-        if (outcome != ui::FileOutcome::Ok) discard();
-        return outcome == ui::FileOutcome::Ok;
-    };
-
+    if (RepairDatabaseSwap(folder) == SwapRepair::Failed) return FileOutcome::IoError;
+    DatabaseSwap swap(folder, files);
     // Everything new is written and on the disk before anything old is touched; then the marker.
-    for (size_t i = 0; i < files.size(); ++i) {
-        ui::FileOutcome outcome = fileSystem.WriteNewFile(temporaries[i], files[i].Bytes);
-        made[i] = outcome == ui::FileOutcome::Ok;
-        // Made for its owner alone, the new file takes the old one's mode before it stands in its place.
-        if (made[i] && !TakeModeOf(temporaries[i], targets[i])) outcome = ui::FileOutcome::AccessError;
-        if (outcome == ui::FileOutcome::Ok) outcome = fileSystem.FlushToDisk(temporaries[i]);
-        if (!check(outcome)) return outcome;
-    }
-    {
-        ui::FileOutcome outcome = fileSystem.FlushToDisk(folder);
-        if (outcome == ui::FileOutcome::Ok) {
-            outcome = fileSystem.WriteNewFile(marker, MarkerText(files));
-            markerMade = outcome == ui::FileOutcome::Ok;
-        }
-        if (outcome == ui::FileOutcome::Ok) outcome = fileSystem.FlushToDisk(marker);
-        if (outcome == ui::FileOutcome::Ok) outcome = fileSystem.FlushToDisk(folder);
-        if (!check(outcome)) return outcome;
-    }
-
-    // The renames, each undone in reverse order when a later step fails. Every state on the way, the
-    // undoing included, is one that the repair can finish from the marker.
-    std::vector<std::pair<std::string, std::string>> done;
-    auto rename = [&](const std::string& from, const std::string& to) {
-        const ui::FileOutcome outcome = fileSystem.RenameFile(from, to);
-        if (outcome == ui::FileOutcome::Ok) done.emplace_back(from, to);
-        return outcome;
-    };
-    auto undo = [&](ui::FileOutcome failure) {
-        for (auto step = done.rbegin(); step != done.rend(); ++step) {
-            if (fileSystem.RenameFile(step->second, step->first) != ui::FileOutcome::Ok) {
-                // Cannot go back: the repair finishes the swap from the marker if it can.
-                return RepairDatabaseSwap(folder) == SwapRepair::Finished ? ui::FileOutcome::Ok : failure;
-            }
-        }
-        fileSystem.FlushToDisk(folder);
-        discard();
-        return failure;
-    };
-    for (size_t i = 0; i < files.size(); ++i) {
-        if (!fileSystem.FileExists(targets[i])) continue;
-        const ui::FileOutcome outcome = rename(targets[i], asides[i]);
-        if (outcome != ui::FileOutcome::Ok) return undo(outcome);
-    }
-    for (size_t i = 0; i < files.size(); ++i) {
-        const ui::FileOutcome outcome = rename(temporaries[i], targets[i]);
-        if (outcome != ui::FileOutcome::Ok) return undo(outcome);
-    }
-    const ui::FileOutcome flushed = fileSystem.FlushToDisk(folder);
-    if (flushed != ui::FileOutcome::Ok) return undo(flushed);
-
-    // Done: the marker goes, then what was moved aside.
-    fileSystem.DeleteFile(marker);
-    fileSystem.FlushToDisk(folder);
-    for (const std::string& aside : asides)
-        if (fileSystem.FileExists(aside)) fileSystem.DeleteFile(aside);
-    return ui::FileOutcome::Ok;
+    FileOutcome outcome = swap.WriteNewFiles();
+    if (outcome == FileOutcome::Ok) outcome = swap.WriteMarker();
+    if (outcome != FileOutcome::Ok) return swap.Discard(outcome);
+    outcome = swap.MoveOldFilesAside();
+    if (outcome == FileOutcome::Ok) outcome = swap.MoveNewFilesIn();
+    if (outcome != FileOutcome::Ok) return swap.Undo(outcome);
+    swap.RemoveMarkerAndOldFiles();
+    return FileOutcome::Ok;
 }
 
 SwapRepair RepairDatabaseSwap(const std::string& folder) {
@@ -141,13 +175,13 @@ SwapRepair RepairDatabaseSwap(const std::string& folder) {
         bool removed = false;
         for (const std::string& name : all)
             if (exists(name, suffix))
-                removed = fileSystem.DeleteFile(path(name, suffix)) == ui::FileOutcome::Ok || removed;
+                removed = fileSystem.DeleteFile(path(name, suffix)) == FileOutcome::Ok || removed;
         return removed;
     };
     auto putBack = [&] {
         for (const std::string& name : all)
             if (exists(name, OldSuffix) &&
-                fileSystem.RenameFile(path(name, OldSuffix), path(name)) != ui::FileOutcome::Ok)
+                fileSystem.RenameFile(path(name, OldSuffix), path(name)) != FileOutcome::Ok)
                 return false;
         return true;
     };
@@ -162,7 +196,7 @@ SwapRepair RepairDatabaseSwap(const std::string& folder) {
     SwapRepair result = SwapRepair::Nothing;
     if (fileSystem.FileExists(marker)) {
         std::string text;
-        if (fileSystem.ReadFile(marker, text) != ui::FileOutcome::Ok) return SwapRepair::Failed;
+        if (fileSystem.ReadFile(marker, text) != FileOutcome::Ok) return SwapRepair::Failed;
         const std::optional<std::vector<std::string>> names = MarkerNames(text);
         // A marker cut short was being written: nothing had moved yet.
         result = SwapRepair::LeftoversRemoved;
@@ -172,7 +206,7 @@ SwapRepair RepairDatabaseSwap(const std::string& folder) {
             // Every named file is in place or waits whole beside it: finish in the marker's order.
             for (const std::string& name : *names)
                 if (exists(name, NewSuffix) &&
-                    fileSystem.RenameFile(path(name, NewSuffix), path(name)) != ui::FileOutcome::Ok)
+                    fileSystem.RenameFile(path(name, NewSuffix), path(name)) != FileOutcome::Ok)
                     return SwapRepair::Failed;
             result = SwapRepair::Finished;
         } else if (names) {
@@ -180,7 +214,7 @@ SwapRepair RepairDatabaseSwap(const std::string& folder) {
             result = SwapRepair::PutBack;
         }
         fileSystem.FlushToDisk(folder);
-        if (fileSystem.DeleteFile(marker) != ui::FileOutcome::Ok) return SwapRepair::Failed;
+        if (fileSystem.DeleteFile(marker) != FileOutcome::Ok) return SwapRepair::Failed;
         fileSystem.FlushToDisk(folder);
     }
     if (result == SwapRepair::Nothing || result == SwapRepair::LeftoversRemoved) {

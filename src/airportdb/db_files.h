@@ -23,7 +23,7 @@ struct NewDatabaseFile {
 // version file last), flushes the folder, removes the marker and then what was moved aside. When a step
 // fails, every rename done is undone in reverse order, the marker and the new files are removed, and the
 // failure's kind is returned.
-ui::FileOutcome ReplaceDatabaseFiles(const std::string& folder, const std::vector<NewDatabaseFile>& files);
+FileOutcome ReplaceDatabaseFiles(const std::string& folder, const std::vector<NewDatabaseFile>& files);
 
 enum class SwapRepair {
     Nothing,          // no marker and no leftovers

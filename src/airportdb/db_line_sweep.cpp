@@ -74,12 +74,20 @@ void SweepTail(const char* data, size_t i, size_t end, const SweepPattern& patte
     }
 }
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#if defined(__x86_64__) && defined(__GNUC__)
 #define VARKEL_SWEEP_MASKS 1
 
+// Each wider kernel is compiled for its instructions alone, whatever the rest of the file is compiled for:
+// GCC by its target pragma, clang by applying the same target attribute to every function of the kernel.
+// The choice at run time keeps a processor without them out of those functions.
+
 // 64 bytes at a time with the byte compares of AVX-512, straight into masks.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx512bw,popcnt,bmi"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx512bw,popcnt,bmi")
+#endif
 namespace avx512 {
 using Bytes = __m512i;
 inline Bytes Splat(char c) {
@@ -93,11 +101,19 @@ inline uint64_t BelowKept(const char* p) {
 }
 #include "airportdb/db_sweep_loop.h"
 } // namespace avx512
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 // The same with AVX2: two compares of 32 bytes give a mask of 64.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2,popcnt,bmi"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2,popcnt,bmi")
+#endif
 namespace avx2 {
 using Bytes = __m256i;
 inline Bytes Splat(char c) {
@@ -121,7 +137,11 @@ inline uint64_t BelowKept(const char* p) {
 }
 #include "airportdb/db_sweep_loop.h"
 } // namespace avx2
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 // The same with SSE2, which every x86-64 processor has: four compares of 16 bytes.
 namespace baseline {
@@ -211,15 +231,27 @@ bool DbSweepKernelRuns(DbSweepKernel kernel) {
     return kernel == DbSweepKernel::Baseline;
 }
 
-// The sweep with the widest kernel the processor runs and the search allows.
-void SweepWidest(const char* data, size_t begin, size_t end, const SweepPattern& pattern, LineSweep& out) {
+DbSweepKernel DbSweepKernelInUse() {
 #if VARKEL_SWEEP_MASKS
     static const bool avx512 = DbSweepKernelRuns(DbSweepKernel::Avx512);
     static const bool avx2 = DbSweepKernelRuns(DbSweepKernel::Avx2);
-    if (avx512 && WidestAllowed == DbSweepKernel::Avx512)
+    if (avx512 && WidestAllowed == DbSweepKernel::Avx512) return DbSweepKernel::Avx512;
+    if (avx2 && WidestAllowed != DbSweepKernel::Baseline) return DbSweepKernel::Avx2;
+#endif
+    return DbSweepKernel::Baseline;
+}
+
+// The sweep with the widest kernel the processor runs and the search allows.
+void SweepWidest(const char* data, size_t begin, size_t end, const SweepPattern& pattern, LineSweep& out) {
+#if VARKEL_SWEEP_MASKS
+    switch (DbSweepKernelInUse()) {
+    case DbSweepKernel::Avx512:
         return avx512::Sweep(data, begin, end, pattern, out);
-    if (avx2 && WidestAllowed != DbSweepKernel::Baseline) return avx2::Sweep(data, begin, end, pattern, out);
-    baseline::Sweep(data, begin, end, pattern, out);
+    case DbSweepKernel::Avx2:
+        return avx2::Sweep(data, begin, end, pattern, out);
+    case DbSweepKernel::Baseline:
+        return baseline::Sweep(data, begin, end, pattern, out);
+    }
 #else
     SweepTail(data, begin, end, pattern, out, begin);
 #endif

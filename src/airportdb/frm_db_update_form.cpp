@@ -38,42 +38,42 @@ class ActionRunning {
 };
 
 // The installed version's first item, or nothing when the version file cannot be read.
-ui::FileOutcome ReadInstalledVersion(std::string& item) {
+FileOutcome ReadInstalledVersion(std::string& item) {
     std::string bytes;
-    const ui::FileOutcome outcome =
+    const FileOutcome outcome =
         ui::Services().FileSystem->ReadFile(JoinPath(AppState.AppFolder, DbFiles::Version), bytes);
-    item = outcome == ui::FileOutcome::Ok ? FirstItem(bytes) : std::string();
+    item = outcome == FileOutcome::Ok ? FirstItem(bytes) : std::string();
     return outcome;
 }
 
 // Reads a file of the CD: only a regular file of at most the download cap is read, so a FIFO, a device
 // or a huge file can neither stall nor exhaust the program; any other is not found.
-ui::FileOutcome ReadCdFile(const std::string& path, std::string& bytes) {
+FileOutcome ReadCdFile(const std::string& path, std::string& bytes) {
     bytes.clear();
     ui::FileSystemService& fileSystem = *ui::Services().FileSystem;
-    if (!fileSystem.IsReadableFile(path)) return ui::FileOutcome::NotFound;
+    if (!fileSystem.IsReadableFile(path)) return FileOutcome::NotFound;
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || size > static_cast<std::uintmax_t>(MaxDatabaseFileBytes)) return ui::FileOutcome::NotFound;
-    const ui::FileOutcome outcome = fileSystem.ReadFile(path, bytes);
-    if (outcome == ui::FileOutcome::Ok && bytes.size() > static_cast<size_t>(MaxDatabaseFileBytes)) {
+    if (error || size > static_cast<std::uintmax_t>(MaxDatabaseFileBytes)) return FileOutcome::NotFound;
+    const FileOutcome outcome = fileSystem.ReadFile(path, bytes);
+    if (outcome == FileOutcome::Ok && bytes.size() > static_cast<size_t>(MaxDatabaseFileBytes)) {
         bytes.clear();
-        return ui::FileOutcome::NotFound;
+        return FileOutcome::NotFound;
     }
     return outcome;
 }
 
 // The CD import's message for a failure of its kind; any other failure shows nothing.
-void ShowImportFailure(ui::FileOutcome outcome) {
+void ShowImportFailure(FileOutcome outcome) {
     switch (outcome) {
-    case ui::FileOutcome::NotFound:
+    case FileOutcome::NotFound:
         ui::MsgBox(FileNotFound);
         break;
-    case ui::FileOutcome::IoError:
+    case FileOutcome::IoError:
         ui::MsgBox("Device I/O Error!");
         break;
-    case ui::FileOutcome::AccessError:
-    case ui::FileOutcome::ReadOnly:
+    case FileOutcome::AccessError:
+    case FileOutcome::ReadOnly:
         ui::MsgBox(AccessError);
         break;
     default:
@@ -195,7 +195,7 @@ void FrmDbUpdateForm::CmndCheck_Click() {
             unload = true;
         } else {
             AirportDbState.NewestDbDate = body;
-            if (ReadInstalledVersion(installed) != ui::FileOutcome::Ok) {
+            if (ReadInstalledVersion(installed) != FileOutcome::Ok) {
                 ui::MsgBox(NoConnectionCheck);
                 unload = true;
             } else if (!IsNewerVersion(installed, body)) {
@@ -240,7 +240,7 @@ void FrmDbUpdateForm::CmndUpdate_Click() {
         written = ReplaceDatabaseFiles(AppState.AppFolder, {{DbFiles::Airports, std::move(airports)},
                                                             {DbFiles::Runways, std::move(runways)},
                                                             {DbFiles::Version, std::move(version)}}) ==
-                  ui::FileOutcome::Ok;
+                  FileOutcome::Ok;
     }
     Label1.SetCaption("");
     ui::MsgBox(written ? Updated : NoConnectionUpdate);
@@ -287,7 +287,7 @@ void FrmDbUpdateForm::CmndFromCD_Click() {
                 break;
             }
         }
-        auto fail = [&](ui::FileOutcome outcome) {
+        auto fail = [&](FileOutcome outcome) {
             ShowImportFailure(outcome);
             Label1.SetCaption("");
         };
@@ -297,14 +297,14 @@ void FrmDbUpdateForm::CmndFromCD_Click() {
             return;
         }
         std::string cdVersion;
-        ui::FileOutcome outcome = ReadCdFile(JoinPath(cdFolder, DbFiles::CdVersion), cdVersion);
-        if (outcome != ui::FileOutcome::Ok) return fail(outcome);
+        FileOutcome outcome = ReadCdFile(JoinPath(cdFolder, DbFiles::CdVersion), cdVersion);
+        if (outcome != FileOutcome::Ok) return fail(outcome);
         const std::string cdItem = FirstItem(cdVersion);
-        if (cdItem.empty()) return fail(ui::FileOutcome::NotFound);
+        if (cdItem.empty()) return fail(FileOutcome::NotFound);
         AirportDbState.NewestDbDate = cdItem;
         std::string installed;
         outcome = ReadInstalledVersion(installed);
-        if (outcome != ui::FileOutcome::Ok) return fail(outcome);
+        if (outcome != FileOutcome::Ok) return fail(outcome);
         if (!IsNewerVersion(installed, cdItem)) {
             ui::MsgBox("There are no new updates available on this CD");
             Label1.SetCaption("");
@@ -314,19 +314,19 @@ void FrmDbUpdateForm::CmndFromCD_Click() {
             // The CD's files are read and checked whole before anything in the program folder changes.
             std::string airports, runways;
             outcome = ReadCdFile(JoinPath(cdFolder, DbFiles::CdAirports), airports);
-            if (outcome == ui::FileOutcome::Ok)
+            if (outcome == FileOutcome::Ok)
                 outcome = ReadCdFile(JoinPath(cdFolder, DbFiles::CdRunways), runways);
-            if (outcome != ui::FileOutcome::Ok) return fail(outcome);
+            if (outcome != FileOutcome::Ok) return fail(outcome);
             if (!LooksLikeDatabaseFile(airports, AirportFieldCount) ||
                 !LooksLikeDatabaseFile(runways, RunwayFieldCount) ||
                 !HoldsWholeRecords(airports, AirportFieldCount) ||
                 !HoldsWholeRecords(runways, RunwayFieldCount))
-                return fail(ui::FileOutcome::NotFound);
+                return fail(FileOutcome::NotFound);
             outcome = ReplaceDatabaseFiles(
                 AppState.AppFolder,
                 {{DbFiles::Airports, airports}, {DbFiles::Runways, runways}, {DbFiles::Version, cdVersion}});
             // Anything that fails in the program folder is a place the program cannot write.
-            if (outcome != ui::FileOutcome::Ok) return fail(ui::FileOutcome::AccessError);
+            if (outcome != FileOutcome::Ok) return fail(FileOutcome::AccessError);
             Label1.SetCaption("");
             ui::MsgBox(Updated);
         }

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-namespace ui {
-
 namespace {
 bool StartsWith(const std::string& text, std::string_view prefix) {
     return std::string_view(text).substr(0, prefix.size()) == prefix;
@@ -28,5 +26,3 @@ std::map<char, std::string> AssignDriveLetters(const std::vector<MountedVolume>&
         letters[RemovableDriveLetters[i]] = roots[i];
     return letters;
 }
-
-} // namespace ui

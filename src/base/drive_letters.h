@@ -6,8 +6,6 @@
 #include <string_view>
 #include <vector>
 
-namespace ui {
-
 // The letters handed out, in order; C is never among them.
 constexpr std::string_view RemovableDriveLetters = "DEFGHIJKLMBA";
 
@@ -21,5 +19,3 @@ struct MountedVolume {
 // Volumes under /media/, /run/media/ or /mnt/, or with an iso9660 or udf file system, that are valid and
 // ready, sorted by root path, take D, E, ..., M, B, A in that order (twelve at most).
 std::map<char, std::string> AssignDriveLetters(const std::vector<MountedVolume>& volumes);
-
-} // namespace ui

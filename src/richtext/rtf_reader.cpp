@@ -46,28 +46,24 @@ struct GroupState {
 };
 
 // Destinations whose content is not document text.
-bool IsSkippedDestination(std::string_view word) {
-    static const char* const SkippedDestinations[] = {"annotation", "atnauthor",    "atndate",
-                                                      "atnid",      "author",       "bkmkend",
-                                                      "bkmkstart",  "buptim",       "colorschememapping",
-                                                      "comment",    "company",      "creatim",
-                                                      "datastore",  "doccomm",      "fldinst",
-                                                      "filetbl",    "footer",       "footerf",
-                                                      "footerl",    "footerr",      "footnote",
-                                                      "generator",  "header",       "headerf",
-                                                      "headerl",    "headerr",      "info",
-                                                      "keywords",   "latentstyles", "listoverridetable",
-                                                      "listtable",  "mmathPr",      "nonshppict",
-                                                      "object",     "objdata",      "operator",
-                                                      "pgdsctbl",   "pict",         "printim",
-                                                      "private",    "revtbl",       "revtim",
-                                                      "rsidtbl",    "shp",          "shpinst",
-                                                      "stylesheet", "subject",      "tc",
-                                                      "themedata",  "title",        "txe",
-                                                      "xe",         "xmlnstbl"};
-    return std::any_of(std::begin(SkippedDestinations), std::end(SkippedDestinations),
-                       [&](const char* name) { return word == name; });
-}
+constexpr std::string_view SkippedDestinations[] = {"annotation", "atnauthor",    "atndate",
+                                                    "atnid",      "author",       "bkmkend",
+                                                    "bkmkstart",  "buptim",       "colorschememapping",
+                                                    "comment",    "company",      "creatim",
+                                                    "datastore",  "doccomm",      "fldinst",
+                                                    "filetbl",    "footer",       "footerf",
+                                                    "footerl",    "footerr",      "footnote",
+                                                    "generator",  "header",       "headerf",
+                                                    "headerl",    "headerr",      "info",
+                                                    "keywords",   "latentstyles", "listoverridetable",
+                                                    "listtable",  "mmathPr",      "nonshppict",
+                                                    "object",     "objdata",      "operator",
+                                                    "pgdsctbl",   "pict",         "printim",
+                                                    "private",    "revtbl",       "revtim",
+                                                    "rsidtbl",    "shp",          "shpinst",
+                                                    "stylesheet", "subject",      "tc",
+                                                    "themedata",  "title",        "txe",
+                                                    "xe",         "xmlnstbl"};
 
 class Reader {
   public:
@@ -231,125 +227,172 @@ class Reader {
         Word(word, hasParam, static_cast<int>(param));
     }
 
+    // A control word's parameter: absent, or a number within +-ParamLimit.
+    struct Param {
+        bool Given;
+        int Value;
+        // A toggle ("\b", "\b1" on; "\b0" off).
+        bool On() const { return !Given || Value != 0; }
+    };
+    using WordAction = void (*)(Reader&, GroupState&, Param);
+    using WordTable = std::unordered_map<std::string_view, WordAction>;
+
+    // Words that start a destination, wherever they stand.
+    static const WordTable& DestinationWords() {
+        static const WordTable table = [] {
+            WordTable words = {
+                {"fonttbl", [](Reader&, GroupState& state, Param) { state.Dest = Destination::FontTable; }},
+                {"colortbl",
+                 [](Reader& reader, GroupState& state, Param) {
+                     state.Dest = Destination::ColorTable;
+                     reader.colors_.clear();
+                     reader.ResetPendingColor();
+                 }},
+            };
+            for (std::string_view name : SkippedDestinations)
+                words.emplace(name,
+                              [](Reader&, GroupState& state, Param) { state.Dest = Destination::Skip; });
+            return words;
+        }();
+        return table;
+    }
+
+    // Words inside the font table: a font's number and the escapes of its name.
+    static const WordTable& FontTableWords() {
+        static const WordTable table = {
+            {"f",
+             [](Reader& reader, GroupState&, Param param) {
+                 reader.FlushFontName();
+                 reader.fontNumber_ = param.Value;
+             }},
+            {"u", [](Reader& reader, GroupState& state, Param param) { reader.UnicodeWord(state, param); }},
+        };
+        return table;
+    }
+
+    // Words inside the colour table: the parts of the colour that the next ";" ends.
+    static const WordTable& ColorTableWords() {
+        static const WordTable table = {
+            {"red", [](Reader& reader, GroupState&,
+                       Param param) { reader.ColorPart(reader.pendingColor_.Red, param); }},
+            {"green", [](Reader& reader, GroupState&,
+                         Param param) { reader.ColorPart(reader.pendingColor_.Green, param); }},
+            {"blue", [](Reader& reader, GroupState&,
+                        Param param) { reader.ColorPart(reader.pendingColor_.Blue, param); }},
+        };
+        return table;
+    }
+
+    // Words of the document's text: settings, character and paragraph formats, breaks and characters.
+    static const WordTable& TextWords() {
+        static const WordTable table = [] {
+            WordTable words = {
+                // Document settings.
+                {"deff", [](Reader& reader, GroupState&, Param param) { reader.defaultFont_ = param.Value; }},
+                {"uc", [](Reader&, GroupState& state,
+                          Param param) { state.UnicodeSkip = std::clamp(param.Value, 0, 10); }},
+                {"u",
+                 [](Reader& reader, GroupState& state, Param param) { reader.UnicodeWord(state, param); }},
+                // Character formatting.
+                {"b", [](Reader&, GroupState& state, Param param) { state.Bold = param.On(); }},
+                {"i", [](Reader&, GroupState& state, Param param) { state.Italic = param.On(); }},
+                {"ulnone", [](Reader&, GroupState& state, Param) { state.Underline = false; }},
+                {"plain",
+                 [](Reader&, GroupState& state, Param) {
+                     state.Bold = state.Italic = state.Underline = false;
+                     state.FontNumber = -1;
+                     state.HalfPoints = 24;
+                     state.ColorNumber = 0;
+                 }},
+                {"f", [](Reader&, GroupState& state, Param param) { state.FontNumber = param.Value; }},
+                {"fs",
+                 [](Reader&, GroupState& state, Param param) {
+                     if (param.Given && param.Value > 0 && param.Value <= 3276)
+                         state.HalfPoints = param.Value;
+                 }},
+                {"cf", [](Reader&, GroupState& state,
+                          Param param) { state.ColorNumber = std::max(param.Value, 0); }},
+                // Paragraph formatting.
+                {"pard", [](Reader&, GroupState& state, Param) { state.Paragraph = RtfParagraphFormat{}; }},
+                {"li", [](Reader&, GroupState& state,
+                          Param param) { state.Paragraph.LeftIndent = Twips(param.Value); }},
+                {"ri", [](Reader&, GroupState& state,
+                          Param param) { state.Paragraph.RightIndent = Twips(param.Value); }},
+                {"fi", [](Reader&, GroupState& state,
+                          Param param) { state.Paragraph.FirstLineIndent = Twips(param.Value); }},
+                {"sb", [](Reader&, GroupState& state,
+                          Param param) { state.Paragraph.SpaceBefore = std::max(Twips(param.Value), 0); }},
+                {"sa", [](Reader&, GroupState& state,
+                          Param param) { state.Paragraph.SpaceAfter = std::max(Twips(param.Value), 0); }},
+                {"ql",
+                 [](Reader&, GroupState& state, Param) { state.Paragraph.Alignment = RtfAlignment::Left; }},
+                {"qc",
+                 [](Reader&, GroupState& state, Param) { state.Paragraph.Alignment = RtfAlignment::Center; }},
+                {"qr",
+                 [](Reader&, GroupState& state, Param) { state.Paragraph.Alignment = RtfAlignment::Right; }},
+                {"qj", [](Reader&, GroupState& state,
+                          Param) { state.Paragraph.Alignment = RtfAlignment::Justify; }},
+                {"line", [](Reader& reader, GroupState&, Param) { reader.Character(U'\n'); }},
+            };
+            for (std::string_view name : {"ul", "uld", "uldb", "ulw", "uldash", "ulth", "ulwave"})
+                words.emplace(name,
+                              [](Reader&, GroupState& state, Param param) { state.Underline = param.On(); });
+            for (std::string_view name : {"par", "sect", "page", "row"})
+                words.emplace(name, [](Reader& reader, GroupState&, Param) { reader.Paragraph(); });
+            for (std::string_view name : {"tab", "cell", "nestcell"})
+                words.emplace(name, [](Reader& reader, GroupState&, Param) { reader.Character(U'\t'); });
+            for (std::string_view name : {"emspace", "enspace", "qmspace"})
+                words.emplace(name, [](Reader& reader, GroupState&, Param) { reader.Character(U' '); });
+            // The characters a word stands for.
+            words.emplace("emdash", [](Reader& reader, GroupState&, Param) { reader.Character(0x2014); });
+            words.emplace("endash", [](Reader& reader, GroupState&, Param) { reader.Character(0x2013); });
+            words.emplace("bullet", [](Reader& reader, GroupState&, Param) { reader.Character(0x2022); });
+            words.emplace("lquote", [](Reader& reader, GroupState&, Param) { reader.Character(0x2018); });
+            words.emplace("rquote", [](Reader& reader, GroupState&, Param) { reader.Character(0x2019); });
+            words.emplace("ldblquote", [](Reader& reader, GroupState&, Param) { reader.Character(0x201C); });
+            words.emplace("rdblquote", [](Reader& reader, GroupState&, Param) { reader.Character(0x201D); });
+            return words;
+        }();
+        return table;
+    }
+
+    // A control word, by the table of where it stands; a word this reader does not know is ignored and
+    // the group's text is kept.
     void Word(std::string_view word, bool hasParam, int param) {
         GroupState& state = State();
         if (state.Dest == Destination::Skip) return;
         if (word != "u") pendingSkip_ = 0;
-        bool on = !hasParam || param != 0;
+        const Param given{hasParam, param};
+        if (RunWord(DestinationWords(), word, state, given)) return;
+        switch (state.Dest) {
+        case Destination::FontTable:
+            RunWord(FontTableWords(), word, state, given);
+            return;
+        case Destination::ColorTable:
+            RunWord(ColorTableWords(), word, state, given);
+            return;
+        default:
+            RunWord(TextWords(), word, state, given);
+            return;
+        }
+    }
 
-        // Destinations.
-        if (word == "fonttbl") {
-            state.Dest = Destination::FontTable;
-            return;
-        }
-        if (word == "colortbl") {
-            state.Dest = Destination::ColorTable;
-            colors_.clear();
-            ResetPendingColor();
-            return;
-        }
-        if (IsSkippedDestination(word)) {
-            state.Dest = Destination::Skip;
-            return;
-        }
+    bool RunWord(const WordTable& table, std::string_view word, GroupState& state, Param param) {
+        const auto found = table.find(word);
+        if (found == table.end()) return false;
+        found->second(*this, state, param);
+        return true;
+    }
 
-        // Font table entries.
-        if (state.Dest == Destination::FontTable) {
-            if (word == "f") {
-                FlushFontName();
-                fontNumber_ = param;
-            } else if (word == "u") {
-                Unicode(param);
-                pendingSkip_ = state.UnicodeSkip;
-            }
-            return;
-        }
-        if (state.Dest == Destination::ColorTable) {
-            int value = std::clamp(param, 0, 255);
-            if (word == "red") pendingColor_.Red = value, colorGiven_ = true;
-            if (word == "green") pendingColor_.Green = value, colorGiven_ = true;
-            if (word == "blue") pendingColor_.Blue = value, colorGiven_ = true;
-            return;
-        }
+    // "\uN": the character, then the group's count of fallback bytes is dropped.
+    void UnicodeWord(const GroupState& state, Param param) {
+        Unicode(param.Value);
+        pendingSkip_ = state.UnicodeSkip;
+    }
 
-        // Document settings.
-        if (word == "deff") {
-            defaultFont_ = param;
-        } else if (word == "uc") {
-            state.UnicodeSkip = std::clamp(param, 0, 10);
-        } else if (word == "u") {
-            Unicode(param);
-            pendingSkip_ = state.UnicodeSkip;
-        }
-        // Character formatting.
-        else if (word == "b") {
-            state.Bold = on;
-        } else if (word == "i") {
-            state.Italic = on;
-        } else if (word == "ulnone") {
-            state.Underline = false;
-        } else if (word == "ul" || word == "uld" || word == "uldb" || word == "ulw" || word == "uldash" ||
-                   word == "ulth" || word == "ulwave") {
-            state.Underline = on;
-        } else if (word == "plain") {
-            state.Bold = state.Italic = state.Underline = false;
-            state.FontNumber = -1;
-            state.HalfPoints = 24;
-            state.ColorNumber = 0;
-        } else if (word == "f") {
-            state.FontNumber = param;
-        } else if (word == "fs") {
-            if (hasParam && param > 0 && param <= 3276) state.HalfPoints = param;
-        } else if (word == "cf") {
-            state.ColorNumber = std::max(param, 0);
-        }
-        // Paragraph formatting.
-        else if (word == "pard") {
-            state.Paragraph = RtfParagraphFormat{};
-        } else if (word == "li") {
-            state.Paragraph.LeftIndent = Twips(param);
-        } else if (word == "ri") {
-            state.Paragraph.RightIndent = Twips(param);
-        } else if (word == "fi") {
-            state.Paragraph.FirstLineIndent = Twips(param);
-        } else if (word == "sb") {
-            state.Paragraph.SpaceBefore = std::max(Twips(param), 0);
-        } else if (word == "sa") {
-            state.Paragraph.SpaceAfter = std::max(Twips(param), 0);
-        } else if (word == "ql") {
-            state.Paragraph.Alignment = RtfAlignment::Left;
-        } else if (word == "qc") {
-            state.Paragraph.Alignment = RtfAlignment::Center;
-        } else if (word == "qr") {
-            state.Paragraph.Alignment = RtfAlignment::Right;
-        } else if (word == "qj") {
-            state.Paragraph.Alignment = RtfAlignment::Justify;
-        }
-        // Breaks and special characters.
-        else if (word == "par" || word == "sect" || word == "page" || word == "row") {
-            Paragraph();
-        } else if (word == "line") {
-            Character(U'\n');
-        } else if (word == "tab" || word == "cell" || word == "nestcell") {
-            Character(U'\t');
-        } else if (word == "emdash") {
-            Character(0x2014);
-        } else if (word == "endash") {
-            Character(0x2013);
-        } else if (word == "bullet") {
-            Character(0x2022);
-        } else if (word == "lquote") {
-            Character(0x2018);
-        } else if (word == "rquote") {
-            Character(0x2019);
-        } else if (word == "ldblquote") {
-            Character(0x201C);
-        } else if (word == "rdblquote") {
-            Character(0x201D);
-        } else if (word == "emspace" || word == "enspace" || word == "qmspace") {
-            Character(U' ');
-        }
-        // Anything else is a word this reader does not know: ignored, the group's text is kept.
+    void ColorPart(int& part, Param param) {
+        part = std::clamp(param.Value, 0, 255);
+        colorGiven_ = true;
     }
 
     static int Twips(int value) { return std::clamp(value, -31680, 31680); }

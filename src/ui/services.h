@@ -148,23 +148,14 @@ class ClipboardService {
     virtual void Clear() = 0;
 };
 
-// How a file operation ended (the ground's own kinds).
-using ::FileOutcome;
-
 // The file system: the ground's file operations (FileOperations: read, create new, rename, delete, flush,
 // each telling how it failed), the whole-file save built on them, and the questions the forms ask.
 class FileSystemService : public FileOperations {
   public:
-    // The roots of the mounted drives, as "/media/cdrom".
-    virtual std::vector<std::string> Drives() = 0;
     virtual bool FileExists(const std::string& path) = 0;
     virtual bool FolderExists(const std::string& path) = 0;
-    // The names (not paths) of the files in the folder matching the pattern ("*.apt"), sorted.
-    virtual std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern) = 0;
-    virtual bool CopyFile(const std::string& from, const std::string& to) = 0;
     // Deletes a file; False, and the file left, when it is missing or read-only for this user.
     virtual bool RemoveFile(const std::string& path) = 0;
-    virtual bool MakeFolder(const std::string& path) = 0;
     // Writes the file whole with the ground's writer (WriteFileAtomic) through this service's own
     // operations: a temporary file beside the target made by WriteNewFile, FlushToDisk, RenameFile and the
     // folder's FlushToDisk. How it ended; on failure (a read-only file among them) the old file is intact.

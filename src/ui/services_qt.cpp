@@ -19,7 +19,6 @@
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QThread>
@@ -233,10 +232,8 @@ std::string PdfFileNameFor(const std::string& jobName) {
     return (name + ".pdf").toStdString();
 }
 
-namespace {
-// A printer set up for a job into a PDF file, on the given paper (the default when it is not valid).
-std::unique_ptr<QPrinter> JobPrinter(const std::string& pdfPath, const std::string& jobName,
-                                     const QPageSize& paper = QPageSize()) {
+std::unique_ptr<QPrinter> PdfJobPrinter(const std::string& pdfPath, const std::string& jobName,
+                                        const QPageSize& paper) {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(Q(pdfPath));
@@ -246,6 +243,7 @@ std::unique_ptr<QPrinter> JobPrinter(const std::string& pdfPath, const std::stri
     return printer;
 }
 
+namespace {
 // With no printer installed: the PDF file the user names for the job, "" when the dialog is cancelled.
 std::string AskForPdfFile(const std::string& jobName) {
     FileDialogRequest request;
@@ -263,7 +261,7 @@ std::string PrintDraft(const QTemporaryDir& scratch, const std::string& jobName,
                        const std::function<bool(QPrinter&)>& print) {
     if (!scratch.isValid()) return "";
     const std::string draft = scratch.filePath(QStringLiteral("print.pdf")).toStdString();
-    std::unique_ptr<QPrinter> printer = JobPrinter(draft, jobName, paper);
+    std::unique_ptr<QPrinter> printer = PdfJobPrinter(draft, jobName, paper);
     if (!print(*printer)) return "";
     printer.reset(); // the file is complete once its printer is gone
     return draft;
@@ -302,14 +300,10 @@ std::vector<std::string> QtPrinter::Printers() {
 }
 
 bool QtPrinter::PrinterAvailable() {
-    return !OutputFile.empty() || !Printers().empty();
+    return !Printers().empty();
 }
 
 bool QtPrinter::Print(const std::string& jobName, const std::function<bool(QPrinter&)>& print) {
-    if (!OutputFile.empty()) {
-        std::unique_ptr<QPrinter> printer = JobPrinter(OutputFile, jobName);
-        return print(*printer);
-    }
     if (Printers().empty()) {
         const std::string path = AskForPdfFile(jobName);
         return !path.empty() && PrintIntoPdf(path, jobName, print);
@@ -447,13 +441,6 @@ void QtClipboard::Clear() {
 
 // ---------------------------------------------------------------------------------------------
 
-std::vector<std::string> QtFileSystem::Drives() {
-    std::vector<std::string> drives;
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid() && volume.isReady()) drives.push_back(volume.rootPath().toStdString());
-    return drives;
-}
-
 bool QtFileSystem::FileExists(const std::string& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
@@ -462,21 +449,6 @@ bool QtFileSystem::FileExists(const std::string& path) {
 bool QtFileSystem::FolderExists(const std::string& path) {
     std::error_code error;
     return std::filesystem::is_directory(path, error);
-}
-
-std::vector<std::string> QtFileSystem::ListFiles(const std::string& folder, const std::string& pattern) {
-    std::vector<std::string> names;
-    const QStringList entries =
-        QDir(Q(folder)).entryList(QStringList{Q(pattern.empty() ? "*" : pattern)}, QDir::Files, QDir::Name);
-    for (const QString& entry : entries)
-        names.push_back(entry.toStdString());
-    return names;
-}
-
-bool QtFileSystem::CopyFile(const std::string& from, const std::string& to) {
-    // Written whole beside the target and renamed over it, so a failed copy leaves the old file whole.
-    std::optional<std::string> contents = ReadWholeFile(from);
-    return contents && WriteFileAtomic(to, *contents);
 }
 
 bool QtFileSystem::RemoveFile(const std::string& path) {
@@ -493,12 +465,6 @@ FileOutcome QtFileSystem::WriteFile(const std::string& path, const std::string& 
 std::string QtFileSystem::TypeDescription(const std::string& path) {
     if (!FileExists(path)) return "";
     return QMimeDatabase().mimeTypeForFile(Q(path)).comment().toStdString();
-}
-
-bool QtFileSystem::MakeFolder(const std::string& path) {
-    std::error_code error;
-    std::filesystem::create_directories(path, error);
-    return !error && std::filesystem::is_directory(path, error);
 }
 
 } // namespace ui

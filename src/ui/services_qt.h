@@ -3,6 +3,7 @@
 
 #include <QPrinter>
 #include <functional>
+#include <memory>
 
 #include "ui/http_transfer.h"
 #include "ui/services.h"
@@ -31,18 +32,17 @@ class QtScreen : public ScreenService {
     TwipsRect WorkArea(const Form& window) override;
 };
 
-// The default printer, or a PDF file when OutputFile is set (then no printer is needed); with no printer
-// installed, a PDF file that the user names in a save dialog.
+// The default printer; with no printer installed, a PDF file that the user names in a save dialog.
 class QtPrinter : public PrinterService {
   public:
     std::vector<std::string> Printers() override;
     bool PrinterAvailable() override;
     bool PrintImage(const QImage& image, const std::string& jobName) override;
     bool PrintDocument(const QTextDocument& document, const std::string& jobName) override;
-    std::string OutputFile;
 
-  private:
-    bool Print(const std::string& jobName, const std::function<bool(QPrinter&)>& print);
+  protected:
+    // Sets up a printer for the job and runs the print on it.
+    virtual bool Print(const std::string& jobName, const std::function<bool(QPrinter&)>& print);
 };
 
 // Fetches through libcurl on a thread of its own while the window thread waits in a local event loop:
@@ -68,13 +68,9 @@ class QtClipboard : public ClipboardService {
 
 class QtFileSystem : public FileSystemService {
   public:
-    std::vector<std::string> Drives() override;
     bool FileExists(const std::string& path) override;
     bool FolderExists(const std::string& path) override;
-    std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern) override;
-    bool CopyFile(const std::string& from, const std::string& to) override;
     bool RemoveFile(const std::string& path) override;
-    bool MakeFolder(const std::string& path) override;
     // The ground's operations, straight on the file system.
     FileOutcome ReadFile(const std::string& path, std::string& bytes) override;
     FileOutcome WriteNewFile(const std::string& path, std::string_view bytes) override;
@@ -99,7 +95,10 @@ class QtDrives : public DriveService {
     std::optional<std::map<char, std::string>> folders_;
 };
 
-// Printing onto a printer already set up (a real one, or a PDF file for tests).
+// A printer set up for a job into a PDF file, on the given paper (the default when it is not valid).
+std::unique_ptr<QPrinter> PdfJobPrinter(const std::string& pdfPath, const std::string& jobName,
+                                        const QPageSize& paper = QPageSize());
+// Printing onto a printer already set up.
 bool PrintImageOn(QPrinter& printer, const QImage& image);
 bool PrintDocumentOn(QPrinter& printer, const QTextDocument& document);
 // The PDF file name a print without a printer suggests for a job: its name, without the characters that

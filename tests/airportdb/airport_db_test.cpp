@@ -428,6 +428,26 @@ void ExpectSearchesAgreeOnFilesOfSeveralBlocks(Dropped dropped) {
     EXPECT_EQ(AirportDbState.RunwayCount, 1);
 }
 
+// On a processor with AVX2 the search sweeps 64 bytes at a time, whichever compiler built it: never a byte at
+// a time, which is all a build without the wide kernels has.
+TEST(AirportDbKernels, AProcessorWithAvx2SweepsWithAWideKernel) {
+#if defined(__x86_64__)
+    if (!__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("bmi"))
+        GTEST_SKIP() << "this processor has no AVX2";
+    EXPECT_TRUE(DbSweepKernelRuns(DbSweepKernel::Avx2));
+    const bool avx512 = __builtin_cpu_supports("avx512bw");
+    EXPECT_EQ(DbSweepKernelRuns(DbSweepKernel::Avx512), avx512);
+    EXPECT_EQ(DbSweepKernelInUse(), avx512 ? DbSweepKernel::Avx512 : DbSweepKernel::Avx2);
+    LimitDbSweep(DbSweepKernel::Avx2);
+    EXPECT_EQ(DbSweepKernelInUse(), DbSweepKernel::Avx2);
+    LimitDbSweep(DbSweepKernel::Baseline);
+    EXPECT_EQ(DbSweepKernelInUse(), DbSweepKernel::Baseline);
+    LimitDbSweep(DbSweepKernel::Avx512);
+#else
+    GTEST_SKIP() << "the wide kernels are built for x86-64";
+#endif
+}
+
 TEST_F(AirportDbTest, TheFolderSearchReadsEveryLineAsTheLineByLineReadingDoes) {
     // With dropped bytes of every kind here and there, with dropped characters only, with every byte
     // readable; with each sweep kernel the processor runs.

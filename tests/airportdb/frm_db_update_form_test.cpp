@@ -193,7 +193,7 @@ TEST_F(DbUpdateDialogTest, AFailedUpdateLeavesTheOldDatabase) {
 }
 
 TEST_F(DbUpdateDialogTest, AFailedRenamePutsTheOldDatabaseBack) {
-    services.FileSystem.RenameFailures[std::string(DbFiles::Version) + ".new"] = ui::FileOutcome::Other;
+    services.FileSystem.RenameFailures[std::string(DbFiles::Version) + ".new"] = FileOutcome::Other;
     CheckFindsNewer();
     FrmDbUpdate().CmndUpdate.Press();
     EXPECT_EQ(Messages(), std::vector<std::string>{"Error! Could not establish internet connection"});
@@ -619,17 +619,15 @@ TEST_F(CdImportTest, FailuresByKindLeaveTheDatabaseUnchanged) {
         {"missing airport file",
          [&](ui::FileSystemDouble&) { std::filesystem::remove(folder.File("cd/Osam87.ini")); },
          "File Not Found!"},
-        {"i/o error",
-         [](ui::FileSystemDouble& fs) { fs.ReadFailures["Sesta87.ini"] = ui::FileOutcome::IoError; },
+        {"i/o error", [](ui::FileSystemDouble& fs) { fs.ReadFailures["Sesta87.ini"] = FileOutcome::IoError; },
          "Device I/O Error!"},
         {"source access error",
-         [](ui::FileSystemDouble& fs) { fs.ReadFailures["Osam87.ini"] = ui::FileOutcome::AccessError; },
-         access},
+         [](ui::FileSystemDouble& fs) { fs.ReadFailures["Osam87.ini"] = FileOutcome::AccessError; }, access},
         {"target cannot be written",
-         [](ui::FileSystemDouble& fs) { fs.WriteFailures["Dvbhp2.hlp.new"] = ui::FileOutcome::AccessError; },
+         [](ui::FileSystemDouble& fs) { fs.WriteFailures["Dvbhp2.hlp.new"] = FileOutcome::AccessError; },
          access},
         {"other failure",
-         [](ui::FileSystemDouble& fs) { fs.ReadFailures["Osam87.ini"] = ui::FileOutcome::Other; }, ""},
+         [](ui::FileSystemDouble& fs) { fs.ReadFailures["Osam87.ini"] = FileOutcome::Other; }, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -68,7 +68,7 @@ std::vector<SheetWord> SheetWords(const std::string& text) {
 }
 
 TEST_F(OutputEditorTest, PrintsTheSheetIntoAPdfWithItsColumnsInLine) {
-    ui::QtPrinter printer;
+    ui::QtPrinterIntoFile printer;
     printer.OutputFile = Path("sheet.pdf");
     ui::Services().Printer = &printer;
     Form1T().LastGoSheet = TakeoffSheetAtGo(Form1T()); // as a Go with the fixture's entries leaves it

@@ -137,7 +137,7 @@ std::string RunTool(const char* program, const std::string& pdf, const QStringLi
 }
 
 TEST_F(PrintDialogTest, PrintScreenGivesOnePageWithTheWindowContentAsItIs) {
-    ui::QtPrinter printer;
+    ui::QtPrinterIntoFile printer;
     printer.OutputFile = folder_.File("page.pdf");
     ui::Services().Printer = &printer;
     Form1T().Show();

@@ -70,6 +70,11 @@ bool PrinterDouble::PrintDocument(const QTextDocument& document, const std::stri
     return PrintDocumentOn(printer, document);
 }
 
+bool QtPrinterIntoFile::Print(const std::string& jobName, const std::function<bool(QPrinter&)>& print) {
+    std::unique_ptr<QPrinter> printer = PdfJobPrinter(OutputFile, jobName);
+    return print(*printer);
+}
+
 HttpResponse HttpDouble::Get(const std::string& url, const HttpFetchRules&) {
     Urls.push_back(url);
     auto found = Responses.find(url);
@@ -80,9 +85,6 @@ HttpResponse HttpDouble::Get(const std::string& url, const HttpFetchRules&) {
     return missing;
 }
 
-bool FileSystemDouble::CopyFile(const std::string& from, const std::string& to) {
-    return !FailCopies && QtFileSystem::CopyFile(from, to);
-}
 bool FileSystemDouble::RemoveFile(const std::string& path) {
     Removed.push_back(path);
     return QtFileSystem::RemoveFile(path);

@@ -85,6 +85,16 @@ class PrinterDouble : public PrinterService {
     std::vector<std::string> DocumentTexts;
 };
 
+// The program's printer service printing every job into one PDF file, with no printer needed.
+class QtPrinterIntoFile : public QtPrinter {
+  public:
+    bool PrinterAvailable() override { return true; }
+    std::string OutputFile;
+
+  protected:
+    bool Print(const std::string& jobName, const std::function<bool(QPrinter&)>& print) override;
+};
+
 class HttpDouble : public HttpService {
   public:
     HttpResponse Get(const std::string& url, const HttpFetchRules& rules) override;
@@ -107,19 +117,15 @@ class ClipboardDouble : public ClipboardService {
     int SetCalls = 0;
 };
 
-// Passes file questions to the real file system, apart from the scripted drive list; records removals
-// and writes, and can be told to fail copies, writes and type descriptions.
+// Passes file questions to the real file system; records removals and writes, and can be told to fail
+// writes and type descriptions.
 class FileSystemDouble : public QtFileSystem {
   public:
-    std::vector<std::string> Drives() override { return DriveList; }
-    bool CopyFile(const std::string& from, const std::string& to) override;
     bool RemoveFile(const std::string& path) override;
     FileOutcome WriteFile(const std::string& path, const std::string& contents) override;
     std::string TypeDescription(const std::string& path) override;
-    std::vector<std::string> DriveList;
     std::vector<std::string> Removed;
     std::vector<std::string> Written;
-    bool FailCopies = false;
     bool FailWrites = false;
     bool FailTypeDescriptions = false;
 

@@ -37,7 +37,7 @@ TEST(QtPrinterTest, WindowImagesAtScreenSizeShrunkOnlyToFitThePage) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         QImage image(c.width, c.height, QImage::Format_RGB32);
         image.fill(Qt::white);
-        ui::QtPrinter printer;
+        ui::QtPrinterIntoFile printer;
         printer.OutputFile = folder.File("image.pdf");
         ASSERT_TRUE(printer.PrintImage(image, "test"));
         const int ppi = ImagePpi(printer.OutputFile);

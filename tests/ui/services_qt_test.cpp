@@ -47,21 +47,6 @@ TEST(QtServices, FileDialogStartsInAFolderThatExists) {
     }
 }
 
-TEST(QtServices, CopyReplacesTheTargetWholeOrNotAtAll) {
-    TestFolder dir;
-    const std::string from = dir.File("from.txt");
-    const std::string to = dir.File("to.txt");
-    std::ofstream(from) << "new";
-    std::ofstream(to) << "old";
-    ui::QtFileSystem files;
-    EXPECT_TRUE(files.CopyFile(from, to));
-    EXPECT_EQ(Read(to), "new");
-    EXPECT_FALSE(files.CopyFile(dir.File("missing.txt"), to));
-    EXPECT_EQ(Read(to), "new");
-    EXPECT_FALSE(files.FileExists(to + ".tmp"));
-    EXPECT_EQ(files.ListFiles(dir.Path(), "*.txt"), (std::vector<std::string>{"from.txt", "to.txt"}));
-}
-
 TEST(QtServices, PrinterDoublePrintsIntoAPdfFile) {
     TestFolder dir;
     ui::PrinterDouble printer;

@@ -17,7 +17,7 @@ namespace {
 class PausingFileSystem : public ui::QtFileSystem {
   public:
     explicit PausingFileSystem(int pauseAt) : pauseAt_(pauseAt) {}
-    ui::FileOutcome RenameFile(const std::string& from, const std::string& to) override {
+    FileOutcome RenameFile(const std::string& from, const std::string& to) override {
         if (++renames_ == pauseAt_) {
             std::fputs("paused\n", stdout);
             std::fflush(stdout);
@@ -45,5 +45,5 @@ int main(int argc, char** argv) {
         if (!bytes) return 3;
         files.push_back({name, *bytes});
     }
-    return ReplaceDatabaseFiles(folder, files) == ui::FileOutcome::Ok ? 0 : 1;
+    return ReplaceDatabaseFiles(folder, files) == FileOutcome::Ok ? 0 : 1;
 }

@@ -34,24 +34,24 @@ class StepFileSystem : public ui::FileSystemDouble {
     Mode mode = Mode::Fail;
     int steps = 0;
 
-    ui::FileOutcome WriteNewFile(const std::string& path, std::string_view bytes) override {
+    FileOutcome WriteNewFile(const std::string& path, std::string_view bytes) override {
         return Step() ? Fault() : FileSystemDouble::WriteNewFile(path, bytes);
     }
-    ui::FileOutcome RenameFile(const std::string& from, const std::string& to) override {
+    FileOutcome RenameFile(const std::string& from, const std::string& to) override {
         return Step() ? Fault() : FileSystemDouble::RenameFile(from, to);
     }
-    ui::FileOutcome DeleteFile(const std::string& path) override {
+    FileOutcome DeleteFile(const std::string& path) override {
         return Step() ? Fault() : FileSystemDouble::DeleteFile(path);
     }
-    ui::FileOutcome FlushToDisk(const std::string& path) override {
+    FileOutcome FlushToDisk(const std::string& path) override {
         return Step() ? Fault() : FileSystemDouble::FlushToDisk(path);
     }
 
   private:
     bool Step() { return ++steps == failAt; }
-    ui::FileOutcome Fault() {
+    FileOutcome Fault() {
         if (mode == Mode::Crash) throw Crash{};
-        return ui::FileOutcome::IoError;
+        return FileOutcome::IoError;
     }
 };
 
@@ -108,7 +108,7 @@ class DbSwapTest : public ::testing::Test {
 };
 
 TEST_F(DbSwapTest, TheNewFilesAndTheMarkerAreOnTheDiskBeforeTheFirstRename) {
-    ASSERT_EQ(ReplaceDatabaseFiles(folder.Path(), newFiles), ui::FileOutcome::Ok);
+    ASSERT_EQ(ReplaceDatabaseFiles(folder.Path(), newFiles), FileOutcome::Ok);
     EXPECT_EQ(Database(), newDatabase);
     const std::string folderName = std::filesystem::path(folder.Path()).filename().string();
     const std::vector<std::string>& log = fileSystem.Operations;
@@ -136,7 +136,7 @@ TEST_F(DbSwapTest, TheNewFilesAndTheMarkerAreOnTheDiskBeforeTheFirstRename) {
 }
 
 TEST_F(DbSwapTest, AFailureOrACrashAtEveryStepLeavesOneWholeDatabase) {
-    ASSERT_EQ(ReplaceDatabaseFiles(folder.Path(), newFiles), ui::FileOutcome::Ok);
+    ASSERT_EQ(ReplaceDatabaseFiles(folder.Path(), newFiles), FileOutcome::Ok);
     const int stepCount = fileSystem.steps;
     ASSERT_GT(stepCount, 12);
     for (const StepFileSystem::Mode mode : {StepFileSystem::Mode::Fail, StepFileSystem::Mode::Crash}) {
@@ -151,7 +151,7 @@ TEST_F(DbSwapTest, AFailureOrACrashAtEveryStepLeavesOneWholeDatabase) {
             fileSystem.mode = mode;
             fileSystem.Operations.clear();
             bool crashed = false;
-            ui::FileOutcome outcome = ui::FileOutcome::Other;
+            FileOutcome outcome = FileOutcome::Other;
             try {
                 outcome = ReplaceDatabaseFiles(folder.Path(), newFiles);
             } catch (const Crash&) {
@@ -161,7 +161,7 @@ TEST_F(DbSwapTest, AFailureOrACrashAtEveryStepLeavesOneWholeDatabase) {
             const std::string before = Database();
             if (!crashed) {
                 // A failure reported is the old database, a success the new one.
-                EXPECT_EQ(before, outcome == ui::FileOutcome::Ok ? newDatabase : oldDatabase);
+                EXPECT_EQ(before, outcome == FileOutcome::Ok ? newDatabase : oldDatabase);
             }
             // The next start repairs what is left.
             const SwapRepair repair = RepairDatabaseSwap(folder.Path());
@@ -252,8 +252,8 @@ TEST_F(DbSwapTest, ASwapThatCannotBeSettledStopsTheNextReplacement) {
     ASSERT_TRUE(WriteFileAtomic(folder.File("DBdatumc.txt.new"), newFiles[2].Bytes));
     const std::vector<std::string> before = FolderNames();
 
-    fileSystem.RenameFailures["Dvbhp2.hlp.new"] = ui::FileOutcome::IoError;
-    EXPECT_NE(ReplaceDatabaseFiles(folder.Path(), newFiles), ui::FileOutcome::Ok);
+    fileSystem.RenameFailures["Dvbhp2.hlp.new"] = FileOutcome::IoError;
+    EXPECT_NE(ReplaceDatabaseFiles(folder.Path(), newFiles), FileOutcome::Ok);
     EXPECT_EQ(FolderNames(), before);
     EXPECT_EQ(Read(folder.File("Dvbhp1.hlp.old")), oldAirports);
     EXPECT_EQ(Read(folder.File(DbFiles::SwapMarker)), marker);

@@ -6,15 +6,14 @@
 namespace {
 
 TEST(DriveLettersTest, RemovableAndOpticalVolumesTakeTheLettersInOrder) {
-    using ui::MountedVolume;
-    EXPECT_TRUE(ui::AssignDriveLetters({{"/", "ext4"}, {"/boot", "vfat"}, {"/home", "btrfs"}}).empty());
+    EXPECT_TRUE(AssignDriveLetters({{"/", "ext4"}, {"/boot", "vfat"}, {"/home", "btrfs"}}).empty());
 
-    const auto letters = ui::AssignDriveLetters({{"/media/user/USB", "vfat"},
-                                                 {"/", "ext4"},
-                                                 {"/srv/disc", "iso9660"},
-                                                 {"/mnt/cdrom", "udf"},
-                                                 {"/run/media/user/CD", "iso9660"},
-                                                 {"/media/broken", "vfat", false}});
+    const auto letters = AssignDriveLetters({{"/media/user/USB", "vfat"},
+                                             {"/", "ext4"},
+                                             {"/srv/disc", "iso9660"},
+                                             {"/mnt/cdrom", "udf"},
+                                             {"/run/media/user/CD", "iso9660"},
+                                             {"/media/broken", "vfat", false}});
     const std::map<char, std::string> expected = {
         {'D', "/media/user/USB"}, {'E', "/mnt/cdrom"}, {'F', "/run/media/user/CD"}, {'G', "/srv/disc"}};
     EXPECT_EQ(letters, expected);
@@ -22,7 +21,7 @@ TEST(DriveLettersTest, RemovableAndOpticalVolumesTakeTheLettersInOrder) {
     std::vector<MountedVolume> many;
     for (int i = 0; i < 14; ++i)
         many.push_back({"/media/v" + std::string(1, static_cast<char>('a' + i)), "vfat"});
-    const auto twelve = ui::AssignDriveLetters(many);
+    const auto twelve = AssignDriveLetters(many);
     EXPECT_EQ(twelve.size(), 12u);
     EXPECT_EQ(twelve.at('M'), "/media/vj");
     EXPECT_EQ(twelve.at('B'), "/media/vk");
