@@ -55,7 +55,8 @@ std::size_t FormFileSaveForm::LineBreakCount(std::string_view text) {
         const std::string_view next = text.substr(i + 1, 2);
         // U+0085 (next line); U+2028 and U+2029 (line and paragraph separators); U+FDD0 and U+FDD1, which
         // the text document takes for the start and end of a frame and so for paragraph breaks.
-        if ((c == 0xC2 && next.substr(0, 1) == "\x85") || (c == 0xE2 && (next == "\x80\xA8" || next == "\x80\xA9")) ||
+        if ((c == 0xC2 && next.substr(0, 1) == "\x85") ||
+            (c == 0xE2 && (next == "\x80\xA8" || next == "\x80\xA9")) ||
             (c == 0xEF && (next == "\xB7\x90" || next == "\xB7\x91")))
             ++count;
     }

@@ -11,8 +11,8 @@
 
 #include "base/record_file.h"
 #include "base/settings_file.h"
-#include "support/test_folder.h"
 #include "support/fixed_temporary_digits.h"
+#include "support/test_folder.h"
 
 namespace {
 
