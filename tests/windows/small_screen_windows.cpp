@@ -28,43 +28,16 @@
 #include "support/test_folder.h"
 #include "weightbalance/form1wb_form.h"
 #include "weightbalance/form_wb_config_form.h"
+#include "windows/placement_support.h"
 
 namespace {
 
-constexpr int ScreenWidth = 1024, ScreenHeight = 768;
+using namespace placement;
 
-template <class T> void UnloadIfLoaded() {
-    if (T* form = ui::FormSlot<T>::Peek()) {
-        form->SetEnabled(true);
-        form->Unload();
-    }
-}
+constexpr int ScreenWidth = 1024, ScreenHeight = 768;
 
 QRect WorkArea() {
     return QGuiApplication::primaryScreen()->availableGeometry();
-}
-
-// The frame of a form's window as the window system has it (or as it was placed, before it is shown).
-QRect Frame(const ui::Form& form) {
-    QApplication::processEvents();
-    const QMainWindow* window = form.Window();
-    return QRect(QPoint(ui::TwipsToPixels(form.Left()), ui::TwipsToPixels(form.Top())),
-                 window->frameGeometry().size());
-}
-
-std::string Describe(const QRect& r) {
-    return "(" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ") " + std::to_string(r.width()) +
-           "x" + std::to_string(r.height());
-}
-
-// A dialog a page opens from one of its menus, and the form it shows.
-struct Dialog {
-    const char* name;
-    std::function<void()> open;
-    std::function<ui::Form*()> form;
-};
-template <class T> std::function<ui::Form*()> Slot() {
-    return [] { return static_cast<ui::Form*>(ui::FormSlot<T>::Peek()); };
 }
 
 class SmallScreenTest : public ::testing::Test {
@@ -86,25 +59,9 @@ class SmallScreenTest : public ::testing::Test {
         UnloadIfLoaded<Form1LForm>();
         ui::DestroyUnloadedForms();
     }
-    static void CloseDialogs() {
-        UnloadIfLoaded<FormPrintForm>();
-        UnloadIfLoaded<FormFileSaveForm>();
-        UnloadIfLoaded<FrmArptDBForm>();
-        UnloadIfLoaded<FrmDbUpdateForm>();
-        UnloadIfLoaded<FormSplash2Form>();
-        UnloadIfLoaded<FormLicence2Form>();
-        UnloadIfLoaded<FormHelp1Form>();
-        UnloadIfLoaded<FormWBconfigForm>();
-        ui::DestroyUnloadedForms();
-    }
     // The four corners of the work area for a frame of the given size: its frame's top left there.
     static std::vector<std::pair<std::string, QPoint>> Corners(QSize frame) {
-        const QRect area = WorkArea();
-        const int right = area.right() + 1 - frame.width(), bottom = area.bottom() + 1 - frame.height();
-        return {{"top left", area.topLeft()},
-                {"top right", QPoint(right, area.top())},
-                {"bottom left", QPoint(area.left(), bottom)},
-                {"bottom right", QPoint(right, bottom)}};
+        return placement::Corners(WorkArea(), frame);
     }
     static void PlacePage(ui::Form& page, QPoint frame) {
         page.SetLeft(ui::PixelsToTwips(frame.x()));
@@ -113,28 +70,10 @@ class SmallScreenTest : public ::testing::Test {
         QApplication::processEvents();
     }
     static void ExpectInside(const ui::Form& form, const std::string& what) {
-        const QRect frame = Frame(form);
-        EXPECT_TRUE(WorkArea().contains(frame))
-            << what << ": frame " << Describe(frame) << " outside the work area " << Describe(WorkArea());
+        placement::ExpectInside(form, what, WorkArea());
     }
-    // Opens each dialog from the page at each corner of the screen: each one's frame lies inside.
-    void CheckDialogsAtCorners(ui::Form& page, const std::vector<Dialog>& dialogs) {
-        page.Show();
-        QApplication::processEvents();
-        for (const auto& [corner, position] : Corners(Frame(page).size())) {
-            for (const Dialog& dialog : dialogs) {
-                SCOPED_TRACE(corner + std::string(", ") + dialog.name);
-                PlacePage(page, position);
-                ASSERT_EQ(Frame(page).topLeft(), position);
-                dialog.open();
-                ui::Form* form = dialog.form();
-                ASSERT_NE(form, nullptr);
-                ASSERT_TRUE(form->Visible());
-                ExpectInside(*form, dialog.name);
-                CloseDialogs();
-                page.SetEnabled(true);
-            }
-        }
+    static void CheckDialogsAtCorners(ui::Form& page, const std::vector<Dialog>& dialogs) {
+        placement::CheckDialogsAtCorners(page, dialogs, WorkArea(), PlacePage);
     }
 
     TestFolder folder_;

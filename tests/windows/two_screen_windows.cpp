@@ -32,6 +32,7 @@
 #include "ui/services_qt.h"
 #include "weightbalance/form1wb_form.h"
 #include "weightbalance/form_wb_config_form.h"
+#include "windows/placement_support.h"
 
 #ifndef VARKEL_SCALE_FACTOR
 #define VARKEL_SCALE_FACTOR "1"
@@ -39,12 +40,7 @@
 
 namespace {
 
-template <class T> void UnloadIfLoaded() {
-    if (T* form = ui::FormSlot<T>::Peek()) {
-        form->SetEnabled(true);
-        form->Unload();
-    }
-}
+using namespace placement;
 
 QScreen* SmallScreen() {
     for (QScreen* screen : QGuiApplication::screens())
@@ -54,27 +50,6 @@ QScreen* SmallScreen() {
 
 QRect SmallWorkArea() {
     return SmallScreen()->availableGeometry();
-}
-
-// The frame of a form's window where the program has it (as placed, or as the window system reports).
-QRect Frame(const ui::Form& form) {
-    QApplication::processEvents();
-    return QRect(QPoint(ui::TwipsToPixels(form.Left()), ui::TwipsToPixels(form.Top())),
-                 form.Window()->frameGeometry().size());
-}
-
-std::string Describe(const QRect& r) {
-    return "(" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ") " + std::to_string(r.width()) +
-           "x" + std::to_string(r.height());
-}
-
-struct Dialog {
-    const char* name;
-    std::function<void()> open;
-    std::function<ui::Form*()> form;
-};
-template <class T> std::function<ui::Form*()> Slot() {
-    return [] { return static_cast<ui::Form*>(ui::FormSlot<T>::Peek()); };
 }
 
 class TwoScreenTest : public ::testing::Test {
@@ -100,25 +75,9 @@ class TwoScreenTest : public ::testing::Test {
         UnloadIfLoaded<Form1LForm>();
         ui::DestroyUnloadedForms();
     }
-    static void CloseDialogs() {
-        UnloadIfLoaded<FormPrintForm>();
-        UnloadIfLoaded<FormFileSaveForm>();
-        UnloadIfLoaded<FrmArptDBForm>();
-        UnloadIfLoaded<FrmDbUpdateForm>();
-        UnloadIfLoaded<FormSplash2Form>();
-        UnloadIfLoaded<FormLicence2Form>();
-        UnloadIfLoaded<FormHelp1Form>();
-        UnloadIfLoaded<FormWBconfigForm>();
-        ui::DestroyUnloadedForms();
-    }
     // The four corners of the smaller screen's work area for a frame of the given size.
     static std::vector<std::pair<std::string, QPoint>> Corners(QSize frame) {
-        const QRect area = SmallWorkArea();
-        const int right = area.right() + 1 - frame.width(), bottom = area.bottom() + 1 - frame.height();
-        return {{"top left", area.topLeft()},
-                {"top right", QPoint(right, area.top())},
-                {"bottom left", QPoint(area.left(), bottom)},
-                {"bottom right", QPoint(right, bottom)}};
+        return placement::Corners(SmallWorkArea(), frame);
     }
     static void PlacePage(ui::Form& page, QPoint frame) {
         page.Show();
@@ -127,28 +86,10 @@ class TwoScreenTest : public ::testing::Test {
         QApplication::processEvents();
     }
     static void ExpectInside(const ui::Form& form, const std::string& what) {
-        const QRect frame = Frame(form);
-        EXPECT_TRUE(SmallWorkArea().contains(frame))
-            << what << ": frame " << Describe(frame) << " outside the smaller screen "
-            << Describe(SmallWorkArea());
+        placement::ExpectInside(form, what, SmallWorkArea());
     }
-    void CheckDialogsAtCorners(ui::Form& page, const std::vector<Dialog>& dialogs) {
-        page.Show();
-        QApplication::processEvents();
-        for (const auto& [corner, position] : Corners(Frame(page).size())) {
-            for (const Dialog& dialog : dialogs) {
-                SCOPED_TRACE(corner + std::string(", ") + dialog.name);
-                PlacePage(page, position);
-                ASSERT_EQ(Frame(page).topLeft(), position);
-                dialog.open();
-                ui::Form* form = dialog.form();
-                ASSERT_NE(form, nullptr);
-                ASSERT_TRUE(form->Visible());
-                ExpectInside(*form, dialog.name);
-                CloseDialogs();
-                page.SetEnabled(true);
-            }
-        }
+    static void CheckDialogsAtCorners(ui::Form& page, const std::vector<Dialog>& dialogs) {
+        placement::CheckDialogsAtCorners(page, dialogs, SmallWorkArea(), PlacePage);
     }
     // The lookup opened from the page and searched: with its runways listed it is as tall as the
     // screen it stands on allows, and no taller.

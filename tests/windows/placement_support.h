@@ -1,0 +1,105 @@
+// What the screen tests share: unloading forms, a form's frame as placed, the dialogs a page opens, the
+// corners of a work area, and the check that each dialog opened from a page at each corner lies inside.
+#pragma once
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QRect>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "airportdb/frm_arpt_db_form.h"
+#include "airportdb/frm_db_update_form.h"
+#include "output/form_file_save_form.h"
+#include "output/form_print_form.h"
+#include "shell/help_viewer_form.h"
+#include "shell/licence_forms_form.h"
+#include "shell/splash_forms_form.h"
+#include "ui/form.h"
+#include "weightbalance/form_wb_config_form.h"
+
+namespace placement {
+
+template <class T> void UnloadIfLoaded() {
+    if (T* form = ui::FormSlot<T>::Peek()) {
+        form->SetEnabled(true);
+        form->Unload();
+    }
+}
+
+// Every dialog a page can open, unloaded.
+inline void CloseDialogs() {
+    UnloadIfLoaded<FormPrintForm>();
+    UnloadIfLoaded<FormFileSaveForm>();
+    UnloadIfLoaded<FrmArptDBForm>();
+    UnloadIfLoaded<FrmDbUpdateForm>();
+    UnloadIfLoaded<FormSplash2Form>();
+    UnloadIfLoaded<FormLicence2Form>();
+    UnloadIfLoaded<FormHelp1Form>();
+    UnloadIfLoaded<FormWBconfigForm>();
+    ui::DestroyUnloadedForms();
+}
+
+// The frame of a form's window where the program has it (as placed, or as the window system reports).
+inline QRect Frame(const ui::Form& form) {
+    QApplication::processEvents();
+    return QRect(QPoint(ui::TwipsToPixels(form.Left()), ui::TwipsToPixels(form.Top())),
+                 form.Window()->frameGeometry().size());
+}
+
+inline std::string Describe(const QRect& r) {
+    return "(" + std::to_string(r.x()) + ", " + std::to_string(r.y()) + ") " + std::to_string(r.width()) +
+           "x" + std::to_string(r.height());
+}
+
+// A dialog a page opens from one of its menus, and the form it shows.
+struct Dialog {
+    const char* name;
+    std::function<void()> open;
+    std::function<ui::Form*()> form;
+};
+template <class T> std::function<ui::Form*()> Slot() {
+    return [] { return static_cast<ui::Form*>(ui::FormSlot<T>::Peek()); };
+}
+
+// The four corners of a work area for a frame of the given size: its frame's top left there.
+inline std::vector<std::pair<std::string, QPoint>> Corners(const QRect& area, QSize frame) {
+    const int right = area.right() + 1 - frame.width(), bottom = area.bottom() + 1 - frame.height();
+    return {{"top left", area.topLeft()},
+            {"top right", QPoint(right, area.top())},
+            {"bottom left", QPoint(area.left(), bottom)},
+            {"bottom right", QPoint(right, bottom)}};
+}
+
+inline void ExpectInside(const ui::Form& form, const std::string& what, const QRect& area) {
+    const QRect frame = Frame(form);
+    EXPECT_TRUE(area.contains(frame))
+        << what << ": frame " << Describe(frame) << " outside the work area " << Describe(area);
+}
+
+// Opens each dialog from the page at each corner of the work area: each one's frame lies inside it.
+// placePage puts the page's frame at a point as the test's screen needs it.
+inline void CheckDialogsAtCorners(ui::Form& page, const std::vector<Dialog>& dialogs, const QRect& area,
+                                  void (*placePage)(ui::Form&, QPoint)) {
+    page.Show();
+    QApplication::processEvents();
+    for (const auto& [corner, position] : Corners(area, Frame(page).size())) {
+        for (const Dialog& dialog : dialogs) {
+            SCOPED_TRACE(corner + std::string(", ") + dialog.name);
+            placePage(page, position);
+            ASSERT_EQ(Frame(page).topLeft(), position);
+            dialog.open();
+            ui::Form* form = dialog.form();
+            ASSERT_NE(form, nullptr);
+            ASSERT_TRUE(form->Visible());
+            ExpectInside(*form, dialog.name, area);
+            CloseDialogs();
+            page.SetEnabled(true);
+        }
+    }
+}
+
+} // namespace placement
