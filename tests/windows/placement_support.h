@@ -15,10 +15,13 @@
 #include "airportdb/frm_db_update_form.h"
 #include "output/form_file_save_form.h"
 #include "output/form_print_form.h"
+#include "pages/form1l_form.h"
+#include "pages/form1t_form.h"
 #include "shell/help_viewer_form.h"
 #include "shell/licence_forms_form.h"
 #include "shell/splash_forms_form.h"
 #include "ui/form.h"
+#include "weightbalance/form1wb_form.h"
 #include "weightbalance/form_wb_config_form.h"
 
 namespace placement {
@@ -63,6 +66,27 @@ struct Dialog {
 };
 template <class T> std::function<ui::Form*()> Slot() {
     return [] { return static_cast<ui::Form*>(ui::FormSlot<T>::Peek()); };
+}
+
+// The dialogs each page opens from its menus.
+inline std::vector<Dialog> TakeoffDialogs() {
+    return {{"Printing Options", [] { Form1T().mnuFilePrint.Press(); }, Slot<FormPrintForm>()},
+            {"output editor", [] { Form1T().mnuFilePrintSave.Press(); }, Slot<FormFileSaveForm>()},
+            {"airport lookup", [] { Form1T().mnuFileData.Press(); }, Slot<FrmArptDBForm>()},
+            {"database update", [] { Form1T().mnuFileUpdate.Press(); }, Slot<FrmDbUpdateForm>()},
+            {"about box", [] { Form1T().mnuHelpAbout.Press(); }, Slot<FormSplash2Form>()},
+            {"agreement", [] { Form1T().mnuHelpLicense.Press(); }, Slot<FormLicence2Form>()},
+            {"help", [] { Form1T().mnuHelpMain.Press(); }, Slot<FormHelp1Form>()}};
+}
+inline std::vector<Dialog> LandingDialogs() {
+    return {{"Printing Options", [] { Form1L().mnuFilePrint.Press(); }, Slot<FormPrintForm>()},
+            {"output editor", [] { Form1L().mnuFilePrintSave.Press(); }, Slot<FormFileSaveForm>()},
+            {"airport lookup", [] { Form1L().mnuFileData.Press(); }, Slot<FrmArptDBForm>()}};
+}
+inline std::vector<Dialog> WeightAndBalanceDialogs() {
+    return {{"Printing Options", [] { Form1WB().MnuFilePrint.Press(); }, Slot<FormPrintForm>()},
+            {"output editor", [] { Form1WB().MnuFileSaveOutput.Press(); }, Slot<FormFileSaveForm>()},
+            {"configuration editor", [] { Form1WB().mnuWBconfig.Press(); }, Slot<FormWBconfigForm>()}};
 }
 
 // The four corners of a work area for a frame of the given size: its frame's top left there.

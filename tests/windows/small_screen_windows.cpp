@@ -82,31 +82,17 @@ class SmallScreenTest : public ::testing::Test {
 
 TEST_F(SmallScreenTest, TakeoffPageDialogsAtEveryCorner) {
     AppState.CurrentPage = PageName::Takeoff;
-    CheckDialogsAtCorners(
-        Form1T(), {{"Printing Options", [] { Form1T().mnuFilePrint.Press(); }, Slot<FormPrintForm>()},
-                   {"output editor", [] { Form1T().mnuFilePrintSave.Press(); }, Slot<FormFileSaveForm>()},
-                   {"airport lookup", [] { Form1T().mnuFileData.Press(); }, Slot<FrmArptDBForm>()},
-                   {"database update", [] { Form1T().mnuFileUpdate.Press(); }, Slot<FrmDbUpdateForm>()},
-                   {"about box", [] { Form1T().mnuHelpAbout.Press(); }, Slot<FormSplash2Form>()},
-                   {"agreement", [] { Form1T().mnuHelpLicense.Press(); }, Slot<FormLicence2Form>()},
-                   {"help", [] { Form1T().mnuHelpMain.Press(); }, Slot<FormHelp1Form>()}});
+    CheckDialogsAtCorners(Form1T(), TakeoffDialogs());
 }
 
 TEST_F(SmallScreenTest, LandingPageDialogsAtEveryCorner) {
     AppState.CurrentPage = PageName::Landing;
-    CheckDialogsAtCorners(
-        Form1L(), {{"Printing Options", [] { Form1L().mnuFilePrint.Press(); }, Slot<FormPrintForm>()},
-                   {"output editor", [] { Form1L().mnuFilePrintSave.Press(); }, Slot<FormFileSaveForm>()},
-                   {"airport lookup", [] { Form1L().mnuFileData.Press(); }, Slot<FrmArptDBForm>()}});
+    CheckDialogsAtCorners(Form1L(), LandingDialogs());
 }
 
 TEST_F(SmallScreenTest, WeightAndBalancePageAndItsDialogsAtEveryCorner) {
     AppState.CurrentPage = PageName::WB;
-    CheckDialogsAtCorners(
-        Form1WB(),
-        {{"Printing Options", [] { Form1WB().MnuFilePrint.Press(); }, Slot<FormPrintForm>()},
-         {"output editor", [] { Form1WB().MnuFileSaveOutput.Press(); }, Slot<FormFileSaveForm>()},
-         {"configuration editor", [] { Form1WB().mnuWBconfig.Press(); }, Slot<FormWBconfigForm>()}});
+    CheckDialogsAtCorners(Form1WB(), WeightAndBalanceDialogs());
 }
 
 TEST_F(SmallScreenTest, WeightAndBalancePageTakesThePlaceOfThePageItReplacesInsideTheScreen) {
