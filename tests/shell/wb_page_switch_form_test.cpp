@@ -19,6 +19,7 @@
 #include "support/test_folder.h"
 #include "weightbalance/form1wb_form.h"
 #include "weightbalance/form_wb_config_form.h"
+#include "weightbalance/wb_form_support.h"
 
 namespace fs = std::filesystem;
 
@@ -73,13 +74,8 @@ class WBSwitchTest : public ::testing::Test {
     }
     // The sample's loading inside the envelope, then Go.
     static void GoInside() {
-        Form1WBForm& page = Form1WB();
-        page.Command170All_Click();
-        page.TextBagg1(3).SetText("300");
-        const char* fuel[] = {"2898", "3000", "100", "1000", "500"};
-        for (int k = 1; k <= 5; ++k)
-            page.FuelBox(k).SetText(fuel[k - 1]);
-        page.CommandGo1_Click();
+        EnterInsideCase(Form1WB());
+        Form1WB().CommandGo1_Click();
     }
 
     ui::TestServices services;

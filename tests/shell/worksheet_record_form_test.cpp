@@ -20,6 +20,7 @@
 #include "support/service_doubles.h"
 #include "support/test_folder.h"
 #include "weightbalance/form1wb_form.h"
+#include "weightbalance/wb_form_support.h"
 
 namespace {
 
@@ -74,13 +75,8 @@ class WorksheetRecordTest : public ::testing::Test {
     }
     // A loading inside the envelope, then Go.
     static void WBGo() {
-        Form1WBForm& page = Form1WB();
-        page.Command170All_Click();
-        page.TextBagg1(3).SetText("300");
-        const char* fuel[] = {"2898", "3000", "100", "1000", "500"};
-        for (int k = 1; k <= 5; ++k)
-            page.FuelBox(k).SetText(fuel[k - 1]);
-        page.CommandGo1.Press();
+        EnterInsideCase(Form1WB());
+        Form1WB().CommandGo1.Press();
     }
 
     // File > Print/Save Output on the page in front, then the editor's File > Save As into a text file;
