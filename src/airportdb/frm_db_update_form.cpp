@@ -164,9 +164,10 @@ void FrmDbUpdateForm::Form_Load() {
 }
 
 void FrmDbUpdateForm::Form_QueryUnload(int& Cancel, int UnloadMode) {
-    // A window manager's close while a fetch or copy runs would destroy the dialog under it: it stops the
-    // fetch instead, whose action then closes the dialog.
-    if (busy_ && UnloadMode == ui::UnloadMode::FormControlMenu) {
+    // The user's close while a fetch or copy runs stops the fetch instead, whose action then tells the user
+    // and closes the dialog. The program's end (a quit closes every window) has stopped the fetch already,
+    // as ui::EndProgram does: the dialog goes with the program, and nobody is told of a cancel.
+    if (busy_ && UnloadMode == ui::UnloadMode::FormControlMenu && !ui::ProgramEnding()) {
         Cancel = 1;
         CancelFetch();
     }

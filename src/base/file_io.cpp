@@ -198,9 +198,9 @@ bool MayReplaceFile(const std::string& path) {
     return ModeAllowsWrite(status) && ::access(path.c_str(), W_OK) == 0;
 }
 
-bool WriteFileAtomic(const std::string& path, std::string_view contents) {
+bool WriteFileAtomic(const std::string& path, std::string_view contents, std::size_t readBound) {
     DirectFileOperations files;
-    return WriteFileAtomic(path, contents, files);
+    return WriteFileAtomic(path, contents, files, readBound);
 }
 
 std::string FileOutcomeReason(FileOutcome outcome) {
@@ -219,6 +219,8 @@ std::string FileOutcomeReason(FileOutcome outcome) {
         return "disk full";
     case FileOutcome::Exists:
         return "file in use";
+    case FileOutcome::TooLarge:
+        return "too large to be read back";
     case FileOutcome::Other:
         break;
     }
@@ -229,12 +231,16 @@ std::string SaveFailedMessage(std::string_view text, const std::string& path, Fi
     return std::string(text) + "\n" + path + " (" + FileOutcomeReason(why) + ")";
 }
 
-bool WriteFileAtomic(const std::string& path, std::string_view contents, FileOperations& files) {
-    return WriteFileWhole(path, contents, files) == FileOutcome::Ok;
+bool WriteFileAtomic(const std::string& path, std::string_view contents, FileOperations& files,
+                     std::size_t readBound) {
+    return WriteFileWhole(path, contents, files, readBound) == FileOutcome::Ok;
 }
 
-FileOutcome WriteFileWhole(const std::string& path, std::string_view contents, FileOperations& files) {
+FileOutcome WriteFileWhole(const std::string& path, std::string_view contents, FileOperations& files,
+                           std::size_t readBound) {
     if (path.empty()) return FileOutcome::NotFound;
+    // What the reader would refuse is not written: the old file, which it reads, stays.
+    if (contents.size() > readBound) return FileOutcome::TooLarge;
     const fs::path target(WriteTargetOf(path));
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;

@@ -9,8 +9,12 @@
 #include <vector>
 
 // How a file operation ended. AccessError: permission denied; ReadOnly: the file or its file system is
-// read-only; DiskFull: no space left (or the user's quota is used up).
-enum class FileOutcome { Ok, NotFound, IoError, AccessError, Exists, Other, ReadOnly, DiskFull };
+// read-only; DiskFull: no space left (or the user's quota is used up); TooLarge: the contents are larger
+// than the file's reader takes, so nothing was written.
+enum class FileOutcome { Ok, NotFound, IoError, AccessError, Exists, Other, ReadOnly, DiskFull, TooLarge };
+
+// The read bound of a file that the program never reads back with one.
+inline constexpr std::size_t NoReadBound = static_cast<std::size_t>(-1);
 
 // Why a write failed, in the words a message gives after the file's name: "disk full", "read-only",
 // "permission denied", ...
@@ -55,11 +59,15 @@ class DirectFileOperations : public FileOperations {
 // system allows, its owner); its temporary file is its owner's alone until then. A target that the user may
 // not write (by its mode bits, or a read-only file system) is refused and left as it was; a new file gets
 // the mode new files get. Returns false when anything failed; the old file is then whole.
-bool WriteFileAtomic(const std::string& path, std::string_view contents);
-bool WriteFileAtomic(const std::string& path, std::string_view contents, FileOperations& files);
-// The same, telling how it ended: a target the user may not write is ReadOnly, one that is no regular file
-// Other, and a failed step what that step answered.
-FileOutcome WriteFileWhole(const std::string& path, std::string_view contents, FileOperations& files);
+// readBound is the most bytes the file's reader takes: a file the program would then refuse to read is
+// never written (TooLarge), and the old one stays as it was.
+bool WriteFileAtomic(const std::string& path, std::string_view contents, std::size_t readBound = NoReadBound);
+bool WriteFileAtomic(const std::string& path, std::string_view contents, FileOperations& files,
+                     std::size_t readBound = NoReadBound);
+// The same, telling how it ended: contents past the read bound are TooLarge, a target the user may not
+// write is ReadOnly, one that is no regular file Other, and a failed step what that step answered.
+FileOutcome WriteFileWhole(const std::string& path, std::string_view contents, FileOperations& files,
+                           std::size_t readBound = NoReadBound);
 
 // Gives a written temporary file what the file it is to replace has: its permission bits and, where the
 // system allows (the superuser's writes), its owner and group; a file that will be new gets the mode new

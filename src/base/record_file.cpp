@@ -50,7 +50,7 @@ void RecordWriter::Raw(std::string_view line) {
 }
 
 bool RecordWriter::WriteTo(const std::string& path) const {
-    return WriteFileAtomic(path, contents_);
+    return WriteFileAtomic(path, contents_, MaxRecordFileBytes);
 }
 
 std::optional<std::string> ReadRecordFileBytes(const std::string& path) {

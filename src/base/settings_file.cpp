@@ -180,7 +180,7 @@ SettingsRead ReadSettingsFile(const std::string& path) {
 }
 
 bool WriteSettingsFile(const std::string& path, const SettingsImage& image) {
-    return WriteFileAtomic(path, SettingsText(image));
+    return WriteFileAtomic(path, SettingsText(image), MaxRecordFileBytes);
 }
 
 std::string SettingsFilePath() {

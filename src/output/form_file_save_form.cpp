@@ -132,7 +132,10 @@ void FormFileSaveForm::BuildToolbar() {
         button->setAutoRaise(true);
         button->setGeometry(2 + i * 28, 1, 26, 26);
         const std::string key = ToolbarKeys[i];
-        QObject::connect(button, &QToolButton::clicked, button, [this, key] { Toolbar1_ButtonClick(key); });
+        QObject::connect(button, &QToolButton::clicked, button, [this, key] {
+            const ui::FormHandlerScope running(this);
+            Toolbar1_ButtonClick(key);
+        });
     }
 }
 
@@ -339,15 +342,19 @@ void FormFileSaveForm::Command10_Click() {
         RichTextBox1.SetVisible(true);
         return;
     }
-    currentFile_ = dialogFileName_ = path;
-    panel1_->setText(QString::fromStdString("File in Use: " + path));
     const std::string contents = IsRichTextPath(path) ? RichTextBox1.TextRTF() : RichTextBox1.Text() + "\r\n";
     const FileOutcome written = ui::Services().FileSystem->WriteFile(path, contents);
-    fileInUse_ = written == FileOutcome::Ok;
-    if (!fileInUse_) {
-        // The old file is untouched; say so, so that Exit does not look safe.
+    if (written != FileOutcome::Ok) {
+        // The old file is untouched; say so, so that Exit does not look safe. The editor's file and the
+        // status bar stay as they were: they name only a file that was written.
         ui::MsgBox(SaveFailedMessage(SaveFailedText, path, written), ui::MsgBoxStyle::OKOnly, "");
-    } else if (ShowFileAccessInfo(path)) {
+        RichTextBox1.SetVisible(true);
+        return;
+    }
+    currentFile_ = dialogFileName_ = path;
+    fileInUse_ = true;
+    panel1_->setText(QString::fromStdString("File in Use: " + path));
+    if (ShowFileAccessInfo(path)) {
         panel2_->setText(QString::fromStdString("File Type: " + OutputTexts.LastFileType));
         AppendFiveBlanks();
     }

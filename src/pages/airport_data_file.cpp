@@ -16,7 +16,7 @@ std::string AirportDataFileText(const AirportDataValues& values) {
 
 bool WriteAirportDataFile(const std::string& path, const AirportDataValues& values) {
     if (path.empty()) return false;
-    return WriteFileAtomic(path, AirportDataFileText(values));
+    return WriteFileAtomic(path, AirportDataFileText(values), MaxRecordFileBytes);
 }
 
 std::optional<AirportDataValues> ParseAirportDataFile(std::string_view text, int lines) {

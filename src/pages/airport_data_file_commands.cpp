@@ -2,6 +2,7 @@
 #include "pages/airport_data_file_commands.h"
 
 #include "base/file_io.h"
+#include "base/record_file.h"
 #include "base/shared_state.h"
 #include "pages/airport_data_file.h"
 #include "ui/services.h"
@@ -36,13 +37,16 @@ void Apply(const AirportDataValues& values, int boxes, ui::TextBox& TextInfo1,
 void SaveTakeoffAirportData(const ui::TextBox& TextInfo1, const ui::ControlArray<ui::TextBox>& Text1) {
     ui::FileDialogRequest request = AirportDialog("Save As");
     request.DefaultSuffix = AirportDataExtension;
+    // Another airport's file is replaced only with the user's yes.
+    request.AskBeforeOverwrite = true;
     std::string path = ui::ShowSaveDialog(request);
     if (path.empty()) return;
     AirportDataValues values;
     values.AirportInfo = TextInfo1.Text();
     for (int box = 1; box <= 13 && box <= Text1.Count(); ++box)
         values.Box[box] = Text1(box).Text();
-    const FileOutcome written = ui::Services().FileSystem->WriteFile(path, AirportDataFileText(values));
+    const FileOutcome written =
+        ui::Services().FileSystem->WriteFile(path, AirportDataFileText(values), MaxRecordFileBytes);
     if (written != FileOutcome::Ok) {
         ui::MsgBox(SaveFailedMessage(AirportDataSaveFailed, path, written),
                    ui::MsgBoxStyle::OKOnly + ui::MsgBoxStyle::Exclamation);

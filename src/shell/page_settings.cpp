@@ -1,6 +1,7 @@
 // The settings file between the shared state and both performance pages' controls.
 #include "shell/page_settings.h"
 
+#include "base/record_file.h"
 #include "base/shared_state.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
@@ -64,7 +65,8 @@ SettingsImage CollectSettings() {
 
 bool WriteSettings(SettingsImage& written) {
     written = CollectSettings();
-    return ui::Services().FileSystem->WriteFile(SettingsFilePath(), SettingsText(written)) == FileOutcome::Ok;
+    return ui::Services().FileSystem->WriteFile(SettingsFilePath(), SettingsText(written),
+                                                MaxRecordFileBytes) == FileOutcome::Ok;
 }
 
 bool WriteSettings() {

@@ -23,7 +23,7 @@ class SplashLookForm : public ui::Form {
 // Shown once at start-up; its second timer tick opens the page named by `CurrentPage` and closes it.
 class FormSplashForm : public SplashLookForm {
   public:
-    ui::Timer Timer1;
+    ui::Timer Timer1{*this};
     void Timer1_Timer();
     int Ticks() const { return ticks_; }
 

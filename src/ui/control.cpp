@@ -130,6 +130,7 @@ bool Control::HasFocus() const {
 }
 
 void Control::HandleKey(QKeyEvent* event, const std::function<void(QKeyEvent*)>& base) {
+    const FormHandlerScope running(widget_.data());
     QPointer<QWidget> alive(widget_);
     int keyCode = KeyCodeOf(event->key());
     if (keyCode != 0 && KeyDown) {
@@ -163,6 +164,7 @@ void Control::HandleKey(QKeyEvent* event, const std::function<void(QKeyEvent*)>&
 }
 
 void Control::HandleFocus(bool in, Qt::FocusReason reason) {
+    const FormHandlerScope running(widget_.data());
     QPointer<QWidget> alive(widget_);
     if (in && GotFocus) GotFocus();
     if (!in && LostFocus) LostFocus();

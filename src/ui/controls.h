@@ -14,7 +14,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "ui/form.h"
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -117,7 +120,12 @@ class Control {
     virtual bool HandleMouseDrag(QPoint position) { return false; }
     virtual void HandleMouseRelease() {}
     void FireClick() {
-        if (Click) Click();
+        if (Click) RunHandler(Click);
+    }
+    // Runs one of the control's event handlers as its form's: the form outlives it (FormHandlerScope).
+    template <class Handler, class... Args> void RunHandler(const Handler& handler, Args&&... args) const {
+        const FormHandlerScope running(widget_.data());
+        handler(std::forward<Args>(args)...);
     }
 
     // Takes the widget as this control's, with the call that stops it from calling back.

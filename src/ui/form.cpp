@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -17,6 +18,7 @@
 
 #include "ui/controls.h"
 #include "ui/screens.h"
+#include "ui/services.h"
 #include "ui/tab_stops.h"
 
 namespace ui {
@@ -32,21 +34,29 @@ class FormWindow : public QMainWindow {
     explicit FormWindow(Form* form) : form_(form) {}
     void Detach() { form_ = nullptr; }
 
+    Form* Owner() const { return form_; }
+
   protected:
     void closeEvent(QCloseEvent* event) override {
         // The form decides; the window never closes on its own.
         event->ignore();
-        if (form_) form_->RequestClose();
+        if (!form_) return;
+        const FormHandlerScope running(form_);
+        form_->RequestClose();
     }
     void resizeEvent(QResizeEvent* event) override {
         QMainWindow::resizeEvent(event);
-        if (form_) form_->Resized();
+        if (!form_) return;
+        const FormHandlerScope running(form_);
+        form_->Resized();
     }
     void changeEvent(QEvent* event) override {
         QMainWindow::changeEvent(event);
         if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
             LastActiveFormWindow() = this;
-            if (form_) form_->Activated();
+            if (!form_) return;
+            const FormHandlerScope running(form_);
+            form_->Activated();
         }
     }
     void moveEvent(QMoveEvent* event) override {
@@ -116,19 +126,78 @@ QWidget* OpenerWindow() {
     return last && last->isVisible() ? last : nullptr;
 }
 
-void RetireForm(Form* form) {
-    Retired().forms.push_back(form);
+namespace {
+void DestroyUnloadedFormsLater() {
     QTimer::singleShot(0, [] { DestroyUnloadedForms(); });
 }
 
+// Watches the application for a quit (the desktop's session ending, or QCoreApplication::quit): the quit
+// closes every window, and those closes are the program's end, as ui::EndProgram is.
+class QuitWatcher : public QObject {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit) BeginProgramEnd();
+        return false;
+    }
+};
+
+void WatchForQuit() {
+    static bool watching = false;
+    if (watching || !QCoreApplication::instance()) return;
+    watching = true;
+    QCoreApplication::instance()->installEventFilter(new QuitWatcher);
+}
+} // namespace
+
+void RetireForm(Form* form) {
+    form->retired_ = true;
+    Retired().forms.push_back(form);
+    DestroyUnloadedFormsLater();
+}
+
 void DestroyUnloadedForms() {
+    // Inside a nested event loop (a message box, a modal window, a fetch) code that uses a form may be
+    // waiting below the loop, whoever runs it: the forms wait until the loop has ended.
+    if (QThread::currentThread()->loopLevel() > 1) {
+        static bool retryPending = false;
+        if (!retryPending) {
+            retryPending = true;
+            QTimer::singleShot(100, [] {
+                retryPending = false;
+                DestroyUnloadedForms();
+            });
+        }
+        return;
+    }
     std::vector<Form*> forms;
     forms.swap(Retired().forms);
-    for (Form* form : forms)
-        delete form;
+    for (Form* form : forms) {
+        // A form whose handler is still on the stack waits until that handler has returned.
+        if (form->handlerDepth_ > 0)
+            Retired().forms.push_back(form);
+        else
+            delete form;
+    }
+}
+
+Form* FormOf(const QObject* inside) {
+    for (const QObject* object = inside; object; object = object->parent())
+        if (const auto* window = dynamic_cast<const FormWindow*>(object)) return window->Owner();
+    return nullptr;
+}
+
+FormHandlerScope::FormHandlerScope(Form* form) : form_(form) {
+    if (form_) ++form_->handlerDepth_;
+}
+
+FormHandlerScope::FormHandlerScope(const QObject* inside) : FormHandlerScope(FormOf(inside)) {}
+
+FormHandlerScope::~FormHandlerScope() {
+    if (form_ && --form_->handlerDepth_ == 0 && form_->retired_) DestroyUnloadedFormsLater();
 }
 
 Form::Form() {
+    WatchForQuit();
     window_ = new FormWindow(this);
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
     auto* client = new QWidget(window_);
@@ -143,7 +212,8 @@ Form::~Form() {
 }
 
 void Form::Load() {
-    if (loaded_) return;
+    if (loaded_ || retired_) return;
+    const FormHandlerScope running(this);
     loaded_ = true;
     if (!built_) {
         built_ = true;
@@ -174,6 +244,8 @@ void Form::Show(bool modal) {
     window_->raise();
     window_->activateWindow();
     if (modal) {
+        // The form waits on its own window: it stays until the wait is over, whatever unloads it meanwhile.
+        const FormHandlerScope running(this);
         QPointer<QMainWindow> window(window_);
         QEventLoop loop;
         QTimer poll;
@@ -206,6 +278,7 @@ void Form::RequestClose() {
 
 bool Form::UnloadWith(int unloadMode) {
     if (!loaded_ || unloading_) return !loaded_;
+    const FormHandlerScope running(this);
     unloading_ = true;
     int cancel = 0;
     Form_QueryUnload(cancel, unloadMode);

@@ -10,6 +10,7 @@
 
 class QMainWindow;
 class QMenuBar;
+class QObject;
 class QScreen;
 class QWidget;
 
@@ -95,6 +96,9 @@ class Form {
 
   private:
     friend class FormWindow;
+    friend class FormHandlerScope;
+    friend void DestroyUnloadedForms();
+    friend void RetireForm(Form* form);
     template <class T> friend class FormSlot;
     bool UnloadWith(int unloadMode);
     void Resized();
@@ -123,6 +127,10 @@ class Form {
     bool loaded_ = false;
     bool built_ = false;
     bool unloading_ = false;
+    // Unloaded and handed over for deletion: it is never loaded again.
+    bool retired_ = false;
+    // How many of the form's handlers are on the stack (a nested loop may enter one inside another).
+    int handlerDepth_ = 0;
     // Placed by the program (not left to the window system's or the opener's placement).
     bool placed_ = false;
     std::optional<QPoint> pendingFrame_;
@@ -132,12 +140,32 @@ class Form {
     std::function<void()> release_;
 };
 
+// Marks one of a form's handlers as running for its lifetime. Every way in which the platform layer runs
+// a form's code (its controls', menus', timers' and window's events, its load and unload handlers, a modal
+// Show) holds one, so a form unloaded meanwhile (by its handler, by a close, by a message box's or modal
+// window's nested loop, by the program's end) is destroyed only after its outermost handler has returned.
+class FormHandlerScope {
+  public:
+    explicit FormHandlerScope(Form* form);
+    // The form whose window holds this widget, menu action or other object; none when it is no form's.
+    explicit FormHandlerScope(const QObject* inside);
+    ~FormHandlerScope();
+    FormHandlerScope(const FormHandlerScope&) = delete;
+    FormHandlerScope& operator=(const FormHandlerScope&) = delete;
+
+  private:
+    Form* form_ = nullptr;
+};
+
+// The form whose window holds this object, or null.
+Form* FormOf(const QObject* inside);
+
 // The window that opens a dialog: the active one, else the form window that was active last while it is
 // still shown (a closed dialog leaves no window active for a moment); null when there is none.
 QWidget* OpenerWindow();
 
-// Forms unloaded but not yet deleted are deleted on the next turn of the event loop, so that a handler
-// may unload its own form; tests may delete them at once.
+// Forms unloaded but not yet deleted are deleted on the next turn of the event loop once none of their
+// handlers is on the stack, so that a handler may unload its own form; tests may delete them at once.
 void DestroyUnloadedForms();
 // Hands the unloaded form over for deletion.
 void RetireForm(Form* form);

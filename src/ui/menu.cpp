@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "ui/form.h"
+
 namespace ui {
 
 MenuItem::~MenuItem() {
@@ -33,7 +35,10 @@ void MenuItem::AddSeparator(MenuItem& parent) {
 
 void MenuItem::Connect() {
     QObject::connect(action_, &QAction::triggered, action_, [this] {
-        if (Click) Click();
+        if (!Click) return;
+        // The action belongs to its form's menu bar: the item's handler is the form's.
+        const FormHandlerScope running(action_.data());
+        Click();
     });
 }
 

@@ -43,7 +43,7 @@ void RichTextBox::Create(QWidget* parent, int left, int top, int width, int heig
     edit->setAcceptRichText(false); // pasted text comes in plain, as typed text does
     edit->setTabChangesFocus(false);
     QObject::connect(edit, &QTextEdit::textChanged, edit, [this] {
-        if (Change) Change();
+        if (Change) RunHandler(Change);
     });
     edit_ = edit;
     Move(left, top, width, height);

@@ -12,9 +12,9 @@ void VScrollBar::Create(QWidget* parent, int left, int top, int width, int heigh
     QObject::connect(bar_, &QScrollBar::valueChanged, bar_, [this] {
         // A drag of the thumb scrolls; anything else changes the value.
         if (bar_->isSliderDown()) {
-            if (Scroll) Scroll();
+            if (Scroll) RunHandler(Scroll);
         } else if (Change) {
-            Change();
+            RunHandler(Change);
         }
     });
     Move(left, top, width, height);

@@ -1,6 +1,9 @@
 // The service registry and the short forms of the calls.
 #include "ui/services.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include "ui/services_qt.h"
 
 namespace ui {
@@ -46,9 +49,26 @@ std::string WithDefaultSuffix(const std::string& path, const std::string& suffix
     if (path.find('.', nameStart) != std::string::npos) return path;
     return path + "." + suffix;
 }
-void EndProgram() {
+namespace {
+bool& EndRunning() {
+    static bool ending = false;
+    return ending;
+}
+} // namespace
+
+void BeginProgramEnd() {
+    if (!EndRunning() && QCoreApplication::instance()) QTimer::singleShot(0, [] { EndRunning() = false; });
+    EndRunning() = true;
     // A fetch that waits in its own event loop would hold the end until it finished, and then be used.
     if (Services().Http) Services().Http->Cancel();
+}
+
+bool ProgramEnding() {
+    return EndRunning();
+}
+
+void EndProgram() {
+    BeginProgramEnd();
     Services().ProgramEnd->End();
 }
 

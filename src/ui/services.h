@@ -159,7 +159,9 @@ class FileSystemService : public FileOperations {
     // Writes the file whole with the ground's writer (WriteFileAtomic) through this service's own
     // operations: a temporary file beside the target made by WriteNewFile, FlushToDisk, RenameFile and the
     // folder's FlushToDisk. How it ended; on failure (a read-only file among them) the old file is intact.
-    virtual FileOutcome WriteFile(const std::string& path, const std::string& contents) = 0;
+    // Contents larger than readBound, the most the file's reader takes, are not written (TooLarge).
+    virtual FileOutcome WriteFile(const std::string& path, const std::string& contents,
+                                  std::size_t readBound = NoReadBound) = 0;
     // The type description the desktop shows for an existing file ("plain text document");
     // "" when there is no such file or no description.
     virtual std::string TypeDescription(const std::string& path) = 0;
@@ -203,5 +205,10 @@ std::string ShowSaveDialog(const FileDialogRequest& request);
 std::string WithDefaultSuffix(const std::string& path, const std::string& suffix);
 // Ends the program; a fetch that runs is stopped first.
 void EndProgram();
+// The program's end has begun (ui::EndProgram, or an application quit, which closes every window): the
+// fetch that runs is stopped, and until the event loop's next turn ProgramEnding is true, so a window
+// closed by the end is told from one the user closes.
+void BeginProgramEnd();
+bool ProgramEnding();
 
 } // namespace ui

@@ -160,12 +160,16 @@ std::string QtFileDialog::Open(const FileDialogRequest& request) {
 }
 
 std::string QtFileDialog::Save(const FileDialogRequest& request) {
-    // The program's save commands replace an existing file without asking first.
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), Q(request.Title),
-                                        Q(DialogStartPath(request)), Q(QtFilter(request.Filter)), nullptr,
-                                        request.AskBeforeOverwrite ? QFileDialog::Options()
-                                                                   : QFileDialog::DontConfirmOverwrite)
-        .toStdString();
+    QFileDialog dialog(QApplication::activeWindow(), Q(request.Title), Q(DialogStartPath(request)),
+                       Q(QtFilter(request.Filter)));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The dialog adds the default extension itself, so that its question about an existing file is asked
+    // of the name that will be written ("keep" saved as "keep.a3c").
+    dialog.setDefaultSuffix(Q(request.DefaultSuffix));
+    if (!request.AskBeforeOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
+    return dialog.selectedFiles().constFirst().toStdString();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -458,8 +462,9 @@ bool QtFileSystem::RemoveFile(const std::string& path) {
     return std::filesystem::remove(path, error) && !error;
 }
 
-FileOutcome QtFileSystem::WriteFile(const std::string& path, const std::string& contents) {
-    return WriteFileWhole(path, contents, *this);
+FileOutcome QtFileSystem::WriteFile(const std::string& path, const std::string& contents,
+                                    std::size_t readBound) {
+    return WriteFileWhole(path, contents, *this, readBound);
 }
 
 std::string QtFileSystem::TypeDescription(const std::string& path) {

@@ -78,7 +78,8 @@ class QtFileSystem : public FileSystemService {
     FileOutcome DeleteFile(const std::string& path) override;
     FileOutcome FlushToDisk(const std::string& path) override;
     bool IsReadableFile(const std::string& path) override;
-    FileOutcome WriteFile(const std::string& path, const std::string& contents) override;
+    FileOutcome WriteFile(const std::string& path, const std::string& contents,
+                          std::size_t readBound = NoReadBound) override;
     std::string TypeDescription(const std::string& path) override;
 
   private:

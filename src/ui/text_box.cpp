@@ -216,6 +216,7 @@ TextBox::~TextBox() {
 
 std::optional<QString> TextBox::AsTyped(const QString& text) const {
     if (!KeyPress) return text;
+    const FormHandlerScope running(Widget());
     QString taken;
     taken.reserve(text.size());
     for (const QChar c : text) {
@@ -263,13 +264,13 @@ void TextBox::Create(QWidget* parent, int left, int top, int width, int height, 
         edit->setLineWrapMode(QPlainTextEdit::NoWrap);
         new VerticalBarForTextLines(edit);
         QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] {
-            if (Change) Change();
+            if (Change) RunHandler(Change);
         });
         multi_ = edit;
     } else {
         auto* edit = MakeHooked<QLineEdit>(this, parent);
         QObject::connect(edit, &QLineEdit::textChanged, edit, [this] {
-            if (Change) Change();
+            if (Change) RunHandler(Change);
         });
         line_ = edit;
         entryPaths_ = new EntryPaths(this, edit);

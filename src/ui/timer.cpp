@@ -3,11 +3,15 @@
 
 #include <QTimer>
 
+#include "ui/form.h"
+
 namespace ui {
 
-Timer::Timer() : timer_(std::make_unique<QTimer>()) {
+Timer::Timer(Form& form) : form_(form), timer_(std::make_unique<QTimer>()) {
     QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] {
-        if (TimerEvent) TimerEvent();
+        if (!TimerEvent) return;
+        const FormHandlerScope running(&form_);
+        TimerEvent();
     });
 }
 

@@ -8,9 +8,12 @@ class QTimer;
 
 namespace ui {
 
+class Form;
+
+// A form's timer: its Timer event runs as the form's handler (FormHandlerScope).
 class Timer {
   public:
-    Timer();
+    explicit Timer(Form& form);
     ~Timer();
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
@@ -25,6 +28,7 @@ class Timer {
 
   private:
     void Apply();
+    Form& form_;
     std::unique_ptr<QTimer> timer_;
     bool enabled_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include "base/file_io.h"
 #include "base/numbers.h"
+#include "base/record_file.h"
 #include "base/shared_state.h"
 #include "richtext/rtf_encoding.h"
 #include "ui/services.h"
@@ -171,7 +172,8 @@ bool Form1WBForm::SaveCurrentSettings() {
         return false;
     }
     const RecordWriter file = SaveCurrentSettingsRecord(PageTexts(), WBData, unreadable_);
-    const FileOutcome written = ui::Services().FileSystem->WriteFile(path, file.Contents());
+    const FileOutcome written =
+        ui::Services().FileSystem->WriteFile(path, file.Contents(), MaxRecordFileBytes);
     if (written == FileOutcome::Ok) {
         if (UnsavedWBLoading(path)) ForgetUnsavedWBLoading();
         return true;
@@ -190,7 +192,8 @@ void Form1WBForm::ChooseWBconfig(int16_t configNum) {
     TextBOW.SetText(NumberText(WBData.BOW));
     TextBOWarm.SetText(NumberText(WBData.BOWarm));
     const std::string numPath = FilePath(WBconfigNumFileName);
-    const FileOutcome written = ui::Services().FileSystem->WriteFile(numPath, WBconfigNumFileText(configNum));
+    const FileOutcome written =
+        ui::Services().FileSystem->WriteFile(numPath, WBconfigNumFileText(configNum), MaxRecordFileBytes);
     if (written != FileOutcome::Ok) ui::MsgBox(SaveFailedMessage(WBMessages::SaveFailed, numPath, written));
     for (ui::TextBox* box : {&TextTOW, &TextLndW, &TextZFW, &TextRmpW})
         box->SetText("");

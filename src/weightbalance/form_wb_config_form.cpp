@@ -7,6 +7,7 @@
 
 #include "base/file_io.h"
 #include "base/numbers.h"
+#include "base/record_file.h"
 #include "base/shared_state.h"
 #include "ui/services.h"
 #include "weightbalance/form1wb_form.h"
@@ -214,7 +215,8 @@ bool FormWBconfigForm::SaveWBsettings() {
     WBDataRecord data = WBData;
     const RecordWriter file = SaveWBsettingsRecord(texts, page.PageTexts(), data, page.Unreadable());
     const std::string path = JoinPath(AppState.AppFolder, WBconfigFileName(WBData.WBconfigNum));
-    const FileOutcome written = ui::Services().FileSystem->WriteFile(path, file.Contents());
+    const FileOutcome written =
+        ui::Services().FileSystem->WriteFile(path, file.Contents(), MaxRecordFileBytes);
     if (written != FileOutcome::Ok) {
         ui::MsgBox(SaveFailedMessage(WBMessages::SaveFailed, path, written));
         return false;

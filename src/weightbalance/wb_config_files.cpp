@@ -2,6 +2,7 @@
 #include "weightbalance/wb_config_files.h"
 
 #include "base/numbers.h"
+#include "base/record_file.h"
 
 #include <cmath>
 #include <filesystem>
@@ -161,7 +162,7 @@ std::string WBconfigNumFileText(int16_t configNum) {
 }
 
 bool WriteWBconfigNumFile(const std::string& path, int16_t configNum) {
-    return WriteFileAtomic(path, WBconfigNumFileText(configNum));
+    return WriteFileAtomic(path, WBconfigNumFileText(configNum), MaxRecordFileBytes);
 }
 
 std::optional<int16_t> StationCountField(std::string_view text, int max) {

@@ -1,5 +1,7 @@
 // The database update dialog against a loopback update server and CD folders standing for drives.
 #include <QCoreApplication>
+#include <QMainWindow>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -295,6 +297,78 @@ TEST_F(DbUpdateDialogTest, CancelACloseOrAnEndStopsAFetchAndInstallsNothing) {
     CheckFindsNewer();
     FrmDbUpdate().CmndUpdate.Press();
     EXPECT_EQ(Messages(), std::vector<std::string>{"Your Database has been updated!"});
+}
+
+// A message box's own event loop runs other events: a Cancel click waiting there closes the dialog while
+// the handler that showed the box is still running. The dialog stays until that handler has returned, and
+// is freed after it.
+TEST_F(DbUpdateDialogTest, ADialogClosedInItsHandlersMessageBoxOutlivesTheHandler) {
+    struct Case {
+        const char* name;
+        bool update;
+        int status;
+        std::string message;
+    } cases[] = {
+        {"check, not found", false, 404, "File Not Found!"},
+        {"check, newer database", false, 200, "A new database is available for update"},
+        {"update, not found", true, 404, "File Not Found!"},
+    };
+    services.MessageBox.RunEventsWhileShown = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.MessageBox.Calls.clear();
+        server.Answers[DbFiles::ServerVersion] = {200, "8\r\n"};
+        if (c.update) CheckFindsNewer();
+        server.Answers[c.update ? DbFiles::ServerAirports : DbFiles::ServerVersion] = {c.status, "8\r\n"};
+        FrmDbUpdateForm& dialog = FrmDbUpdate();
+        dialog.Show();
+        const QPointer<QMainWindow> window(dialog.Window());
+        bool handlerRunning = true;
+        bool freedInHandler = false;
+        QObject watcher;
+        QObject::connect(window, &QObject::destroyed, &watcher, [&] { freedInHandler = handlerRunning; });
+        services.MessageBox.WhileShown = [&dialog](const ui::MsgBoxCall&) {
+            QTimer::singleShot(0, [&dialog] { dialog.CmndCancel.Press(); });
+        };
+        (c.update ? dialog.CmndUpdate : dialog.CmndCheck).Press();
+        handlerRunning = false;
+        services.MessageBox.WhileShown = nullptr;
+        EXPECT_FALSE(freedInHandler);
+        EXPECT_TRUE(window);
+        EXPECT_FALSE(DialogOpen());
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+        EXPECT_FALSE(window);
+    }
+}
+
+// The program's end during a check: a quit (which closes every window) stops the fetch as ui::EndProgram
+// does, with no message of a cancel, and the dialog goes with the program.
+TEST_F(DbUpdateDialogTest, AQuitDuringACheckEndsItAsTheProgramsEndDoes) {
+    LoopbackHttpServer::Answer slow{200, "8\r\n"};
+    slow.PaceBytes = 1;
+    slow.PaceMilliseconds = 20;
+    server.Answers[DbFiles::ServerVersion] = slow;
+    FrmDbUpdateForm& dialog = FrmDbUpdate();
+    dialog.Show();
+    bool fetching = false;
+    QTimer::singleShot(0, [&dialog] { dialog.CmndCheck.Press(); });
+    QTimer::singleShot(400, [&] {
+        fetching = dialog.Fetching();
+        QCoreApplication::quit();
+    });
+    // A quit that the program refused would leave the loop running.
+    QTimer refused;
+    refused.setSingleShot(true);
+    QObject::connect(&refused, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    refused.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(fetching);
+    EXPECT_EQ(Messages(), std::vector<std::string>{});
+    EXPECT_FALSE(DialogOpen());
+    EXPECT_EQ(Database(), oldDatabase);
+    ExpectNoLeftovers(folder.Path());
 }
 
 // A server that misbehaves as real networks do: each answer leaves the installed database and version

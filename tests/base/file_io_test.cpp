@@ -306,6 +306,28 @@ TEST_F(FileIoTest, RecordFilesAreReadUpToTheirSizeBound) {
     EXPECT_EQ(read.Values.TakeoffBoxes[1], "0");
 }
 
+// A writer never writes what its reader would refuse: contents past the read bound are not written (no step
+// is taken), the old file stays as it was, and the record writer holds every record file to the bound.
+TEST_F(FileIoTest, AWritePastTheReadBoundWritesNothing) {
+    Make("kept.txt", "old", 0600);
+    RecordedSteps steps;
+    EXPECT_EQ(WriteFileWhole(Path("kept.txt"), std::string(11, 'x'), steps, 10), FileOutcome::TooLarge);
+    EXPECT_TRUE(steps.Log.empty());
+    EXPECT_EQ(WriteFileWhole(Path("kept.txt"), std::string(10, 'x'), steps, 10), FileOutcome::Ok);
+    EXPECT_EQ(ReadWholeFile(Path("kept.txt")), std::string(10, 'x'));
+
+    Make("record.txt", "old", 0600);
+    RecordWriter writer;
+    writer.Raw(std::string(MaxRecordFileBytes - 2, 'r'));
+    EXPECT_TRUE(writer.WriteTo(Path("record.txt")));
+    writer.Raw("");
+    EXPECT_FALSE(writer.WriteTo(Path("record.txt")));
+    EXPECT_EQ(ReadWholeFile(Path("record.txt"))->size(), MaxRecordFileBytes);
+    EXPECT_EQ(Entries(), 2u);
+    EXPECT_EQ(SaveFailedMessage("Not saved.", "/home/pilot/WBconfig01.txt", FileOutcome::TooLarge),
+              "Not saved.\n/home/pilot/WBconfig01.txt (too large to be read back)");
+}
+
 TEST_F(FileIoTest, AQuotedTextCutBeforeItsClosingQuoteLosesItsOpeningQuote) {
     const RecordReader reader = RecordReader::FromText("\"10\n\"a \"\"b\"\"\n\"whole\"\n10\"");
     EXPECT_EQ(reader.Text(1), "10");

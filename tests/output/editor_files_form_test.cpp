@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontInfo>
+#include <QMainWindow>
+#include <QPointer>
 #include <QProcess>
 #include <QTest>
 #include <QTextBlock>
@@ -11,6 +13,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTimer>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -23,6 +26,7 @@
 #include "output/output_editor_fixture.h"
 #include "output/output_pages.h"
 #include "output/worksheets.h"
+#include "support/as_unprivileged_user.h"
 #include "support/service_doubles.h"
 
 namespace {
@@ -86,6 +90,66 @@ TEST_F(EditorFilesTest, SaveAsOntoAReadOnlyFileFailsAndLeavesTextAndMode) {
     EXPECT_EQ(FormFileSave().Panel2Text(), "File Type: ");
     // Nothing was left beside it.
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()), 1);
+}
+
+// The status bar names only a file that was written: a Save As into a folder the user may not write fails
+// with its message, and the editor's file and status bar stay what they were (before any save, and after
+// one).
+TEST_F(EditorFilesTest, AFailedSaveAsLeavesTheStatusBarAndTheEditorsFile) {
+    AsUnprivilegedUser unprivileged;
+    if (!unprivileged.Available()) GTEST_SKIP() << "no unprivileged user";
+    fs::create_directories(Path("locked"));
+    unprivileged.Own(folder_.Path());
+    unprivileged.Own(Path("locked"));
+    ASSERT_EQ(::chmod(Path("locked").c_str(), 0555), 0);
+    unprivileged.Enter();
+    Box().SetText("sheet");
+    for (const std::string before : {"", "mine.txt"}) {
+        SCOPED_TRACE(before.empty() ? "first thing" : "after a save");
+        if (!before.empty()) SaveAs(Path(before));
+        const std::string file = FormFileSave().CurrentFile();
+        const std::string panel1 = FormFileSave().Panel1Text(), panel2 = FormFileSave().Panel2Text();
+        services_.MessageBox.Calls.clear();
+        SaveAs(Path("locked/new.txt"));
+        ASSERT_EQ(services_.MessageBox.Calls.size(), 1u);
+        EXPECT_EQ(services_.MessageBox.Calls[0].Text,
+                  "The file could not be saved.\n" + Path("locked/new.txt") + " (permission denied)");
+        EXPECT_FALSE(fs::exists(Path("locked/new.txt")));
+        EXPECT_EQ(FormFileSave().Panel1Text(), panel1);
+        EXPECT_EQ(FormFileSave().Panel2Text(), panel2);
+        EXPECT_EQ(FormFileSave().CurrentFile(), file);
+        EXPECT_EQ(FormFileSave().Panel1Text().find("new.txt"), std::string::npos);
+    }
+    unprivileged.Leave();
+}
+
+// A message box's own event loop runs other events: the editor closed from there while its Save As still
+// runs stays until that handler has returned, and is freed after it.
+TEST_F(EditorFilesTest, AnEditorClosedInItsHandlersMessageBoxOutlivesTheHandler) {
+    Write("readonly.txt", "kept\r\n", 0444);
+    Box().SetText("new text");
+    FormFileSaveForm& editor = FormFileSave();
+    const QPointer<QMainWindow> window(editor.Window());
+    bool handlerRunning = true;
+    bool freedInHandler = false;
+    QObject watcher;
+    QObject::connect(window, &QObject::destroyed, &watcher, [&] { freedInHandler = handlerRunning; });
+    services_.MessageBox.RunEventsWhileShown = true;
+    services_.MessageBox.WhileShown = [&editor](const ui::MsgBoxCall&) {
+        QTimer::singleShot(0, [&editor] { editor.Command6.Press(); }); // Exit
+    };
+    services_.FileDialog.Answers.push_back(Path("readonly.txt"));
+    editor.mnuFileSaveAs.Press();
+    handlerRunning = false;
+    services_.MessageBox.WhileShown = nullptr;
+    EXPECT_EQ(services_.MessageBox.Calls.size(), 1u);
+    EXPECT_FALSE(freedInHandler);
+    EXPECT_TRUE(window);
+    EXPECT_FALSE(ui::FormSlot<FormFileSaveForm>::IsLoaded());
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(window);
+    EXPECT_EQ(Bytes(Path("readonly.txt")), "kept\r\n");
 }
 
 TEST_F(EditorFilesTest, SaveAsKeepsTheModeAndWritesThroughALink) {

@@ -187,4 +187,34 @@ TEST_F(AirportDataCommandsTest, CancelDoesNothingAndAFailedSaveIsReported) {
     EXPECT_EQ(ReadWholeFile(Path("old.a3c")), "old");
 }
 
+// Save onto an existing file (another airport's data) asks first, also of a name typed without the extension
+// that the dialog adds: No keeps the file byte for byte, Yes replaces it.
+TEST_F(AirportDataCommandsTest, SaveAsksBeforeReplacingAFile) {
+    const std::string other = "\"KOTH Other Field\"\r\n";
+    page_.Fill("mine");
+    for (const char* typed : {"keep.a3c", "keep"}) {
+        SCOPED_TRACE(typed);
+        ASSERT_TRUE(WriteFileAtomic(Path("keep.a3c"), other));
+        services_.FileDialog.ReplaceQuestions.clear();
+        services_.FileDialog.Answers = {Path(typed)};
+        services_.FileDialog.ReplaceAnswers = {false};
+        SaveTakeoffAirportData(page_.TextInfo(1), page_.Text1);
+        EXPECT_TRUE(services_.FileDialog.Calls.back().Request.AskBeforeOverwrite);
+        EXPECT_EQ(services_.FileDialog.ReplaceQuestions, std::vector<std::string>{Path("keep.a3c")});
+        EXPECT_EQ(ReadWholeFile(Path("keep.a3c")), other);
+
+        services_.FileDialog.Answers = {Path(typed)};
+        services_.FileDialog.ReplaceAnswers = {true};
+        SaveTakeoffAirportData(page_.TextInfo(1), page_.Text1);
+        EXPECT_EQ(services_.FileDialog.ReplaceQuestions.size(), 2u);
+        EXPECT_NE(ReadWholeFile(Path("keep.a3c")), other);
+        page_.Fill("x");
+        services_.FileDialog.Answers = {Path("keep.a3c")};
+        OpenTakeoffAirportData(page_.TextInfo(1), page_.Text1);
+        EXPECT_EQ(page_.TextInfo(1).Text(), "mineinfo");
+        page_.Fill("mine");
+    }
+    EXPECT_TRUE(services_.MessageBox.Calls.empty());
+}
+
 } // namespace

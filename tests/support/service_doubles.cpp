@@ -1,9 +1,12 @@
 // Test doubles of the services.
 #include "support/service_doubles.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPrinter>
 #include <QTextDocument>
+#include <filesystem>
+#include <system_error>
 
 #include "ui/services_qt.h"
 
@@ -11,6 +14,12 @@ namespace ui {
 
 int MessageBoxDouble::Show(const std::string& text, int style, const std::string& title) {
     Calls.push_back({text, style, title});
+    if (WhileShown) WhileShown(Calls.back());
+    if (RunEventsWhileShown) {
+        // A zero timer started by a posted event is due on the next pass.
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+    }
     if (!Answers.empty()) {
         const int answer = Answers.front();
         Answers.pop_front();
@@ -42,6 +51,16 @@ std::string FileDialogDouble::Save(const FileDialogRequest& request) {
     if (Answers.empty()) return "";
     std::string answer = Answers.front();
     Answers.pop_front();
+    // As the real dialog: a chosen name that exists (with the default extension the dialog adds) is
+    // asked about when the request says so; No leaves the dialog, which the user then cancels.
+    const std::string written = WithDefaultSuffix(answer, request.DefaultSuffix);
+    std::error_code error;
+    if (request.AskBeforeOverwrite && std::filesystem::is_regular_file(written, error)) {
+        ReplaceQuestions.push_back(written);
+        const bool replace = ReplaceAnswers.empty() || ReplaceAnswers.front();
+        if (!ReplaceAnswers.empty()) ReplaceAnswers.pop_front();
+        if (!replace) return "";
+    }
     return answer;
 }
 
@@ -131,9 +150,10 @@ FileOutcome FileSystemDouble::FlushToDisk(const std::string& path) {
     if (failure != FlushFailures.end()) return failure->second;
     return QtFileSystem::FlushToDisk(path);
 }
-FileOutcome FileSystemDouble::WriteFile(const std::string& path, const std::string& contents) {
+FileOutcome FileSystemDouble::WriteFile(const std::string& path, const std::string& contents,
+                                        std::size_t readBound) {
     Written.push_back(path);
-    return FailWrites ? FileOutcome::IoError : QtFileSystem::WriteFile(path, contents);
+    return FailWrites ? FileOutcome::IoError : QtFileSystem::WriteFile(path, contents, readBound);
 }
 std::string FileSystemDouble::TypeDescription(const std::string& path) {
     return FailTypeDescriptions ? "" : QtFileSystem::TypeDescription(path);

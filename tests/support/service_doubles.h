@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,6 +25,10 @@ class MessageBoxDouble : public MessageBoxService {
     std::vector<MsgBoxCall> Calls;
     // Answers in order; when they run out, the first button of the box (OK, Abort, Yes or Retry).
     std::deque<int> Answers;
+    // While the box is "up": WhileShown runs first, then, with RunEventsWhileShown, the events pending
+    // (posted events, due timers), as the box's own event loop would run them.
+    std::function<void(const MsgBoxCall&)> WhileShown;
+    bool RunEventsWhileShown = false;
 };
 
 struct FileDialogCall {
@@ -38,6 +43,9 @@ class FileDialogDouble : public FileDialogService {
     std::vector<FileDialogCall> Calls;
     // Chosen paths in order; when they run out, "" as for Cancel.
     std::deque<std::string> Answers;
+    // The files a save dialog asked about replacing, and the answers in order (Yes when they run out).
+    std::vector<std::string> ReplaceQuestions;
+    std::deque<bool> ReplaceAnswers;
 };
 
 class ProgramEndDouble : public ProgramEndService {
@@ -122,7 +130,8 @@ class ClipboardDouble : public ClipboardService {
 class FileSystemDouble : public QtFileSystem {
   public:
     bool RemoveFile(const std::string& path) override;
-    FileOutcome WriteFile(const std::string& path, const std::string& contents) override;
+    FileOutcome WriteFile(const std::string& path, const std::string& contents,
+                          std::size_t readBound = NoReadBound) override;
     std::string TypeDescription(const std::string& path) override;
     std::vector<std::string> Removed;
     std::vector<std::string> Written;

@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <tuple>
 #include <utility>
@@ -36,6 +38,7 @@ class SampleForm : public ui::Form {
     ui::CommandButton Command1;
     ui::Frame Frame1;
     ui::MenuItem mnuFile, mnuFileExit;
+    ui::Timer Timer1{*this};
     int cancelQuery = 0;
     int optionClicks = 0;
     int comboClicks = 0;
@@ -316,7 +319,7 @@ TEST_F(PlatformTest, AFontWithoutANameChangesOnlySizeAndWeight) {
 }
 
 TEST_F(PlatformTest, TimerTicksOnlyWhileEnabled) {
-    ui::Timer timer;
+    ui::Timer timer{Sample()};
     int ticks = 0;
     timer.TimerEvent = [&] { ++ticks; };
     timer.SetInterval(5);
@@ -329,6 +332,65 @@ TEST_F(PlatformTest, TimerTicksOnlyWhileEnabled) {
     const int stopped = ticks;
     QTest::qWait(30);
     EXPECT_EQ(ticks, stopped);
+}
+
+// Every way an event reaches a form's handler counts it as running: a form unloaded from the event loop of
+// a message box its handler shows stays until that handler has returned, and is freed after it.
+TEST_F(PlatformTest, AFormUnloadedUnderItsRunningHandlerIsFreedOnlyAfterIt) {
+    struct Case {
+        const char* name;
+        std::function<void(SampleForm&, std::function<void()>)> wire;
+        std::function<void(SampleForm&)> fire;
+    };
+    const Case cases[] = {
+        {"button click", [](SampleForm& f, std::function<void()> h) { f.Command1.Click = h; },
+         [](SampleForm& f) { QTest::mouseClick(f.Command1.Widget(), Qt::LeftButton); }},
+        {"menu item", [](SampleForm& f, std::function<void()> h) { f.mnuFileExit.Click = h; },
+         [](SampleForm& f) { f.mnuFileExit.Action()->trigger(); }},
+        {"key press",
+         [](SampleForm& f, std::function<void()> h) { f.Text1(2).KeyPress = [h](int&) { h(); }; },
+         [](SampleForm& f) { QTest::keyClick(f.Text1(2).Widget(), Qt::Key_A); }},
+        {"timer",
+         [](SampleForm& f, std::function<void()> h) {
+             f.Timer1.TimerEvent = [&f, h] {
+                 f.Timer1.SetEnabled(false);
+                 h();
+             };
+         },
+         [](SampleForm& f) {
+             f.Timer1.SetInterval(1);
+             f.Timer1.SetEnabled(true);
+             QTest::qWait(50);
+         }},
+    };
+    services.MessageBox.RunEventsWhileShown = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleForm& form = Sample();
+        form.Show();
+        const QPointer<QMainWindow> window(form.Window());
+        bool handlerRunning = false, freedInHandler = false, handled = false;
+        QObject watcher;
+        QObject::connect(window, &QObject::destroyed, &watcher, [&] { freedInHandler = handlerRunning; });
+        c.wire(form, [&form, &handlerRunning, &handled] {
+            handlerRunning = true;
+            ui::MsgBox("Up");
+            form.SetCaption("still here"); // the form's own state, after the box
+            handled = true;
+            handlerRunning = false;
+        });
+        services.MessageBox.WhileShown = [&form](const ui::MsgBoxCall&) {
+            QTimer::singleShot(0, [&form] { form.Unload(); });
+        };
+        c.fire(form);
+        services.MessageBox.WhileShown = nullptr;
+        EXPECT_TRUE(handled);
+        EXPECT_FALSE(freedInHandler);
+        EXPECT_FALSE(ui::FormSlot<SampleForm>::IsLoaded());
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+        EXPECT_FALSE(window);
+    }
 }
 
 TEST_F(PlatformTest, MenuItemsAndServiceDoubles) {

@@ -13,6 +13,7 @@
 
 #include "base/file_io.h"
 #include "base/numbers.h"
+#include "base/record_file.h"
 #include "base/settings_file.h"
 #include "base/shared_state.h"
 #include "pages/form1l_form.h"
@@ -418,4 +419,47 @@ TEST_F(WBUnreadConfigTest, LinesAfterTheLastAreKeptByteForByteByEverySave) {
     }
 }
 
+// A save that would write more than the page reads back (MaxRecordFileBytes) writes nothing: a file at the
+// bound stays byte for byte, whether its extra lines end in CR LF or in LF (which every save writes back with
+// CR LF), and each save (a switch, File > Exit, the editor's Save) says so, naming the file and why.
+TEST_F(WBUnreadConfigTest, ASaveLargerThanTheReadBoundWritesNothingAndSaysSo) {
+    const std::string shipped = *ReadWholeFile(ConfigPath());
+    for (const std::string end : {"\r\n", "\n"}) {
+        SCOPED_TRACE(end == "\n" ? "LF extra lines" : "CR LF extra lines");
+        std::string bytes = shipped;
+        const std::string line = std::string(98, 'n') + end;
+        while (bytes.size() + 2 * line.size() <= MaxRecordFileBytes)
+            bytes += line;
+        bytes += std::string(MaxRecordFileBytes - bytes.size() - end.size(), 'n') + end;
+        ASSERT_EQ(bytes.size(), MaxRecordFileBytes);
+        ASSERT_TRUE(WriteFileAtomic(ConfigPath(), bytes));
+        const std::vector<std::string> failed = {std::string(WBMessages::SaveFailed) + "\n" + ConfigPath() +
+                                                 " (too large to be read back)"};
+
+        Start();
+        EXPECT_EQ(Messages(), std::vector<std::string>{}); // at the bound, the file is read
+        Form1WB().TextSeat1(2).SetText("185");             // Passenger 1: "0" grows by two bytes
+        Form1WB().mnuTakeoff.Press();
+        EXPECT_TRUE(Form1T().Visible());
+        EXPECT_EQ(Messages(), failed);
+        EXPECT_EQ(Standing(), bytes);
+        // The loading typed comes back, as after any save that could not be made.
+        Form1T().mnuWB.Press();
+        EXPECT_EQ(Messages(), std::vector<std::string>{});
+        EXPECT_EQ(Form1WB().TextSeat1(2).Text(), "185");
+
+        Form1WB().mnuFileExit.Press();
+        EXPECT_EQ(services.ProgramEnd.EndCalls, 1);
+        EXPECT_EQ(Messages(), failed);
+        EXPECT_EQ(Standing(), bytes);
+
+        Start();
+        Form1WB().TextSeat1(2).SetText("185"); // Passenger 1: "0" grows by two bytes
+        Form1WB().mnuWBconfig.Press();
+        FormWBconfig().CommandDone.Press();
+        EXPECT_EQ(Messages(), failed);
+        EXPECT_EQ(Standing(), bytes);
+        EXPECT_TRUE(ui::FormSlot<FormWBconfigForm>::IsVisible());
+    }
+}
 } // namespace

@@ -251,6 +251,10 @@ DOCUMENTS["dvbh04.hlp"] = ("Weight and balance", [
     ("p", "Lines after the configuration's 111 lines (notes of your own, say) are read by nothing and "
           "kept: every save writes them back after line 111 as they were. When a save fails, a message "
           "names the file and why (disk full, read-only, permission denied), and the old file stays."),
+    ("p", "The program reads configuration files of up to 1 MiB (1,048,576 bytes). A save (switching "
+          "pages, **File > Exit**, the editor's **Save**) that would make the file larger writes nothing: "
+          "the file stays as it was and a message names it and says it is too large to be read back. "
+          "Shorten the lines kept after line 111 to save again."),
     ("h", "Keys and scrolling"),
     ("li", "The boxes take whole pounds (a minus sign only in seat station 6 and baggage station 6). "
            "**Enter** moves to the next box and from the last fuel box to **Go**; the **Up** and **Down** "
@@ -319,7 +323,8 @@ DOCUMENTS["dvbh06.hlp"] = ("File saving", [
           "whatever choice the page shows."),
     ("li", "**File > Save Airport Data** (takeoff page) writes the file under the name you give (a name "
            "without an extension gets //.a3c//); an "
-           "existing file of that name is replaced. If the file cannot be written, a message names it and "
+           "existing file of that name is replaced only after you say yes. If the file cannot be written, a "
+           "message names it and "
            "why (disk full, read-only, permission denied, folder not found) and the old file stays as it "
            "was."),
     ("li", "**File > Open** (takeoff page) fills every box from the file."),
@@ -332,7 +337,8 @@ DOCUMENTS["dvbh06.hlp"] = ("File saving", [
     ("li", "**Save As**: a name ending in //.rtf// (in lower case) is saved as rich text (fonts, bold, "
            "colours); any other name as plain text. An existing file is replaced only after you say yes. If "
            "the file cannot be written, a message names it and why (disk full, read-only, permission "
-           "denied) and the old file stays as it was."),
+           "denied) and the old file stays as it was; the status bar then still names the file in use "
+           "before, never the one that was not written."),
     ("li", "**Open** opens a text or rich-text file of up to 256 KiB and 20,000 lines (a rich-text "
            "file shows its words only); a larger file is refused, shows only its name, and never becomes "
            "the file in use: **Save As** does not propose it and **Delete** leaves it. **New** starts an "
