@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs the window-manager check (its path is the first argument) under a virtual X server (Xvfb) with a
 # small window manager (openbox) that frames its windows: all of it on one screen, then the page return
-# on two RandR monitors (when xrandr is there) and at a scale factor of 1.5. Installs openbox when it is missing and the
-# script may (root with apt-get); exits 77 (skipped) with the reason only when no X server or window
-# manager can be started.
+# on two RandR monitors and on three with one starting lower (when xrandr is there), and at a scale factor
+# of 1.5. Installs openbox when it is missing and the script may (root with apt-get); exits 77 (skipped)
+# with the reason only when no X server or window manager can be started.
 set -u
 check="$1"
 skip() {
@@ -94,8 +94,15 @@ if [ "$result" -eq 0 ]; then
         "$check" --gtest_filter='*ToThePixelOnEveryScreen*'
         result=$?
         stop_servers
+        if [ "$result" -eq 0 ]; then
+            echo "Three monitors: 1920 x 1080, 1024 x 768 on its right, 1280 x 720 beyond that and 360 lower"
+            start_servers 4224x1080 "M1 1920x1080+0+0" "M2 1024x768+1920+0" "M3 1280x720+2944+360"
+            "$check" --gtest_filter='*ToThePixelOnEveryScreen*'
+            result=$?
+            stop_servers
+        fi
     else
-        echo "No xrandr (package x11-xserver-utils): the check on two monitors is left out"
+        echo "No xrandr (package x11-xserver-utils): the checks on several monitors are left out"
     fi
 fi
 if [ "$result" -eq 0 ]; then
