@@ -18,6 +18,7 @@
 #include "support/service_doubles.h"
 #include "support/test_folder.h"
 #include "weightbalance/form1wb_form.h"
+#include "weightbalance/wb_form_support.h"
 
 namespace {
 
@@ -85,28 +86,15 @@ void CheckClipboardWays(ui::TextBox& box, const std::string& text) {
     }
 }
 
-class EntryClipboardTest : public ::testing::Test {
+// The weight-and-balance page's set-up, with the performance pages unloaded too.
+class EntryClipboardTest : public WBPageTest {
   protected:
-    void SetUp() override {
-        ResetSharedState();
-        SetStartupConstants();
-        SetDecimalSeparator('.');
-        AppState.AppFolder = folder_.Path();
-    }
     void TearDown() override {
-        for (ui::Form* form : {static_cast<ui::Form*>(ui::FormSlot<Form1WBForm>::Peek()),
-                               static_cast<ui::Form*>(ui::FormSlot<Form1TForm>::Peek()),
+        for (ui::Form* form : {static_cast<ui::Form*>(ui::FormSlot<Form1TForm>::Peek()),
                                static_cast<ui::Form*>(ui::FormSlot<Form1LForm>::Peek())})
             if (form) form->Unload();
-        ui::DestroyUnloadedForms();
+        WBPageTest::TearDown();
     }
-    static void ShowActive(ui::Form& form) {
-        form.Show();
-        QApplication::setActiveWindow(form.Window());
-        QApplication::processEvents();
-    }
-    ui::TestServices services_;
-    TestFolder folder_{"WBconfigNum.txt", "WBconfig01.txt", "WBconfig02.txt", "WBconfig.txt"};
 };
 
 TEST_F(EntryClipboardTest, TakeoffBoxes) {

@@ -111,10 +111,11 @@ bool InsideAScreen(const QRect& frame) {
     return false;
 }
 
-class ScreenLayoutTest : public ::testing::TestWithParam<Layout> {
+// Fresh shared state and the pages' services on the screens given; every form unloaded afterwards.
+class ScreensTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        SetScreens(GetParam().screens);
+    void Start(const std::vector<ScreenSpec>& screens) {
+        SetScreens(screens);
         ResetSharedState();
         SetStartupConstants();
         AppState.AppFolder = folder_.Path();
@@ -130,31 +131,18 @@ class ScreenLayoutTest : public ::testing::TestWithParam<Layout> {
         ui::DestroyUnloadedForms();
     }
 
-    // The page at each corner of the screen goes to the weight-and-balance page and back: that page lies
-    // inside the screen, and the page comes back where it stood, to the pixel.
-    static void CheckReturnFromWB(const QRect& area, ui::Form& (*page)(), ui::MenuItem& (*toWB)(),
-                                  ui::MenuItem& (*back)()) {
-        for (size_t i = 0; i < 4; ++i) {
-            page().Show();
-            const auto [corner, position] = Corners(area, Frame(page()).size())[i];
-            SCOPED_TRACE(corner);
-            PlacePage(page(), position);
-            const QRect before = Frame(page());
-            ASSERT_EQ(before.topLeft(), position);
-            const QPoint windowBefore = page().Window()->frameGeometry().topLeft();
-            toWB().Press();
-            ASSERT_TRUE(Form1WB().Visible());
-            ExpectInside(Form1WB(), "weight-and-balance page", area);
-            back().Press();
-            ASSERT_TRUE(page().Visible());
-            EXPECT_EQ(Frame(page()).topLeft(), before.topLeft());
-            EXPECT_EQ(page().Window()->frameGeometry().topLeft(), windowBefore);
-        }
-    }
-
     TestFolder folder_;
     ui::TestServices services_;
     ui::QtScreen screen_;
+};
+
+class ScreenLayoutTest : public ScreensTest, public ::testing::WithParamInterface<Layout> {
+  protected:
+    void SetUp() override { Start(GetParam().screens); }
+    static void CheckReturnFromWB(const QRect& area, ui::Form& (*page)(), ui::MenuItem& (*toWB)(),
+                                  ui::MenuItem& (*back)()) {
+        CheckReturnFromWBAtCorners(area, page, toWB, back, PlacePage);
+    }
 };
 
 TEST_P(ScreenLayoutTest, PagesComeBackToTheirPlaceAfterTheWeightAndBalancePage) {
@@ -225,23 +213,21 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ScreenLayoutTest, ::testing::ValuesIn(Layouts)
                                                     : std::string("ThreeOneLower");
                          });
 
-// The screen the pages stand on goes away: the page in front, the page hidden behind it and the
-// weight-and-balance page each stand whole on a screen that is left, and a page still comes back to its
-// (new) place from the weight-and-balance page.
-TEST(ScreenGoingAwayTest, PagesOnAScreenThatGoesAwayComeOntoOneThatIsLeft) {
-    const Layout& three = Layouts[1];
-    for (const char* gone : {"M3", "M2"}) {
-        SCOPED_TRACE(gone);
-        SetScreens(three.screens);
-        ResetSharedState();
-        SetStartupConstants();
-        TestFolder folder;
-        ui::TestServices services;
-        ui::QtScreen screen;
-        ui::Services().Screen = &screen;
-        AppState.AppFolder = folder.Path();
-        AppState.SheetNumber = 1;
-        RegisterPerformancePagesForOutput();
+// A screen goes away while windows of the program stand on it (the three screens, one lower).
+class ScreenGoingAwayTest : public ScreensTest {
+  protected:
+    void SetUp() override { Start(Layouts[1].screens); }
+    // The three screens but the one named.
+    static void RemoveScreen(const char* gone) {
+        std::vector<ScreenSpec> left;
+        for (const ScreenSpec& s : Layouts[1].screens)
+            if (std::string(s.name) != gone) left.push_back(s);
+        SetScreens(left);
+        QApplication::processEvents();
+    }
+    // The page in front, the page hidden behind it and the weight-and-balance page each stand whole on a
+    // screen that is left, and a page still comes back to its (new) place from the weight-and-balance page.
+    static void CheckPagesComeOntoAScreenLeft(const char* gone) {
         const QRect area = ScreenNamed(gone)->availableGeometry();
         // The landing page hidden at one corner, the takeoff page in front at another.
         AppState.CurrentPage = PageName::Landing;
@@ -249,11 +235,7 @@ TEST(ScreenGoingAwayTest, PagesOnAScreenThatGoesAwayComeOntoOneThatIsLeft) {
         Form1L().mnuTakeoff.Press();
         ASSERT_TRUE(Form1T().Visible());
         PlacePage(Form1T(), Corners(area, Frame(Form1T()).size())[1].second);
-        std::vector<ScreenSpec> left;
-        for (const ScreenSpec& s : three.screens)
-            if (std::string(s.name) != gone) left.push_back(s);
-        SetScreens(left);
-        QApplication::processEvents();
+        RemoveScreen(gone);
         EXPECT_TRUE(InsideAScreen(Frame(Form1T()))) << "takeoff page " << Describe(Frame(Form1T()));
         EXPECT_TRUE(InsideAScreen(Frame(Form1L()))) << "hidden landing page " << Describe(Frame(Form1L()));
         Form1T().mnuLanding.Press();
@@ -266,41 +248,27 @@ TEST(ScreenGoingAwayTest, PagesOnAScreenThatGoesAwayComeOntoOneThatIsLeft) {
         Form1WB().mnuLanding.Press();
         ASSERT_TRUE(Form1L().Visible());
         EXPECT_EQ(Frame(Form1L()).topLeft(), before);
-        CloseDialogs();
-        UnloadIfLoaded<Form1WBForm>();
-        UnloadIfLoaded<Form1TForm>();
-        UnloadIfLoaded<Form1LForm>();
-        ui::DestroyUnloadedForms();
     }
+};
+
+TEST_F(ScreenGoingAwayTest, PagesOnTheLowerScreenComeOntoOneThatIsLeft) {
+    CheckPagesComeOntoAScreenLeft("M3");
 }
 
-// The weight-and-balance page on a screen that goes away while it is in front.
-TEST(ScreenGoingAwayTest, WeightAndBalancePageOnAScreenThatGoesAway) {
-    const Layout& three = Layouts[1];
-    SetScreens(three.screens);
-    ResetSharedState();
-    SetStartupConstants();
-    TestFolder folder;
-    ui::TestServices services;
-    ui::QtScreen screen;
-    ui::Services().Screen = &screen;
-    AppState.AppFolder = folder.Path();
-    AppState.SheetNumber = 1;
-    RegisterPerformancePagesForOutput();
+TEST_F(ScreenGoingAwayTest, PagesOnTheMiddleScreenComeOntoOneThatIsLeft) {
+    CheckPagesComeOntoAScreenLeft("M2");
+}
+
+// The weight-and-balance page on a screen that goes away while it is in front: it and then its
+// configuration editor stand whole on a screen that is left.
+TEST_F(ScreenGoingAwayTest, WeightAndBalancePageOnAScreenThatGoesAway) {
     AppState.CurrentPage = PageName::WB;
-    const QRect area = ScreenNamed("M3")->availableGeometry();
-    PlacePage(Form1WB(), area.topLeft());
-    SetScreens({three.screens[0], three.screens[1]});
-    QApplication::processEvents();
+    PlacePage(Form1WB(), ScreenNamed("M3")->availableGeometry().topLeft());
+    RemoveScreen("M3");
     EXPECT_TRUE(InsideAScreen(Frame(Form1WB()))) << "weight-and-balance page " << Describe(Frame(Form1WB()));
     Form1WB().mnuWBconfig.Press();
     ASSERT_TRUE(ui::FormSlot<FormWBconfigForm>::IsLoaded());
     EXPECT_TRUE(InsideAScreen(Frame(*ui::FormSlot<FormWBconfigForm>::Peek()))) << "configuration editor";
-    CloseDialogs();
-    UnloadIfLoaded<Form1WBForm>();
-    UnloadIfLoaded<Form1TForm>();
-    UnloadIfLoaded<Form1LForm>();
-    ui::DestroyUnloadedForms();
 }
 
 } // namespace
