@@ -1,6 +1,8 @@
 // The shared state's instances and the start-up constants.
 #include "base/shared_state.h"
 
+#include "base/window_position.h"
+
 AircraftLimitsRecord AircraftLimits;
 AppStateRecord AppState;
 PageEntriesRecord PageEntries;
@@ -27,6 +29,7 @@ void ResetSharedState() {
     WBData = {};
     WBResults = {};
     AirportDbState = {};
+    ForgetFormPlace();
 }
 
 void SetStartupTexts() {

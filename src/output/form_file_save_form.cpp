@@ -67,6 +67,52 @@ FormFileSaveForm& FormFileSave() {
     return ui::FormSlot<FormFileSaveForm>::Get();
 }
 
+namespace {
+const char* SheetNameOf(WorksheetKind kind) {
+    switch (kind) {
+    case WorksheetKind::Takeoff:
+        return "Takeoff worksheet";
+    case WorksheetKind::Landing:
+        return "Landing worksheet";
+    case WorksheetKind::WeightBalance:
+        return "Weight and balance worksheet";
+    case WorksheetKind::None:
+        break;
+    }
+    return "";
+}
+} // namespace
+
+std::string ReplaceSheetQuestion(const std::string& heldSheet, const std::string& newSheet) {
+    return "The output editor holds the " + heldSheet + ".\r\nReplace its text with the " + newSheet +
+           "?\r\n(No keeps the editor's text as it is.)";
+}
+
+void OpenOutputEditor(const std::string& pageName) {
+    const bool open = ui::FormSlot<FormFileSaveForm>::IsLoaded();
+    AppState.CurrentPage = pageName;
+    // A load builds this page's worksheet.
+    FormFileSaveForm& editor = FormFileSave();
+    if (open) editor.OfferSheetOf(pageName);
+    // The question's nested loop may have closed the editor: a fresh one holds this page's sheet.
+    FormFileSave().Show();
+}
+
+void FormFileSaveForm::OfferSheetOf(const std::string& pageName) {
+    const WorksheetKind kind = WorksheetFor(pageName, AppState.SheetNumber);
+    if (kind == WorksheetKind::None || sheetPage_.empty() || sheetPage_ == pageName) return;
+    const int answer = ui::MsgBox(ReplaceSheetQuestion(sheetName_, SheetNameOf(kind)),
+                                  ui::MsgBoxStyle::YesNo + ui::MsgBoxStyle::Question, ReplaceSheetTitle);
+    if (answer != ui::MsgBoxResult::Yes || !IsLoaded()) return;
+    AppState.CurrentPage = pageName;
+    // The sheet in place of the text, as a fresh load has it: no file in use.
+    RichTextBox1.SetVisible(true);
+    currentFile_.clear();
+    fileInUse_ = false;
+    SetStatus("File in Use: ", "File Type: ");
+    PutTextInIt();
+}
+
 void FormFileSaveForm::Build() {
     SetCaption("Brenholt Save and Print Form");
     QWidget* client = Client();
@@ -230,19 +276,21 @@ void FormFileSaveForm::Form_Resize() {
 void FormFileSaveForm::PutTextInIt() {
     RichTextBox1.SetFontName(EditorFont, EditorPoints);
     const OutputPage* page = FindOutputPage(AppState.CurrentPage);
-    switch (WorksheetFor(AppState.CurrentPage, AppState.SheetNumber)) {
+    const WorksheetKind kind = WorksheetFor(AppState.CurrentPage, AppState.SheetNumber);
+    if (kind != WorksheetKind::None) {
+        sheetPage_ = AppState.CurrentPage;
+        sheetName_ = SheetNameOf(kind);
+    }
+    switch (kind) {
     case WorksheetKind::Takeoff:
-        sheetName_ = "Takeoff worksheet";
         RichTextBox1.SetText(
             TakeoffWorksheet(page && page->TakeoffSheet ? page->TakeoffSheet() : TakeoffSheetRecord{}));
         break;
     case WorksheetKind::Landing:
-        sheetName_ = "Landing worksheet";
         RichTextBox1.SetText(
             LandingWorksheet(page && page->LandingSheet ? page->LandingSheet() : LandingSheetRecord{}));
         break;
     case WorksheetKind::WeightBalance:
-        sheetName_ = "Weight and balance worksheet";
         WBspecialPrint();
         break;
     case WorksheetKind::None:
@@ -285,6 +333,7 @@ void FormFileSaveForm::AppendFiveBlanks() {
 void FormFileSaveForm::mnuFileNew_Click() {
     RichTextBox1.SetVisible(true);
     RichTextBox1.SetText("");
+    sheetPage_.clear();
     currentFile_.clear();
     fileInUse_ = false;
     SetStatus("File in Use: ", "Type: ");
@@ -309,6 +358,7 @@ void FormFileSaveForm::Command9_Click() {
         return;
     }
     PlaceEditingArea();
+    sheetPage_.clear();
     RichTextBox1.SetText(path + "\r\n\r\n");
     // The file's words only, in the editor's own format (a rich-text file shows its words without its
     // formatting), set once: with the five blanks when the file's type is known.

@@ -41,6 +41,11 @@ class FormFileSaveForm : public ui::Form {
 
     // Builds the worksheet of the page named by CurrentPage into the editor.
     void PutTextInIt();
+    // The page whose worksheet the editor holds, edited or not: "" before any, after New and after Open.
+    const std::string& SheetPage() const { return sheetPage_; }
+    // Print/Save Output of the page named while the editor is open: when it holds another page's
+    // worksheet, asks whether to put this page's in its place (Yes) or keep its text (No).
+    void OfferSheetOf(const std::string& pageName);
     void WBspecialPrint();
     // Sets LastFileType to the type description of the file; False when there is none.
     bool ShowFileAccessInfo(const std::string& path);
@@ -92,12 +97,23 @@ class FormFileSaveForm : public ui::Form {
     std::string currentFile_;
     std::string dialogFileName_;
     std::string sheetName_ = "Varkel worksheet";
+    std::string sheetPage_;
     // Set by a successful Open or Save As, cleared by a failed one, New and Delete: Delete acts only then.
     bool fileInUse_ = false;
 };
 
 // The editor's one instance, created and loaded (which builds the worksheet) on first use.
 FormFileSaveForm& FormFileSave();
+
+// Print/Save Output of the page named: the editor, loaded with the page's worksheet. Open already with
+// another page's worksheet, it first asks whether to put this page's in its place; No keeps its text,
+// edits and all. Either way it comes forward.
+void OpenOutputEditor(const std::string& pageName);
+
+// The question of Print/Save Output while the editor holds another page's worksheet: the sheet it holds,
+// the sheet asked for.
+std::string ReplaceSheetQuestion(const std::string& heldSheet, const std::string& newSheet);
+inline constexpr const char* ReplaceSheetTitle = "Print/Save Output";
 
 // The message of a save that could not be made, followed by the file and why.
 inline constexpr const char* SaveFailedText = "The file could not be saved.";

@@ -6,6 +6,7 @@
 
 #include "airportdb/frm_arpt_db_form.h"
 #include "base/shared_state.h"
+#include "base/window_position.h"
 #include "landing/landing_driver.h"
 #include "pages/airport_data_file_commands.h"
 #include "pages/form1t_form.h"
@@ -129,8 +130,9 @@ void Form1LForm::SetTabOrder() {
 }
 
 void Form1LForm::Form_Load() {
-    SetTop(AppState.FormTop);
-    SetLeft(AppState.FormLeft);
+    // Where the page handed over stood, in one move: the 16-bit fields alone may hold only their limits.
+    const FormPlace place = StoredFormPlace();
+    Move(place.Left, place.Top);
     UpdateCombo1();
     TextOutputA.SetText(LandingLoadedOutputA());
     TextOutputB.SetText("\r\n");

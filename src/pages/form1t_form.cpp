@@ -6,6 +6,7 @@
 
 #include "airportdb/frm_arpt_db_form.h"
 #include "base/shared_state.h"
+#include "base/window_position.h"
 #include "pages/airport_data_file_commands.h"
 #include "pages/form1l_form.h"
 #include "pages/page_helpers.h"
@@ -148,8 +149,9 @@ void Form1TForm::SetTabOrder() {
 }
 
 void Form1TForm::Form_Load() {
-    SetTop(AppState.FormTop);
-    SetLeft(AppState.FormLeft);
+    // Where the page handed over stood, in one move: the 16-bit fields alone may hold only their limits.
+    const FormPlace place = StoredFormPlace();
+    Move(place.Left, place.Top);
     UpdateCombo1();
     Label2.SetCaption("");
     Label8.SetCaption(DegreeC);

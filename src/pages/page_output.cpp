@@ -110,8 +110,7 @@ void RegisterPerformancePagesForOutput() {
 
 void ShowOutputEditorFor(const char* pageName) {
     RegisterPerformancePagesForOutput();
-    AppState.CurrentPage = pageName;
-    FormFileSave().Show();
+    OpenOutputEditor(pageName);
 }
 
 void ShowPrintDialogFor(const char* pageName) {

@@ -1,7 +1,6 @@
 // The page table, page switching and the pages' close checks.
 #include "shell/page_switch.h"
 
-#include <cstdint>
 #include <optional>
 
 #include "base/shared_state.h"
@@ -47,36 +46,14 @@ void ReadSettingsAfterSwitch() {
         ReadSettings();
 }
 
-// Where the page stored last stood, in twips as its frame stands: `FormTop` and `FormLeft` hold a page on
-// a second screen at their 16-bit limits, and the page loaded there would stand elsewhere. Kept with the
-// hand-over position it was stored with, and used only while that position is still the one handed over.
-struct KeptPlace {
-    int Left = 0;
-    int Top = 0;
-    int16_t FormLeft = 0;
-    int16_t FormTop = 0;
-};
-std::optional<KeptPlace>& StoredPlace() {
-    static std::optional<KeptPlace> place;
-    return place;
-}
-
 void StorePosition(const ui::Form& source) {
-    AppState.FormTop = TwipsToFormPosition(source.Top());
-    AppState.FormLeft = TwipsToFormPosition(source.Left());
-    StoredPlace() = KeptPlace{source.Left(), source.Top(), AppState.FormLeft, AppState.FormTop};
+    StoreFormPlace({source.Left(), source.Top()});
 }
 
-// Places a page at the position handed over, exactly where the page stored stood.
+// Places a page at the position handed over, in one move, exactly where the page stored stood.
 void PlaceAtStoredPosition(ui::Form& page) {
-    const std::optional<KeptPlace>& place = StoredPlace();
-    if (place && place->FormLeft == AppState.FormLeft && place->FormTop == AppState.FormTop) {
-        page.SetTop(place->Top);
-        page.SetLeft(place->Left);
-    } else {
-        page.SetTop(AppState.FormTop);
-        page.SetLeft(AppState.FormLeft);
-    }
+    const FormPlace place = StoredFormPlace();
+    page.Move(place.Left, place.Top);
 }
 
 // The page of row, loaded when needed: a page loaded here stands where the page stored stood.

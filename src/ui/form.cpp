@@ -120,6 +120,28 @@ QPoint KeepFrameInWorkArea(QPoint position, QSize frame, const QScreen* screen) 
 }
 } // namespace
 
+// Every form that exists, for the windows to bring onto a screen when one goes away.
+static std::vector<Form*>& LiveForms() {
+    static std::vector<Form*> forms;
+    return forms;
+}
+
+// A screen that goes away takes no window with it: once Qt has let go of it, every window standing on no
+// screen is brought onto one that is left.
+static void WatchScreensGoingAway() {
+    static QPointer<QCoreApplication> watched;
+    if (!qApp || watched == qApp) return;
+    watched = qApp;
+    QObject::connect(qApp, &QGuiApplication::screenRemoved, qApp,
+                     [] { QTimer::singleShot(0, qApp, [] { BringFormsOntoScreens(); }); });
+}
+
+void BringFormsOntoScreens() {
+    const std::vector<Form*> forms = LiveForms();
+    for (Form* form : forms)
+        if (form->loaded_) form->BringOntoScreen();
+}
+
 QWidget* OpenerWindow() {
     if (QWidget* active = QApplication::activeWindow()) return active;
     QWidget* last = LastActiveFormWindow();
@@ -202,9 +224,12 @@ Form::Form() {
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
     auto* client = new QWidget(window_);
     window_->setCentralWidget(client);
+    LiveForms().push_back(this);
+    WatchScreensGoingAway();
 }
 
 Form::~Form() {
+    std::erase(LiveForms(), this);
     if (window_) {
         window_->Detach();
         delete window_;
@@ -381,9 +406,22 @@ void Form::KeepPlacedFrame() {
 void Form::FrameMoved(bool fromWindowSystem) {
     // The window system has framed the window: its frame may reach further than was known at placing.
     if (fromWindowSystem && window_->isVisible() && KeepPlacedFrameInWorkArea()) return;
+    if (fromWindowSystem && window_->isVisible() && !pendingFrame_ && BringOntoScreen()) return;
     if (pendingFrame_ && fromWindowSystem && window_->isVisible() &&
         ReportedFrame(window_).topLeft() == *pendingFrame_)
         pendingFrame_.reset();
+}
+
+bool Form::BringOntoScreen() {
+    // Where it stands, or will stand when shown.
+    const QPoint position = window_->isVisible() || pendingFrame_ ? FramePosition() : window_->pos();
+    const QSize frame = FrameSizeOf(window_);
+    const QPoint title = position + QPoint(frame.width() / 2, 0);
+    const bool placedScreenGone = placed_ && pendingFrame_ && !placedScreen_;
+    if (QGuiApplication::screenAt(title) && !placedScreenGone) return false;
+    if (!window_->isVisible() && !placed_) return false;
+    PlaceFrame(position);
+    return true;
 }
 
 void Form::KeepAboveOpener(QWidget* opener) {
@@ -435,6 +473,13 @@ void Form::SetHeight(int twips) {
 void Form::Move(int left, int top, int width, int height) {
     window_->resize(TwipsToPixels(width), TwipsToPixels(height));
     PlaceFrame(QPoint(TwipsToPixels(left), TwipsToPixels(top)));
+}
+void Form::Move(int left, int top) {
+    PlaceFrame(QPoint(TwipsToPixels(left), TwipsToPixels(top)));
+}
+void Form::MoveBy(const Form& owner, int left, int top, int width, int height) {
+    window_->resize(TwipsToPixels(width), TwipsToPixels(height));
+    PlaceFrame(QPoint(TwipsToPixels(left), TwipsToPixels(top)), owner.Screen());
 }
 int Form::ScaleWidth() const {
     return PixelsToTwips(Client()->width());

@@ -68,6 +68,12 @@ class Form {
     void SetWidth(int twips);
     void SetHeight(int twips);
     void Move(int left, int top, int width, int height);
+    // Places the frame at (left, top) in one move: both edges count together in choosing the screen and
+    // fitting the frame to its work area.
+    void Move(int left, int top);
+    // Sized, then placed at (left, top) inside the work area of owner's screen, whatever screen that
+    // point lies on: a window that serves owner stands by it.
+    void MoveBy(const Form& owner, int left, int top, int width, int height);
     // The client area in twips, below the menu bar.
     int ScaleWidth() const;
     int ScaleHeight() const;
@@ -120,6 +126,10 @@ class Form {
     void ForgetPlacementLater();
     void CentreOverOpener(QWidget* opener);
     void KeepAboveOpener(QWidget* opener);
+    // After a screen went away, or a move by the window system: a frame whose title bar stands on no
+    // screen is placed again, whole, on the screen nearest to it. True when it was.
+    bool BringOntoScreen();
+    friend void BringFormsOntoScreens();
 
     FormWindow* window_ = nullptr;
     // The window that the next Show serves (ShowOver), kept above by the window manager.
@@ -167,6 +177,9 @@ QWidget* OpenerWindow();
 // Forms unloaded but not yet deleted are deleted on the next turn of the event loop once none of their
 // handlers is on the stack, so that a handler may unload its own form; tests may delete them at once.
 void DestroyUnloadedForms();
+// Places again, whole, on the screen nearest to it every form's window whose title bar stands on no
+// screen (run when a screen has gone away).
+void BringFormsOntoScreens();
 // Hands the unloaded form over for deletion.
 void RetireForm(Form* form);
 

@@ -241,6 +241,20 @@ bool TextBox::InsertAsTyped(const QString& text) {
 
 bool TextBox::HandleTextKey(QKeyEvent* event) {
     if (!KeyPress || !line_) return false;
+    // Copy and select-all change nothing in the box, and cut only takes text out of it, which leaves
+    // characters the filter took: none of them is a typed character for the filter to see.
+    if (event->matches(QKeySequence::Copy)) {
+        line_->copy();
+        return true;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        line_->selectAll();
+        return true;
+    }
+    if (event->matches(QKeySequence::Cut)) {
+        if (!line_->isReadOnly()) line_->cut();
+        return true;
+    }
     if (event->matches(QKeySequence::Paste)) {
         // Ctrl+V arrives with the control code 22 as its text, which a filter may let through as a typed
         // key; the pasted text itself is what the filter must see.

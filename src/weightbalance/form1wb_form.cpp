@@ -10,6 +10,7 @@
 
 #include "base/numbers.h"
 #include "base/shared_state.h"
+#include "base/window_position.h"
 #include "ui/page_requests.h"
 #include "weightbalance/form1wb_shared.h"
 #include "weightbalance/form_wb_config_form.h"
@@ -185,7 +186,8 @@ void Form1WBForm::Form_Load() {
     // A missing or unreadable picture leaves the page without one.
     Picture.LoadPicture(JoinPath(AppState.AppFolder, PictureFileName));
     SetCaption("Weight & Balance" + AppState.TitleSuffix[1]);
-    Move(AppState.FormLeft, AppState.FormTop, 11100, 10100);
+    const FormPlace place = StoredFormPlace();
+    Move(place.Left, place.Top, 11100, 10100);
     FillBackground(Client(), PageBackColor);
     FillBackground(Frame1.Widget(), PageBackColor);
     LabelWarning.SetTop(200);

@@ -10,8 +10,7 @@
 using namespace form1wb;
 
 void Form1WBForm::SwitchBack(bool toTakeoff) {
-    AppState.FormTop = TwipsToFormPosition(Top());
-    AppState.FormLeft = TwipsToFormPosition(Left());
+    StoreFormPlace({Left(), Top()});
     // A failed save has told its message; the switch goes on, and the loading waits for the next visit.
     if (!SaveCurrentSettings())
         KeepUnsavedWBLoading(FilePath(WBconfigFileName(WBData.WBconfigNum)),

@@ -126,7 +126,7 @@ void FormWBconfigForm::Build() {
 }
 
 void FormWBconfigForm::Form_Load() {
-    Move(Form1WB().Left(), Form1WB().Top(), 9000, 8900);
+    MoveBy(Form1WB(), Form1WB().Left(), Form1WB().Top(), 9000, 8900);
     QPalette palette = Client()->palette();
     palette.setColor(QPalette::Window, ui::ToQColor(BackColor));
     Client()->setPalette(palette);

@@ -57,8 +57,7 @@ void RegisterWBPageForOutput() {
 
 void ShowWBOutputEditor() {
     RegisterWBPageForOutput();
-    AppState.CurrentPage = PageName::WB;
-    FormFileSave().Show();
+    OpenOutputEditor(PageName::WB);
 }
 
 void ShowWBPrintDialog() {

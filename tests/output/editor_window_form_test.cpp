@@ -89,12 +89,50 @@ TEST_F(OutputEditorTest, SheetByPageAndSheetNumber) {
     }
 }
 
-TEST_F(OutputEditorTest, SecondRequestKeepsTheTextAndExitBuildsAFreshSheet) {
+// While the editor holds one page's sheet, another page's Print/Save Output asks whether to put that page's
+// sheet in place of the editor's text: No keeps the text, edits and all; Yes shows the other sheet. The
+// same page's request asks nothing and keeps the text.
+TEST_F(OutputEditorTest, AnotherPagesRequestAsksWhetherToReplaceTheSheet) {
     Form1T().mnuFilePrintSave.Press();
     Box().SetText("my own notes");
+    Form1T().mnuFilePrintSave.Press();
+    EXPECT_TRUE(services_.MessageBox.Calls.empty());
+    EXPECT_EQ(Box().Text(), "my own notes");
+
+    services_.MessageBox.Answers.push_back(ui::MsgBoxResult::No);
     Form1L().mnuFilePrintSave.Press();
+    ASSERT_EQ(services_.MessageBox.Calls.size(), 1u);
+    EXPECT_EQ(services_.MessageBox.Calls[0].Text,
+              ReplaceSheetQuestion("Takeoff worksheet", "Landing worksheet"));
+    EXPECT_EQ(services_.MessageBox.Calls[0].Style, ui::MsgBoxStyle::YesNo + ui::MsgBoxStyle::Question);
     EXPECT_EQ(AppState.CurrentPage, "Landing");
     EXPECT_EQ(Box().Text(), "my own notes");
+    EXPECT_TRUE(FormFileSave().Visible());
+
+    services_.MessageBox.Answers.push_back(ui::MsgBoxResult::Yes);
+    Form1L().mnuFilePrintSave.Press();
+    ASSERT_EQ(services_.MessageBox.Calls.size(), 2u);
+    EXPECT_TRUE(Box().Text().starts_with("Landing - 1, For  N850VK   Varkel\r\n")) << Box().Text();
+    EXPECT_EQ(FormFileSave().SheetPage(), "Landing");
+    EXPECT_EQ(FormFileSave().Panel1Text(), "File in Use: ");
+    // Now the takeoff page asks in turn.
+    services_.MessageBox.Answers.push_back(ui::MsgBoxResult::Yes);
+    Form1T().mnuFilePrintSave.Press();
+    ASSERT_EQ(services_.MessageBox.Calls.size(), 3u);
+    EXPECT_EQ(services_.MessageBox.Calls[2].Text,
+              ReplaceSheetQuestion("Landing worksheet", "Takeoff worksheet"));
+    EXPECT_TRUE(Box().Text().starts_with("TAKEOFF, For  N850VK")) << Box().Text();
+}
+
+TEST_F(OutputEditorTest, AFileOpenedIsKeptAndExitBuildsAFreshSheet) {
+    Form1T().mnuFilePrintSave.Press();
+    // A file opened in the editor is no page's sheet: another page's request brings the editor forward.
+    WriteFileAtomic(Path("notes.txt"), "my own notes");
+    Open(Path("notes.txt"));
+    Form1L().mnuFilePrintSave.Press();
+    EXPECT_TRUE(services_.MessageBox.Calls.empty());
+    EXPECT_EQ(AppState.CurrentPage, "Landing");
+    EXPECT_NE(Box().Text().find("my own notes"), std::string::npos) << Box().Text();
 
     FormFileSave().Command6.Press();
     EXPECT_FALSE(ui::FormSlot<FormFileSaveForm>::IsLoaded());

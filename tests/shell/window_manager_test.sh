@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs the window-manager check (its path is the first argument) under a virtual X server (Xvfb) with a
 # small window manager (openbox) that frames its windows: all of it on one screen, then the page return
-# on two RandR monitors (when xrandr is there) and at a scale factor of 1.5. Installs openbox when it is missing and the
-# script may (root with apt-get); exits 77 (skipped) with the reason only when no X server or window
-# manager can be started.
+# on two RandR monitors and on three with one starting lower (when xrandr is there), and at a scale factor
+# of 1.5. Installs openbox when it is missing and the script may (root with apt-get); exits 77 (skipped)
+# with the reason only when no X server or window manager can be started.
 set -u
 check="$1"
 skip() {
@@ -41,8 +41,9 @@ trap cleanup EXIT
 # Starts a virtual X server with one screen of the given size and the window manager on it.
 start_servers() {
     rm -f "$work/display"
-    # The server picks a free display and writes its number to descriptor 3.
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    # The server picks a free display and writes its number to descriptor 3. It keeps its state when its
+    # last client leaves (-noreset): otherwise each xrandr call below would take its monitor away with it.
+    Xvfb -displayfd 3 -noreset -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 1 100); do
         [ -s "$work/display" ] && break
@@ -71,6 +72,14 @@ start_servers() {
             fi
         done
         xrandr --output "$output" --primary >/dev/null 2>&1
+        # A monitor the server did not take would leave the check on fewer screens than it names.
+        local count
+        count="$(xrandr --listmonitors | awk 'NR == 1 {print $2}')"
+        if [ "$count" != "$#" ]; then
+            echo "The X server shows $count monitors instead of $#:"
+            xrandr --listmonitors
+            return 1
+        fi
     fi
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     wm_pid=$!
@@ -90,12 +99,19 @@ stop_servers
 if [ "$result" -eq 0 ]; then
     if command -v xrandr >/dev/null; then
         echo "Two monitors: 1920 x 1080 and 1024 x 768 on its right"
-        start_servers 2944x1080 "M1 1920x1080+0+0" "M2 1024x768+1920+0"
-        "$check" --gtest_filter='*ToThePixelOnEveryScreen*'
+        start_servers 2944x1080 "M1 1920x1080+0+0" "M2 1024x768+1920+0" || result=1
+        [ "$result" -eq 0 ] && "$check" --gtest_filter='*ToThePixelOnEveryScreen*'
         result=$?
         stop_servers
+        if [ "$result" -eq 0 ]; then
+            echo "Three monitors: 1920 x 1080, 1024 x 768 on its right, 1280 x 720 beyond that and 360 lower"
+            start_servers 4224x1080 "M1 1920x1080+0+0" "M2 1024x768+1920+0" "M3 1280x720+2944+360" || result=1
+            [ "$result" -eq 0 ] && "$check" --gtest_filter='*ToThePixelOnEveryScreen*'
+            result=$?
+            stop_servers
+        fi
     else
-        echo "No xrandr (package x11-xserver-utils): the check on two monitors is left out"
+        echo "No xrandr (package x11-xserver-utils): the checks on several monitors are left out"
     fi
 fi
 if [ "$result" -eq 0 ]; then

@@ -196,7 +196,8 @@ TEST_F(WindowManagerTest, PageAtTheLowerRightCornerAndItsDialogsStayWhole) {
 }
 
 TEST_F(WindowManagerTest, PageComesBackToThePixelOnEveryScreen) {
-    // The script runs this again on two monitors of different sizes and at a scale factor of 1.5. On each
+    // The script runs this again on two monitors of different sizes, on three with one starting lower, and
+    // at a scale factor of 1.5. On each
     // screen, the page at two places, one of them the lower right corner, goes to the weight-and-balance
     // page (which stays on that screen) and back: it stands where it stood.
     Start();
@@ -213,8 +214,7 @@ TEST_F(WindowManagerTest, PageComesBackToThePixelOnEveryScreen) {
               QPoint(area.right() + 1 - frame.width(), area.bottom() + 1 - frame.height())}) {
             SCOPED_TRACE(screen->name().toStdString() + " at " + std::to_string(place.x()) + "," +
                          std::to_string(place.y()));
-            Form1T().SetLeft(ui::PixelsToTwips(place.x()));
-            Form1T().SetTop(ui::PixelsToTwips(place.y()));
+            Form1T().Move(ui::PixelsToTwips(place.x()), ui::PixelsToTwips(place.y()));
             ASSERT_TRUE(StandsAt(Form1T(), place));
             const Placed before = Settled(Form1T());
             ASSERT_TRUE(area.contains(before.frame));

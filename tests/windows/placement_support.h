@@ -126,4 +126,28 @@ inline void CheckDialogsAtCorners(ui::Form& page, const std::vector<Dialog>& dia
     }
 }
 
+// The page at each corner of the work area goes to the weight-and-balance page and back: that page lies
+// inside the work area, and the page comes back where it stood, to the pixel. placePage puts the page's
+// frame at a point as the test's screen needs it.
+inline void CheckReturnFromWBAtCorners(const QRect& area, ui::Form& (*page)(), ui::MenuItem& (*toWB)(),
+                                       ui::MenuItem& (*back)(), void (*placePage)(ui::Form&, QPoint)) {
+    for (size_t i = 0; i < 4; ++i) {
+        // The page loaded anew on each visit measures its corners afresh.
+        page().Show();
+        const auto [corner, position] = Corners(area, Frame(page()).size())[i];
+        SCOPED_TRACE(corner);
+        placePage(page(), position);
+        const QRect before = Frame(page());
+        ASSERT_EQ(before.topLeft(), position);
+        const QPoint windowBefore = page().Window()->frameGeometry().topLeft();
+        toWB().Press();
+        ASSERT_TRUE(Form1WB().Visible());
+        ExpectInside(Form1WB(), "weight-and-balance page", area);
+        back().Press();
+        ASSERT_TRUE(page().Visible());
+        EXPECT_EQ(Frame(page()).topLeft(), before.topLeft());
+        EXPECT_EQ(page().Window()->frameGeometry().topLeft(), windowBefore);
+    }
+}
+
 } // namespace placement

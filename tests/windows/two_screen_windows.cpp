@@ -116,27 +116,10 @@ class TwoScreenTest : public ::testing::Test {
             page.SetEnabled(true);
         }
     }
-    // The page at each corner of the smaller screen goes to the weight-and-balance page and back; it
-    // comes back where it stood, to the pixel, and the weight-and-balance page lies inside the screen.
+    // The page at each corner of the smaller screen goes to the weight-and-balance page and back.
     static void CheckReturnFromWBAtCorners(ui::Form& (*page)(), ui::MenuItem& (*toWB)(),
                                            ui::MenuItem& (*back)()) {
-        for (size_t i = 0; i < 4; ++i) {
-            // The page loaded anew on each visit measures its corners afresh.
-            page().Show();
-            const auto [corner, position] = Corners(Frame(page()).size())[i];
-            SCOPED_TRACE(corner);
-            PlacePage(page(), position);
-            const QRect before = Frame(page());
-            ASSERT_EQ(before.topLeft(), position);
-            const QPoint windowBefore = page().Window()->frameGeometry().topLeft();
-            toWB().Press();
-            ASSERT_TRUE(Form1WB().Visible());
-            ExpectInside(Form1WB(), "weight-and-balance page");
-            back().Press();
-            ASSERT_TRUE(page().Visible());
-            EXPECT_EQ(Frame(page()).topLeft(), before.topLeft());
-            EXPECT_EQ(page().Window()->frameGeometry().topLeft(), windowBefore);
-        }
+        placement::CheckReturnFromWBAtCorners(SmallWorkArea(), page, toWB, back, PlacePage);
     }
 
     TestFolder folder_;

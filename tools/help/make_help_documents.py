@@ -63,7 +63,14 @@ DOCUMENTS["dvbh01.hlp"] = ("Quick Start", [
           "Enter in the last box moves to Go, and Enter on Go (or on any other focused button) presses it. "
           "Each box selects its whole text when you enter it, by a key or a click, so you can type over "
           "it; a second click places the cursor. **Tab** visits only the boxes and buttons you can see, "
-          "never the result boxes. Keys that cannot belong to a value (letters, for example) are refused."),
+          "never the result boxes. Keys that cannot belong to a value (letters, for example) are refused. "
+          "**Ctrl+C**, **Ctrl+X** and **Ctrl+A**, and **Copy**, **Cut** and **Select All** in a box's "
+          "right-button menu, copy, cut and select its text in every box."),
+    ("h", "Several monitors"),
+    ("p", "A page shown again stands where you left it, to the pixel, on any monitor, also one left of, "
+          "above or lower than the main one. The weight-and-balance page opens where the page you left "
+          "stood, and every dialog opens on the monitor of the page that opens it. When a monitor is "
+          "unplugged, the windows on it come whole onto a monitor that is left."),
     ("h", "What the program keeps"),
     ("p", "The entries and options of the takeoff and landing pages are saved when you switch pages or "
           "leave the program (**File > Exit**) and come back at the next start; if they cannot be saved "
@@ -292,6 +299,11 @@ DOCUMENTS["dvbh05.hlp"] = ("Printing", [
           "they stand, without results; after a **Go** whose entries failed their checks, the entries that "
           "**Go** read and the list of entries to check."),
     ("li", "Edit the worksheet as you like: it is ordinary text in a fixed-pitch font."),
+    ("li", "There is one output editor. While it holds one page's worksheet, **Print/Save Output** on "
+           "another page asks whether to replace the editor's text with that page's worksheet: **Yes** "
+           "shows it in place of the text, **No** keeps the text as it is, your changes included. On the "
+           "same page, or while the editor holds a file you opened or a new document, the command only "
+           "brings the editor forward."),
     ("li", "**Print** prints the whole worksheet, or only the selected text when you have selected some."),
     ("li", "**Save As** keeps the worksheet as a file (see **File Saving**)."),
     ("h", "Without a printer"),
