@@ -122,7 +122,9 @@ void BM_Search(benchmark::State& state, Sought sought, DbSweepKernel kernel = Db
     const bool found = status == DbSearchStatus::Done && !AirportDbState.AirportNotFound &&
                        AirportDbState.AirportFields[3] == id;
     LimitDbSweep(DbSweepKernel::Avx512);
-    if (found != (sought != Missing)) state.SkipWithError("the search gave the wrong answer");
+    // A sound database is never told as damaged, whether or not the airport is there.
+    if (status != DbSearchStatus::Done || found != (sought != Missing))
+        state.SkipWithError("the search gave the wrong answer");
 }
 
 // The floor: a file read in blocks of 256 KiB into one buffer kept between iterations, each block unshifted

@@ -9,6 +9,7 @@
 
 #include "airportdb/db_block_reader.h"
 #include "airportdb/db_line_sweep.h"
+#include "airportdb/db_update.h"
 #include "base/file_io.h"
 #include "base/shared_state.h"
 
@@ -40,6 +41,7 @@ class LineDecoder {
             fields_[static_cast<size_t>(i)].clear();
         current_.clear();
         next_ = 1;
+        commas_ = 0;
         record_ = false;
         commasAfterCr_ = -1;
     }
@@ -48,6 +50,7 @@ class LineDecoder {
         Begin();
         fields_[1].assign(first);
         next_ = 2;
+        commas_ = 1;
         record_ = true;
     }
     void Feed(std::string_view stored) {
@@ -75,6 +78,9 @@ class LineDecoder {
     // A CR followed by a whole record's fields: the file's line ends have lost their LFs, and this "line"
     // runs on over the records that follow it.
     bool RanOnPastCarriageReturn() const { return commasAfterCr_ >= count_; }
+    // A whole record has one comma a field, as the update checks its files: fewer is a record cut short
+    // or missing a field, whose later fields would land in the wrong places; more is no record of this kind.
+    bool WholeRecord() const { return commas_ == count_; }
 
   private:
     int Collecting() const { return next_ <= count_ ? next_ : count_; }
@@ -98,6 +104,7 @@ class LineDecoder {
     }
     void EndField() {
         if (commasAfterCr_ >= 0) ++commasAfterCr_;
+        ++commas_;
         if (current_.size() > MaxShownFieldLength && !KeptWhole()) {
             current_.resize(MaxShownFieldLength);
             current_ += CutFieldMark;
@@ -114,6 +121,7 @@ class LineDecoder {
     int count_;
     std::string current_;
     int next_ = 1;
+    int commas_ = 0;
     bool record_ = false;
     int commasAfterCr_ = -1; // commas after the line's first CR past its first field; -1 before one
 };
@@ -135,6 +143,63 @@ bool LineFieldEquals(std::string_view line, DbRecordKind kind, int wanted, std::
     }
     return false;
 }
+
+// Whether the bytes after a file's last line end are no record cut short: nothing the reader can read (a
+// CR, a stray byte below the shift), or one whole record whose line end is all that is missing.
+bool WholeTail(std::string_view tail, DbRecordKind kind) {
+    if (std::none_of(tail.begin(), tail.end(),
+                     [](char byte) { return static_cast<unsigned char>(byte) >= DbCharShift; }))
+        return true;
+    return HoldsWholeRecords(tail, FieldCount(kind));
+}
+
+// The bytes after the last line end of a file's last block, when the block shows where that line starts.
+std::optional<std::string_view> TailOfLastBlock(std::string_view block, bool blockStartsTheFile) {
+    const size_t lastEnd = block.rfind('\n');
+    if (lastEnd != std::string_view::npos) return block.substr(lastEnd + 1);
+    if (blockStartsTheFile) return block;
+    return std::nullopt;
+}
+
+// Follows a file's first blocks up to its first record (its first line holding a comma) and tells
+// whether that record is whole, and its first field. A file without one, or with one of the other kind
+// (the two files swapped or copied over each other), holds no record of its own kind.
+class FirstRecordLook {
+  public:
+    explicit FirstRecordLook(DbRecordKind kind) : kind_(kind) {}
+    bool Decided() const { return whole_.has_value(); }
+    // Takes the next block of the file; true once the first record has been judged.
+    bool Feed(std::string_view block) {
+        for (const char byte : block) {
+            if (byte == '\n') {
+                if (commas_ > 0) return Decide();
+                key_.clear();
+            } else if (byte == StoredComma) {
+                ++commas_;
+            } else if (commas_ == 0) {
+                const int c = ReadableChar(static_cast<unsigned char>(byte), kind_);
+                if (c >= 0) key_.push_back(static_cast<char>(c));
+            }
+        }
+        return false;
+    }
+    // At the file's end: the last line is the first record, or there is none.
+    void End() {
+        if (!Decided()) Decide();
+    }
+    bool Whole() const { return whole_.value_or(false); }
+    const std::string& Key() const { return key_; }
+
+  private:
+    bool Decide() {
+        whole_ = commas_ == FieldCount(kind_);
+        return true;
+    }
+    DbRecordKind kind_;
+    long commas_ = 0;
+    std::string key_;
+    std::optional<bool> whole_;
+};
 
 // What a scan saw of a whole file: enough to tell a damaged file from one that lacks the airport.
 struct FileTally {
@@ -193,19 +258,45 @@ template <class Reader> class FieldScan {
 
     ScanEnd Run() {
         StartLine(0);
+        std::string_view lastBlock;
+        uint64_t lastBlockStart = 0;
         for (std::string_view block = reader_.Next(); !block.empty(); block = reader_.Next()) {
+            // The first record is judged in the blocks the scan reads anyway, so that no block is read twice.
+            if (!first_.Decided()) first_.Feed(block);
             if (ScanBlock(block)) {
                 NoteMatchLine(block);
+                // The file's end, when this block holds it, is seen at no cost.
+                if (reader_.AtEnd()) {
+                    const std::optional<std::string_view> tail = TailOfLastBlock(block, blockStart_ == 0);
+                    if (tail) tailWhole_ = WholeTail(*tail, kind_);
+                }
                 return ScanEnd::Matched;
             }
+            lastBlock = block;
+            lastBlockStart = blockStart_;
             blockStart_ += block.size();
             previous_ = block.back();
         }
         if (reader_.Failed()) return ScanEnd::ReadFailed;
+        first_.End();
         // The last line without a line end.
-        if (blockStart_ > lineStart_ && EndLine()) return ScanEnd::Matched;
+        if (blockStart_ > lineStart_) {
+            if (EndLine()) return ScanEnd::Matched;
+            if (lineStart_ >= lastBlockStart)
+                tailWhole_ =
+                    WholeTail(lastBlock.substr(static_cast<size_t>(lineStart_ - lastBlockStart)), kind_);
+        } else {
+            tailWhole_ = true;
+        }
         return ScanEnd::EndOfFile;
     }
+    // Whether the file ends with a whole record (or a line end), when the scan saw its end: always after
+    // EndOfFile but for a last line that started in an earlier block (see TailStart), after Matched only
+    // when the match lay in the file's last block.
+    std::optional<bool> EndsWhole() const { return tailWhole_; }
+    uint64_t TailStart() const { return lineStart_; }
+    // The file's first record, as far as the scan read.
+    const FirstRecordLook& FirstRecord() const { return first_; }
     uint64_t MatchStart() const { return lineStart_; }
     // The matching line, when it lies whole in the block read last (valid until the reader reads again).
     std::optional<std::string_view> MatchLine() const { return matchLine_; }
@@ -430,6 +521,8 @@ template <class Reader> class FieldScan {
     std::string storedKey_;
     SweepPattern pattern_{};
     std::optional<std::string_view> matchLine_;
+    FirstRecordLook first_{kind_};
+    std::optional<bool> tailWhole_;
 };
 
 // Decodes the line that starts at this byte of the file. False when the file could not be read.
@@ -458,24 +551,46 @@ std::optional<bool> LineEndsOrScramblingLost(const FileTally& tally, Reader& rea
     return checked.Tally().LineEndsOrScramblingLost() == FileTally::Verdict::Lost;
 }
 
-// Whether the file holds records of its own kind: its first record (its first line holding a comma) does
-// not have the other kind's count of commas. A file without a record, or one read as the other file (the
-// two swapped or copied over each other), has none; so has a file that could not be read.
-template <class Reader> bool HoldsRecordsOfItsKind(Reader& reader, DbRecordKind kind) {
+// Whether the file's first record is whole and of its own kind, read afresh from the file's start; when
+// the blocks so read reach the file's end, the file must also end with a whole record. False for a file
+// that could not be read.
+template <class Reader> bool FirstRecordWhole(Reader& reader, DbRecordKind kind) {
     if (!reader.SeekTo(0)) return false;
-    const int otherCount =
-        FieldCount(kind == DbRecordKind::Airport ? DbRecordKind::Runway : DbRecordKind::Airport);
-    int commas = 0;
-    for (std::string_view block = reader.Next(); !block.empty(); block = reader.Next()) {
-        for (const char byte : block) {
-            if (byte == StoredComma) {
-                ++commas;
-            } else if (byte == '\n' && commas > 0) {
-                return commas != otherCount;
-            }
-        }
+    FirstRecordLook look(kind);
+    std::string_view block;
+    bool fileStart = true, startsLastBlock = true;
+    for (block = reader.Next(); !block.empty(); block = reader.Next()) {
+        startsLastBlock = fileStart;
+        fileStart = false;
+        if (look.Feed(block)) break;
     }
-    return !reader.Failed() && commas > 0 && commas != otherCount;
+    if (reader.Failed()) return false;
+    look.End();
+    if (!look.Whole()) return false;
+    if (!block.empty() && reader.AtEnd()) {
+        const std::optional<std::string_view> tail = TailOfLastBlock(block, startsLastBlock);
+        if (tail && !WholeTail(*tail, kind)) return false;
+    }
+    return true;
+}
+
+// Whether the scan's file ends with a whole record; a last line that started in an earlier block than
+// the last is read again from its start (only a file without a line end at its end has one).
+template <class Reader>
+bool EndsWithWholeRecord(const FieldScan<Reader>& scan, Reader& reader, DbRecordKind kind) {
+    if (const std::optional<bool> whole = scan.EndsWhole()) return *whole;
+    if (!reader.SeekTo(scan.TailStart())) return false;
+    std::string tail;
+    for (std::string_view block = reader.Next(); !block.empty(); block = reader.Next())
+        tail.append(block);
+    return !reader.Failed() && WholeTail(tail, kind);
+}
+
+// Whether the key is field 2 (the key that links runways) of an airport record of the file.
+template <class Reader> bool HoldsAirportKey(Reader& airports, const std::string& key) {
+    if (key.empty() || !airports.SeekTo(0)) return false;
+    FieldScan<Reader> scan(airports, DbRecordKind::Airport, 2, key, nullptr);
+    return scan.Run() == ScanEnd::Matched;
 }
 
 DbSearchStatus Unreadable() {
@@ -501,7 +616,10 @@ DbSearchStatus Search(AirportReader& airports, OpenRunways&& openRunways, const 
         const std::optional<bool> lost =
             LineEndsOrScramblingLost(tally, airports, DbRecordKind::Airport, 3, identifier);
         if (lost.value_or(true)) return Unreadable();
-        if (!HoldsRecordsOfItsKind(airports, DbRecordKind::Airport)) return Unreadable();
+        // A file whose first record is not a whole airport record, or which ends inside a record.
+        if (!airportScan.FirstRecord().Whole() ||
+            !EndsWithWholeRecord(airportScan, airports, DbRecordKind::Airport))
+            return Unreadable();
         SetAirportNotFoundState();
         return DbSearchStatus::Done;
     }
@@ -512,7 +630,11 @@ DbSearchStatus Search(AirportReader& airports, OpenRunways&& openRunways, const 
     } else if (!DecodeLineAt(airports, airportScan.MatchStart(), airportDecoder)) {
         return Unreadable();
     }
-    if (airportDecoder.RanOnPastCarriageReturn()) return Unreadable();
+    // A record cut short or a field short would show its fields in the wrong places; a file seen to end
+    // inside a record is cut.
+    if (airportDecoder.RanOnPastCarriageReturn() || !airportDecoder.WholeRecord() ||
+        !airportScan.EndsWhole().value_or(true))
+        return Unreadable();
     std::string& notam = db.AirportFields[18];
     if (notam == "Y")
         notam = "Yes";
@@ -523,19 +645,21 @@ DbSearchStatus Search(AirportReader& airports, OpenRunways&& openRunways, const 
     if (!runways) return Unreadable();
     const std::string key = db.AirportFields[2];
     int16_t count = 0;
-    bool runOn = false;
+    bool damaged = false;
     LineDecoder decoder(DbRecordKind::Runway, db.RunwayFields);
     FieldScan runwayScan(*runways, DbRecordKind::Runway, 1, key, &decoder, [&] {
-        runOn = runOn || decoder.RanOnPastCarriageReturn();
+        damaged = damaged || decoder.RanOnPastCarriageReturn() || !decoder.WholeRecord();
         // Ten rows are all the table, the report and the picker hold; later lines are left out.
         if (count < MaxRunwayRows) db.RunwayTable[static_cast<size_t>(++count)] = db.RunwayFields;
     });
     if (runwayScan.Run() == ScanEnd::ReadFailed) return Unreadable();
-    if (runOn) return Unreadable();
-    // An airport without runways is data, but a runway file without a runway record is damaged.
-    if (count == 0 && (LineEndsOrScramblingLost(runwayScan.Tally(), *runways, DbRecordKind::Runway, 1, key)
-                           .value_or(true) ||
-                       !HoldsRecordsOfItsKind(*runways, DbRecordKind::Runway)))
+    if (damaged || !EndsWithWholeRecord(runwayScan, *runways, DbRecordKind::Runway)) return Unreadable();
+    // An airport without runways is data, but a runway file without a whole runway record is damaged, and
+    // so is one of another database: its first record links to no airport of this airport file.
+    if (count == 0 &&
+        (LineEndsOrScramblingLost(runwayScan.Tally(), *runways, DbRecordKind::Runway, 1, key)
+             .value_or(true) ||
+         !runwayScan.FirstRecord().Whole() || !HoldsAirportKey(airports, runwayScan.FirstRecord().Key())))
         return Unreadable();
     db.RunwayCount = count;
     if (count == 0) db.NoRunwayInfo = true;
@@ -583,7 +707,7 @@ DbSearchStatus SearchAirportDb(std::string_view airportFile, std::string_view ru
         airports, [&] { return &runways; }, identifier);
     // An airport that is not there leaves the runway file unread, but a database without one is damaged.
     if (status == DbSearchStatus::Done && AirportDbState.AirportNotFound &&
-        !HoldsRecordsOfItsKind(runways, DbRecordKind::Runway))
+        !FirstRecordWhole(runways, DbRecordKind::Runway))
         return Unreadable();
     return status;
 }
@@ -598,10 +722,10 @@ DbSearchStatus SearchAirportDbFolder(const std::string& folder, const std::strin
         airports, [&] { return runways.Open(runwayPath, DbBlockReader::BlockSize) ? &runways : nullptr; },
         identifier);
     // An airport that is not there leaves the runway file unread, but a database without one is damaged:
-    // its first record is enough to tell.
+    // its first record (and its end, when the first block holds it) is enough to tell.
     if (status == DbSearchStatus::Done && AirportDbState.AirportNotFound) {
         DbBlockReader firstRunways;
-        if (!firstRunways.Open(runwayPath) || !HoldsRecordsOfItsKind(firstRunways, DbRecordKind::Runway))
+        if (!firstRunways.Open(runwayPath) || !FirstRecordWhole(firstRunways, DbRecordKind::Runway))
             return Unreadable();
     }
     return status;

@@ -54,12 +54,17 @@ enum class DbSearchStatus { Done, DatabaseUnreadable };
 // field 2, the first ten in file order. Sets AirportFields, RunwayFields, RunwayTable, RunwayCount,
 // AirportNotFound and NoRunwayInfo. The airport file is read only up to the airport's line, and the runway
 // file only for an airport that was found; only the compared field of each line is decoded.
-// DatabaseUnreadable, with the not-found state, when the files are damaged: either file without a single
-// record, or whose first record has the other file's count of commas (the files swapped), or with more
-// bytes below the shift than its line ends account for (more than one a line: the scrambling or the LFs
-// are missing), judged of a file in which the search found nothing (the runway file also when the airport
-// is not there); or a matching line that runs on past a CR over a whole further record (line ends without
-// their LFs).
+// DatabaseUnreadable, with the not-found state, when the files are damaged: a record the search decodes
+// (the airport, its runways) without its kind's count of commas (cut short, a field short, or of the other
+// kind); a file that ends inside a record, judged of every file the search read to its end (the airport
+// file also when the block that held the airport held its end); either file without a single record, or
+// whose first record is not a whole one of its kind (the files swapped), or with more bytes below the
+// shift than its line ends account for (more than one a line: the scrambling or the LFs are missing),
+// judged of a file in which the search found nothing (the runway file also when the airport is not there:
+// its first block); a runway file of another database (an airport without runways where the runway file's
+// first record links to no airport of the airport file); or a matching line that runs on past a CR over a
+// whole further record (line ends without their LFs). The first record of the airport file is judged in
+// the blocks the search reads anyway, so a search for an airport that is not there reads no block twice.
 DbSearchStatus SearchAirportDb(std::string_view airportFile, std::string_view runwayFile,
                                const std::string& identifier);
 

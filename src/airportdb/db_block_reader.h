@@ -29,6 +29,8 @@ class DbBlockReader {
     // Goes on reading from this byte of the file.
     bool SeekTo(uint64_t offset);
     bool Failed() const { return failed_; }
+    // Whether the last block read ends at the file's end (the size it had when opened).
+    bool AtEnd() const { return offset_ >= size_; }
 
   private:
     int descriptor_ = -1;
@@ -53,6 +55,7 @@ class DbTextReader {
         return true;
     }
     bool Failed() const { return false; }
+    bool AtEnd() const { return position_ >= text_.size(); }
 
   private:
     std::string_view text_;

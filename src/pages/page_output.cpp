@@ -1,10 +1,13 @@
 // The performance pages as the output editor and the printing dialog see them.
 #include "pages/page_output.h"
 
+#include <tuple>
+
 #include "base/shared_state.h"
 #include "output/form_file_save_form.h"
 #include "output/form_print_form.h"
 #include "output/output_pages.h"
+#include "pages/entry_messages.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
 
@@ -14,6 +17,18 @@ namespace {
 template <class Page> SheetEntries EntriesOfBoxes(Page& page) {
     auto box = [&page](int index) { return SheetEntryOfBox(page.Text1(index).Text()); };
     return {box(1), box(2), box(3), box(4), box(5), box(6), box(7), box(8)};
+}
+
+// A box that Go could not read wholly as a number (a failed Go lists it) is on the sheet as its own text,
+// as before the first Go, never as the leading part the checks stored; the boxes Go read stay as read.
+template <class Page> void KeepBoxesNotRead(Page& page, SheetEntries& entries) {
+    SheetEntry* const lines[] = {&entries.FieldElevation, &entries.RunwayHeading,    &entries.RunwayLength,
+                                 &entries.RunwaySlope,    &entries.AltimeterSetting, &entries.Temperature,
+                                 &entries.WindDirection,  &entries.WindSpeed};
+    for (int index = 1; index <= 8; ++index) {
+        const std::string& text = page.Text1(index).Text();
+        if (!IsEntryNumber(text)) *lines[index - 1] = SheetEntryOfBox(text);
+    }
 }
 
 // The option buttons selected on the page now, as the page reads them for its entry checks; the sheet's
@@ -84,6 +99,13 @@ TakeoffSheetRecord TakeoffSheetAtGo(Form1TForm& page) {
     TakeoffSheetRecord sheet = TakeoffOptions(page);
     sheet.LabelWarning = page.LabelWarning.Caption();
     TakeTakeoffGo(sheet);
+    KeepBoxesNotRead(page, sheet.Entries);
+    for (const auto& [index, first, second] :
+         {std::tuple{9, &sheet.SidGradientRequired, &sheet.ObstacleHeight},
+          std::tuple{10, &sheet.SidAltitude, &sheet.ObstacleDistDER}}) {
+        const std::string& text = page.Text1(index).Text();
+        if (!IsEntryNumber(text)) *first = *second = SheetEntryOfBox(text);
+    }
     return sheet;
 }
 
@@ -91,6 +113,7 @@ LandingSheetRecord LandingSheetAtGo(Form1LForm& page) {
     LandingSheetRecord sheet = LandingOptions(page);
     sheet.LabelWarning = page.LabelWarning.Caption();
     TakeLandingGo(sheet);
+    KeepBoxesNotRead(page, sheet.Entries);
     return sheet;
 }
 

@@ -71,6 +71,11 @@ void Form1WBForm::BuildChart() {
     LabelWarning.SetForeColor(Red);
     LabelWarning.SetFont("Verdana", 14, true);
     LabelWarning.SetVisible(false);
+    LabelWarningNames.Create(chart, "", WarningNamesLeft, WarningNamesTop, WarningNamesWidth,
+                             WarningNamesHeight);
+    LabelWarningNames.SetForeColor(Red);
+    LabelWarningNames.SetWordWrap(true);
+    LabelWarningNames.SetVisible(false);
 }
 
 void Form1WBForm::DrawEnvelop1() {

@@ -193,6 +193,7 @@ void Form1WBForm::Form_Load() {
     LabelWarning.SetTop(200);
     LabelWarning.SetLeft(100);
     LabelWarning.SetVisible(false);
+    LabelWarningNames.SetVisible(false);
     WBfresh = true;
     ParkResults();
     TextBOW.SetText(NumberText(WBData.BOW));

@@ -48,6 +48,8 @@ class Form1WBForm : public ui::Form {
     ui::ShapeControl Shape1, Shape2, ShapeLDWcopy, ShapeZFWcopy;
     ui::Label LabelLegend1, LabelLegend2, LabelLegend3;
     ui::Label LabelWarning;
+    // Beside the warning: which weight or CG is out, and a BOW the aircraft's data does not allow.
+    ui::Label LabelWarningNames;
 
     ui::MenuItem mnuFile, MnuFileSaveOutput, MnuFilePrint, mnuFileExit, mnuFileOpen, mnuFileSave;
     ui::MenuItem mnuTakeoff, mnuLanding, mnuWBconfig, MnuTotalWeight;

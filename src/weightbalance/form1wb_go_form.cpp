@@ -9,6 +9,7 @@
 #include "weightbalance/wb_checks.h"
 #include "weightbalance/wb_computation.h"
 #include "weightbalance/wb_output.h"
+#include "weightbalance/wb_plausible_values.h"
 
 using namespace form1wb;
 
@@ -59,6 +60,7 @@ bool Form1WBForm::ReadPageStationLoads(WBPageTexts& texts) {
 
 void Form1WBForm::CommandGo1_Click() {
     LabelWarning.SetVisible(false);
+    LabelWarningNames.SetVisible(false);
     LastGoSheet.reset();
     // A configuration without its BOW or its station counts computes nothing: a value standing in for the
     // weighing, or a count that leaves out stations the pilot loaded, would give a wrong CG.
@@ -109,6 +111,10 @@ void Form1WBForm::CommandGo1_Click() {
 
     const WBLimitMarks marks = CheckWBLimits(WBResults, AircraftLimits);
     LabelWarning.SetVisible(marks.Any());
+    // "Warning!" alone does not say what is out; a BOW no aircraft of the type weighs is named too.
+    const std::string names = WBWarningNames(WBData.BOW, AircraftLimits, marks);
+    LabelWarningNames.SetCaption(names);
+    LabelWarningNames.SetVisible(!names.empty());
     if (marks.RampWeight) {
         TextRmpW.SetForeColor(Red);
         ui::MsgBox(WBMessages::MaxRampWeight);
@@ -134,6 +140,7 @@ void Form1WBForm::CommandClear1_Click() {
     TextFuel2.SetText("0");
     TextFuel3.SetText("0");
     LabelWarning.SetVisible(false);
+    LabelWarningNames.SetVisible(false);
     WBfresh = true;
     ParkResults();
     DrawWeightLines1();

@@ -96,6 +96,7 @@ void Form1WBForm::ApplyLayoutFonts() {
     for (ui::Label* label : {&LabelFuel1, &LabelFuel2, &LabelFuel3, &LabelFuel4, &LabelFuel5})
         label->SetFont(LayoutFont, 8, true);
     LabelWarning.SetFont(LayoutFont, 14, true);
+    LabelWarningNames.SetFont(LayoutFont, 8, true);
 }
 
 void Form1WBForm::VScroll1_Change() {

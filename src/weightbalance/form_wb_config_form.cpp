@@ -13,6 +13,7 @@
 #include "weightbalance/form1wb_form.h"
 #include "weightbalance/wb_checks.h"
 #include "weightbalance/wb_editor_texts.h"
+#include "weightbalance/wb_plausible_values.h"
 
 namespace {
 
@@ -264,6 +265,17 @@ void FormWBconfigForm::CommandDone_Click() {
             CheckWBsettingsEntries(EditorTexts(), WBData.WBconfigNum, WBData.NumSeats, WBData.NumBaggs)) {
         ui::MsgBox(refusal->Message);
         if (ui::TextBox* box = Box(refusal->Box)) box->SetFocus();
+        return;
+    }
+    // A value outside what the aircraft's data allows ("13,650" typed as 13.650, an arm past the cabin) is
+    // named and kept only when the user says so: a modified aircraft may still need it.
+    const std::vector<WBImplausibleValue> implausible = ImplausibleWBsettings(
+        EditorTexts(), WBData.WBconfigNum, WBData.NumSeats, WBData.NumBaggs, AircraftLimits,
+        PlausibleArmRange(WBconfigFile::FromFile(JoinPath(AppState.AppFolder, WBconfigOriginalFileName))));
+    if (!implausible.empty() && ui::MsgBox(ImplausibleWBsettingsQuestion(implausible),
+                                           ui::MsgBoxStyle::YesNo + ui::MsgBoxStyle::Question +
+                                               ui::MsgBoxStyle::DefaultButton2) != ui::MsgBoxResult::Yes) {
+        if (ui::TextBox* box = Box(implausible.front().Box)) box->SetFocus();
         return;
     }
     // A file that could not be written keeps the editor open over the disabled page, with what was

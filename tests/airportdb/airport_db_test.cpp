@@ -1,4 +1,5 @@
 // The database files: line decoder, search, the files' absence and damage.
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -184,16 +185,25 @@ TEST_F(AirportDbTest, FindsAirportsByExactIdentifier) {
     EXPECT_TRUE(AirportDbState.AirportNotFound);
 }
 
-TEST_F(AirportDbTest, AShortLineTakesNothingOverFromTheLineBefore) {
+// An airport record with fewer or more fields than a record holds is damage, told, never shown with its
+// fields in the wrong places; nothing of the line before it stays.
+TEST_F(AirportDbTest, AShortOrWideAirportRecordIsToldNotShown) {
     const std::string runways = Runway("K1", "5000") + "\r\n";
-    Search(Airport("K1", "LONG") + "\r\nAPT,K2,SHORT,\r\n", runways, "SHORT");
-    EXPECT_EQ(AirportDbState.AirportFields[3], "SHORT");
-    for (int i = 4; i <= 23; ++i)
-        EXPECT_EQ(AirportDbState.AirportFields[static_cast<size_t>(i)], "") << i;
-    // A 25-field airport line: field 23 is its 25th field.
-    Search("APT,K9,WIDE," + Fields("x", 22) + "\r\n", runways, "WIDE");
-    EXPECT_EQ(AirportDbState.AirportFields[23], "x22");
-    EXPECT_EQ(AirportDbState.AirportFields[22], "x19");
+    for (const std::string& line : {std::string("APT,K2,SHORT,"), "APT,K2,SHORT," + Fields("x", 21)}) {
+        Search(Airport("K1", "LONG") + "\r\n", runways, "LONG");
+        ASSERT_FALSE(AirportDbState.AirportNotFound);
+        EXPECT_EQ(
+            SearchAirportDb(Stored(Airport("K1", "LONG") + "\r\n" + line + "\r\n"), Stored(runways), "SHORT"),
+            DbSearchStatus::DatabaseUnreadable)
+            << line;
+        EXPECT_TRUE(AirportDbState.AirportNotFound);
+        for (int i = 1; i <= 23; ++i)
+            EXPECT_EQ(AirportDbState.AirportFields[static_cast<size_t>(i)], "") << i;
+    }
+    // A 25-field airport line.
+    EXPECT_EQ(SearchAirportDb(Stored("APT,K9,WIDE," + Fields("x", 22) + "\r\n"), Stored(runways), "WIDE"),
+              DbSearchStatus::DatabaseUnreadable);
+    EXPECT_EQ(AirportDbState.AirportFields[23], "");
 }
 
 TEST_F(AirportDbTest, CollectsTheAirportsRunwaysInFileOrder) {
@@ -288,6 +298,7 @@ TEST_F(AirportDbTest, ScramblingRoundTripsEveryPrintableByte) {
 // the files in blocks.
 struct PlainSearch {
     bool found = false;
+    bool told = false; // the database could not be read: the not-found state
     std::array<std::string, 24> airport{};
     std::vector<std::array<std::string, 27>> runways;
 };
@@ -303,37 +314,90 @@ std::vector<std::string_view> LinesOf(std::string_view file) {
     return lines;
 }
 
+// A line's stored commas: a whole record has one a field.
+long CommasOf(std::string_view line) {
+    return static_cast<long>(std::count(line.begin(), line.end(), static_cast<char>(',' + 128)));
+}
+
+// Whether the bytes after a file's last line end are no record cut short: nothing readable, or one whole
+// record.
+bool EndsWhole(std::string_view file, long fieldCount) {
+    const size_t lastEnd = file.rfind('\n');
+    const std::string_view tail = lastEnd == std::string_view::npos ? file : file.substr(lastEnd + 1);
+    if (std::none_of(tail.begin(), tail.end(), [](char c) { return static_cast<unsigned char>(c) >= 128; }))
+        return true;
+    return CommasOf(tail) == fieldCount;
+}
+
 // Both files decoded line by line, once.
 struct PlainDatabase {
     std::vector<std::array<std::string, 24>> airports;
     std::vector<std::array<std::string, 27>> runways;
-    PlainDatabase(std::string_view airportFile, std::string_view runwayFile) {
-        for (const std::string_view line : LinesOf(airportFile))
+    std::vector<long> airportCommas, runwayCommas;
+    bool airportsEndWhole = true, runwaysEndWhole = true;
+    PlainDatabase(std::string_view airportFile, std::string_view runwayFile)
+        : airportsEndWhole(EndsWhole(airportFile, 23)), runwaysEndWhole(EndsWhole(runwayFile, 26)) {
+        for (const std::string_view line : LinesOf(airportFile)) {
             if (DecodeDbLine(line, DbRecordKind::Airport, airports.emplace_back()) == false)
                 airports.pop_back();
-        for (const std::string_view line : LinesOf(runwayFile))
-            if (DecodeDbLine(line, DbRecordKind::Runway, runways.emplace_back()) == false) runways.pop_back();
+            else
+                airportCommas.push_back(CommasOf(line));
+        }
+        for (const std::string_view line : LinesOf(runwayFile)) {
+            if (DecodeDbLine(line, DbRecordKind::Runway, runways.emplace_back()) == false)
+                runways.pop_back();
+            else
+                runwayCommas.push_back(CommasOf(line));
+        }
+    }
+    // A file's first record whole.
+    static bool FirstWhole(const std::vector<long>& commas, long fieldCount) {
+        return !commas.empty() && commas.front() == fieldCount;
     }
     PlainSearch Search(const std::string& id) const {
         PlainSearch result;
-        for (const auto& fields : airports)
-            if (fields[3] == id) {
+        PlainSearch told;
+        told.told = true;
+        size_t at = 0;
+        for (; at < airports.size(); ++at)
+            if (airports[at][3] == id) {
                 result.found = true;
-                result.airport = fields;
+                result.airport = airports[at];
                 break;
             }
-        if (!result.found) return result;
+        // The search reads the airport file to its end, and the runway file's first block.
+        if (!result.found)
+            return FirstWhole(airportCommas, 23) && airportsEndWhole && FirstWhole(runwayCommas, 26) &&
+                           runwaysEndWhole
+                       ? result
+                       : told;
+        if (airportCommas[at] != 23 || !airportsEndWhole || !runwaysEndWhole) return told;
         if (result.airport[18] == "Y") result.airport[18] = "Yes";
         if (result.airport[18] == "N") result.airport[18] = "No";
-        for (const auto& fields : runways)
-            if (fields[1] == result.airport[2] && result.runways.size() < 10)
-                result.runways.push_back(fields);
+        for (size_t r = 0; r < runways.size(); ++r) {
+            if (runways[r][1] != result.airport[2]) continue;
+            if (runwayCommas[r] != 26) return told;
+            if (result.runways.size() < 10) result.runways.push_back(runways[r]);
+        }
+        if (result.runways.empty()) {
+            // The runway file's first record must link to an airport of the airport file.
+            if (!FirstWhole(runwayCommas, 26) || runways.front()[1].empty()) return told;
+            bool linked = false;
+            for (size_t a = 0; a < airports.size(); ++a)
+                linked = linked || (airportCommas[a] >= 2 && airports[a][2] == runways.front()[1]);
+            if (!linked) return told;
+        }
         return result;
     }
 };
 
 void ExpectStateIs(const PlainSearch& expected, const std::string& what) {
     const AirportDbStateRecord& db = AirportDbState;
+    if (expected.told) {
+        ASSERT_TRUE(db.AirportNotFound) << what;
+        ASSERT_EQ(db.RunwayCount, 0) << what;
+        return;
+    }
     ASSERT_EQ(db.AirportNotFound, !expected.found) << what;
     for (size_t i = 1; i <= 23; ++i)
         ASSERT_EQ(db.AirportFields[i], expected.airport[i]) << what << " airport field " << i;
@@ -410,11 +474,13 @@ void ExpectSearchesAgreeOnFilesOfSeveralBlocks(Dropped dropped) {
     int found = 0, withRunways = 0;
     for (const std::string& id : ids) {
         const PlainSearch expected = plain.Search(id);
-        found += expected.found;
+        found += expected.found && !expected.told;
         withRunways += !expected.runways.empty();
-        ASSERT_EQ(SearchAirportDbFolder(programFolder.Path(), id), DbSearchStatus::Done) << id;
+        const DbSearchStatus status =
+            expected.told ? DbSearchStatus::DatabaseUnreadable : DbSearchStatus::Done;
+        ASSERT_EQ(SearchAirportDbFolder(programFolder.Path(), id), status) << id;
         ExpectStateIs(expected, "folder " + id);
-        ASSERT_EQ(SearchAirportDb(airports, runways, id), DbSearchStatus::Done) << id;
+        ASSERT_EQ(SearchAirportDb(airports, runways, id), status) << id;
         ExpectStateIs(expected, "memory " + id);
     }
     EXPECT_GT(found, 40);
@@ -520,6 +586,7 @@ RandomDatabase MakeRandomDatabase(std::mt19937& random, bool serial) {
 
 TEST_F(AirportDbTest, SmallRandomDatabasesReadAsTheLineByLineReadingDoes) {
     std::mt19937 random(39);
+    int told = 0, sound = 0; // databases whose damage the search read, and the others
     for (const DbSweepKernel kernel : RunnableKernels()) {
         LimitDbSweep(kernel);
         for (int round = 0; round < 1500; ++round) {
@@ -528,11 +595,19 @@ TEST_F(AirportDbTest, SmallRandomDatabasesReadAsTheLineByLineReadingDoes) {
             const std::string what = "kernel " + std::to_string(static_cast<int>(kernel)) +
                                      (serial ? " serial " : " ") + "round " + std::to_string(round) + " " +
                                      db.sought;
-            ASSERT_EQ(SearchAirportDb(db.airports, db.runways, db.sought), DbSearchStatus::Done) << what;
-            ExpectStateIs(PlainDatabase(db.airports, db.runways).Search(db.sought), what);
+            const PlainSearch expected = PlainDatabase(db.airports, db.runways).Search(db.sought);
+            told += expected.told;
+            ASSERT_EQ(SearchAirportDb(db.airports, db.runways, db.sought),
+                      expected.told ? DbSearchStatus::DatabaseUnreadable : DbSearchStatus::Done)
+                << what;
+            ExpectStateIs(expected, what);
+            sound += !expected.told;
         }
     }
     LimitDbSweep(DbSweepKernel::Avx512);
+    // Both occur: damage a search reads, and databases sound as far as it reads.
+    EXPECT_GT(told, 100);
+    EXPECT_GT(sound, 1000);
 }
 
 // A key that stands in more lines of a block than one sweep keeps places for: every runway line of one
@@ -674,6 +749,24 @@ TEST_F(AirportDbTest, ADamagedDatabaseIsUnreadableNotAMissingAirport) {
          DbSearchStatus::DatabaseUnreadable},
         {"runway file holding airports, airport missing", Stored(goodAirports), Stored(goodAirports), "NINE",
          DbSearchStatus::DatabaseUnreadable},
+        // Cut inside a record, a record a field short, a runway file of another database.
+        {"airport file cut inside its last record", Stored(goodAirports).substr(0, goodAirports.size() - 12),
+         Stored(goodRunways), "ONE", DbSearchStatus::DatabaseUnreadable},
+        {"airport file cut inside its last record, airport missing",
+         Stored(goodAirports).substr(0, goodAirports.size() - 12), Stored(goodRunways), "NINE",
+         DbSearchStatus::DatabaseUnreadable},
+        {"runway file cut inside its last record", Stored(goodAirports),
+         Stored(goodRunways).substr(0, goodRunways.size() - 12), "ONE", DbSearchStatus::DatabaseUnreadable},
+        {"runway file cut inside its last record, airport missing", Stored(goodAirports),
+         Stored(goodRunways).substr(0, goodRunways.size() - 12), "NINE", DbSearchStatus::DatabaseUnreadable},
+        {"a runway record a field short", Stored(goodAirports),
+         Stored(Runway("K1", "4000").erase(7, 1) + "\r\n" + Runway("K2", "5000") + "\r\n"), "ONE",
+         DbSearchStatus::DatabaseUnreadable},
+        {"a field short in another airport's runway", Stored(goodAirports),
+         Stored(Runway("K1", "4000").erase(7, 1) + "\r\n" + Runway("K2", "5000") + "\r\n"), "TWO",
+         DbSearchStatus::Done},
+        {"runway file of another database", Stored(goodAirports), Stored(Runway("X1", "4000") + "\r\n"),
+         "ONE", DbSearchStatus::DatabaseUnreadable},
     };
     const TestFolder programFolder;
     for (const Case& c : cases) {

@@ -135,7 +135,10 @@ TEST_F(AirportReportTest, TwoRunwaysWithMissingHeadingAndPartialDistances) {
 TEST_F(AirportReportTest, NoRunwaysAndNotFound) {
     const std::string airport =
         "APT,K3,NONE,d,ST,,CITY,N,la,ls,lo,los,5,3E,2000,,NT,N,A1+,O2,BULK,,123.5,\r\n";
-    EXPECT_EQ(Report(airport, "K9,1,1,,,,,,,,,,,,,,,,,,,,,,,,\r\n", "NONE").Text,
+    // The runway file's runways belong to another airport of the same database.
+    const std::string other =
+        "APT,K9,OTHER,d,ST,,CITY,N,la,ls,lo,los,5,3E,2000,,NT,N,A1+,O2,BULK,,123.5,\r\n";
+    EXPECT_EQ(Report(airport + other, "K9,1,1,,,,,,,,,,,,,,,,,,,,,,,,\r\n", "NONE").Text,
               " Airport Location:  (NONE)     N\r\n"
               " Effective Date:    d\r\n"
               " City, State:       CITY, ST\r\n\r\n"

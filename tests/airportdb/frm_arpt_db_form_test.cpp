@@ -8,6 +8,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QWindow>
+#include <algorithm>
 #include <filesystem>
 
 #include "airportdb/airport_db.h"
@@ -314,6 +315,84 @@ TEST_F(FrmArptDBTest, ADamagedDatabaseSaysSoRatherThanNotFound) {
         EXPECT_EQ(form.Combo1.ListCount(), 0);
         ASSERT_EQ(services.MessageBox.Calls.size(), 1u);
         EXPECT_EQ(services.MessageBox.Calls[0].Text, "The airport database could not be read.");
+    }
+}
+
+// The shipped demonstration database whole, and damaged as a disk, a copy or a restore leaves it: each
+// damaged form is told for every airport whose search reads the damage, and no airport, runway end or
+// empty list is made of it; the whole database gives its reports and pickers.
+TEST_F(FrmArptDBTest, TheDemoDatabaseWholeAndDamaged) {
+    const std::string program = VARKEL_PROGRAM_DIR;
+    const std::string airports = ReadWholeFile(program + "/" + AirportDbFileName).value();
+    const std::string runways = ReadWholeFile(program + "/" + RunwayDbFileName).value();
+    ASSERT_EQ(airports.size(), 991u);
+    ASSERT_EQ(runways.size(), 580u);
+    // DEMO4's second runway loses the comma after its length: a field short.
+    std::string fieldShort = UnscrambleDbText(runways);
+    const size_t length = fieldShort.find("D0004,3125,");
+    ASSERT_NE(length, std::string::npos);
+    fieldShort = ScrambleDbText(fieldShort.erase(length + 10, 1));
+    // The runway file of another database: the same shape, keys of other airports.
+    std::string otherDatabase = UnscrambleDbText(runways);
+    for (size_t at = otherDatabase.find("D000"); at != std::string::npos; at = otherDatabase.find("D000", at))
+        otherDatabase.replace(at, 4, "Q900");
+    otherDatabase = ScrambleDbText(otherDatabase);
+
+    const std::vector<std::string> demo = {"DEMO1", "DEMO2", "DEMO3", "DEMO4", "DEMO5", "DEMO6"};
+    std::vector<std::string> all = demo;
+    all.push_back("NOWHERE");
+    struct Case {
+        const char* name;
+        std::string airports, runways;
+        std::vector<std::string> told; // the identifiers whose search says the database could not be read
+    };
+    const std::vector<Case> cases = {
+        {"airport file cut inside DEMO4's record", airports.substr(0, 495), runways, all},
+        {"runway file cut inside a record", airports, runways.substr(0, 290), all},
+        {"runway file cut inside its first record", airports, runways.substr(0, 40), all},
+        {"a runway record a field short", airports, fieldShort, {"DEMO4"}},
+        // Told when an airport found has no runway; a missing airport leaves the runway file's keys unread.
+        {"the runway file of another database", airports, otherDatabase, demo},
+        {"a runway file without a record", airports, "\r\n\r\n", all},
+        {"an airport file without a record", "\r\n", runways, all},
+        {"whole", airports, runways, {}},
+    };
+    TakeoffPage().fileData->Press();
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteFileAtomic((folder_ / AirportDbFileName).string(), c.airports));
+        ASSERT_TRUE(WriteFileAtomic((folder_ / RunwayDbFileName).string(), c.runways));
+        for (const std::string& id : all) {
+            SCOPED_TRACE(std::string(c.name) + ", " + id);
+            services.MessageBox.Calls.clear();
+            FrmArptDBForm& form = Search(id);
+            const bool told = std::find(c.told.begin(), c.told.end(), id) != c.told.end();
+            ASSERT_EQ(services.MessageBox.Calls.size(), told ? 1u : 0u);
+            if (told) {
+                EXPECT_EQ(services.MessageBox.Calls[0].Text, "The airport database could not be read.");
+            }
+            if (told || id == "NOWHERE") {
+                EXPECT_EQ(form.RTBox1.Text(), "Database does not contain this item!");
+                EXPECT_EQ(form.Combo1.ListCount(), 0);
+                EXPECT_TRUE(AirportDbState.AirportNotFound);
+            } else {
+                EXPECT_NE(form.RTBox1.Text().find("(" + id + ")"), std::string::npos);
+                EXPECT_FALSE(AirportDbState.AirportNotFound);
+            }
+        }
+    }
+    // The whole database's pickers: both ends of each runway, in file order.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> pickers = {
+        {"DEMO1", {"17", "35"}}, {"DEMO2", {"18", "36", "09", "27"}},
+        {"DEMO3", {}},           {"DEMO4", {"05", "23", "14", "32", "01", "19"}},
+        {"DEMO5", {"08", "26"}}, {"DEMO6", {"11", "29"}}};
+    for (const auto& [id, ends] : pickers) {
+        SCOPED_TRACE(id);
+        FrmArptDBForm& form = Search(id);
+        std::vector<std::string> shown;
+        for (int i = 0; i < form.Combo1.ListCount(); ++i)
+            shown.push_back(form.Combo1.List(i));
+        EXPECT_EQ(shown, ends);
+        EXPECT_NE(form.RTBox1.Text().find("(" + id + ")"), std::string::npos);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/file_io.h"
+#include "base/numbers.h"
 #include "base/settings_file.h"
 #include "base/shared_state.h"
 #include "output/form_file_save_form.h"
@@ -199,6 +200,84 @@ TEST_F(WorksheetRecordTest, EachSheetRecordsItsOwnPagesLastGo) {
         const std::string sheet = SavedSheet();
         const std::vector<std::string> lines = SplitLines(sheet);
         for (const std::string& line : c.lines)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << sheet;
+        for (const std::string& text : c.absent)
+            EXPECT_EQ(sheet.find(text), std::string::npos) << text << "\n" << sheet;
+    }
+}
+
+// After a Go whose checks failed, a box that Go could not read wholly as a number is on the sheet as its
+// own text, as before the first Go, never as the leading part the checks read; the boxes Go read stay as
+// read.
+TEST_F(WorksheetRecordTest, AFailedGosSheetShowsEachBoxAsItStands) {
+    struct Case {
+        const char* name;
+        bool landing;
+        const char* elevation;
+        const char* length;
+        const char* altimeter;
+        std::vector<std::string> lines;
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        {"takeoff, three boxes no number",
+         false,
+         "1 200",
+         "6000x",
+         "29,92",
+         {"Field Elevation...... 1 200 ft", "Runway Length........ 6000x ft", "Altimeter Setting.... 29,92",
+          "Runway Heading.......  90 Deg", "Temperature..........  25 \u00BAC",
+          "Wind Speed...........  5 Kts", "Please check the following:", "Barometric Pressure"},
+         {"1200 ft", "6000 ft", "Altimeter Setting.... 29\r\n"}},
+        {"landing, three boxes no number",
+         true,
+         "1 200",
+         "6000x",
+         "29,92",
+         {"Field Elevation...... 1 200 ft", "Runway Length........ 6000x ft", "Altimeter Setting.... 29,92",
+          "Runway Heading.......  90 Deg", "Temperature..........  25 \u00BAC",
+          "Please check the following:"},
+         {"1200 ft", "6000 ft", "Altimeter Setting.... 29\r\n"}},
+        {"takeoff, the altimeter setting alone",
+         false,
+         "2000",
+         "5500",
+         "29,92",
+         {"Field Elevation...... 2000 ft", "Runway Length........ 5500 ft", "Altimeter Setting.... 29,92",
+          "Barometric Pressure"},
+         {"Altimeter Setting.... 29\r\n", "Max TOW Allowed"}},
+        {"takeoff, a shorthand setting Go read",
+         false,
+         "2000",
+         "100",
+         "2992",
+         {},
+         {"Altimeter Setting.... 2992"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(true);
+        if (c.landing) Form1T().mnuLanding.Press();
+        auto fill = [&c](auto& page) {
+            Enter(page, c.elevation, c.length, "25");
+            page.Text1(5).SetText(c.altimeter);
+        };
+        if (c.landing) {
+            fill(Form1L());
+            Form1L().Text1(9).SetText("0");
+            Form1L().CommandGo1.Press();
+        } else {
+            fill(Form1T());
+            Form1T().CheckWeight(1).SetValue(0);
+            Form1T().CommandGo1.Press();
+        }
+        const std::string sheet = SavedSheet();
+        const std::vector<std::string> lines = SplitLines(sheet);
+        std::vector<std::string> expected = c.lines;
+        // A setting Go read is shown as read, in the desktop's decimal form.
+        if (std::string(c.altimeter) == "2992")
+            expected.push_back("Altimeter Setting.... " + NumberTextShown(29.92));
+        for (const std::string& line : expected)
             EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << sheet;
         for (const std::string& text : c.absent)
             EXPECT_EQ(sheet.find(text), std::string::npos) << text << "\n" << sheet;

@@ -2,6 +2,7 @@
 // locked rows of configuration 2, the keys, Cancel and the window manager's close, and a failed write.
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <filesystem>
 
 #include "support/entry_ways.h"
@@ -168,6 +169,117 @@ TEST_F(WBEditorTest, EmptyBOWOrArmStopsSaveAndWritesNothing) {
     }
 }
 
+// A BOW or an arm outside what the aircraft's data allows (half the envelope's lowest weight to the
+// maximum zero-fuel weight; the original configuration's stations, 135 to 505 in) is named at Save, and
+// kept only on Yes; No goes back to the editor with nothing written. The page's Go then names it.
+TEST_F(WBEditorTest, AnImplausibleBOWOrArmIsNamedAtSave) {
+    const std::string before = *ReadWholeFile(Path("WBconfig01.txt"));
+    struct Case {
+        const char* name;
+        const char* bow;                // typed into B.O.W.
+        const char* seatArm;            // typed into seat station 2's arm
+        const char* shown;              // B.O.W. as the box then holds it
+        std::vector<std::string> named; // the lines of the question; none: saved without one
+    };
+    const Case cases[] = {
+        {"a thousands separator",
+         "13,650",
+         "250",
+         "13.650",
+         {"B.O.W. 13.650 lb (the aircraft's data allows 7000 to 17000 lb)"}},
+        {"half a pound",
+         "0.5",
+         "250",
+         "0.5",
+         {"B.O.W. 0.5 lb (the aircraft's data allows 7000 to 17000 lb)"}},
+        {"the sample's BOW", "13650", "250", "13650", {}},
+        {"an arm past the cabin",
+         "13650",
+         "1250",
+         "13650",
+         {"Seat Station 2 arm 1250 in (the cabin's stations lie at 135 to 505 in)"}},
+        {"above the maximum zero-fuel weight",
+         "17500",
+         "25",
+         "17500",
+         {"B.O.W. 17500 lb (the aircraft's data allows 7000 to 17000 lb)",
+          "Seat Station 2 arm 25 in (the cabin's stations lie at 135 to 505 in)"}},
+    };
+    for (const Case& c : cases) {
+        for (const int answer : {ui::MsgBoxResult::No, ui::MsgBoxResult::Yes}) {
+            SCOPED_TRACE(std::string(c.name) + (answer == ui::MsgBoxResult::Yes ? ", Yes" : ", No"));
+            Write("WBconfig01.txt", before);
+            FormWBconfigForm& editor = OpenEditor();
+            EnterText(editor.TextBOW, EntryWay::Typed, c.bow);
+            EnterText(editor.TextSeat1(2), EntryWay::Typed, c.seatArm);
+            EXPECT_EQ(editor.TextBOW.Text(), c.shown);
+            services.MessageBox.Answers = {answer};
+            editor.CommandDone.Press();
+            if (c.named.empty()) {
+                EXPECT_TRUE(Messages().empty());
+                EXPECT_FALSE(FormWBconfigIsLoaded());
+                EXPECT_EQ(FileLines("WBconfig01.txt")[WBconfigLine::BOW - 1],
+                          std::string("\"") + c.shown + "\"");
+                break;
+            }
+            ASSERT_EQ(services.MessageBox.Calls.size(), 1u);
+            const ui::MsgBoxCall call = services.MessageBox.Calls[0];
+            EXPECT_EQ(call.Style,
+                      ui::MsgBoxStyle::YesNo + ui::MsgBoxStyle::Question + ui::MsgBoxStyle::DefaultButton2);
+            const std::vector<std::string> lines = SplitLines(call.Text);
+            for (const std::string& line : c.named)
+                EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n"
+                                                                                    << call.Text;
+            EXPECT_EQ(lines.size(), c.named.size() + 3) << call.Text;
+            Messages();
+            if (answer == ui::MsgBoxResult::No) {
+                EXPECT_TRUE(FormWBconfigIsLoaded());
+                EXPECT_FALSE(Form1WB().Enabled());
+                EXPECT_EQ(*ReadWholeFile(Path("WBconfig01.txt")), before);
+                editor.CommandCancel.Press();
+            } else {
+                EXPECT_FALSE(FormWBconfigIsLoaded());
+                EXPECT_EQ(FileLines("WBconfig01.txt")[WBconfigLine::BOW - 1],
+                          std::string("\"") + c.shown + "\"");
+            }
+            ui::DestroyUnloadedForms();
+        }
+    }
+}
+
+// Go with a BOW outside its range names it beside "Warning!", with the weights and CGs that are out.
+TEST_F(WBEditorTest, GoNamesABOWOutsideItsRange) {
+    struct Case {
+        const char* bow;
+        std::string names; // "" : nothing named, the label hidden
+    };
+    const Case cases[] = {
+        {"13.65", "B.O.W. 13.65 lb outside 7000 to 17000 lb"},
+        {"13650", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bow);
+        FormWBconfigForm& editor = OpenEditor();
+        editor.TextBOW.SetText(c.bow);
+        services.MessageBox.Answers = {ui::MsgBoxResult::Yes};
+        editor.CommandDone.Press();
+        Messages();
+        Form1WBForm& page = Form1WB();
+        EnterInsideCase(page);
+        page.CommandGo1.Press();
+        Messages();
+        EXPECT_EQ(page.LabelWarningNames.Visible(), !c.names.empty());
+        if (!c.names.empty()) {
+            EXPECT_EQ(page.LabelWarningNames.Caption().rfind(c.names, 0), 0u)
+                << page.LabelWarningNames.Caption();
+            EXPECT_TRUE(page.LabelWarning.Visible());
+            EXPECT_EQ(page.LabelWarning.Caption(), "Warning!");
+        } else {
+            EXPECT_FALSE(page.LabelWarning.Visible());
+        }
+    }
+}
+
 TEST_F(WBEditorTest, SaveInConfigurationOneWritesNamesAndArmsAndThePageShowsThem) {
     FormWBconfigForm& editor = OpenEditor();
     editor.NameSeat1(2).SetText("Jump \"seat\"");
@@ -176,7 +288,7 @@ TEST_F(WBEditorTest, SaveInConfigurationOneWritesNamesAndArmsAndThePageShowsThem
     editor.TextSeat1(19).SetText("260.5");
     editor.TextSeat1(20).SetText(""); // not in use: saved as "0"
     editor.NameBagg1(4).SetText("Nose Baggage");
-    editor.TextBagg1(4).SetText("120");
+    editor.TextBagg1(4).SetText("220");
     editor.Text2.SetText("19");
     editor.Text1.SetText("4");
     editor.TextBOW.SetText("13700");
@@ -192,14 +304,14 @@ TEST_F(WBEditorTest, SaveInConfigurationOneWritesNamesAndArmsAndThePageShowsThem
     EXPECT_EQ(lines[WBconfigLine::SeatArm(2) - 1], "\"251.\"");
     EXPECT_EQ(lines[WBconfigLine::SeatArm(19) - 1], "\"260.5\"");
     EXPECT_EQ(lines[WBconfigLine::SeatArm(20) - 1], "\"0\"");
-    EXPECT_EQ(lines[WBconfigLine::BaggArm(4) - 1], "\"120\"");
+    EXPECT_EQ(lines[WBconfigLine::BaggArm(4) - 1], "\"220\"");
     EXPECT_EQ(lines[WBconfigLine::SeatWeight(3) - 1], "\"180\"");
     EXPECT_EQ(lines[WBconfigLine::NumSeats - 1], "19");
     EXPECT_EQ(lines[WBconfigLine::NumBaggs - 1], "4");
     EXPECT_EQ(WBData.SeatArm[2], 251);
     EXPECT_EQ(WBData.SeatArm[19], 260.5);
     EXPECT_EQ(WBData.SeatArm[20], 0);
-    EXPECT_EQ(WBData.BaggArm[4], 120);
+    EXPECT_EQ(WBData.BaggArm[4], 220);
     EXPECT_EQ(WBData.BOW, 13700);
 
     Form1WBForm& page = Form1WB();

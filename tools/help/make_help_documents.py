@@ -239,6 +239,12 @@ DOCUMENTS["dvbh04.hlp"] = ("Weight and balance", [
            "reported with its box and nothing is saved. An empty basic operating weight or arm is reported (\u201cCheck BOW!\u201d, \u201cCheck BOW Arm!\u201d) "
            "and nothing is saved. An arm or weight that is not a number, or an arm of 0 or less for a "
            "station in use, is reported with the box it is in, which gets the cursor; nothing is saved."),
+    ("li", "A value no aircraft of this type has is named before it is saved: a basic operating weight "
+           "below 7000 lb (half the chart's lowest weight, 14000 lb) or above the maximum zero-fuel weight "
+           "(17000 lb), such as \u201c13,650\u201d typed as 13.650, and, in the User Defined configuration, "
+           "an arm of a station in use outside the cabin's stations of the Original Configuration (from its "
+           "least to its greatest arm, 135 to 505 in as shipped). **Yes** saves it (a modified aircraft "
+           "may need it); **No** goes back to the editor and saves nothing."),
     ("li", "**Cancel** leaves without saving. In the **Original Configuration** the station names and arms "
            "are locked."),
     ("li", "The number boxes take a comma, typed or pasted, as the decimal point; a station name takes "
@@ -272,7 +278,9 @@ DOCUMENTS["dvbh04.hlp"] = ("Weight and balance", [
     ("li", "Maximum takeoff weight 23500 lb, maximum landing weight 19500 lb, maximum zero-fuel weight "
            "17000 lb: a weight above its limit is shown in red."),
     ("li", "A CG outside its forward or aft limit turns its line of the chart legend red; a ramp CG out "
-           "of limits is reported in a message. Any exceeded limit shows **Warning!**."),
+           "of limits is reported in a message. Any exceeded limit shows **Warning!**, and beside it the "
+           "weights and CGs that are out (\u201cout of limits: takeoff CG, landing CG\u201d) and a basic "
+           "operating weight outside 7000 to 17000 lb."),
     ("h", "Back to the performance pages"),
     ("p", "When you switch to the takeoff or landing page after Go, the takeoff weight goes to the "
           "takeoff page's **Proposed Weight** and the landing weight to the landing page's **Landing "
@@ -297,7 +305,9 @@ DOCUMENTS["dvbh05.hlp"] = ("Printing", [
           "again to have it on the sheet. Before a page's first **Go**, after **Clear**, and when the page "
           "comes back from the weight-and-balance page, the sheet shows the page's entries and options as "
           "they stand, without results; after a **Go** whose entries failed their checks, the entries that "
-          "**Go** read and the list of entries to check."),
+          "**Go** read and the list of entries to check: a box that is not wholly a number "
+          "(\u201c29,92\u201d, \u201c1 200\u201d, \u201c6000x\u201d) appears as its own text, never "
+          "as a number nobody entered."),
     ("li", "Edit the worksheet as you like: it is ordinary text in a fixed-pitch font."),
     ("li", "There is one output editor. While it holds one page's worksheet, **Print/Save Output** on "
            "another page asks whether to replace the editor's text with that page's worksheet: **Yes** "
@@ -380,9 +390,12 @@ DOCUMENTS["dvbh07.hlp"] = ("Airport database", [
            "and slope and the airport's identifier and name go into the page at once."),
     ("li", "**Done** keeps them; **Cancel** puts the page's boxes back as they were."),
     ("p", "A field longer than 255 characters is cut and ends in \u201c...\u201d. When the installed "
-          "database files are missing or damaged (an empty runway file, or the airport and runway files "
-          "swapped, among them), the lookup says \u201cThe airport database could not be read.\u201d; an "
-          "update or a CD import installs a sound database again."),
+          "database files are missing or damaged, the lookup says \u201cThe airport database could not be "
+          "read.\u201d and shows no airport, runway or empty runway list made of them: an empty runway "
+          "file, the airport and runway files swapped, a file cut off inside a record, a record the search "
+          "reads with a field too many or too few, or a runway file that belongs to another database. "
+          "A damaged record the search does not read (another airport's runway) is not seen. An update or "
+          "a CD import installs a sound database again."),
     ("p", "The database is a reference only. Always check the runway data against current aeronautical "
           "publications and NOTAMs."),
     ("h", "Updating the database"),
