@@ -84,13 +84,13 @@ TEST(FloorGuard, ReadsTheSymbolsNmLists) {
     const std::vector<ObjectSymbols> objects = ParseNm("\nnumbers.cpp.o:\n"
                                                        "0000000000000000 T FormatNumber(double, int)\n"
                                                        "0000000000000010 W std::vector<int>::size() const\n"
-                                                       "                 U ui::ShowMainHelp()\n"
+                                                       "                 U ui::RequestShowMainHelp()\n"
                                                        "\nshared_state.cpp.o:\n"
                                                        "0000000000000008 B AirportDbState\n");
     ASSERT_EQ(objects.size(), 2u);
     EXPECT_EQ(objects[0].object, "numbers.cpp.o");
     EXPECT_EQ(objects[0].defined, (std::set<std::string>{"FormatNumber(double, int)"}));
-    EXPECT_EQ(objects[0].needed, (std::set<std::string>{"ui::ShowMainHelp()"}));
+    EXPECT_EQ(objects[0].needed, (std::set<std::string>{"ui::RequestShowMainHelp()"}));
     EXPECT_EQ(objects[1].object, "shared_state.cpp.o");
     EXPECT_EQ(objects[1].defined, (std::set<std::string>{"AirportDbState"}));
 }
@@ -157,7 +157,7 @@ TEST(FloorGuard, CatchesEveryKindOfCrossing) {
         bool crosses;
     };
     const Case cases[] = {
-        {"CMakeFiles/varkel_floor_base.dir/src/base/numbers.cpp.o", "../src/ui/page_requests.h", true},
+        {"CMakeFiles/varkel_floor_base.dir/src/base/numbers.cpp.o", "../src/ui/page_request_table.h", true},
         {"CMakeFiles/varkel_floor_charts.dir/src/charts/band_chart.cpp.o", "../src/takeoff/takeoff_driver.h",
          true},
         {"CMakeFiles/varkel_floor_charts.dir/src/charts/band_chart.cpp.o",
@@ -184,7 +184,7 @@ TEST(FloorGuard, CatchesEveryKindOfCrossing) {
          "/usr/include/x86_64-linux-gnu/qt6/QtCore/QString", true},
         {"CMakeFiles/varkel_floor_takeoff.dir/src/takeoff/x.cpp.o", "../src/landing/vref.h", false},
         {"CMakeFiles/varkel_floor_weightbalance_windows.dir/src/weightbalance/x_form.cpp.o",
-         "../src/ui/page_requests.h", false},
+         "../src/ui/page_request_table.h", false},
         {"CMakeFiles/varkel_floor_weightbalance_windows.dir/src/weightbalance/x_form.cpp.o",
          "../src/output/form_print_form.h", false},
         {"CMakeFiles/varkel_floor_pages_windows.dir/src/pages/x_form.cpp.o",

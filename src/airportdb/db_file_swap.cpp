@@ -1,5 +1,5 @@
 // Whole-database replacement through the file-operations service, and the repair of a swap cut short.
-#include "airportdb/db_files.h"
+#include "airportdb/db_file_swap.h"
 
 #include <algorithm>
 
