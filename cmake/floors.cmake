@@ -3,10 +3,15 @@
 # configuration stops when one would); a Qt floor links Qt 6 and compiles the shared Qt headers once for all
 # Qt floors. The program floor is the executable `varkel`.
 #
+# Every header of a core or Qt floor is also compiled once on its own, on its floor (the object library
+# varkel_headers_NAME, one generated one-line source a header), so that the compiler's record charges what a
+# header opens to the header's own floor, whichever floor's files open it.
+#
 # What this does not do: every floor compiles with all of src/ on its include path, and the libraries end
 # up in one program, so an include or a call that reaches upward still compiles and links. The floor guard
-# is tests/tools/floor_guard_test.cpp, which checks the headers each floor's compile really opened (Ninja's
-# record of the compiler's dependency lists) against src/floors.txt.
+# is tests/tools/floor_guard_test.cpp, which checks the headers each floor's compile really opened (the
+# compiler's dependency lists, as Ninja keeps them or as .o.d files beside the objects) against
+# src/floors.txt.
 
 # How closely a pattern of src/floors.txt names a file (relative to src/): -1 not at all, a folder by its
 # depth, a pattern of names above any folder.
@@ -29,15 +34,21 @@ function(varkel_floor_match file pattern out)
 endfunction()
 
 # Reads the table: VARKEL_FLOORS (names from the ground up), and per floor VARKEL_FLOOR_KIND_NAME,
-# VARKEL_FLOOR_FILES_NAME and VARKEL_FLOOR_MAY_NAME (floors and single headers).
+# VARKEL_FLOOR_FILES_NAME, VARKEL_FLOOR_MAY_NAME (floors and single headers) and VARKEL_FLOOR_SYSTEM_NAME
+# (system libraries); VARKEL_FLOOR_BODIES, the headers that are not compiled on their own.
 function(varkel_read_floors table)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${table})
     file(STRINGS ${table} lines)
     set(floors)
+    set(bodies)
     foreach(line IN LISTS lines)
         string(REGEX REPLACE "#.*" "" line "${line}")
         string(STRIP "${line}" line)
-        if(line STREQUAL "")
+        if(line STREQUAL "" OR line MATCHES "^library[ \t]")
+            continue()
+        endif()
+        if(line MATCHES "^body[ \t]+([^ \t]+)$")
+            list(APPEND bodies ${CMAKE_MATCH_1})
             continue()
         endif()
         if(NOT line MATCHES "^([^:]*):(.*)$")
@@ -47,19 +58,23 @@ function(varkel_read_floors table)
         separate_arguments(may UNIX_COMMAND "${CMAKE_MATCH_2}")
         list(POP_FRONT left name kind)
         list(APPEND floors ${name})
+        set(system ${may})
+        list(FILTER system INCLUDE REGEX "^<.*>$")
+        list(TRANSFORM system REPLACE "^<(.*)>$" "\\1")
+        list(FILTER may EXCLUDE REGEX "^<.*>$")
         set(VARKEL_FLOOR_KIND_${name} ${kind} PARENT_SCOPE)
         set(VARKEL_FLOOR_FILES_${name} ${left} PARENT_SCOPE)
         set(VARKEL_FLOOR_MAY_${name} ${may} PARENT_SCOPE)
+        set(VARKEL_FLOOR_SYSTEM_${name} ${system} PARENT_SCOPE)
     endforeach()
     set(VARKEL_FLOORS ${floors} PARENT_SCOPE)
+    set(VARKEL_FLOOR_BODIES ${bodies} PARENT_SCOPE)
 endfunction()
 
 varkel_read_floors(${PROJECT_SOURCE_DIR}/src/floors.txt)
 
-# Every source file to the floor that names it most closely.
-file(GLOB_RECURSE VARKEL_ALL_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp)
-foreach(file IN LISTS VARKEL_ALL_SOURCES)
-    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/src ${file})
+# The floor that names a file of src/ most closely.
+function(varkel_floor_of rel out)
     set(best -1)
     set(owner)
     foreach(floor IN LISTS VARKEL_FLOORS)
@@ -74,14 +89,34 @@ foreach(file IN LISTS VARKEL_ALL_SOURCES)
     if(NOT owner)
         message(FATAL_ERROR "src/${rel} lies on no floor of src/floors.txt")
     endif()
+    set(${out} ${owner} PARENT_SCOPE)
+endfunction()
+
+# Every source file and every header to its floor.
+file(GLOB_RECURSE VARKEL_ALL_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp)
+foreach(file IN LISTS VARKEL_ALL_SOURCES)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/src ${file})
+    varkel_floor_of("${rel}" owner)
     list(APPEND VARKEL_FLOOR_SOURCES_${owner} ${file})
+endforeach()
+file(GLOB_RECURSE VARKEL_ALL_HEADERS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.h ${PROJECT_SOURCE_DIR}/src/*.hpp)
+foreach(file IN LISTS VARKEL_ALL_HEADERS)
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/src ${file})
+    varkel_floor_of("${rel}" owner)
+    if(NOT rel IN_LIST VARKEL_FLOOR_BODIES)
+        list(APPEND VARKEL_FLOOR_HEADERS_${owner} ${rel})
+    endif()
 endforeach()
 
 find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport)
 # The database update's transfers (libcurl) and the print jobs (libcups, which answers whether the print
-# server took a job) are the platform layer's alone.
+# server took a job) are the platform layer's alone: src/floors.txt names the system libraries each floor
+# may include, and a floor links those.
 find_package(CURL REQUIRED)
 find_package(Cups REQUIRED)
+set(VARKEL_SYSTEM_LIBRARY_qt Qt6::Widgets Qt6::PrintSupport)
+set(VARKEL_SYSTEM_LIBRARY_curl CURL::libcurl)
+set(VARKEL_SYSTEM_LIBRARY_cups Cups::Cups)
 set(CMAKE_AUTOMOC ON)
 
 # Reading the Qt headers was most of a window file's compile time: the ones the platform layer and the windows
@@ -110,9 +145,26 @@ foreach(floor IN LISTS VARKEL_FLOORS)
     endforeach()
     list(REMOVE_DUPLICATES links)
     list(APPEND below ${floor})
+    # The system libraries, for this floor alone; Qt goes with the kind.
+    set(system_links)
+    foreach(library IN LISTS VARKEL_FLOOR_SYSTEM_${floor})
+        if(NOT DEFINED VARKEL_SYSTEM_LIBRARY_${library})
+            message(FATAL_ERROR "src/floors.txt: floor ${floor} may include <${library}>, which the build does not know")
+        endif()
+        if(NOT library STREQUAL "qt")
+            list(APPEND system_links ${VARKEL_SYSTEM_LIBRARY_${library}})
+        endif()
+    endforeach()
+    set(names_qt OFF)
+    if("qt" IN_LIST VARKEL_FLOOR_SYSTEM_${floor})
+        set(names_qt ON)
+    endif()
+    if((kind STREQUAL "core" AND names_qt) OR (NOT kind STREQUAL "core" AND NOT names_qt))
+        message(FATAL_ERROR "src/floors.txt: floor ${floor} is of kind ${kind}: it must name <qt> exactly when it is not core")
+    endif()
     if(kind STREQUAL "program")
         add_executable(varkel ${VARKEL_FLOOR_SOURCES_${floor}})
-        target_link_libraries(varkel PRIVATE ${links})
+        target_link_libraries(varkel PRIVATE ${links} ${system_links})
         continue()
     endif()
     if(NOT VARKEL_FLOOR_SOURCES_${floor})
@@ -140,8 +192,30 @@ foreach(floor IN LISTS VARKEL_FLOORS)
     else()
         message(FATAL_ERROR "src/floors.txt: floor ${floor} is of no known kind: ${kind}")
     endif()
+    if(system_links)
+        target_link_libraries(varkel_floor_${floor} PRIVATE ${system_links})
+    endif()
+
+    # Each header of the floor compiled on its own, on the floor: a generated source that includes it alone
+    # (written only when it changes, so a new configure rebuilds nothing).
+    if(VARKEL_FLOOR_HEADERS_${floor})
+        set(header_sources)
+        foreach(header IN LISTS VARKEL_FLOOR_HEADERS_${floor})
+            set(source ${PROJECT_BINARY_DIR}/floor_headers/${header}.cpp)
+            file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n")
+            list(APPEND header_sources ${source})
+        endforeach()
+        add_library(varkel_headers_${floor} OBJECT ${header_sources})
+        set_target_properties(varkel_headers_${floor} PROPERTIES AUTOMOC OFF)
+        target_include_directories(varkel_headers_${floor} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+        foreach(library IN LISTS VARKEL_FLOOR_SYSTEM_${floor})
+            target_link_libraries(varkel_headers_${floor} PRIVATE ${VARKEL_SYSTEM_LIBRARY_${library}})
+        endforeach()
+        if(kind STREQUAL "qt")
+            target_precompile_headers(varkel_headers_${floor} REUSE_FROM ${VARKEL_PCH_FLOOR})
+        endif()
+    endif()
 endforeach()
-target_link_libraries(varkel_floor_ui PRIVATE CURL::libcurl Cups::Cups)
 
 # The core floors must stay free of Qt: check what each links, through the floors it links.
 foreach(target IN LISTS VARKEL_CORE_FLOORS)

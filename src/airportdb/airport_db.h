@@ -1,5 +1,5 @@
 // Folder src/airportdb/: the airport and runway database files, search, report and update, and their windows
-// (*_form) with the swap of the database files through the file-system service (db_files); the core
+// (*_form) with the swap of the database files through the file-system service (db_file_swap); the core
 // includes only src/base/, the windows also src/ui/ (floors as src/floors.txt draws them).
 //
 // The airport and runway database files: their scrambling, the line decoder and the search, which leaves

@@ -16,7 +16,7 @@ constexpr const char* Version = "DBdatumc.txt";
 constexpr const char* Airports = AirportDbFileName;
 constexpr const char* Runways = RunwayDbFileName;
 constexpr const char* Setting = "DbUpdate.txt";
-// Present only while an update replaces the files; see db_files.h.
+// Present only while an update replaces the files; see db_file_swap.h.
 constexpr const char* SwapMarker = "DbSwap.txt";
 // On the update server, appended to its address.
 constexpr const char* ServerVersion = "/podatci/DBdatumi.txt";

@@ -9,7 +9,7 @@
 #include <map>
 
 #include "airportdb/airport_db.h"
-#include "airportdb/db_files.h"
+#include "airportdb/db_file_swap.h"
 #include "base/numbers.h"
 #include "base/shared_state.h"
 #include "ui/busy_pointer.h"

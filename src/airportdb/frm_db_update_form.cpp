@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "airportdb/airport_db.h"
-#include "airportdb/db_files.h"
+#include "airportdb/db_file_swap.h"
 #include "airportdb/db_update.h"
 #include "base/ascii_text.h"
 #include "base/file_io.h"

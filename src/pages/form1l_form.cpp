@@ -15,7 +15,7 @@
 #include "pages/page_helpers.h"
 #include "pages/page_keys.h"
 #include "pages/page_output.h"
-#include "ui/page_requests.h"
+#include "ui/page_request_table.h"
 #include "ui/services.h"
 
 namespace {
@@ -118,7 +118,7 @@ void Form1LForm::BuildMenus() {
     // The landing page reads airport data but saves none.
     mnuFileSave.SetVisible(false);
     mnuFileOpen.Click = [this] { OpenLandingAirportData(TextInfo(1), Text1); };
-    mnuTakeoff.Click = [] { ui::SwitchToPage(PageName::Landing, PageName::Takeoff); };
+    mnuTakeoff.Click = [] { ui::RequestSwitchToPage(PageName::Landing, PageName::Takeoff); };
     RegisterArptDbPage(PageName::Landing, [] { return ArptDbPageOf(Form1L()); });
 }
 

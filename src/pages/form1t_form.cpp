@@ -15,7 +15,7 @@
 #include "pages/takeoff_entry_checks.h"
 #include "pages/takeoff_results_text.h"
 #include "takeoff/takeoff_driver.h"
-#include "ui/page_requests.h"
+#include "ui/page_request_table.h"
 #include "ui/services.h"
 
 namespace {
@@ -136,7 +136,7 @@ void Form1TForm::BuildMenus() {
     BuildMenuBar(mnuFileUpdate, mnuAirportsUpdate, "Update");
     mnuFileOpen.Click = [this] { OpenTakeoffAirportData(TextInfo(1), Text1); };
     mnuFileSave.Click = [this] { SaveTakeoffAirportData(TextInfo(1), Text1); };
-    mnuLanding.Click = [] { ui::SwitchToPage(PageName::Takeoff, PageName::Landing); };
+    mnuLanding.Click = [] { ui::RequestSwitchToPage(PageName::Takeoff, PageName::Landing); };
     RegisterArptDbPage(PageName::Takeoff, [] { return ArptDbPageOf(Form1T()); });
 }
 

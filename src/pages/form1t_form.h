@@ -1,6 +1,6 @@
 // Folder src/pages/: the takeoff and landing pages with their entry checks, result texts, key filters and
 // shared helpers; the core includes only src/base/, the windows every floor below but weight and balance,
-// and never the shell: what a page asks of it goes through ui/page_requests.h.
+// and never the shell: what a page asks of it goes through ui/page_request_table.h.
 //
 // The takeoff page Form1T: entries, aircraft configuration, runway condition, Go, and the result boxes.
 #pragma once

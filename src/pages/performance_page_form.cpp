@@ -5,7 +5,7 @@
 #include "airportdb/frm_db_update_form.h"
 #include "base/shared_state.h"
 #include "pages/page_output.h"
-#include "ui/page_requests.h"
+#include "ui/page_request_table.h"
 
 PerformancePageForm::PerformancePageForm(const char* pageName, int boxCount, const PageBoxMoves& moves,
                                          int16_t& savedRunwayCondition)
@@ -97,13 +97,13 @@ void PerformancePageForm::BuildMenuBar(ui::MenuItem& fileUpdate, ui::MenuItem& a
     const char* page = pageName_;
     mnuFilePrintSave.Click = [page] { ShowOutputEditorFor(page); };
     mnuFilePrint.Click = [page] { ShowPrintDialogFor(page); };
-    mnuFileExit.Click = [] { ui::SaveSettingsAndQuit(); };
-    mnuHelpLicense.Click = [] { ui::ShowAgreementView(); };
-    mnuHelpAbout.Click = [] { ui::ShowAboutBox(); };
-    mnuHelpMain.Click = [] { ui::ShowMainHelp(); };
+    mnuFileExit.Click = [] { ui::RequestSaveSettingsAndQuit(); };
+    mnuHelpLicense.Click = [] { ui::RequestShowAgreementView(); };
+    mnuHelpAbout.Click = [] { ui::RequestShowAboutBox(); };
+    mnuHelpMain.Click = [] { ui::RequestShowMainHelp(); };
     fileUpdate.Click = [] { FrmDbUpdate().Show(); };
     airportsUpdate.Click = [] { FrmDbUpdate().Show(); };
-    mnuWB.Click = [page] { ui::SwitchToPage(page, PageName::WB); };
+    mnuWB.Click = [page] { ui::RequestSwitchToPage(page, PageName::WB); };
     mnuFileData.Click = [this] { OpenArptDB(*this); };
     mnuAirportsData.Click = [this] { OpenArptDB(*this); };
 }
@@ -119,7 +119,7 @@ void PerformancePageForm::Combo1_Click() {
 
 void PerformancePageForm::Form_Unload(int&) {
     // Closing the page in front ends the program.
-    ui::PageClosing(pageName_);
+    ui::RequestPageClosing(pageName_);
 }
 
 void PerformancePageForm::Text1_KeyPress(int index, int& KeyAscii) {

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "shell/page_requests.h"
+#include "shell/page_answers.h"
 #include "ui/form.h"
 
 // One page the user can work on.

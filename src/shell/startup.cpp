@@ -1,7 +1,7 @@
 // Start-up and the orderly end of the program.
 #include "shell/startup.h"
 
-#include "airportdb/db_files.h"
+#include "airportdb/db_file_swap.h"
 #include "airportdb/db_update.h"
 #include "base/file_io.h"
 #include "base/settings_file.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "shell/page_requests.h"
+#include "shell/page_answers.h"
 
 // The start-up procedure: the constants of the shared state, both pages loaded hidden, the settings file
 // read into them, then the agreement or the splash screen. The program folder is the executable's.

@@ -11,7 +11,7 @@
 #include "base/numbers.h"
 #include "base/shared_state.h"
 #include "base/window_position.h"
-#include "ui/page_requests.h"
+#include "ui/page_request_table.h"
 #include "weightbalance/form1wb_shared.h"
 #include "weightbalance/form_wb_config_form.h"
 #include "weightbalance/wb_output.h"
@@ -177,9 +177,9 @@ void Form1WBForm::BuildMenus() {
     mnuTakeoff.Click = [this] { mnuTakeoff_Click(); };
     mnuLanding.Click = [this] { mnuLanding_Click(); };
     mnuFileExit.Click = [this] { mnuFileExit_Click(); };
-    mnuHelpUsingWB.Click = [] { ui::ShowMainHelp(); };
-    mnuHelpLicense.Click = [] { ui::ShowAgreementView(); };
-    mnuHelpAbout.Click = [] { ui::ShowAboutBox(); };
+    mnuHelpUsingWB.Click = [] { ui::RequestShowMainHelp(); };
+    mnuHelpLicense.Click = [] { ui::RequestShowAgreementView(); };
+    mnuHelpAbout.Click = [] { ui::RequestShowAboutBox(); };
 }
 
 void Form1WBForm::Form_Load() {
@@ -215,7 +215,7 @@ void Form1WBForm::Form_Unload(int&) {
     // The editor serves this page only.
     if (FormWBconfigForm* editor = ui::FormSlot<FormWBconfigForm>::Peek()) editor->Unload();
     // Closing this page writes no file; with no performance page visible the program ends.
-    ui::PageClosingWithoutSaving(PageName::WB);
+    ui::RequestPageClosingWithoutSaving(PageName::WB);
 }
 
 void Form1WBForm::SpremiWBFormu() {

@@ -2,7 +2,7 @@
 // hand-over, and File > Exit.
 #include "base/shared_state.h"
 #include "base/window_position.h"
-#include "ui/page_requests.h"
+#include "ui/page_request_table.h"
 #include "weightbalance/form1wb_form.h"
 #include "weightbalance/form1wb_shared.h"
 #include "weightbalance/wb_handover.h"
@@ -18,9 +18,9 @@ void Form1WBForm::SwitchBack(bool toTakeoff) {
     TakeTransferWeight(!(toTakeoff ? TextTOW : TextLndW).Text().empty(), toTakeoff, WBResults);
     const char* target = toTakeoff ? PageName::Takeoff : PageName::Landing;
     // This page is unloaded by the switch: from here on only the shared records.
-    ui::SwitchToPage(PageName::WB, target);
+    ui::RequestSwitchToPage(PageName::WB, target);
     const WBHandOverTexts texts = HandOverTexts(toTakeoff, WBResults, AppState.SheetNumber);
-    if (texts.Write) ui::HandOverWeights(texts.TakeoffBox, texts.LandingBox);
+    if (texts.Write) ui::RequestHandOverWeights(texts.TakeoffBox, texts.LandingBox);
     AppState.CurrentPage = target;
 }
 
@@ -34,5 +34,5 @@ void Form1WBForm::mnuLanding_Click() {
 
 void Form1WBForm::mnuFileExit_Click() {
     SaveCurrentSettings();
-    ui::SaveSettingsAndQuit();
+    ui::RequestSaveSettingsAndQuit();
 }

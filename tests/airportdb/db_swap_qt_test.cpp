@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "airportdb/airport_db.h"
-#include "airportdb/db_files.h"
+#include "airportdb/db_file_swap.h"
 #include "airportdb/db_update.h"
 #include "base/file_io.h"
 #include "base/shared_state.h"

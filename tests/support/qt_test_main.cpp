@@ -9,7 +9,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "shell/page_requests.h"
+#include "shell/page_answers.h"
 
 int main(int argc, char** argv) {
     // Test discovery runs the binaries outside CTest too, so set the platform here.

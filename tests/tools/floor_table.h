@@ -17,6 +17,21 @@ struct Floor {
     std::string kind;               // "core", "qt" or "program"
     std::vector<std::string> files; // folders ("charts/") and patterns of names ("output/*_form.*")
     std::vector<std::string> may;   // floors below and single headers ("landing/vref.h")
+    std::set<std::string> system;   // system libraries, for this floor alone ("curl" of "<curl>")
+};
+
+// A system library: the names of the folders its headers lie in ("qt6", "Qt*", "curl").
+struct Library {
+    std::string name;
+    std::vector<std::string> folders;
+};
+
+// The whole table: the floors from the ground up, the system libraries, and the bodies (headers included
+// several times by design, never compiled on their own).
+struct Table {
+    std::vector<Floor> floors;
+    std::vector<Library> libraries;
+    std::set<std::string> bodies;
 };
 
 inline std::vector<std::string> Words(const std::string& text) {
@@ -27,27 +42,46 @@ inline std::vector<std::string> Words(const std::string& text) {
     return words;
 }
 
-// The lines of src/floors.txt: "name kind files... : may include..."; "#" starts a note.
-inline std::vector<Floor> ParseFloors(std::istream& in) {
-    std::vector<Floor> floors;
+// The lines of src/floors.txt: "name kind files... : may include...", "library name folders...", "body
+// file"; "#" starts a note.
+inline Table ParseTable(std::istream& in) {
+    Table table;
     for (std::string line; std::getline(in, line);) {
         line = line.substr(0, line.find('#'));
         auto colon = line.find(':');
         std::vector<std::string> left = Words(line.substr(0, colon));
         if (left.empty()) continue;
+        if (colon == std::string::npos && left[0] == "library" && left.size() > 1) {
+            table.libraries.push_back({left[1], {left.begin() + 2, left.end()}});
+            continue;
+        }
+        if (colon == std::string::npos && left[0] == "body" && left.size() == 2) {
+            table.bodies.insert(left[1]);
+            continue;
+        }
         Floor floor;
         floor.name = left[0];
         floor.kind = left.size() > 1 ? left[1] : "";
         floor.files.assign(left.begin() + std::min<size_t>(2, left.size()), left.end());
-        if (colon != std::string::npos) floor.may = Words(line.substr(colon + 1));
-        floors.push_back(floor);
+        if (colon != std::string::npos)
+            for (const std::string& entry : Words(line.substr(colon + 1))) {
+                if (entry.size() > 2 && entry.front() == '<' && entry.back() == '>')
+                    floor.system.insert(entry.substr(1, entry.size() - 2));
+                else
+                    floor.may.push_back(entry);
+            }
+        table.floors.push_back(floor);
     }
-    return floors;
+    return table;
 }
 
-inline std::vector<Floor> ReadFloors(const std::filesystem::path& table) {
-    std::ifstream in(table);
-    return ParseFloors(in);
+inline Table ReadTable(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return ParseTable(in);
+}
+
+inline std::vector<Floor> ReadFloors(const std::filesystem::path& file) {
+    return ReadTable(file).floors;
 }
 
 // A "*" of a pattern of names matches any characters but "/".

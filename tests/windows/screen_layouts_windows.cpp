@@ -19,7 +19,7 @@
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
 #include "pages/page_output.h"
-#include "shell/page_requests.h"
+#include "shell/page_answers.h"
 #include "support/service_doubles.h"
 #include "support/test_folder.h"
 #include "ui/services_qt.h"

@@ -22,7 +22,7 @@
 #include "pages/page_output.h"
 #include "shell/help_viewer_form.h"
 #include "shell/licence_forms_form.h"
-#include "shell/page_requests.h"
+#include "shell/page_answers.h"
 #include "shell/splash_forms_form.h"
 #include "support/service_doubles.h"
 #include "support/test_folder.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "airportdb/db_files.h"
+#include "airportdb/db_file_swap.h"
 #include "airportdb/db_update.h"
 #include "base/file_io.h"
 #include "ui/services_qt.h"

@@ -1,4 +1,4 @@
-// The shell's answers to what a page asks (ui/page_requests.h): the pages call them through the requests
+// The shell's answers to what a page asks (ui/page_request_table.h): the pages call them through the requests
 // that InstallPageRequests sets at start-up. Pages are named as `CurrentPage` names them.
 #pragma once
 

@@ -1,11 +1,12 @@
-// The pages' requests: the shell's own windows, the hand-over, and the installation of every answer.
-#include "shell/page_requests.h"
+// The shell's answers to the pages' requests: its own windows, the hand-over, and the installation of every
+// answer.
+#include "shell/page_answers.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
 #include "shell/help_viewer_form.h"
 #include "shell/licence_forms_form.h"
 #include "shell/splash_forms_form.h"
-#include "ui/page_requests.h"
+#include "ui/page_request_table.h"
 
 void HandOverWeights(const std::string& takeoffWeight, const std::string& landingWeight) {
     Form1T().Text1(13).SetText(takeoffWeight);

@@ -1,5 +1,5 @@
 // Whole-database replacement through the file-operations service, and the repair of a swap cut short.
-#include "airportdb/db_files.h"
+#include "airportdb/db_file_swap.h"
 
 #include <algorithm>
 
@@ -142,6 +142,100 @@ class DatabaseSwap {
     std::vector<std::pair<std::string, std::string>> done_;
 };
 
+// The database files of a folder as a repair finds them: each in place, waiting whole beside it as
+// "NAME.new", or moved aside as "NAME.old"; and the swap marker.
+class SwapLeftovers {
+  public:
+    explicit SwapLeftovers(const std::string& folder)
+        : fileSystem_(*ui::Services().FileSystem), folder_(folder),
+          marker_(JoinPath(folder, DbFiles::SwapMarker)) {}
+
+    // The usual case, looked at before every search, is that nothing is: no marker, no ".new" or ".old".
+    bool AnyLeft() const {
+        return MarkerLeft() || std::any_of(All.begin(), All.end(), [&](const std::string& name) {
+                   return Exists(name, NewSuffix) || Exists(name, OldSuffix);
+               });
+    }
+
+    bool MarkerLeft() const { return fileSystem_.FileExists(marker_); }
+
+    // Settles the swap the marker names and removes the marker: a whole marker whose files are each in
+    // place or waiting beside it is finished in its order, one with a file neither is put back; a marker
+    // cut short was being written before anything moved, and is only removed.
+    SwapRepair SettleMarkedSwap() {
+        std::string text;
+        if (fileSystem_.ReadFile(marker_, text) != FileOutcome::Ok) return SwapRepair::Failed;
+        const std::optional<std::vector<std::string>> names = MarkerNames(text);
+        SwapRepair result = SwapRepair::LeftoversRemoved;
+        if (names && EachInPlaceOrWaiting(*names)) {
+            if (!MoveWaitingFilesIn(*names)) return SwapRepair::Failed;
+            result = SwapRepair::Finished;
+        } else if (names) {
+            if (!PutOldFilesBack()) return SwapRepair::Failed;
+            result = SwapRepair::PutBack;
+        }
+        FlushFolder();
+        if (fileSystem_.DeleteFile(marker_) != FileOutcome::Ok) return SwapRepair::Failed;
+        FlushFolder();
+        return result;
+    }
+
+    // A database file missing beside its moved-aside copy: a swap without a marker was cut short.
+    bool CutShortWithoutMarker() const {
+        return std::any_of(All.begin(), All.end(),
+                           [&](const std::string& name) { return !Exists(name) && Exists(name, OldSuffix); });
+    }
+
+    // Every moved-aside file back in its place.
+    bool PutOldFilesBack() {
+        for (const std::string& name : All)
+            if (Exists(name, OldSuffix) &&
+                fileSystem_.RenameFile(Path(name, OldSuffix), Path(name)) != FileOutcome::Ok)
+                return false;
+        return true;
+    }
+
+    // Removes every file with the suffix; true when there was one.
+    bool RemoveAll(const char* suffix) {
+        bool removed = false;
+        for (const std::string& name : All)
+            if (Exists(name, suffix))
+                removed = fileSystem_.DeleteFile(Path(name, suffix)) == FileOutcome::Ok || removed;
+        return removed;
+    }
+
+    void FlushFolder() { fileSystem_.FlushToDisk(folder_); }
+
+  private:
+    inline static const std::vector<std::string> All = {DbFiles::Airports, DbFiles::Runways,
+                                                        DbFiles::Version};
+
+    std::string Path(const std::string& name, const char* suffix = "") const {
+        return JoinPath(folder_, name) + suffix;
+    }
+    bool Exists(const std::string& name, const char* suffix = "") const {
+        return fileSystem_.FileExists(Path(name, suffix));
+    }
+
+    bool EachInPlaceOrWaiting(const std::vector<std::string>& names) const {
+        return std::all_of(names.begin(), names.end(),
+                           [&](const std::string& name) { return Exists(name, NewSuffix) || Exists(name); });
+    }
+
+    // The waiting files into their places, in the marker's order.
+    bool MoveWaitingFilesIn(const std::vector<std::string>& names) {
+        for (const std::string& name : names)
+            if (Exists(name, NewSuffix) &&
+                fileSystem_.RenameFile(Path(name, NewSuffix), Path(name)) != FileOutcome::Ok)
+                return false;
+        return true;
+    }
+
+    ui::FileSystemService& fileSystem_;
+    std::string folder_;
+    std::string marker_;
+};
+
 } // namespace
 
 FileOutcome ReplaceDatabaseFiles(const std::string& folder, const std::vector<NewDatabaseFile>& files) {
@@ -162,74 +256,22 @@ FileOutcome ReplaceDatabaseFiles(const std::string& folder, const std::vector<Ne
 }
 
 SwapRepair RepairDatabaseSwap(const std::string& folder) {
-    ui::FileSystemService& fileSystem = *ui::Services().FileSystem;
-    const std::string marker = JoinPath(folder, DbFiles::SwapMarker);
-    const std::vector<std::string> all = {DbFiles::Airports, DbFiles::Runways, DbFiles::Version};
-    auto path = [&](const std::string& name, const char* suffix = "") {
-        return JoinPath(folder, name) + suffix;
-    };
-    auto exists = [&](const std::string& name, const char* suffix = "") {
-        return fileSystem.FileExists(path(name, suffix));
-    };
-    auto removeAll = [&](const char* suffix) {
-        bool removed = false;
-        for (const std::string& name : all)
-            if (exists(name, suffix))
-                removed = fileSystem.DeleteFile(path(name, suffix)) == FileOutcome::Ok || removed;
-        return removed;
-    };
-    auto putBack = [&] {
-        for (const std::string& name : all)
-            if (exists(name, OldSuffix) &&
-                fileSystem.RenameFile(path(name, OldSuffix), path(name)) != FileOutcome::Ok)
-                return false;
-        return true;
-    };
-
-    // The usual case, looked at before every search: nothing left over, nothing to settle.
-    const bool leftOver =
-        fileSystem.FileExists(marker) || std::any_of(all.begin(), all.end(), [&](const std::string& name) {
-            return exists(name, NewSuffix) || exists(name, OldSuffix);
-        });
-    if (!leftOver) return SwapRepair::Nothing;
-
+    SwapLeftovers leftovers(folder);
+    if (!leftovers.AnyLeft()) return SwapRepair::Nothing;
     SwapRepair result = SwapRepair::Nothing;
-    if (fileSystem.FileExists(marker)) {
-        std::string text;
-        if (fileSystem.ReadFile(marker, text) != FileOutcome::Ok) return SwapRepair::Failed;
-        const std::optional<std::vector<std::string>> names = MarkerNames(text);
-        // A marker cut short was being written: nothing had moved yet.
-        result = SwapRepair::LeftoversRemoved;
-        if (names && std::all_of(names->begin(), names->end(), [&](const std::string& name) {
-                return exists(name, NewSuffix) || exists(name);
-            })) {
-            // Every named file is in place or waits whole beside it: finish in the marker's order.
-            for (const std::string& name : *names)
-                if (exists(name, NewSuffix) &&
-                    fileSystem.RenameFile(path(name, NewSuffix), path(name)) != FileOutcome::Ok)
-                    return SwapRepair::Failed;
-            result = SwapRepair::Finished;
-        } else if (names) {
-            if (!putBack()) return SwapRepair::Failed;
-            result = SwapRepair::PutBack;
-        }
-        fileSystem.FlushToDisk(folder);
-        if (fileSystem.DeleteFile(marker) != FileOutcome::Ok) return SwapRepair::Failed;
-        fileSystem.FlushToDisk(folder);
+    if (leftovers.MarkerLeft()) {
+        result = leftovers.SettleMarkedSwap();
+        if (result == SwapRepair::Failed) return result;
     }
-    if (result == SwapRepair::Nothing || result == SwapRepair::LeftoversRemoved) {
-        // A database file missing beside its moved-aside copy: a swap without a marker was cut short.
-        const bool cutShort = std::any_of(all.begin(), all.end(), [&](const std::string& name) {
-            return !exists(name) && exists(name, OldSuffix);
-        });
-        if (cutShort) {
-            if (!putBack()) return SwapRepair::Failed;
-            fileSystem.FlushToDisk(folder);
-            result = SwapRepair::PutBack;
-        }
+    if ((result == SwapRepair::Nothing || result == SwapRepair::LeftoversRemoved) &&
+        leftovers.CutShortWithoutMarker()) {
+        if (!leftovers.PutOldFilesBack()) return SwapRepair::Failed;
+        leftovers.FlushFolder();
+        result = SwapRepair::PutBack;
     }
-    const bool removedNew = removeAll(NewSuffix);
-    const bool removedOld = removeAll(OldSuffix);
+    // What is left of ".new" and ".old" files belongs to no swap any more.
+    const bool removedNew = leftovers.RemoveAll(NewSuffix);
+    const bool removedOld = leftovers.RemoveAll(OldSuffix);
     if (result == SwapRepair::Nothing && (removedNew || removedOld)) result = SwapRepair::LeftoversRemoved;
     return result;
 }
