@@ -360,7 +360,8 @@ TEST_F(PlatformTest, AFormUnloadedUnderItsRunningHandlerIsFreedOnlyAfterIt) {
          [](SampleForm& f) {
              f.Timer1.SetInterval(1);
              f.Timer1.SetEnabled(true);
-             QTest::qWait(50);
+             // The handler stops the timer first; a busy machine may take a while to run it.
+             EXPECT_TRUE(QTest::qWaitFor([&f] { return !f.Timer1.Enabled(); }, 10000));
          }},
     };
     services.MessageBox.RunEventsWhileShown = true;
