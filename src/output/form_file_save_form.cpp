@@ -339,10 +339,24 @@ void FormFileSaveForm::mnuFileNew_Click() {
     SetStatus("File in Use: ", "Type: ");
 }
 
+namespace {
+// Words (as Open shows a file's) that start more lines than the editor opens.
+bool PastLineBound(const std::optional<std::string>& words) {
+    return words && FormFileSaveForm::LineBreakCount(*words) > FormFileSaveForm::MaxOpenLines;
+}
+} // namespace
+
 std::optional<std::string> FormFileSaveForm::LoadEditorFile(const std::string& path) {
     std::optional<std::string> words = ui::RichTextBox::FileText(path, MaxOpenBytes);
-    if (words && LineBreakCount(*words) > MaxOpenLines) return std::nullopt;
+    if (PastLineBound(words)) return std::nullopt;
     return words;
+}
+
+FileOutcome FormFileSaveForm::WriteEditorFile(const std::string& path, const std::string& contents) {
+    // The writer refuses bytes past the byte bound; the lines are counted here, as Open counts them.
+    if (contents.size() <= MaxOpenBytes && PastLineBound(ui::RichTextBox::FileWords(contents)))
+        return FileOutcome::TooLarge;
+    return ui::Services().FileSystem->WriteFile(path, contents, MaxOpenBytes);
 }
 
 void FormFileSaveForm::Command9_Click() {
@@ -393,10 +407,11 @@ void FormFileSaveForm::Command10_Click() {
         return;
     }
     const std::string contents = IsRichTextPath(path) ? RichTextBox1.TextRTF() : RichTextBox1.Text() + "\r\n";
-    const FileOutcome written = ui::Services().FileSystem->WriteFile(path, contents);
+    const FileOutcome written = WriteEditorFile(path, contents);
     if (written != FileOutcome::Ok) {
-        // The old file is untouched; say so, so that Exit does not look safe. The editor's file and the
-        // status bar stay as they were: they name only a file that was written.
+        // The old file is untouched (also when the editor could not open what it would write); say so,
+        // so that Exit does not look safe. The editor's file and the status bar stay as they were: they
+        // name only a file that was written.
         ui::MsgBox(SaveFailedMessage(SaveFailedText, path, written), ui::MsgBoxStyle::OKOnly, "");
         RichTextBox1.SetVisible(true);
         return;

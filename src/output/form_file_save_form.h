@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/file_io.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/menu.h"
@@ -86,6 +87,9 @@ class FormFileSaveForm : public ui::Form {
     void PlaceEditingArea();
     void SetStatus(const std::string& panel1, const std::string& panel2);
     std::optional<std::string> LoadEditorFile(const std::string& path);
+    // Writes the contents whole, only when Open would take these very bytes back: past either bound
+    // nothing is written (TooLarge) and the old file stays.
+    static FileOutcome WriteEditorFile(const std::string& path, const std::string& contents);
     void AppendFiveBlanks();
     // What a print is called (and the PDF file it suggests without a printer): the file in use, else
     // the sheet the editor was opened with.

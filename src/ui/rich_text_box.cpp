@@ -117,14 +117,18 @@ void RichTextBox::SetDocument(const RtfDocument& document) {
 }
 
 std::optional<std::string> RichTextBox::FileText(const std::string& path, std::size_t maxBytes) {
-    std::optional<std::string> bytes = ReadWholeFile(path, maxBytes);
+    const std::optional<std::string> bytes = ReadWholeFile(path, maxBytes);
     if (!bytes) return std::nullopt;
-    if (LooksLikeRtf(*bytes)) {
-        std::optional<RtfDocument> document = ReadRtf(*bytes);
+    return FileWords(*bytes);
+}
+
+std::optional<std::string> RichTextBox::FileWords(std::string_view bytes) {
+    if (LooksLikeRtf(bytes)) {
+        std::optional<RtfDocument> document = ReadRtf(bytes);
         if (!document) return std::nullopt;
         return document->PlainText();
     }
-    return PlainTextToUtf8(*bytes);
+    return PlainTextToUtf8(bytes);
 }
 
 bool RichTextBox::LoadFile(const std::string& path, RichTextFileKind kind) {

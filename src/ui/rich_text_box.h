@@ -44,6 +44,8 @@ class RichTextBox : public Control {
     // The words of a file no larger than maxBytes, as SetText takes them: rich text without its formatting,
     // plain text (UTF-8, else Windows-1252) as it is. Nothing when it cannot be read or is larger.
     static std::optional<std::string> FileText(const std::string& path, std::size_t maxBytes);
+    // The same words of a file's bytes: what FileText gives once these bytes are the file.
+    static std::optional<std::string> FileWords(std::string_view bytes);
 
     // Loads a file; False, and the content unchanged, when it cannot be read or, for RichText, holds no RTF.
     bool LoadFile(const std::string& path, RichTextFileKind kind = RichTextFileKind::Auto);

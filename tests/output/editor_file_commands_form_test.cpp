@@ -116,6 +116,57 @@ TEST_F(OutputEditorTest, FailedSaveAsShowsTheMessageAndKeepsTheOldFile) {
     EXPECT_TRUE(Box().Editor()->isVisibleTo(FormFileSave().Window()));
 }
 
+// Save As writes only what Open takes back, judged on the bytes it would write (the text and a line end):
+// past the byte or the line bound nothing is written, the old file stays, and the editor keeps its text, its
+// file and its status bar.
+TEST_F(OutputEditorTest, SaveAsWritesNothingTheEditorCouldNotOpen) {
+    AppState.CurrentPage = "none";
+    const auto lines = [](size_t count, const std::string& line) {
+        std::string text = line;
+        for (size_t i = 1; i < count; ++i)
+            text += "\r\n" + line;
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        bool saved;
+    };
+    const size_t most = FormFileSaveForm::MaxOpenLines;
+    const Case cases[] = {
+        // 20,000 line ends in 260,000 bytes: at the line bound, under the byte bound.
+        {"under both.txt", lines(most, "12345678901"), true},
+        {"bytes.txt", std::string(FormFileSaveForm::MaxOpenBytes - 1, 'x'), false},
+        {"lines.txt", lines(most + 1, "a"), false},
+    };
+    const std::string before = Path("before.txt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = Path(c.name);
+        ASSERT_TRUE(WriteFileAtomic(path, "old contents\r\n"));
+        Box().SetText("first");
+        SaveAs(before);
+        services_.MessageBox.Calls.clear();
+        Box().SetText(c.text);
+        SaveAs(path);
+        if (c.saved) {
+            EXPECT_TRUE(Bytes(path) == c.text + "\r\n");
+            EXPECT_TRUE(services_.MessageBox.Calls.empty());
+            FormFileSave().mnuFileNew_Click();
+            Open(path);
+            EXPECT_EQ(FormFileSave().CurrentFile(), path);
+            continue;
+        }
+        EXPECT_EQ(Bytes(path), "old contents\r\n");
+        ASSERT_EQ(services_.MessageBox.Calls.size(), 1u);
+        EXPECT_EQ(services_.MessageBox.Calls[0].Text,
+                  "The file could not be saved.\n" + path + " (too large to be read back)");
+        EXPECT_TRUE(Box().Text() == c.text);
+        EXPECT_EQ(FormFileSave().CurrentFile(), before);
+        EXPECT_EQ(FormFileSave().Panel1Text(), "File in Use: " + before);
+    }
+}
+
 TEST_F(OutputEditorTest, DeleteOnlyAFileThisEditorOpenedOrSaved) {
     AppState.CurrentPage = "none";
     struct Case {

@@ -360,7 +360,9 @@ DOCUMENTS["dvbh06.hlp"] = ("File saving", [
            "colours); any other name as plain text. An existing file is replaced only after you say yes. If "
            "the file cannot be written, a message names it and why (disk full, read-only, permission "
            "denied) and the old file stays as it was; the status bar then still names the file in use "
-           "before, never the one that was not written."),
+           "before, never the one that was not written. A text the editor could not open again (more "
+           "than 256 KiB or 20,000 lines as saved) is not saved either: the message says the file is too "
+           "large to be read back, and the text stays in the editor to be shortened or split."),
     ("li", "**Open** opens a text or rich-text file of up to 256 KiB and 20,000 lines (a rich-text "
            "file shows its words only); a larger file is refused, shows only its name, and never becomes "
            "the file in use: **Save As** does not propose it and **Delete** leaves it. **New** starts an "
