@@ -46,6 +46,15 @@ inline void CloseDialogs() {
     ui::DestroyUnloadedForms();
 }
 
+// Every dialog and every page unloaded, and freed: what each screen test leaves behind it.
+inline void UnloadPagesAndDialogs() {
+    CloseDialogs();
+    UnloadIfLoaded<Form1WBForm>();
+    UnloadIfLoaded<Form1TForm>();
+    UnloadIfLoaded<Form1LForm>();
+    ui::DestroyUnloadedForms();
+}
+
 // The frame of a form's window where the program has it (as placed, or as the window system reports).
 inline QRect Frame(const ui::Form& form) {
     QApplication::processEvents();

@@ -123,13 +123,7 @@ class ScreensTest : public ::testing::Test {
         RegisterPerformancePagesForOutput();
         ui::Services().Screen = &screen_;
     }
-    void TearDown() override {
-        CloseDialogs();
-        UnloadIfLoaded<Form1WBForm>();
-        UnloadIfLoaded<Form1TForm>();
-        UnloadIfLoaded<Form1LForm>();
-        ui::DestroyUnloadedForms();
-    }
+    void TearDown() override { UnloadPagesAndDialogs(); }
 
     TestFolder folder_;
     ui::TestServices services_;

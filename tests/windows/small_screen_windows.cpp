@@ -52,13 +52,7 @@ class SmallScreenTest : public ::testing::Test {
         services_.Screen.Height = ScreenHeight * 15;
         services_.Screen.WorkAreaHeight = WorkArea().height() * 15;
     }
-    void TearDown() override {
-        CloseDialogs();
-        UnloadIfLoaded<Form1WBForm>();
-        UnloadIfLoaded<Form1TForm>();
-        UnloadIfLoaded<Form1LForm>();
-        ui::DestroyUnloadedForms();
-    }
+    void TearDown() override { UnloadPagesAndDialogs(); }
     // The four corners of the work area for a frame of the given size: its frame's top left there.
     static std::vector<std::pair<std::string, QPoint>> Corners(QSize frame) {
         return placement::Corners(WorkArea(), frame);

@@ -68,13 +68,7 @@ class TwoScreenTest : public ::testing::Test {
         // The real screen metrics: the point is which screen they measure.
         ui::Services().Screen = &screen_;
     }
-    void TearDown() override {
-        CloseDialogs();
-        UnloadIfLoaded<Form1WBForm>();
-        UnloadIfLoaded<Form1TForm>();
-        UnloadIfLoaded<Form1LForm>();
-        ui::DestroyUnloadedForms();
-    }
+    void TearDown() override { UnloadPagesAndDialogs(); }
     // The four corners of the smaller screen's work area for a frame of the given size.
     static std::vector<std::pair<std::string, QPoint>> Corners(QSize frame) {
         return placement::Corners(SmallWorkArea(), frame);
