@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QRect>
+#include <charconv>
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -25,6 +27,14 @@
 #include "weightbalance/form_wb_config_form.h"
 
 namespace placement {
+
+// The scale factor a test program was built for, read as the C locale reads it whatever the desktop's
+// language (the C library's atof under German stops at the point).
+inline double BuiltScaleFactor(const char* text) {
+    double value = 1;
+    std::from_chars(text, text + std::strlen(text), value);
+    return value;
+}
 
 template <class T> void UnloadIfLoaded() {
     if (T* form = ui::FormSlot<T>::Peek()) {

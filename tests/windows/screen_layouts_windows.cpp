@@ -61,7 +61,7 @@ void PrintTo(const Layout& layout, std::ostream* out) {
 }
 
 double Scale() {
-    return std::atof(VARKEL_SCALE_FACTOR);
+    return BuiltScaleFactor(VARKEL_SCALE_FACTOR);
 }
 
 // The offscreen platform's screens, given in native pixels: scaled, each is as large as its unscaled

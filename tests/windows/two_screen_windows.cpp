@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly)) return 1;
     // Native pixels: scaled, the screens are as large as unscaled ones of 1920 x 1080 and 1024 x 768.
-    const double scale = std::atof(VARKEL_SCALE_FACTOR);
+    const double scale = BuiltScaleFactor(VARKEL_SCALE_FACTOR);
     const auto pixels = [scale](int size) { return QString::number(static_cast<int>(size * scale)); };
     file.write(QStringLiteral(R"({"windowFrameMargins": true, "synchronousWindowSystemEvents": true,
         "screens": [{"name": "Large", "x": 0, "y": 0, "width": %1, "height": %2,
