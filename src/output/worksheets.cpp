@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "base/numbers.h"
 #include "base/shared_state.h"
@@ -70,6 +72,30 @@ std::string StationLine(const WBRowView& row) {
     line.Text(row.Caption).Zone();
     if (line.Column() <= PrintZoneWidth) line.Zone();
     return line.Text(row.Text).Line();
+}
+
+// The warning's naming line no wider than the weight table: five print zones.
+constexpr std::size_t WarningLineWidth = 5 * PrintZoneWidth;
+
+// A text in lines of at most width characters, broken at blanks (a word longer than that stands alone).
+std::vector<std::string> BrokenAtBlanks(std::string_view text, std::size_t width) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view word = text.substr(start, end - start);
+        if (!line.empty() && line.size() + 1 + word.size() > width) {
+            lines.push_back(std::move(line));
+            line.clear();
+        }
+        if (!line.empty()) line += ' ';
+        line.append(word);
+        start = end + 1;
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
 }
 
 double Tenths(double value) {
@@ -192,10 +218,10 @@ std::string WBWorksheet(const WBSheetRecord& page) {
     add("          ______________________________");
     add(" ");
     add("");
-    if (page.WarningVisible) {
-        add("- WARNING! MAX. WEIGHT AND/OR CG LIMITS EXCEEDED! -");
-        add("");
-    }
+    if (page.WarningVisible) add("- WARNING! MAX. WEIGHT AND/OR CG LIMITS EXCEEDED! -");
+    for (const std::string& line : BrokenAtBlanks(page.WarningNames, WarningLineWidth))
+        add(line);
+    if (page.WarningVisible || !page.WarningNames.empty()) add("");
     add(PrintZoneLine()
             .Text(" ")
             .Zone()

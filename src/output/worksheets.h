@@ -77,6 +77,9 @@ struct WBSheetRecord {
     std::array<WBRowView, 3> Fuel;   // the first three fuel rows
     int16_t NumSeats = 0, NumBaggs = 0;
     bool WarningVisible = false;
+    // The line beside the page's warning that names what is out (a BOW outside its range, each weight or
+    // CG over its limit); "" when the page shows none.
+    std::string WarningNames;
     // Whether the sheet shows results. Before the page's first Go, after Clear and after a configuration
     // is chosen it shows none: the records then hold placeholders (the maximum weights at 41 %MAC), not a
     // loading.
@@ -102,5 +105,7 @@ void RoundWBWeights();
 void RoundWBWeights(WBResultsRecord& results);
 
 // The weight-and-balance sheet from the record's (rounded) results and rows, laid out in print zones;
-// every line ends with CR LF. Without results, the four weight rows carry their names only.
+// every line ends with CR LF. Without results, the four weight rows carry their names only. The warning's
+// naming line follows the warning (or stands alone when only the BOW is out), broken at blanks to the
+// table's width.
 std::string WBWorksheet(const WBSheetRecord& sheet);

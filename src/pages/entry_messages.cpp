@@ -2,6 +2,7 @@
 #include "pages/entry_messages.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/numbers.h"
 #include "base/shared_state.h"
@@ -17,13 +18,13 @@ bool IsEntryNumber(std::string_view text) {
 }
 
 std::string AltimeterShorthand(const std::string& text) {
-    if (LenientNumber(text) > 1700 && text.find('.') == std::string::npos) {
-        std::string shorthand(text, 0, 2);
-        shorthand += '.';
-        if (text.size() > 2) shorthand.append(text, 2, 2);
-        return shorthand;
-    }
-    return text;
+    const std::optional<double> value = StrictNumber(text);
+    const std::string_view number = TrimBlanks(text);
+    if (!value || *value <= 1700 || number.find('.') != std::string_view::npos) return text;
+    std::string shorthand(number.substr(0, 2));
+    shorthand += '.';
+    if (number.size() > 2) shorthand.append(number.substr(2, 2));
+    return shorthand;
 }
 
 void ApplyRunwayConditionFactor(int16_t condition, double& factor) {
@@ -35,8 +36,8 @@ double IsaTempAt(double pressureAlt) {
     return 15 - 0.00198 * pressureAlt;
 }
 
-void CheckAirportAndWeather(std::span<std::string> boxes, int lastFilled, RunwayLengthRange lengths,
-                            EntryMessageList& messages) {
+EntriesPassed CheckAirportAndWeather(std::span<std::string> boxes, int lastFilled, RunwayLengthRange lengths,
+                                     EntryMessageList& messages) {
     auto value = [&boxes](size_t index) { return LenientNumber(boxes[index]); };
     auto notNumber = [&boxes](size_t index) { return !IsEntryNumber(boxes[index]); };
 
@@ -44,33 +45,45 @@ void CheckAirportAndWeather(std::span<std::string> boxes, int lastFilled, Runway
     for (size_t i = 1; i <= filled; ++i)
         if (boxes[i].empty()) boxes[i].assign(1, '0'); // not = "0": a false GCC 12 -Wrestrict alarm
 
-    if (notNumber(1) || value(1) < 0) messages.Add("Field Elevation");
+    EntriesPassed passed;
+    passed.Elevation = !notNumber(1) && value(1) >= 0;
+    if (!passed.Elevation) messages.Add("Field Elevation");
     PageEntries.FieldElevation = value(1);
+    // The shorthand is taken only when the box then passes: a refused box stays as it was typed.
+    auto altimeterPasses = [](const std::string& text) {
+        const double setting = LenientNumber(text);
+        return IsEntryNumber(text) && setting >= 18 && setting <= 1700;
+    };
+    const std::string shorthand = AltimeterShorthand(boxes[5]);
+    if (altimeterPasses(shorthand)) boxes[5] = shorthand;
     PageEntries.AltimeterSetting = value(5);
-    boxes[5] = AltimeterShorthand(boxes[5]);
-    PageEntries.AltimeterSetting = value(5);
-    if (notNumber(5) || value(5) < 18 || value(5) > 1700) messages.Add("Barometric Pressure");
+    const bool altimeterPassed = altimeterPasses(boxes[5]);
+    if (!altimeterPassed) messages.Add("Barometric Pressure");
+    passed.PressureAlt = passed.Elevation && altimeterPassed;
 
-    // Runs even when the elevation or the altimeter setting failed.
     PerfInputs.PressureAlt =
         PressureAltFromAltimeter(PageEntries.FieldElevation, PageEntries.AltimeterSetting);
-    if (PerfInputs.PressureAlt > 14000) {
+    if (passed.PressureAlt && PerfInputs.PressureAlt > 14000) {
         messages.Add("Pressure Altitude");
         messages.Add("Above 14,000 ft!");
     }
     if (PerfInputs.PressureAlt < 0) PerfInputs.PressureAlt = 0;
 
-    if (notNumber(2) || value(2) < 0 || value(2) > 360) messages.Add("Runway Heading");
-    if (notNumber(7) || value(7) < 0 || value(7) > 360) messages.Add("Wind Direction");
+    const bool headingPassed = !notNumber(2) && value(2) >= 0 && value(2) <= 360;
+    if (!headingPassed) messages.Add("Runway Heading");
+    const bool directionPassed = !notNumber(7) && value(7) >= 0 && value(7) <= 360;
+    if (!directionPassed) messages.Add("Wind Direction");
     // The wind speed has no range of its own; a text that is no number is still never read in part.
-    if (notNumber(8)) messages.Add("Wind Speed");
+    const bool speedPassed = !notNumber(8);
+    if (!speedPassed) messages.Add("Wind Speed");
 
     PageEntries.WindSpeedIn[1] = value(8);
     PageEntries.RunwayHeadingIn[1] = value(2);
     PageEntries.WindDirectionIn[1] = value(7);
     PerfInputs.WindComponent = HeadwindComponent(PageEntries.WindDirectionIn[1], PageEntries.WindSpeedIn[1],
                                                  PageEntries.RunwayHeadingIn[1]);
-    if (PerfInputs.WindComponent < -10) messages.Add("10 Kts of Tailwind Exceeded!");
+    if (headingPassed && directionPassed && speedPassed && PerfInputs.WindComponent < -10)
+        messages.Add("10 Kts of Tailwind Exceeded!");
 
     PageEntries.RunwayLengthIn[1] = value(3);
     if (notNumber(3) || value(3) < lengths.Shortest || value(3) > lengths.Longest)
@@ -78,13 +91,14 @@ void CheckAirportAndWeather(std::span<std::string> boxes, int lastFilled, Runway
 
     if (notNumber(4) || value(4) < -2.4 || value(4) > 2.4) messages.Add("Runway Slope");
     PageEntries.RunwaySlopeIn[1] = value(4);
+    return passed;
 }
 
-void CheckTemperature(double entered, double highest, EntryMessageList& messages) {
+void CheckTemperature(double entered, double highest, bool fromPassedBoxes, EntryMessageList& messages) {
     PageEntries.TemperatureIn[1] = entered;
     PerfInputs.ChartTemp = entered;
     PageEntries.IsaTemp = IsaTempAt(PerfInputs.PressureAlt);
-    if (PerfInputs.ChartTemp > highest) messages.Add("Temperature Too High");
+    if (fromPassedBoxes && PerfInputs.ChartTemp > highest) messages.Add("Temperature Too High");
     if (PageEntries.IsaTemp - 15 > PerfInputs.ChartTemp) PerfInputs.ChartTemp = PageEntries.IsaTemp - 15;
 }
 

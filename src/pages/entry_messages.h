@@ -26,8 +26,9 @@ constexpr const char* EntryMessageHeading = "Please check the following:";
 // as an empty one does. A box that is not such a number is listed under its own check line.
 bool IsEntryNumber(std::string_view text);
 
-// "2992" typed for 29.92: a value above 1700 whose text has no "." becomes its first two characters,
-// ".", and its third and fourth characters. Any other text is returned as it stands.
+// "2992" typed for 29.92: a text that is wholly a number above 1700 with no "." becomes its first two
+// characters, ".", and its third and fourth characters (blanks around it left out). Any other text, one
+// that is no whole number above all ("29 92"), is returned as it stands.
 std::string AltimeterShorthand(const std::string& text);
 
 // The distance factor of a runway-condition code; a code outside the list leaves the factor as it was.
@@ -42,18 +43,28 @@ struct RunwayLengthRange {
     double Longest;
 };
 
+// Which of the values the later checks build on came from boxes that passed their own checks. A check
+// computed from a refused box would name what no box says ("Above 14,000 ft!" from "30 1"), so it is
+// left out; the refused box is listed under its own line.
+struct EntriesPassed {
+    bool Elevation = true;
+    bool PressureAlt = true; // elevation and altimeter setting
+};
+
 // The first checks of Go on both pages, over the box texts indexed from 1 (element 0 unused, boxes 1 to 8
-// present): empty boxes 1 to lastFilled become "0"; then field elevation, altimeter setting (shorthand
-// applied to box 5), pressure altitude (at least 0), runway heading, wind direction, the runway wind
-// component with its tailwind limit, runway length and slope are checked and stored in that order.
-// The headwind is not capped here: each page caps it at its own point.
-void CheckAirportAndWeather(std::span<std::string> boxes, int lastFilled, RunwayLengthRange lengths,
-                            EntryMessageList& messages);
+// present): empty boxes 1 to lastFilled become "0"; then field elevation, altimeter setting (the
+// shorthand put into box 5 only when the box then passes), pressure altitude (at least 0), runway
+// heading, wind direction, the runway wind component with its tailwind limit, runway length and slope
+// are checked and stored in that order. The headwind is not capped here: each page caps it at its own
+// point.
+EntriesPassed CheckAirportAndWeather(std::span<std::string> boxes, int lastFilled, RunwayLengthRange lengths,
+                                     EntryMessageList& messages);
 
 // Stores the entered temperature and the ISA temperature at the pressure altitude, lists "Temperature Too
-// High" above the page's highest temperature, then raises the chart temperature to ISA - 15 when colder
-// (the entry itself is kept).
-void CheckTemperature(double entered, double highest, EntryMessageList& messages);
+// High" above the page's highest temperature (only when the temperature and the pressure altitude both
+// come from boxes that passed), then raises the chart temperature to ISA - 15 when colder (the entry
+// itself is kept).
+void CheckTemperature(double entered, double highest, bool fromPassedBoxes, EntryMessageList& messages);
 
 // A failed Go: keeps the list as the page's two output texts (the second empty) and returns it.
 std::string KeepFailedList(const EntryMessageList& messages, std::string& output1, std::string& output2);

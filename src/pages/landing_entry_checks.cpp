@@ -10,7 +10,7 @@ std::string LandingEntryChecks(LandingBoxTexts& boxes, const LandingOptionStates
     auto notNumber = [&boxes](int index) { return !IsEntryNumber(boxes[static_cast<size_t>(index)]); };
     EntryMessageList messages;
 
-    CheckAirportAndWeather(boxes, AppState.LDTextCount, {1500, 17500}, messages);
+    const EntriesPassed passed = CheckAirportAndWeather(boxes, AppState.LDTextCount, {1500, 17500}, messages);
 
     if (options.EAI1) PerfInputs.AntiIceMode = AppState.LDAntiIceSaved = AntiIceSetting::Off;
     if (options.EAI2) PerfInputs.AntiIceMode = AppState.LDAntiIceSaved = AntiIceSetting::NacHt;
@@ -23,9 +23,11 @@ std::string LandingEntryChecks(LandingBoxTexts& boxes, const LandingOptionStates
 
     // The landing temperature has no range of its own; a text that is no number is listed as the
     // takeoff page lists it.
-    if (notNumber(6)) messages.Add("Temperature");
-    CheckTemperature(value(6), IsaTempAt(PerfInputs.PressureAlt) + 40, messages);
-    if (value(6) > 10 && PerfInputs.AntiIceMode == AntiIceSetting::NacHt)
+    const bool temperaturePassed = !notNumber(6);
+    if (!temperaturePassed) messages.Add("Temperature");
+    CheckTemperature(value(6), IsaTempAt(PerfInputs.PressureAlt) + 40,
+                     temperaturePassed && passed.PressureAlt, messages);
+    if (temperaturePassed && value(6) > 10 && PerfInputs.AntiIceMode == AntiIceSetting::NacHt)
         messages.Add("Temp > 10 Deg. With Anti-Ice On!");
 
     // The two bounds cannot both fail, so the list names the weight once.

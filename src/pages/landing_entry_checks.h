@@ -16,9 +16,10 @@ struct LandingOptionStates {
 };
 
 // Checks the entries in their fixed order and stores each in PageEntries, PerfInputs and the page's
-// saved choices as it goes. Empty boxes become "0" and the altimeter shorthand is applied to the texts.
-// Returns the message list, empty when every check passed; then the computation's inputs are ready,
-// ChartWeight included. On failure the list is also kept as the landing output.
+// saved choices as it goes. Empty boxes become "0" and the altimeter shorthand is applied to a box it
+// lets pass; a refused box keeps its text. Returns the message list, empty when every check passed; then
+// the computation's inputs are ready, ChartWeight included. On failure the list is also kept as the
+// landing output.
 std::string LandingEntryChecks(LandingBoxTexts& boxes, const LandingOptionStates& options);
 
 // The left result box's text after loading the page, and after Clear Form.

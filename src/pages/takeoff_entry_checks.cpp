@@ -14,12 +14,14 @@ std::string TakeoffEntryChecks(TakeoffBoxTexts& boxes, const TakeoffOptionStates
     auto notNumber = [&boxes](int index) { return !IsEntryNumber(boxes[static_cast<size_t>(index)]); };
     EntryMessageList messages;
 
-    CheckAirportAndWeather(boxes, 11, {1800, 18000}, messages);
+    const EntriesPassed passed = CheckAirportAndWeather(boxes, 11, {1800, 18000}, messages);
     if (PerfInputs.WindComponent > 30) PerfInputs.WindComponent = 30;
 
-    if (notNumber(6) || value(6) < -45 || value(6) > 55) messages.Add("Temperature");
-    if (value(6) > 10 && options.EAI2) messages.Add("Temp > 10 Deg. With Anti-Ice On!");
-    CheckTemperature(value(6), 54 - 0.0023571 * PerfInputs.PressureAlt, messages);
+    const bool temperaturePassed = !notNumber(6) && value(6) >= -45 && value(6) <= 55;
+    if (!temperaturePassed) messages.Add("Temperature");
+    if (temperaturePassed && value(6) > 10 && options.EAI2) messages.Add("Temp > 10 Deg. With Anti-Ice On!");
+    CheckTemperature(value(6), 54 - 0.0023571 * PerfInputs.PressureAlt,
+                     temperaturePassed && passed.PressureAlt, messages);
 
     const double mode = PerfInputs.ObstacleMode;
     // Read before box 11 and 12 are rewritten; in neither mode the boxes are not read at all.
@@ -37,9 +39,15 @@ std::string TakeoffEntryChecks(TakeoffBoxTexts& boxes, const TakeoffOptionStates
         // A gradient of 0 or less is no climb at all; it is listed and never divided by.
         const double gradient = PageEntries.SidGradientRequired;
         if (box9NotNumber || gradient > 1094 || gradient <= 0) messages.Add("SID Gradient");
-        if (box10NotNumber || PageEntries.SidAltitude < PageEntries.FieldElevation)
+        // Each bound named once more when both hold; a refused box is named once, under its own line,
+        // and the field's bound only when the elevation passed.
+        if (box10NotNumber) {
             messages.Add("SID Altitude");
-        if (PageEntries.SidAltitude > 18000) messages.Add("SID Altitude");
+        } else {
+            if (passed.Elevation && PageEntries.SidAltitude < PageEntries.FieldElevation)
+                messages.Add("SID Altitude");
+            if (PageEntries.SidAltitude > 18000) messages.Add("SID Altitude");
+        }
         if (gradient > 0) {
             PerfInputs.ObstacleHeight = PageEntries.SidAltitude - PageEntries.FieldElevation;
             PerfInputs.ObstacleDistDER = PerfInputs.ObstacleHeight * FeetPerNauticalMile / gradient;

@@ -20,8 +20,9 @@ struct TakeoffOptionStates {
 
 // Checks the entries in their fixed order and stores each in PageEntries and PerfInputs as it goes.
 // The box texts are rewritten as the page shows them afterwards (empty boxes 1 to 11 become "0", the
-// altimeter shorthand, "txt11" and "txt12"). Returns the message list, empty when every check passed;
-// then the computation's inputs are ready. On failure the list is also kept as the takeoff output.
+// altimeter shorthand on a box it lets pass, "txt11" and "txt12"); a refused box keeps its text. Returns
+// the message list, empty when every check passed; then the computation's inputs are ready. On failure
+// the list is also kept as the takeoff output.
 std::string TakeoffEntryChecks(TakeoffBoxTexts& boxes, const TakeoffOptionStates& options);
 
 // The left result box's text after loading the page, and after Clear Form.

@@ -63,13 +63,13 @@ SettingsImage CollectSettings() {
     return image;
 }
 
-bool WriteSettings(SettingsImage& written) {
+FileOutcome WriteSettings(SettingsImage& written) {
     written = CollectSettings();
     return ui::Services().FileSystem->WriteFile(SettingsFilePath(), SettingsText(written),
-                                                MaxRecordFileBytes) == FileOutcome::Ok;
+                                                MaxRecordFileBytes);
 }
 
-bool WriteSettings() {
+FileOutcome WriteSettings() {
     SettingsImage written;
     return WriteSettings(written);
 }

@@ -1,6 +1,7 @@
 // The settings file between the shared state and both performance pages' controls.
 #pragma once
 
+#include "base/file_io.h"
 #include "base/settings_file.h"
 
 // What the writer puts into the file, taken from the shared state and both pages' controls. Like the
@@ -9,11 +10,12 @@
 // loaded for this: its lines keep what the file holds.
 SettingsImage CollectSettings();
 
-// Writes the settings file whole from the pages, through the platform's file-system service. False when it
-// could not be written; the old file is then as it was. Shows no message.
-bool WriteSettings();
+// Writes the settings file whole from the pages, through the platform's file-system service. Any outcome
+// but Ok says why it could not be written (TooLarge: past what the reader takes); the old file is then as
+// it was. Shows no message.
+FileOutcome WriteSettings();
 // As WriteSettings, also handing back what it wrote (or tried to write).
-bool WriteSettings(SettingsImage& written);
+FileOutcome WriteSettings(SettingsImage& written);
 
 // Reads the settings file into the shared state and both pages (loading a page that is not loaded); a
 // missing or unreadable file gives the defaults, a short one applies what it holds.

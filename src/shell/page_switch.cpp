@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "base/file_io.h"
 #include "base/shared_state.h"
 #include "base/window_position.h"
 #include "pages/form1l_form.h"
@@ -33,7 +34,7 @@ std::optional<SettingsImage>& UnwrittenSettings() {
 
 void WriteSettingsForSwitch() {
     SettingsImage written;
-    if (WriteSettings(written))
+    if (WriteSettings(written) == FileOutcome::Ok)
         UnwrittenSettings().reset();
     else
         UnwrittenSettings() = written;

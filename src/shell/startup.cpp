@@ -78,11 +78,9 @@ void ShowPageIdentity() {
 void SaveSettingsAndQuit() {
     // A failed write leaves the old file whole; the user learns that this session's entries were not kept
     // before the program ends either way.
-    if (!WriteSettings()) {
-        std::string message(SettingsNotSavedText);
-        message += '\n';
-        message += SettingsFilePath();
-        ui::MsgBox(message, ui::MsgBoxStyle::OKOnly + ui::MsgBoxStyle::Exclamation);
-    }
+    const FileOutcome written = WriteSettings();
+    if (written != FileOutcome::Ok)
+        ui::MsgBox(SaveFailedMessage(SettingsNotSavedText, SettingsFilePath(), written),
+                   ui::MsgBoxStyle::OKOnly + ui::MsgBoxStyle::Exclamation);
     ui::EndProgram();
 }

@@ -23,6 +23,7 @@ WBSheetRecord SheetOfPage(Form1WBForm& page) {
     sheet.NumBaggs = WBData.NumBaggs;
     // Shown on the page, whether or not the page's window is on the screen now.
     sheet.WarningVisible = page.LabelWarning.Visible();
+    if (page.LabelWarningNames.Visible()) sheet.WarningNames = page.LabelWarningNames.Caption();
     sheet.HasResults = false;
     return sheet;
 }

@@ -366,6 +366,48 @@ TEST_F(WBWorksheetTest, GoldenSheets) {
     }
 }
 
+// The page's naming line follows the warning, or stands alone when only the BOW is out, broken at blanks
+// to the table's width (five print zones).
+TEST_F(WBWorksheetTest, TheWarningsNamingLineFollowsIt) {
+    const std::string longNames =
+        "B.O.W. 6999 lb outside 7000 to 17000 lb; out of limits: ramp weight, takeoff "
+        "weight, landing CG";
+    struct Case {
+        const char* name;
+        bool warning;
+        std::string names;
+        std::vector<std::string> lines; // between the one-space line's empty line and the column heading
+    };
+    const Case cases[] = {
+        {"the BOW alone",
+         false,
+         "B.O.W. 6999 lb outside 7000 to 17000 lb",
+         {"B.O.W. 6999 lb outside 7000 to 17000 lb", ""}},
+        {"a limit",
+         true,
+         "out of limits: takeoff CG",
+         {"- WARNING! MAX. WEIGHT AND/OR CG LIMITS EXCEEDED! -", "out of limits: takeoff CG", ""}},
+        {"a line past the table's width",
+         true,
+         longNames,
+         {"- WARNING! MAX. WEIGHT AND/OR CG LIMITS EXCEEDED! -",
+          "B.O.W. 6999 lb outside 7000 to 17000 lb; out of limits: ramp weight,",
+          "takeoff weight, landing CG", ""}},
+        {"nothing out", false, "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        page_.NumSeats = 8;
+        page_.WarningVisible = c.warning;
+        page_.WarningNames = c.names;
+        RoundWBWeights(page_.Results);
+        std::vector<std::string> expected = Expected(8, false);
+        expected.insert(expected.begin() + 16, c.lines.begin(), c.lines.end());
+        EXPECT_EQ(WBWorksheet(page_), Lines(expected));
+    }
+}
+
 TEST_F(WBWorksheetTest, WithoutResultsTheWeightRowsCarryTheirNamesOnly) {
     // What the records hold after the page's load: the maximum weights at 41 %MAC, no limits.
     page_.Results.TakeoffWeight[1] = 23500;

@@ -172,8 +172,7 @@ TEST_F(Form1TPage, GoWithBadEntriesListsThemInRedAndStops) {
     QTest::mouseClick(page.CommandGo1.Widget(), Qt::LeftButton);
 
     EXPECT_EQ(page.TextOutputA.Text(),
-              "Please check the following:\r\nBarometric Pressure\r\nPressure Altitude\r\n"
-              "Above 14,000 ft!\r\nRunway Length\r\nTemperature Too High\r\nWeight\r\n");
+              "Please check the following:\r\nBarometric Pressure\r\nRunway Length\r\nWeight\r\n");
     EXPECT_EQ(page.TextOutputA.ForeColor(), 0x0000FFu);
     EXPECT_EQ(page.TextOutputB.Text(), "");
     EXPECT_EQ(page.LabelWarning.Caption(), "");

@@ -42,10 +42,7 @@ TEST_F(LandingEntryChecksTest, EachCheckListsItsItemAtItsBounds) {
     using O = LandingOptionStates;
     const Case cases[] = {
         {"good", [](B&, O&) {}, {}},
-        {"empty page",
-         [](B& b, O&) { b = {}; },
-         {"Barometric Pressure", "Pressure Altitude", "Above 14,000 ft!", "Runway Length",
-          "Temperature Too High"}},
+        {"empty page", [](B& b, O&) { b = {}; }, {"Barometric Pressure", "Runway Length"}},
         {"elevation below 0", [](B& b, O&) { b[1] = "-1"; }, {"Field Elevation"}},
         {"altimeter shorthand", [](B& b, O&) { b[5] = "3012"; }, {}},
         {"altimeter 17.9", [](B& b, O&) { b[5] = "17.9"; }, {"Barometric Pressure"}},
@@ -79,15 +76,22 @@ TEST_F(LandingEntryChecksTest, EachCheckListsItsItemAtItsBounds) {
              o.EAI3 = true;
          },
          {}},
-        {"every check fails, in the page's order",
+        {"every box refused, in the page's order: no line computed from them",
          [](B& b, O& o) {
              b = {"", "-1", "361", "100", "3", "15", "60", "541", "20", "100"};
              o.EAI1 = false;
              o.EAI2 = true;
          },
-         {"Field Elevation", "Barometric Pressure", "Pressure Altitude", "Above 14,000 ft!", "Runway Heading",
-          "Wind Direction", "10 Kts of Tailwind Exceeded!", "Runway Length", "Runway Slope",
-          "Temperature Too High", "Temp > 10 Deg. With Anti-Ice On!", "Weight"}},
+         {"Field Elevation", "Barometric Pressure", "Runway Heading", "Wind Direction", "Runway Length",
+          "Runway Slope", "Temp > 10 Deg. With Anti-Ice On!", "Weight"}},
+        {"every computed check fails, in the page's order",
+         [](B& b, O& o) {
+             b = {"", "16000", "90", "6000", "0", "29.92", "60", "270", "11", "0"};
+             o.EAI1 = false;
+             o.EAI2 = true;
+         },
+         {"Pressure Altitude", "Above 14,000 ft!", "10 Kts of Tailwind Exceeded!", "Temperature Too High",
+          "Temp > 10 Deg. With Anti-Ice On!"}},
         {"weight 0", [](B& b, O&) { b[9] = "0"; }, {}},
         {"weight 14999", [](B& b, O&) { b[9] = "14999"; }, {"Weight"}},
         {"weight 15000", [](B& b, O&) { b[9] = "15000"; }, {}},

@@ -36,8 +36,9 @@ TEST_F(TakeoffEntryChecksTest, EmptyPageListsTheStatedItemsAndFillsZeros) {
     TakeoffOptionStates options;
     options.UseProposedWeight = false;
     const std::string messages = TakeoffEntryChecks(boxes, options);
-    EXPECT_EQ(messages, List({"Barometric Pressure", "Pressure Altitude", "Above 14,000 ft!", "Runway Length",
-                              "Temperature Too High"}));
+    // The altimeter setting 0 is refused: nothing computed from it (a pressure altitude of 29920 ft and
+    // its temperature limit) is listed.
+    EXPECT_EQ(messages, List({"Barometric Pressure", "Runway Length"}));
     for (int i = 1; i <= 10; ++i)
         EXPECT_EQ(boxes[i], "0") << i;
     EXPECT_EQ(boxes[11], "txt11");
@@ -113,7 +114,7 @@ TEST_F(TakeoffEntryChecksTest, EachCheckListsItsItemAtItsBounds) {
              b[1] = "0";
              b[6] = "55.5";
          },
-         {"Temperature", "Temperature Too High"}},
+         {"Temperature"}},
         {"11 with nacelle heat",
          [](B& b, O& o) {
              b[6] = "11";
@@ -157,17 +158,24 @@ TEST_F(TakeoffEntryChecksTest, EachCheckListsItsItemAtItsBounds) {
         {"weight 15000", [](B& b, O&) { b[13] = "15000"; }, {}},
         {"weight 23500", [](B& b, O&) { b[13] = "23500"; }, {}},
         {"weight 23501", [](B& b, O&) { b[13] = "23501"; }, {"Weight"}},
-        {"every check fails, in the page's order",
+        {"every box refused, in the page's order: no line computed from them",
          [&](B& b, O& o) {
              b = {"", "-1", "361", "100", "3", "15", "60", "541", "20", "", "", "", "", "100"};
              o.EAI1 = false;
              o.EAI2 = true;
              sid(b, "2000", "20000");
          },
-         {"Field Elevation", "Barometric Pressure", "Pressure Altitude", "Above 14,000 ft!", "Runway Heading",
-          "Wind Direction", "10 Kts of Tailwind Exceeded!", "Runway Length", "Runway Slope", "Temperature",
-          "Temp > 10 Deg. With Anti-Ice On!", "Temperature Too High", "SID Gradient", "SID Altitude",
-          "Weight"}},
+         {"Field Elevation", "Barometric Pressure", "Runway Heading", "Wind Direction", "Runway Length",
+          "Runway Slope", "Temperature", "SID Gradient", "SID Altitude", "Weight"}},
+        {"every computed check fails, in the page's order",
+         [&](B& b, O& o) {
+             b = {"", "16000", "90", "6000", "0", "29.92", "20", "270", "11", "", "", "", "", "20000"};
+             o.EAI1 = false;
+             o.EAI2 = true;
+             sid(b, "300", "15000");
+         },
+         {"Pressure Altitude", "Above 14,000 ft!", "10 Kts of Tailwind Exceeded!",
+          "Temp > 10 Deg. With Anti-Ice On!", "Temperature Too High", "SID Altitude"}},
         {"weight unchecked",
          [](B& b, O& o) {
              b[13] = "0";

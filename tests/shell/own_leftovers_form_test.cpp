@@ -52,7 +52,7 @@ TEST_F(OwnLeftovers, EverySaveLeavesATemporaryNameThatIsTakenAlone) {
              // A failed save says so.
              return services.MessageBox.Calls.empty();
          }},
-        {"settings", SettingsPath(), [] { return WriteSettings(); }},
+        {"settings", SettingsPath(), [] { return WriteSettings() == FileOutcome::Ok; }},
         {"weight and balance", folder_.File(WBconfigUserFileName),
          [] { return Form1WB().SaveCurrentSettings(); }},
         {"airport data", folder_.File("KSEA.a3c"),

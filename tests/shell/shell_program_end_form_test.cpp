@@ -2,6 +2,7 @@
 // and a page that is not loaded is never loaded to write it, on the offscreen platform with service doubles.
 #include <functional>
 
+#include "pages/airport_data_file.h"
 #include "shell/shell_fixture.h"
 
 namespace fs = std::filesystem;
@@ -81,7 +82,8 @@ TEST_F(ShellTest, AFailedWriteAtTheEndIsToldOnceAndTheProgramStillEnds) {
         leaves[i]();
         EXPECT_EQ(services.ProgramEnd.EndCalls, 1);
         ASSERT_EQ(services.MessageBox.Calls.size(), 1u);
-        EXPECT_EQ(services.MessageBox.Calls[0].Text, "The settings could not be saved.\n" + SettingsPath());
+        EXPECT_EQ(services.MessageBox.Calls[0].Text,
+                  "The settings could not be saved.\n" + SettingsPath() + " (input/output error)");
         EXPECT_EQ(services.MessageBox.Calls[0].Style & 7, ui::MsgBoxStyle::OKOnly);
         EXPECT_EQ(services.MessageBox.Calls[0].Title, "");
         EXPECT_FALSE(fs::exists(SettingsPath()));
@@ -89,11 +91,57 @@ TEST_F(ShellTest, AFailedWriteAtTheEndIsToldOnceAndTheProgramStillEnds) {
     }
 }
 
+// An airport data file just inside the reader's bound opens, and its airport text makes the settings file
+// too large to be read back: the settings are not written and the end's message says why, after a switch
+// whose write failed the same way without a word.
+TEST_F(ShellTest, ASettingsFileTooLargeToReadBackIsToldWithItsReason) {
+    AirportDataValues values;
+    values.AirportInfo = "KXYZ ";
+    const std::string lines = AirportDataFileText(values);
+    values.AirportInfo.append(1048500 - lines.size(), 'x');
+    const std::string airportFile = folder_.File("big.a3c");
+    ASSERT_TRUE(WriteFileAtomic(airportFile, AirportDataFileText(values)));
+    ASSERT_EQ(fs::file_size(airportFile), 1048500u);
+    const struct {
+        const char* how;
+        std::function<void()> leave;
+    } cases[] = {
+        {"File > Exit", [] { Form1T().mnuFileExit.Press(); }},
+        {"a switch to the landing page, then File > Exit",
+         [] {
+             Form1T().mnuLanding.Press();
+             Form1L().mnuFileExit.Press();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        fs::remove_all(SettingsPath());
+        StartFresh();
+        PassAgreementAndSplash();
+        FillBothPages();
+        Form1T().mnuFileExit.Press(); // a settings file of this run to keep
+        const std::string kept = ReadWholeFile(SettingsPath()).value_or("");
+        ASSERT_FALSE(kept.empty());
+        StartFresh();
+        PassAgreementAndSplash();
+        services.FileDialog.Answers = {airportFile};
+        Form1T().mnuFileOpen.Press();
+        ASSERT_EQ(Form1T().TextInfo(1).Text().size(), values.AirportInfo.size());
+        services.MessageBox.Calls.clear();
+        c.leave();
+        EXPECT_EQ(services.ProgramEnd.EndCalls, 1);
+        ASSERT_EQ(services.MessageBox.Calls.size(), 1u);
+        EXPECT_EQ(services.MessageBox.Calls[0].Text,
+                  "The settings could not be saved.\n" + SettingsPath() + " (too large to be read back)");
+        EXPECT_EQ(ReadWholeFile(SettingsPath()).value_or(""), kept);
+    }
+}
+
 TEST_F(ShellTest, WritingNeverLoadsAPageThatIsNotLoaded) {
     StartFresh();
     PassAgreementAndSplash();
     FillBothPages();
-    ASSERT_TRUE(WriteSettings());
+    ASSERT_EQ(WriteSettings(), FileOutcome::Ok);
     Form1L().Unload(); // hidden: the takeoff page in front goes on
     EXPECT_EQ(services.ProgramEnd.EndCalls, 0);
     Form1T().Text1(1).SetText("4321");

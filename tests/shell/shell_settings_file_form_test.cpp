@@ -11,7 +11,7 @@ TEST_F(ShellTest, EntriesAndChoicesSurviveWritingAndARestart) {
     StartFresh();
     PassAgreementAndSplash();
     FillBothPages();
-    ASSERT_TRUE(WriteSettings());
+    ASSERT_EQ(WriteSettings(), FileOutcome::Ok);
     const std::vector<std::string> written = SettingsLines();
     ASSERT_EQ(written.size(), 60u);
     EXPECT_EQ(written[23], "2"); // obstacle
@@ -26,7 +26,7 @@ TEST_F(ShellTest, EntriesAndChoicesSurviveWritingAndARestart) {
     // A new run reads it into fresh pages; written again, it is the same file line for line.
     StartFresh();
     ExpectBothPagesFilled();
-    ASSERT_TRUE(WriteSettings());
+    ASSERT_EQ(WriteSettings(), FileOutcome::Ok);
     EXPECT_EQ(SettingsLines(), written);
 }
 
@@ -201,7 +201,7 @@ TEST_F(ShellTest, TheWriterTakesTheTakeoffChoicesFromTheButtons) {
     AppState.TOAntiSkidSaved = AntiSkidSetting::On;
     PageEntries.UseProposedWeight = 0;
     AppState.SheetNumber = 0;
-    ASSERT_TRUE(WriteSettings());
+    ASSERT_EQ(WriteSettings(), FileOutcome::Ok);
     const std::vector<std::string> lines = SettingsLines();
     ASSERT_EQ(lines.size(), 60u);
     EXPECT_EQ(lines[2], "1");  // sheet 1
@@ -253,7 +253,7 @@ TEST_F(ShellTest, TheSettingsAreOnTheDiskBeforeTheyReplaceTheOldFile) {
     StartFresh();
     PassAgreementAndSplash();
     services.FileSystem.Operations.clear();
-    ASSERT_TRUE(WriteSettings());
+    ASSERT_EQ(WriteSettings(), FileOutcome::Ok);
     std::vector<std::string> steps;
     for (std::string step : services.FileSystem.Operations) {
         // The temporary file's number changes from write to write.

@@ -12,11 +12,13 @@
 #include "base/settings_file.h"
 #include "base/shared_state.h"
 #include "output/form_file_save_form.h"
+#include "pages/airport_data_file.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
 #include "shell/licence_forms_form.h"
 #include "shell/splash_forms_form.h"
 #include "shell/startup.h"
+#include "support/entry_ways.h"
 #include "support/form_slots.h"
 #include "support/service_doubles.h"
 #include "support/test_folder.h"
@@ -281,6 +283,56 @@ TEST_F(WorksheetRecordTest, AFailedGosSheetShowsEachBoxAsItStands) {
             EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n" << sheet;
         for (const std::string& text : c.absent)
             EXPECT_EQ(sheet.find(text), std::string::npos) << text << "\n" << sheet;
+    }
+}
+
+// An altimeter setting Go refuses stays as it was entered, typed (the key filter lets a blank in) or from an
+// airport data file: the list names it alone, with nothing computed from it (no pressure altitude, no
+// temperature limit at it), and the sheet shows it as the box does.
+TEST_F(WorksheetRecordTest, ARefusedAltimeterSettingStaysAsEnteredAndIsNamedAlone) {
+    struct Case {
+        const char* text;
+        bool fromFile;
+    };
+    const Case cases[] = {{"29 92", false}, {"30 1", false}, {"29\t92", true}, {"1e3", true}};
+    for (bool landing : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(landing ? "landing " : "takeoff ") + c.text);
+            Start(true);
+            if (landing) Form1T().mnuLanding.Press();
+            auto go = [&](auto& page) {
+                Enter(page, "2000", "5500", "25");
+                if (c.fromFile) {
+                    AirportDataValues values{"KXYZ", {}};
+                    const char* boxes[] = {nullptr, "2000", "90", "5500", "0", c.text, "25", "90", "5"};
+                    for (int i = 1; i <= 8; ++i)
+                        values.Box[i] = boxes[i];
+                    const std::string path = folder_.File("field.a3c");
+                    ASSERT_TRUE(WriteAirportDataFile(path, values));
+                    services.FileDialog.Answers.push_back(path);
+                    page.mnuFileOpen.Press();
+                } else {
+                    EnterText(page.Text1(5), EntryWay::Typed, c.text);
+                }
+                ASSERT_EQ(page.Text1(5).Text(), c.text);
+                page.CommandGo1.Press();
+                EXPECT_EQ(page.Text1(5).Text(), c.text);
+                EXPECT_EQ(page.TextOutputA.Text(), "Please check the following:\r\nBarometric Pressure\r\n");
+            };
+            if (landing) {
+                Form1L().Text1(9).SetText("0");
+                go(Form1L());
+            } else {
+                Form1T().CheckWeight(1).SetValue(0);
+                go(Form1T());
+            }
+            const std::string sheet = SavedSheet();
+            const std::vector<std::string> lines = SplitLines(sheet);
+            const std::string line = std::string("Altimeter Setting.... ") + c.text;
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << sheet;
+            for (const char* computed : {"Pressure Altitude", "Above 14,000 ft!", "Temperature Too High"})
+                EXPECT_EQ(sheet.find(computed), std::string::npos) << computed << "\n" << sheet;
+        }
     }
 }
 

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "wb_form_support.h"
 
 #include "output/form_file_save_form.h"
@@ -18,6 +22,15 @@ class WBOutputTest : public WBPageTest {
         if (ui::FormSlot<FormPrintForm>::IsLoaded()) FormPrint().Unload();
         WBPageTest::TearDown();
     }
+    // The page shown, a loading entered and Go; its messages are let go.
+    Form1WBForm& GoWith(const std::function<void(Form1WBForm&)>& enter) {
+        Form1WBForm& page = Form1WB();
+        ShowActive(page);
+        enter(page);
+        page.CommandGo1_Click();
+        Messages();
+        return page;
+    }
 };
 
 TEST_F(WBOutputTest, SaveOutputOpensTheLoadingSheetOfThePage) {
@@ -29,11 +42,7 @@ TEST_F(WBOutputTest, SaveOutputOpensTheLoadingSheetOfThePage) {
     const Case cases[] = {{"Inside", EnterInsideCase, false}, {"Outside", EnterOutsideCase, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Form1WBForm& page = Form1WB();
-        ShowActive(page);
-        c.enter(page);
-        page.CommandGo1_Click();
-        Messages();
+        Form1WBForm& page = GoWith(c.enter);
         ASSERT_EQ(page.LabelWarning.Visible(), c.warning);
         page.MnuFileSaveOutput.Press();
         EXPECT_EQ(AppState.CurrentPage, "WB");
@@ -63,6 +72,63 @@ TEST_F(WBOutputTest, SaveOutputOpensTheLoadingSheetOfThePage) {
         EXPECT_EQ(text, WBWorksheet(view));
         EXPECT_EQ(ReadWholeFile(Path("TempoText.txt")).value_or(""), text);
         FormFileSave().Command6.Press();
+        ui::DestroyUnloadedForms();
+    }
+}
+
+// The sheet carries the page's warning and the line beside it that names what is out, as the page's last Go
+// showed them: a BOW outside its range is named even while every weight and CG is inside.
+TEST_F(WBOutputTest, TheSheetCarriesThePagesWarningLine) {
+    struct Case {
+        const char* name;
+        const char* bow; // the configuration's BOW (the sample's is 13650 lb)
+        std::function<void(Form1WBForm&)> enter;
+        bool warning;
+        std::string named; // the start of the naming line, or a part of it after "out of limits: "
+    };
+    const auto rampHeavy = [](Form1WBForm& page) {
+        page.Command170All_Click();
+        Enter(page, {}, {{3, "306.4"}}, {"2898", "5012", "0", "0", "0"});
+    };
+    const auto takeoffHeavy = [](Form1WBForm& page) {
+        page.Command170All_Click();
+        Enter(page, {}, {{1, "100"}, {2, "200"}, {3, "0"}}, {"2898", "5012", "100", "800", "600"});
+    };
+    const auto landingHeavy = [](Form1WBForm& page) {
+        EnterInsideCase(page);
+        Enter(page, {}, {}, {"2898", "3000", "100", "2898", "1000"});
+    };
+    const Case cases[] = {
+        {"the BOW alone", "6999", EnterInsideCase, false, "B.O.W. 6999 lb outside 7000 to 17000 lb"},
+        {"ramp weight", "13650", rampHeavy, true, "ramp weight"},
+        {"takeoff weight", "13650", takeoffHeavy, true, "takeoff weight"},
+        {"landing weight", "13650", landingHeavy, true, "landing weight"},
+        {"zero-fuel weight", "14850", EnterInsideCase, true, "zero-fuel weight"},
+        {"ramp and takeoff CG", "13650", EnterOutsideCase, true, "ramp CG, takeoff CG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string config = ReadWholeFile(Path("WBconfig01.txt")).value_or("");
+        config.replace(0, config.find("\r\n"), c.bow);
+        Write("WBconfig01.txt", config);
+        Form1WBForm& page = GoWith(c.enter);
+        ASSERT_EQ(page.LabelWarning.Visible(), c.warning);
+        ASSERT_TRUE(page.LabelWarningNames.Visible());
+        const std::string names = page.LabelWarningNames.Caption();
+        if (c.warning)
+            EXPECT_NE(names.find("out of limits: " + c.named), std::string::npos) << names;
+        else
+            EXPECT_EQ(names, c.named);
+        // A Go's record: what the page shows now is its own last Go's.
+        page.MnuFileSaveOutput.Press();
+        const std::string text = FormFileSave().RichTextBox1.Text();
+        const std::vector<std::string> lines = SplitLines(text);
+        const auto at = std::find(lines.begin(), lines.end(), names);
+        ASSERT_NE(at, lines.end()) << text;
+        EXPECT_EQ(*(at - 1), c.warning ? "- WARNING! MAX. WEIGHT AND/OR CG LIMITS EXCEEDED! -" : "") << text;
+        EXPECT_EQ(*(at + 1), "") << text;
+        FormFileSave().Command6.Press();
+        page.Unload();
         ui::DestroyUnloadedForms();
     }
 }

@@ -92,7 +92,9 @@ DOCUMENTS["dvbh02.hlp"] = ("Takeoff", [
           "entry is taken as if typed, without the blanks and line ends around it; one the box would not "
           "take as typed is refused whole, and the box keeps what it held. A box that is not wholly a "
           "number (such as 29,92 from an airport data file saved by an earlier version) is listed by Go "
-          "and never read in part. The results show numbers with your desktop's decimal separator."),
+          "and never read in part; Go never changes a box it lists, and lists nothing worked out from one "
+          "(no pressure altitude from an altimeter setting it refused). The results show numbers with "
+          "your desktop's decimal separator."),
     ("h", "Airport information"),
     ("li", "**Airport Name, Location**: free text, kept with the entries and in airport data files."),
     ("li", "**Airport Elevation** (ft): 0 or more."),
@@ -101,8 +103,8 @@ DOCUMENTS["dvbh02.hlp"] = ("Takeoff", [
     ("li", "**Runway Slope** (%): \u22122.4 to +2.4, positive uphill, negative downhill."),
     ("h", "Weather"),
     ("li", "**Altimeter Setting** (in-Hg, or hPa): 18 to 1700. A value above 100 is read as hPa (1013). "
-           "A value above 1700 typed without a point is read as inches with the point left out: 2992 "
-           "becomes 29.92."),
+           "A whole number above 1700 typed without a point is read as inches with the point left out: "
+           "2992 becomes 29.92 (only when that passes; 29 92 or 1701 stays as typed and is listed)."),
     ("li", "**Temperature** (\u00b0C): \u221245 to +55, and not above the chart limit of 54 \u2212 "
            "0.0023571 \u00d7 pressure altitude. A temperature colder than ISA \u2212 15 \u00b0C is computed "
            "as ISA \u2212 15 \u00b0C."),
@@ -170,7 +172,8 @@ DOCUMENTS["dvbh03.hlp"] = ("Landing", [
     ("li", "**Field Elevation** (ft): 0 or more. **Runway Heading** (deg): 0 to 360."),
     ("li", "**Runway Length** (ft): 1500 to 17500. **Runway Slope** (%): \u22122.4 to +2.4, positive "
            "uphill."),
-    ("li", "**Altimeter Setting** (in-Hg, or hPa above 100): 18 to 1700; 2992 is read as 29.92."),
+    ("li", "**Altimeter Setting** (in-Hg, or hPa above 100): 18 to 1700; 2992 is read as 29.92, 29 92 "
+           "stays as typed and is listed."),
     ("li", "**Temperature** (\u00b0C): not above ISA + 40 \u00b0C; colder than ISA \u2212 15 \u00b0C is "
            "computed as ISA \u2212 15 \u00b0C."),
     ("li", "**Wind Direction** (deg) and **Wind Speed** (kt): at most 10 kt of tailwind; a headwind is "
@@ -280,7 +283,8 @@ DOCUMENTS["dvbh04.hlp"] = ("Weight and balance", [
     ("li", "A CG outside its forward or aft limit turns its line of the chart legend red; a ramp CG out "
            "of limits is reported in a message. Any exceeded limit shows **Warning!**, and beside it the "
            "weights and CGs that are out (\u201cout of limits: takeoff CG, landing CG\u201d) and a basic "
-           "operating weight outside 7000 to 17000 lb."),
+           "operating weight outside 7000 to 17000 lb. The worksheet carries the same line under its "
+           "warning, and the basic operating weight's also when no limit is exceeded."),
     ("h", "Back to the performance pages"),
     ("p", "When you switch to the takeoff or landing page after Go, the takeoff weight goes to the "
           "takeoff page's **Proposed Weight** and the landing weight to the landing page's **Landing "
