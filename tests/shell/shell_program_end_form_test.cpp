@@ -91,14 +91,24 @@ TEST_F(ShellTest, AFailedWriteAtTheEndIsToldOnceAndTheProgramStillEnds) {
     }
 }
 
-// An airport data file just inside the reader's bound opens, and its airport text makes the settings file
-// too large to be read back: the settings are not written and the end's message says why, after a switch
-// whose write failed the same way without a word.
+// An airport data file just inside the reader's bound opens: its texts fill the takeoff page's boxes (a box
+// holds 32767 characters, here of three bytes each), and with them the settings file would pass the bound,
+// so it is not written and the end's message says why, after a switch whose write failed the same way
+// without a word.
 TEST_F(ShellTest, ASettingsFileTooLargeToReadBackIsToldWithItsReason) {
     AirportDataValues values;
-    values.AirportInfo = "KXYZ ";
-    const std::string lines = AirportDataFileText(values);
-    values.AirportInfo.append(1048500 - lines.size(), 'x');
+    std::string* const fields[] = {&values.AirportInfo, &values.Box[1], &values.Box[2], &values.Box[3],
+                                   &values.Box[4],      &values.Box[5], &values.Box[6], &values.Box[7],
+                                   &values.Box[8],      &values.Box[9], &values.Box[10]};
+    size_t bytesLeft = 1048500 - AirportDataFileText(values).size();
+    for (std::string* field : fields) {
+        for (int i = 0; i < 32767 && bytesLeft >= 3; ++i, bytesLeft -= 3)
+            *field += "\u20AC"; // the euro sign, three bytes in UTF-8
+        if (field->size() < 32767 * 3) {
+            field->append(bytesLeft, 'x');
+            break;
+        }
+    }
     const std::string airportFile = folder_.File("big.a3c");
     ASSERT_TRUE(WriteFileAtomic(airportFile, AirportDataFileText(values)));
     ASSERT_EQ(fs::file_size(airportFile), 1048500u);
@@ -126,7 +136,8 @@ TEST_F(ShellTest, ASettingsFileTooLargeToReadBackIsToldWithItsReason) {
         PassAgreementAndSplash();
         services.FileDialog.Answers = {airportFile};
         Form1T().mnuFileOpen.Press();
-        ASSERT_EQ(Form1T().TextInfo(1).Text().size(), values.AirportInfo.size());
+        ASSERT_EQ(Form1T().TextInfo(1).Text(), values.AirportInfo);
+        ASSERT_EQ(Form1T().Text1(10).Text(), values.Box[10]);
         services.MessageBox.Calls.clear();
         c.leave();
         EXPECT_EQ(services.ProgramEnd.EndCalls, 1);

@@ -1,3 +1,4 @@
+// The weight-and-balance page's sheet through its menus, and its printing dialog, on the offscreen platform.
 #include <algorithm>
 #include <functional>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "output/form_file_save_form.h"
 #include "output/form_print_form.h"
 #include "output/worksheets.h"
+#include "weightbalance/wb_config_files.h"
 
 namespace {
 
@@ -38,8 +40,10 @@ TEST_F(WBOutputTest, SaveOutputOpensTheLoadingSheetOfThePage) {
         const char* name;
         void (*enter)(Form1WBForm&);
         bool warning;
+        const char* names; // the line beside "Warning!"
     };
-    const Case cases[] = {{"Inside", EnterInsideCase, false}, {"Outside", EnterOutsideCase, true}};
+    const Case cases[] = {{"Inside", EnterInsideCase, false, ""},
+                          {"Outside", EnterOutsideCase, true, "out of limits: ramp CG, takeoff CG"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Form1WBForm& page = GoWith(c.enter);
@@ -67,6 +71,7 @@ TEST_F(WBOutputTest, SaveOutputOpensTheLoadingSheetOfThePage) {
         view.NumSeats = WBData.NumSeats;
         view.NumBaggs = WBData.NumBaggs;
         view.WarningVisible = c.warning;
+        view.WarningNames = c.names;
         view.Results = WBResults;
         view.DateText = "14.12.2026";
         EXPECT_EQ(text, WBWorksheet(view));
@@ -81,7 +86,8 @@ TEST_F(WBOutputTest, SaveOutputOpensTheLoadingSheetOfThePage) {
 TEST_F(WBOutputTest, TheSheetCarriesThePagesWarningLine) {
     struct Case {
         const char* name;
-        const char* bow; // the configuration's BOW (the sample's is 13650 lb)
+        const char* bow; // the configuration's BOW and its arm (the sample's are 13650 lb at 375.5 in)
+        const char* arm;
         std::function<void(Form1WBForm&)> enter;
         bool warning;
         std::string named; // the start of the naming line, or a part of it after "out of limits: "
@@ -94,25 +100,34 @@ TEST_F(WBOutputTest, TheSheetCarriesThePagesWarningLine) {
         page.Command170All_Click();
         Enter(page, {}, {{1, "100"}, {2, "200"}, {3, "0"}}, {"2898", "5012", "100", "800", "600"});
     };
+    // Light, with the BOW's CG moved aft so that every CG stays inside its limits.
+    const auto light = [](Form1WBForm& page) {
+        page.CommandClear1_Click();
+        Enter(page, {{2, "170"}, {3, "170"}}, {{3, "100"}}, {"2898", "0", "100", "1000", "0"});
+    };
     const auto landingHeavy = [](Form1WBForm& page) {
         EnterInsideCase(page);
         Enter(page, {}, {}, {"2898", "3000", "100", "2898", "1000"});
     };
     const Case cases[] = {
-        {"the BOW alone", "6999", EnterInsideCase, false, "B.O.W. 6999 lb outside 7000 to 17000 lb"},
-        {"ramp weight", "13650", rampHeavy, true, "ramp weight"},
-        {"takeoff weight", "13650", takeoffHeavy, true, "takeoff weight"},
-        {"landing weight", "13650", landingHeavy, true, "landing weight"},
-        {"zero-fuel weight", "14850", EnterInsideCase, true, "zero-fuel weight"},
-        {"ramp and takeoff CG", "13650", EnterOutsideCase, true, "ramp CG, takeoff CG"},
+        {"the BOW alone", "6999", "380", light, false, "B.O.W. 6999 lb outside 7000 to 17000 lb"},
+        {"ramp weight", "13650", "375.5", rampHeavy, true, "ramp weight"},
+        {"takeoff weight", "13650", "375.5", takeoffHeavy, true, "takeoff weight"},
+        {"landing weight", "13650", "375.5", landingHeavy, true, "landing weight"},
+        {"zero-fuel weight", "14850", "375.5", EnterInsideCase, true, "zero-fuel weight"},
+        {"ramp and takeoff CG", "13650", "375.5", EnterOutsideCase, true, "ramp CG, takeoff CG"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string config = ReadWholeFile(Path("WBconfig01.txt")).value_or("");
-        config.replace(0, config.find("\r\n"), c.bow);
+        std::vector<std::string> lines = SplitLines(ReadWholeFile(Path("WBconfig01.txt")).value_or(""));
+        lines[WBconfigLine::BOW - 1] = c.bow;
+        lines[WBconfigLine::BOWarm - 1] = c.arm;
+        std::string config;
+        for (const std::string& line : lines)
+            config += line + "\r\n";
         Write("WBconfig01.txt", config);
         Form1WBForm& page = GoWith(c.enter);
-        ASSERT_EQ(page.LabelWarning.Visible(), c.warning);
+        ASSERT_EQ(page.LabelWarning.Visible(), c.warning) << page.LabelWarningNames.Caption();
         ASSERT_TRUE(page.LabelWarningNames.Visible());
         const std::string names = page.LabelWarningNames.Caption();
         if (c.warning)
@@ -122,9 +137,9 @@ TEST_F(WBOutputTest, TheSheetCarriesThePagesWarningLine) {
         // A Go's record: what the page shows now is its own last Go's.
         page.MnuFileSaveOutput.Press();
         const std::string text = FormFileSave().RichTextBox1.Text();
-        const std::vector<std::string> lines = SplitLines(text);
-        const auto at = std::find(lines.begin(), lines.end(), names);
-        ASSERT_NE(at, lines.end()) << text;
+        const std::vector<std::string> sheet = SplitLines(text);
+        const auto at = std::find(sheet.begin(), sheet.end(), names);
+        ASSERT_NE(at, sheet.end()) << text;
         EXPECT_EQ(*(at - 1), c.warning ? "- WARNING! MAX. WEIGHT AND/OR CG LIMITS EXCEEDED! -" : "") << text;
         EXPECT_EQ(*(at + 1), "") << text;
         FormFileSave().Command6.Press();
