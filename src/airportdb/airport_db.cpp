@@ -1,5 +1,5 @@
 // The airport and runway database files: scrambling, line decoder, the search that follows one field of
-// every line (sweeping whole lines at once with db_line_sweep) and its tell of a damaged file.
+// every line (sweeping whole lines at once with db_line_sweep), checked first against the integrity record.
 #include "airportdb/airport_db.h"
 
 #include <algorithm>
