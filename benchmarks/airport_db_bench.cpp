@@ -6,7 +6,10 @@
 // one buffer kept from one iteration to the next, each block unshifted. The searches run with the widest
 // sweep kernel the processor has, and again with AVX2 and SSE2 where it has wider ones; BM_Kernel times
 // each kernel alone over one block in memory. The search also reports the most heap it held above what
-// was in use before it (its one read buffer is static: DbBlockReader::BlockSize bytes).
+// was in use before it (its one read buffer is static: DbBlockReader::BlockSize bytes). Every database is
+// recorded as an install records it; the searches above run with the check of the files against their
+// record remembered, and BM_FirstSearch times the first search after a change, which checks them again:
+// at 1 and 100 times the data, beside the floor of both files.
 #include <array>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -22,6 +25,7 @@
 
 #include "../tools/airportdb/public_airport_csv.h"
 #include "airportdb/airport_db.h"
+#include "airportdb/db_integrity.h"
 #include "airportdb/db_line_sweep.h"
 #include "base/file_io.h"
 #include "base/shared_state.h"
@@ -87,7 +91,8 @@ const BenchDatabase* Database(int copies, bool serialKeys) {
             fs::create_directories(folder);
             folders.made.push_back(folder);
             if (WriteFileAtomic((folder / AirportDbFileName).string(), db->Airports) &&
-                WriteFileAtomic((folder / RunwayDbFileName).string(), db->Runways))
+                WriteFileAtomic((folder / RunwayDbFileName).string(), db->Runways) &&
+                RecordDatabaseIntegrity(folder.string()))
                 bench = BenchDatabase{folder.string(), db->Identifiers.front(), db->Identifiers.back()};
         }
         found = made.emplace(std::make_pair(copies, serialKeys), bench).first;
@@ -124,6 +129,22 @@ void BM_Search(benchmark::State& state, Sought sought, DbSweepKernel kernel = Db
     LimitDbSweep(DbSweepKernel::Avx512);
     // A sound database is never told as damaged, whether or not the airport is there.
     if (status != DbSearchStatus::Done || found != (sought != Missing))
+        state.SkipWithError("the search gave the wrong answer");
+}
+
+// The first search after the files changed (or after start): the check reads both files through and
+// takes their digests, then the search runs; every iteration forgets the check.
+void BM_FirstSearch(benchmark::State& state) {
+    const BenchDatabase* db = DatabaseOrSkip(state);
+    if (!db) return;
+    ResetSharedState();
+    DbSearchStatus status = DbSearchStatus::Done;
+    for (auto _ : state) {
+        ForgetDbIntegrityCheck();
+        status = SearchAirportDbFolder(db->Folder, db->LastId);
+        benchmark::DoNotOptimize(status);
+    }
+    if (status != DbSearchStatus::Done || AirportDbState.AirportFields[3] != db->LastId)
         state.SkipWithError("the search gave the wrong answer");
 }
 
@@ -235,5 +256,8 @@ BENCHMARK_CAPTURE(BM_Kernel, baseline, DbSweepKernel::Baseline)->Args({1, 0})->A
 BENCHMARK_CAPTURE(BM_Floor, both_files, BothFiles)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Floor, airport_file, AirportFile)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Floor, runway_file, RunwayFile)->Apply(Sizes);
+// The first search after a change, beside the floor of both files, at 1 and 100 times the data.
+BENCHMARK(BM_FirstSearch)->Args({1, 0})->Args({100, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Floor, both_files_100, BothFiles)->Args({100, 0})->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -114,9 +114,12 @@ find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport)
 # may include, and a floor links those.
 find_package(CURL REQUIRED)
 find_package(Cups REQUIRED)
+# The airport database's integrity record takes its SHA-256 digest from libcrypto (OpenSSL).
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 set(VARKEL_SYSTEM_LIBRARY_qt Qt6::Widgets Qt6::PrintSupport)
 set(VARKEL_SYSTEM_LIBRARY_curl CURL::libcurl)
 set(VARKEL_SYSTEM_LIBRARY_cups Cups::Cups)
+set(VARKEL_SYSTEM_LIBRARY_crypto OpenSSL::Crypto)
 set(CMAKE_AUTOMOC ON)
 
 # Reading the Qt headers was most of a window file's compile time: the ones the platform layer and the windows

@@ -1,5 +1,5 @@
 // The airport and runway database files: scrambling, line decoder, the search that follows one field of
-// every line (sweeping whole lines at once with db_line_sweep) and its tell of a damaged file.
+// every line (sweeping whole lines at once with db_line_sweep), checked first against the integrity record.
 #include "airportdb/airport_db.h"
 
 #include <algorithm>
@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "airportdb/db_block_reader.h"
+#include "airportdb/db_integrity.h"
 #include "airportdb/db_line_sweep.h"
-#include "airportdb/db_update.h"
 #include "base/file_io.h"
 #include "base/shared_state.h"
 
@@ -23,6 +23,11 @@ inline int ReadableChar(unsigned char stored, DbRecordKind kind) {
     if (c < 32) return -1;
     if (kind == DbRecordKind::Runway && c == '\'') return -1;
     return c;
+}
+
+// A byte the update refuses in a database file: below the shift, and no line end.
+inline bool OutOfRange(char stored) {
+    return static_cast<unsigned char>(stored) < DbCharShift && stored != '\r' && stored != '\n';
 }
 
 int FieldCount(DbRecordKind kind) {
@@ -41,17 +46,17 @@ class LineDecoder {
             fields_[static_cast<size_t>(i)].clear();
         current_.clear();
         next_ = 1;
-        commas_ = 0;
         record_ = false;
-        commasAfterCr_ = -1;
+        outOfRange_ = false;
     }
-    // A line whose first field, comma included, was read already.
-    void BeginAfterFirstField(std::string_view first) {
+    // A line whose first field, comma included, was read already; outOfRange when that field held a byte
+    // outside the scrambled range.
+    void BeginAfterFirstField(std::string_view first, bool outOfRange) {
         Begin();
         fields_[1].assign(first);
         next_ = 2;
-        commas_ = 1;
         record_ = true;
+        outOfRange_ = outOfRange;
     }
     void Feed(std::string_view stored) {
         const char* bytes = stored.data();
@@ -66,21 +71,16 @@ class LineDecoder {
             const char byte = bytes[i++];
             if (byte == StoredComma) {
                 EndField();
-            } else if (byte == '\r' && record_ && commasAfterCr_ < 0) {
-                // Only a CR after the first field can be a line end that lost its LF: one inside the first
-                // field is a stray byte, dropped like any other.
-                commasAfterCr_ = 0;
+            } else if (OutOfRange(byte)) {
+                outOfRange_ = true;
             }
         }
     }
     // Text after the last comma belongs to no field. False when the line held no comma: no record.
     bool End() const { return record_; }
-    // A CR followed by a whole record's fields: the file's line ends have lost their LFs, and this "line"
-    // runs on over the records that follow it.
-    bool RanOnPastCarriageReturn() const { return commasAfterCr_ >= count_; }
-    // A whole record has one comma a field, as the update checks its files: fewer is a record cut short
-    // or missing a field, whose later fields would land in the wrong places; more is no record of this kind.
-    bool WholeRecord() const { return commas_ == count_; }
+    // Whether every byte of the line was CR or of the scrambled range, as the update's check of a received
+    // file (LooksLikeDatabaseFile) wants it.
+    bool InScrambledRange() const { return !outOfRange_; }
 
   private:
     int Collecting() const { return next_ <= count_ ? next_ : count_; }
@@ -103,8 +103,6 @@ class LineDecoder {
             out[k] = static_cast<char>(static_cast<unsigned char>(stored[k]) - DbCharShift);
     }
     void EndField() {
-        if (commasAfterCr_ >= 0) ++commasAfterCr_;
-        ++commas_;
         if (current_.size() > MaxShownFieldLength && !KeptWhole()) {
             current_.resize(MaxShownFieldLength);
             current_ += CutFieldMark;
@@ -121,9 +119,8 @@ class LineDecoder {
     int count_;
     std::string current_;
     int next_ = 1;
-    int commas_ = 0;
     bool record_ = false;
-    int commasAfterCr_ = -1; // commas after the line's first CR past its first field; -1 before one
+    bool outOfRange_ = false;
 };
 
 // Whether field `wanted` of one whole stored line (no LF) equals the key, which is not empty.
@@ -144,84 +141,6 @@ bool LineFieldEquals(std::string_view line, DbRecordKind kind, int wanted, std::
     return false;
 }
 
-// Whether the bytes after a file's last line end are no record cut short: nothing the reader can read (a
-// CR, a stray byte below the shift), or one whole record whose line end is all that is missing.
-bool WholeTail(std::string_view tail, DbRecordKind kind) {
-    if (std::none_of(tail.begin(), tail.end(),
-                     [](char byte) { return static_cast<unsigned char>(byte) >= DbCharShift; }))
-        return true;
-    return HoldsWholeRecords(tail, FieldCount(kind));
-}
-
-// The bytes after the last line end of a file's last block, when the block shows where that line starts.
-std::optional<std::string_view> TailOfLastBlock(std::string_view block, bool blockStartsTheFile) {
-    const size_t lastEnd = block.rfind('\n');
-    if (lastEnd != std::string_view::npos) return block.substr(lastEnd + 1);
-    if (blockStartsTheFile) return block;
-    return std::nullopt;
-}
-
-// Follows a file's first blocks up to its first record (its first line holding a comma) and tells
-// whether that record is whole, and its first field. A file without one, or with one of the other kind
-// (the two files swapped or copied over each other), holds no record of its own kind.
-class FirstRecordLook {
-  public:
-    explicit FirstRecordLook(DbRecordKind kind) : kind_(kind) {}
-    bool Decided() const { return whole_.has_value(); }
-    // Takes the next block of the file; true once the first record has been judged.
-    bool Feed(std::string_view block) {
-        for (const char byte : block) {
-            if (byte == '\n') {
-                if (commas_ > 0) return Decide();
-                key_.clear();
-            } else if (byte == StoredComma) {
-                ++commas_;
-            } else if (commas_ == 0) {
-                const int c = ReadableChar(static_cast<unsigned char>(byte), kind_);
-                if (c >= 0) key_.push_back(static_cast<char>(c));
-            }
-        }
-        return false;
-    }
-    // At the file's end: the last line is the first record, or there is none.
-    void End() {
-        if (!Decided()) Decide();
-    }
-    bool Whole() const { return whole_.value_or(false); }
-    const std::string& Key() const { return key_; }
-
-  private:
-    bool Decide() {
-        whole_ = commas_ == FieldCount(kind_);
-        return true;
-    }
-    DbRecordKind kind_;
-    long commas_ = 0;
-    std::string key_;
-    std::optional<bool> whole_;
-};
-
-// What a scan saw of a whole file: enough to tell a damaged file from one that lacks the airport.
-struct FileTally {
-    uint64_t Lines = 0;        // lines, the last one without a line end included
-    uint64_t Records = 0;      // lines holding a comma (lines swept at once count one when any does)
-    uint64_t Below = 0;        // bytes below the shift
-    uint64_t LineEndBytes = 0; // the LF and the CR before it of every line end
-    // Bytes right before an LF that a sweep passed without checking that they are CRs (lines swept at
-    // once): each adds one to the bytes that are no line end, or nothing when it is a CR.
-    uint64_t Unchecked = 0;
-
-    enum class Verdict { Sound, Lost, Unsure };
-    // Bytes below the shift that are no line end cannot be read: a file with more of them than lines has
-    // lost its scrambling (nearly every byte) or its LFs (a CR in every record). Unsure when the bytes
-    // left unchecked decide it.
-    Verdict LineEndsOrScramblingLost() const {
-        const uint64_t unreadable = Below - LineEndBytes;
-        if (unreadable > Lines) return Verdict::Lost;
-        return unreadable + Unchecked > Lines ? Verdict::Unsure : Verdict::Sound;
-    }
-};
-
 enum class ScanEnd { Matched, EndOfFile, ReadFailed };
 
 // Reads a database file through once, following field `wanted` of every line, and compares it with the
@@ -233,10 +152,8 @@ enum class ScanEnd { Matched, EndOfFile, ReadFailed };
 // end. `wanted` is below the record's last field, so no later field can replace it.
 template <class Reader> class FieldScan {
   public:
-    // Lines are swept without checking that a byte right before an LF is a CR, unless checkCarriageReturns:
-    // the scan finds the same lines either way, but only a checked scan's tally is exact.
     FieldScan(Reader& reader, DbRecordKind kind, int wanted, std::string_view key, LineDecoder* decoder,
-              std::function<void()> onRecord = {}, bool checkCarriageReturns = false)
+              std::function<void()> onRecord = {})
         : reader_(reader), kind_(kind), wanted_(wanted), key_(key), decoder_(decoder),
           onRecord_(std::move(onRecord)) {
         // Whole lines are swept for the key between its bounds when the key can be written so: not empty,
@@ -251,56 +168,28 @@ template <class Reader> class FieldScan {
             for (const char c : key)
                 storedKey_.push_back(stored(c));
             pattern_ = {wanted == 1 ? '\n' : StoredComma, storedKey_.data(), key.size(),
-                        kind == DbRecordKind::Runway, checkCarriageReturns};
+                        kind == DbRecordKind::Runway, false};
         }
         fast_ = fast_ && (wanted == 1 || wanted == 3);
     }
 
     ScanEnd Run() {
         StartLine(0);
-        std::string_view lastBlock;
-        uint64_t lastBlockStart = 0;
         for (std::string_view block = reader_.Next(); !block.empty(); block = reader_.Next()) {
-            // The first record is judged in the blocks the scan reads anyway, so that no block is read twice.
-            if (!first_.Decided()) first_.Feed(block);
             if (ScanBlock(block)) {
                 NoteMatchLine(block);
-                // The file's end, when this block holds it, is seen at no cost.
-                if (reader_.AtEnd()) {
-                    const std::optional<std::string_view> tail = TailOfLastBlock(block, blockStart_ == 0);
-                    if (tail) tailWhole_ = WholeTail(*tail, kind_);
-                }
                 return ScanEnd::Matched;
             }
-            lastBlock = block;
-            lastBlockStart = blockStart_;
             blockStart_ += block.size();
-            previous_ = block.back();
         }
         if (reader_.Failed()) return ScanEnd::ReadFailed;
-        first_.End();
         // The last line without a line end.
-        if (blockStart_ > lineStart_) {
-            if (EndLine()) return ScanEnd::Matched;
-            if (lineStart_ >= lastBlockStart)
-                tailWhole_ =
-                    WholeTail(lastBlock.substr(static_cast<size_t>(lineStart_ - lastBlockStart)), kind_);
-        } else {
-            tailWhole_ = true;
-        }
+        if (blockStart_ > lineStart_ && EndLine()) return ScanEnd::Matched;
         return ScanEnd::EndOfFile;
     }
-    // Whether the file ends with a whole record (or a line end), when the scan saw its end: always after
-    // EndOfFile but for a last line that started in an earlier block (see TailStart), after Matched only
-    // when the match lay in the file's last block.
-    std::optional<bool> EndsWhole() const { return tailWhole_; }
-    uint64_t TailStart() const { return lineStart_; }
-    // The file's first record, as far as the scan read.
-    const FirstRecordLook& FirstRecord() const { return first_; }
     uint64_t MatchStart() const { return lineStart_; }
     // The matching line, when it lies whole in the block read last (valid until the reader reads again).
     std::optional<std::string_view> MatchLine() const { return matchLine_; }
-    const FileTally& Tally() const { return tally_; }
 
   private:
     enum class Mode { SeekComma, Compare, SkipLine, Decode };
@@ -316,13 +205,12 @@ template <class Reader> class FieldScan {
         lineStart_ = start;
         field_ = 1;
         matched_ = 0;
+        keyOutOfRange_ = false;
         mode_ = wanted_ == 1 ? Mode::Compare : Mode::SeekComma;
     }
 
     // True when the line that ends here is the match.
     bool EndLine() {
-        ++tally_.Lines;
-        if (field_ > 1) ++tally_.Records;
         if (mode_ == Mode::Decode) {
             decoder_->End();
             if (onRecord_) onRecord_();
@@ -336,7 +224,7 @@ template <class Reader> class FieldScan {
     // The comma that closes the wanted field, its text equal to the key.
     bool Matched() {
         if (!decoder_) return true;
-        decoder_->BeginAfterFirstField(key_);
+        decoder_->BeginAfterFirstField(key_, keyOutOfRange_);
         mode_ = Mode::Decode;
         return false;
     }
@@ -355,7 +243,10 @@ template <class Reader> class FieldScan {
                 return false;
             }
             const int c = ReadableChar(static_cast<unsigned char>(byte), kind_);
-            if (c < 0) continue;
+            if (c < 0) {
+                keyOutOfRange_ = keyOutOfRange_ || OutOfRange(byte);
+                continue;
+            }
             if (matched_ < key_.size() && key_[matched_] == static_cast<char>(c)) {
                 ++matched_;
                 continue;
@@ -370,7 +261,6 @@ template <class Reader> class FieldScan {
 
     // The line end at data[pos]; moves past it. True on a match that ends the scan.
     bool LineEndAt(const char* data, size_t& pos) {
-        tally_.LineEndBytes += (pos > 0 ? data[pos - 1] : previous_) == '\r' ? 2 : 1;
         if (EndLine()) return true;
         ++pos;
         StartLine(blockStart_ + pos);
@@ -381,14 +271,11 @@ template <class Reader> class FieldScan {
 
     // Sweeps the whole lines [begin, end) of the block, begin a line start and end - 1 an LF. When every
     // byte of them is readable or a line end, only the lines where the whole key stands between its bounds
-    // are looked at; otherwise nothing is taken from the sweep but the count of bytes below the shift.
+    // are looked at; otherwise nothing is taken from the sweep.
     Sweep SweepWholeLines(const char* data, size_t begin, size_t end) {
         LineSweep sweep;
         SweepWidest(data, begin, end, pattern_, sweep);
-        if (sweep.Sound != end - begin) {
-            tally_.Below += CountBelowShift(data + begin, end - begin);
-            return Sweep::Unclean;
-        }
+        if (sweep.Sound != end - begin) return Sweep::Unclean;
         size_t checkedTo = begin; // lines before this were looked at
         // True when the line that starts here is the airport sought.
         const auto lineAt = [&](size_t lineBegin) {
@@ -436,10 +323,6 @@ template <class Reader> class FieldScan {
             more = next.Full();
             sweep.Positions = next.Positions;
         }
-        // Every byte below the shift here is a line end, or unchecked: the lines count, the bytes do not.
-        tally_.Lines += sweep.LineEnds;
-        tally_.Unchecked += sweep.UncheckedBeforeLineEnd;
-        if (sweep.AnyComma) ++tally_.Records;
         StartLine(blockStart_ + end);
         return Sweep::Passed;
     }
@@ -459,12 +342,6 @@ template <class Reader> class FieldScan {
                                        1;
                 if (sweepBegin >= sweepEnd) sweepBegin = std::string_view::npos;
             }
-        }
-        if (sweepBegin == std::string_view::npos) {
-            tally_.Below += CountBelowShift(data, size);
-        } else {
-            tally_.Below +=
-                CountBelowShift(data, sweepBegin) + CountBelowShift(data + sweepEnd, size - sweepEnd);
         }
         size_t pos = 0;
         while (pos < size) {
@@ -510,19 +387,16 @@ template <class Reader> class FieldScan {
     std::string_view key_;
     LineDecoder* decoder_;
     std::function<void()> onRecord_;
-    FileTally tally_;
     uint64_t blockStart_ = 0;
     uint64_t lineStart_ = 0;
-    char previous_ = 0;
     int field_ = 1;
     size_t matched_ = 0;
+    bool keyOutOfRange_ = false; // a byte outside the scrambled range in the compared field
     Mode mode_ = Mode::SeekComma;
     bool fast_ = false;
     std::string storedKey_;
     SweepPattern pattern_{};
     std::optional<std::string_view> matchLine_;
-    FirstRecordLook first_{kind_};
-    std::optional<bool> tailWhole_;
 };
 
 // Decodes the line that starts at this byte of the file. False when the file could not be read.
@@ -538,70 +412,15 @@ template <class Reader> bool DecodeLineAt(Reader& reader, uint64_t start, LineDe
     return !reader.Failed();
 }
 
-// Whether a file in which the scan found nothing has lost its line ends or scrambling; where the bytes
-// the scan left unchecked decide it, the file is read again with every CR checked.
-template <class Reader>
-std::optional<bool> LineEndsOrScramblingLost(const FileTally& tally, Reader& reader, DbRecordKind kind,
-                                             int wanted, std::string_view key) {
-    const FileTally::Verdict verdict = tally.LineEndsOrScramblingLost();
-    if (verdict != FileTally::Verdict::Unsure) return verdict == FileTally::Verdict::Lost;
-    if (!reader.SeekTo(0)) return std::nullopt;
-    FieldScan<Reader> checked(reader, kind, wanted, key, nullptr, {}, true);
-    if (checked.Run() == ScanEnd::ReadFailed) return std::nullopt;
-    return checked.Tally().LineEndsOrScramblingLost() == FileTally::Verdict::Lost;
-}
-
-// Whether the file's first record is whole and of its own kind, read afresh from the file's start; when
-// the blocks so read reach the file's end, the file must also end with a whole record. False for a file
-// that could not be read.
-template <class Reader> bool FirstRecordWhole(Reader& reader, DbRecordKind kind) {
-    if (!reader.SeekTo(0)) return false;
-    FirstRecordLook look(kind);
-    std::string_view block;
-    bool fileStart = true, startsLastBlock = true;
-    for (block = reader.Next(); !block.empty(); block = reader.Next()) {
-        startsLastBlock = fileStart;
-        fileStart = false;
-        if (look.Feed(block)) break;
-    }
-    if (reader.Failed()) return false;
-    look.End();
-    if (!look.Whole()) return false;
-    if (!block.empty() && reader.AtEnd()) {
-        const std::optional<std::string_view> tail = TailOfLastBlock(block, startsLastBlock);
-        if (tail && !WholeTail(*tail, kind)) return false;
-    }
-    return true;
-}
-
-// Whether the scan's file ends with a whole record; a last line that started in an earlier block than
-// the last is read again from its start (only a file without a line end at its end has one).
-template <class Reader>
-bool EndsWithWholeRecord(const FieldScan<Reader>& scan, Reader& reader, DbRecordKind kind) {
-    if (const std::optional<bool> whole = scan.EndsWhole()) return *whole;
-    if (!reader.SeekTo(scan.TailStart())) return false;
-    std::string tail;
-    for (std::string_view block = reader.Next(); !block.empty(); block = reader.Next())
-        tail.append(block);
-    return !reader.Failed() && WholeTail(tail, kind);
-}
-
-// Whether the key is field 2 (the key that links runways) of an airport record of the file.
-template <class Reader> bool HoldsAirportKey(Reader& airports, const std::string& key) {
-    if (key.empty() || !airports.SeekTo(0)) return false;
-    FieldScan<Reader> scan(airports, DbRecordKind::Airport, 2, key, nullptr);
-    return scan.Run() == ScanEnd::Matched;
-}
-
 DbSearchStatus Unreadable() {
     SetAirportNotFoundState();
     return DbSearchStatus::DatabaseUnreadable;
 }
 
-// The search over an airport reader and the runway reader that openRunways gives (null when the runway file
-// cannot be opened); the runway file is opened only for an airport that was found.
-template <class AirportReader, class OpenRunways>
-DbSearchStatus Search(AirportReader& airports, OpenRunways&& openRunways, const std::string& identifier) {
+// The search over the two files' readers. A record the update would refuse (a byte outside the scrambled
+// range) is never shown; every other damage is the integrity record's to tell.
+template <class AirportReader, class RunwayReader>
+DbSearchStatus Search(AirportReader& airports, RunwayReader& runways, const std::string& identifier) {
     AirportDbStateRecord& db = AirportDbState;
     db.AirportNotFound = false;
     db.NoRunwayInfo = false;
@@ -610,16 +429,6 @@ DbSearchStatus Search(AirportReader& airports, OpenRunways&& openRunways, const 
     const ScanEnd airportEnd = airportScan.Run();
     if (airportEnd == ScanEnd::ReadFailed) return Unreadable();
     if (airportEnd == ScanEnd::EndOfFile) {
-        // A file in which no line decodes to an airport, or whose bytes cannot be unshifted, is damaged.
-        const FileTally& tally = airportScan.Tally();
-        if (tally.Records == 0) return Unreadable();
-        const std::optional<bool> lost =
-            LineEndsOrScramblingLost(tally, airports, DbRecordKind::Airport, 3, identifier);
-        if (lost.value_or(true)) return Unreadable();
-        // A file whose first record is not a whole airport record, or which ends inside a record.
-        if (!airportScan.FirstRecord().Whole() ||
-            !EndsWithWholeRecord(airportScan, airports, DbRecordKind::Airport))
-            return Unreadable();
         SetAirportNotFoundState();
         return DbSearchStatus::Done;
     }
@@ -630,37 +439,23 @@ DbSearchStatus Search(AirportReader& airports, OpenRunways&& openRunways, const 
     } else if (!DecodeLineAt(airports, airportScan.MatchStart(), airportDecoder)) {
         return Unreadable();
     }
-    // A record cut short or a field short would show its fields in the wrong places; a file seen to end
-    // inside a record is cut.
-    if (airportDecoder.RanOnPastCarriageReturn() || !airportDecoder.WholeRecord() ||
-        !airportScan.EndsWhole().value_or(true))
-        return Unreadable();
+    if (!airportDecoder.InScrambledRange()) return Unreadable();
     std::string& notam = db.AirportFields[18];
     if (notam == "Y")
         notam = "Yes";
     else if (notam == "N")
         notam = "No";
 
-    auto* runways = openRunways();
-    if (!runways) return Unreadable();
     const std::string key = db.AirportFields[2];
     int16_t count = 0;
-    bool damaged = false;
+    bool outOfRange = false;
     LineDecoder decoder(DbRecordKind::Runway, db.RunwayFields);
-    FieldScan runwayScan(*runways, DbRecordKind::Runway, 1, key, &decoder, [&] {
-        damaged = damaged || decoder.RanOnPastCarriageReturn() || !decoder.WholeRecord();
+    FieldScan runwayScan(runways, DbRecordKind::Runway, 1, key, &decoder, [&] {
+        outOfRange = outOfRange || !decoder.InScrambledRange();
         // Ten rows are all the table, the report and the picker hold; later lines are left out.
         if (count < MaxRunwayRows) db.RunwayTable[static_cast<size_t>(++count)] = db.RunwayFields;
     });
-    if (runwayScan.Run() == ScanEnd::ReadFailed) return Unreadable();
-    if (damaged || !EndsWithWholeRecord(runwayScan, *runways, DbRecordKind::Runway)) return Unreadable();
-    // An airport without runways is data, but a runway file without a whole runway record is damaged, and
-    // so is one of another database: its first record links to no airport of this airport file.
-    if (count == 0 &&
-        (LineEndsOrScramblingLost(runwayScan.Tally(), *runways, DbRecordKind::Runway, 1, key)
-             .value_or(true) ||
-         !runwayScan.FirstRecord().Whole() || !HoldsAirportKey(airports, runwayScan.FirstRecord().Key())))
-        return Unreadable();
+    if (runwayScan.Run() == ScanEnd::ReadFailed || outOfRange) return Unreadable();
     db.RunwayCount = count;
     if (count == 0) db.NoRunwayInfo = true;
     return DbSearchStatus::Done;
@@ -703,30 +498,23 @@ DbSearchStatus SearchAirportDb(std::string_view airportFile, std::string_view ru
                                const std::string& identifier) {
     DbTextReader airports(airportFile);
     DbTextReader runways(runwayFile);
-    const DbSearchStatus status = Search(
-        airports, [&] { return &runways; }, identifier);
-    // An airport that is not there leaves the runway file unread, but a database without one is damaged.
-    if (status == DbSearchStatus::Done && AirportDbState.AirportNotFound &&
-        !FirstRecordWhole(runways, DbRecordKind::Runway))
-        return Unreadable();
-    return status;
+    return Search(airports, runways, identifier);
 }
 
 DbSearchStatus SearchAirportDbFolder(const std::string& folder, const std::string& identifier) {
-    const std::string runwayPath = JoinPath(folder, RunwayDbFileName);
-    DbBlockReader airports;
-    if (!airports.Open(JoinPath(folder, AirportDbFileName))) return Unreadable();
-    DbBlockReader runways;
+    DbBlockReader airports, runways;
     // The runway file is read through whatever the airport: in whole blocks from the start.
-    const DbSearchStatus status = Search(
-        airports, [&] { return runways.Open(runwayPath, DbBlockReader::BlockSize) ? &runways : nullptr; },
-        identifier);
-    // An airport that is not there leaves the runway file unread, but a database without one is damaged:
-    // its first record (and its end, when the first block holds it) is enough to tell.
-    if (status == DbSearchStatus::Done && AirportDbState.AirportNotFound) {
-        DbBlockReader firstRunways;
-        if (!firstRunways.Open(runwayPath) || !FirstRecordWhole(firstRunways, DbRecordKind::Runway))
-            return Unreadable();
+    if (!airports.Open(JoinPath(folder, AirportDbFileName)) ||
+        !runways.Open(JoinPath(folder, RunwayDbFileName), DbBlockReader::BlockSize))
+        return Unreadable();
+    switch (CheckDbIntegrity(folder, airports, runways)) {
+    case DbIntegrity::RecordMissing:
+        SetAirportNotFoundState();
+        return DbSearchStatus::IntegrityRecordMissing;
+    case DbIntegrity::Mismatch:
+        return Unreadable();
+    case DbIntegrity::Whole:
+        break;
     }
-    return status;
+    return Search(airports, runways, identifier);
 }

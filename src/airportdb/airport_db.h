@@ -47,31 +47,29 @@ bool DecodeDbLine(std::string_view stored, DbRecordKind kind, std::span<std::str
 // The state after a search that found nothing: every airport field empty, no runways, both flags set.
 void SetAirportNotFoundState();
 
-enum class DbSearchStatus { Done, DatabaseUnreadable };
+// DatabaseUnreadable and IntegrityRecordMissing leave the not-found state.
+enum class DbSearchStatus { Done, DatabaseUnreadable, IntegrityRecordMissing };
 
 // The search over the two files' bytes: the first airport line whose field 3 equals the identifier
 // exactly (field 18 "Y"/"N" become "Yes"/"No"), then every runway line whose field 1 equals the airport's
 // field 2, the first ten in file order. Sets AirportFields, RunwayFields, RunwayTable, RunwayCount,
 // AirportNotFound and NoRunwayInfo. The airport file is read only up to the airport's line, and the runway
 // file only for an airport that was found; only the compared field of each line is decoded.
-// DatabaseUnreadable, with the not-found state, when the files are damaged: a record the search decodes
-// (the airport, its runways) without its kind's count of commas (cut short, a field short, or of the other
-// kind); a file that ends inside a record, judged of every file the search read to its end (the airport
-// file also when the block that held the airport held its end); either file without a single record, or
-// whose first record is not a whole one of its kind (the files swapped), or with more bytes below the
-// shift than its line ends account for (more than one a line: the scrambling or the LFs are missing),
-// judged of a file in which the search found nothing (the runway file also when the airport is not there:
-// its first block); a runway file of another database (an airport without runways where the runway file's
-// first record links to no airport of the airport file); or a matching line that runs on past a CR over a
-// whole further record (line ends without their LFs). The first record of the airport file is judged in
-// the blocks the search reads anyway, so a search for an airport that is not there reads no block twice.
+// DatabaseUnreadable when a record it would show (the airport, one of its runways) holds a byte that the
+// update refuses in a received file (below the shift, and no line end), or a file cannot be read.
 DbSearchStatus SearchAirportDb(std::string_view airportFile, std::string_view runwayFile,
                                const std::string& identifier);
 
 // The same search over the files "Dvbhp1.hlp" and "Dvbhp2.hlp" of the folder, read afresh in blocks into
-// one buffer that every search reuses. DatabaseUnreadable, with the not-found state, when either file is
-// missing, no regular file or cannot be read, or is damaged as above.
+// one buffer that every search reuses, once they are found to match the folder's integrity record
+// (db_integrity.h; checked once while the files stay the same): IntegrityRecordMissing without a record,
+// DatabaseUnreadable when either file is missing, no regular file or cannot be read, or the files do not
+// match their record, or the record cannot be read.
 DbSearchStatus SearchAirportDbFolder(const std::string& folder, const std::string& identifier);
+
+// Records the folder's airport and runway files as they are now in the integrity record beside them
+// (written whole); true when written. Every install writes it; this is for tests and tools.
+bool RecordDatabaseIntegrity(const std::string& folder);
 
 // The kernels that sweep the files' whole lines, widest first: 64 bytes at a time with AVX-512, the same
 // with AVX2, and the baseline (SSE2 on x86-64, byte by byte elsewhere). All read alike; tests run each.
@@ -87,3 +85,7 @@ void LimitDbSweep(DbSweepKernel widest);
 
 // The message shown when the database could not be read.
 constexpr const char* DbUnreadableMessage = "The airport database could not be read.";
+// The same for a database without its integrity record, with how to put it right.
+constexpr const char* DbRecordMissingMessage =
+    "The airport database could not be read.\r\nIts integrity record is missing: install the database "
+    "again with Update, from the server or from a CD.";

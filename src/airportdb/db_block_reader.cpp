@@ -15,6 +15,14 @@ std::array<char, DbBlockReader::BlockSize> SharedBlock;
 
 } // namespace
 
+DbFileStamp DbFileStampOf(const struct stat& status) {
+    const auto nanoseconds = [](const timespec& time) {
+        return static_cast<int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
+    };
+    return {static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino),
+            static_cast<uint64_t>(status.st_size), nanoseconds(status.st_mtim), nanoseconds(status.st_ctim)};
+}
+
 DbBlockReader::~DbBlockReader() {
     if (descriptor_ >= 0) ::close(descriptor_);
 }
@@ -35,6 +43,7 @@ bool DbBlockReader::Open(const std::string& path, size_t firstBlock) {
         return false;
     }
     size_ = static_cast<uint64_t>(status.st_size);
+    stamp_ = DbFileStampOf(status);
     return true;
 }
 

@@ -6,6 +6,17 @@
 #include <string>
 #include <string_view>
 
+// What tells one version of a file from another without reading it: its identity (device and inode), size,
+// and the times of its last write and last change of any kind.
+struct DbFileStamp {
+    uint64_t Device = 0, Inode = 0, Size = 0;
+    int64_t Modified = 0, Changed = 0; // nanoseconds since the epoch
+    bool operator==(const DbFileStamp&) const = default;
+};
+struct stat;
+// The stamp of a file's status.
+DbFileStamp DbFileStampOf(const struct stat& status);
+
 // The bytes of one database file, a block at a time. Every reader shares one buffer of BlockSize bytes:
 // a block stays valid only until the next call of Next or SeekTo on any reader.
 class DbBlockReader {
@@ -31,6 +42,8 @@ class DbBlockReader {
     bool Failed() const { return failed_; }
     // Whether the last block read ends at the file's end (the size it had when opened).
     bool AtEnd() const { return offset_ >= size_; }
+    // The opened file's stamp, taken when it was opened.
+    const DbFileStamp& Stamp() const { return stamp_; }
 
   private:
     int descriptor_ = -1;
@@ -39,6 +52,7 @@ class DbBlockReader {
     size_t nextSize_ = FirstBlockSize;
     uint64_t offset_ = 0; // the next byte to read
     uint64_t size_ = 0;   // the file's size when opened
+    DbFileStamp stamp_;
 };
 
 // The same interface over bytes already in memory: the whole text is one block.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "airportdb/db_integrity.h"
 #include "airportdb/db_update.h"
 #include "base/file_io.h"
 
@@ -29,7 +30,8 @@ std::optional<std::vector<std::string>> MarkerNames(const std::string& text) {
     std::vector<std::string> names;
     for (size_t i = 1; i + 1 < lines.size(); ++i) {
         const std::string& name = lines[i];
-        if (name != DbFiles::Airports && name != DbFiles::Runways && name != DbFiles::Version)
+        if (name != DbFiles::Airports && name != DbFiles::Runways && name != DbFiles::Integrity &&
+            name != DbFiles::Version)
             return std::nullopt;
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     }
@@ -208,7 +210,7 @@ class SwapLeftovers {
 
   private:
     inline static const std::vector<std::string> All = {DbFiles::Airports, DbFiles::Runways,
-                                                        DbFiles::Version};
+                                                        DbFiles::Integrity, DbFiles::Version};
 
     std::string Path(const std::string& name, const char* suffix = "") const {
         return JoinPath(folder_, name) + suffix;
@@ -253,6 +255,16 @@ FileOutcome ReplaceDatabaseFiles(const std::string& folder, const std::vector<Ne
     if (outcome != FileOutcome::Ok) return swap.Undo(outcome);
     swap.RemoveMarkerAndOldFiles();
     return FileOutcome::Ok;
+}
+
+FileOutcome InstallDatabase(const std::string& folder, std::string airports, std::string runways,
+                            std::string version) {
+    std::string record = DbIntegrityRecordText(airports, runways);
+    if (!ParseDbIntegrityRecord(record)) return FileOutcome::IoError;
+    return ReplaceDatabaseFiles(folder, {{DbFiles::Airports, std::move(airports)},
+                                         {DbFiles::Runways, std::move(runways)},
+                                         {DbFiles::Integrity, std::move(record)},
+                                         {DbFiles::Version, std::move(version)}});
 }
 
 SwapRepair RepairDatabaseSwap(const std::string& folder) {

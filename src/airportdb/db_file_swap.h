@@ -25,6 +25,11 @@ struct NewDatabaseFile {
 // failure's kind is returned.
 FileOutcome ReplaceDatabaseFiles(const std::string& folder, const std::vector<NewDatabaseFile>& files);
 
+// Installs a database through ReplaceDatabaseFiles: the airport and runway files, their integrity record
+// (db_integrity.h) and, last, the version file, each as given.
+FileOutcome InstallDatabase(const std::string& folder, std::string airports, std::string runways,
+                            std::string version);
+
 enum class SwapRepair {
     Nothing,          // no marker and no leftovers
     LeftoversRemoved, // stray ".new"/".old" files or a marker cut short, removed; the files untouched
@@ -33,11 +38,11 @@ enum class SwapRepair {
     Failed            // a rename or removal failed; the marker stays for the next try
 };
 
-// Repairs what an interrupted replacement left in the folder of the database files (airport, runway and
-// version file): with a whole marker, every named file is either in place or waits whole as "NAME.new",
-// so the swap is finished; should a new file be missing, the moved-aside files go back instead. Without a
-// marker, a database file missing beside its ".old" (a swap of an earlier version cut short) gets its old
-// files back; otherwise stray ".new" and ".old" files are removed. Afterwards the airport file, runway
-// file and version file belong together. Looks only for the marker and the ".new"/".old" files when
-// nothing is left over (the usual case), so it is cheap before every search.
+// Repairs what an interrupted replacement left in the folder of the database files (airport, runway,
+// integrity record and version file): with a whole marker, every named file is either in place or waits whole
+// as "NAME.new", so the swap is finished; should a new file be missing, the moved-aside files go back
+// instead. Without a marker, a database file missing beside its ".old" (a swap of an earlier version cut
+// short) gets its old files back; otherwise stray ".new" and ".old" files are removed. Afterwards the airport
+// file, runway file, integrity record and version file belong together. Looks only for the marker and the
+// ".new"/".old" files when nothing is left over (the usual case), so it is cheap before every search.
 SwapRepair RepairDatabaseSwap(const std::string& folder);

@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "airportdb/airport_db.h"
+#include "airportdb/db_integrity.h"
 
 // The files of the installed database in the program folder, and their sources.
 namespace DbFiles {
 constexpr const char* Version = "DBdatumc.txt";
 constexpr const char* Airports = AirportDbFileName;
 constexpr const char* Runways = RunwayDbFileName;
+// The size and digest of the two files, written by every install (db_integrity.h).
+constexpr const char* Integrity = DbIntegrityFileName;
 constexpr const char* Setting = "DbUpdate.txt";
 // Present only while an update replaces the files; see db_file_swap.h.
 constexpr const char* SwapMarker = "DbSwap.txt";

@@ -132,15 +132,26 @@ void FrmArptDBForm::FirstSearch() {
     // An update cut short by a failing disk leaves its files half swapped: they are settled first, as the
     // update's own actions do, so that the search reads one whole database.
     RepairDatabaseSwap(AppState.AppFolder);
-    databaseUnreadable_ =
-        SearchAirportDbFolder(AppState.AppFolder, Text1.Text()) == DbSearchStatus::DatabaseUnreadable;
+    switch (SearchAirportDbFolder(AppState.AppFolder, Text1.Text())) {
+    case DbSearchStatus::Done:
+        unreadableMessage_.clear();
+        break;
+    case DbSearchStatus::DatabaseUnreadable:
+        unreadableMessage_ = DbUnreadableMessage;
+        break;
+    case DbSearchStatus::IntegrityRecordMissing:
+        unreadableMessage_ = DbRecordMissingMessage;
+        break;
+    }
 }
 
 void FrmArptDBForm::CmndFind_Click() {
     AirportDbState.LastAirportID = Text1.Text();
     RTBox1.SetText("");
     FirstSearch();
-    const AirportReport report = BuildAirportReport();
+    AirportReport report = BuildAirportReport();
+    // An unreadable database holds no answer about the airport: the box says so, not that it is missing.
+    if (!unreadableMessage_.empty()) report.Text = unreadableMessage_;
     if (AirportDbState.AirportNotFound) {
         RTBox1.SetText(report.Text);
     } else {
@@ -152,7 +163,7 @@ void FrmArptDBForm::CmndFind_Click() {
     ObojiID(report);
     UpdateCombo1();
     Text1.SetFocus();
-    if (databaseUnreadable_) ui::MsgBox(DbUnreadableMessage, ui::MsgBoxStyle::OKOnly);
+    if (!unreadableMessage_.empty()) ui::MsgBox(unreadableMessage_, ui::MsgBoxStyle::OKOnly);
 }
 
 void FrmArptDBForm::ObojiID(const AirportReport& report) {

@@ -66,7 +66,9 @@ class FrmArptDBForm : public ui::Form {
     void Text1_KeyPress(int& KeyAscii);
     void RestorePage();
     void ReleasePage();
-    bool databaseUnreadable_ = false;
+    // What the last search says instead of a report when the database could not be read; empty when it
+    // could.
+    std::string unreadableMessage_;
     int sizedHeight_ = -1; // the height RecalcHeight gave the form, whose own resize is not the user's
 };
 

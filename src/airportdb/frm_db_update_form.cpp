@@ -238,10 +238,8 @@ void FrmDbUpdateForm::CmndUpdate_Click() {
         airports.append("\r\n");
         runways.append("\r\n");
         version.append("\r\n");
-        written = ReplaceDatabaseFiles(AppState.AppFolder, {{DbFiles::Airports, std::move(airports)},
-                                                            {DbFiles::Runways, std::move(runways)},
-                                                            {DbFiles::Version, std::move(version)}}) ==
-                  FileOutcome::Ok;
+        written = InstallDatabase(AppState.AppFolder, std::move(airports), std::move(runways),
+                                  std::move(version)) == FileOutcome::Ok;
     }
     Label1.SetCaption("");
     ui::MsgBox(written ? Updated : NoConnectionUpdate);
@@ -323,9 +321,7 @@ void FrmDbUpdateForm::CmndFromCD_Click() {
                 !HoldsWholeRecords(airports, AirportFieldCount) ||
                 !HoldsWholeRecords(runways, RunwayFieldCount))
                 return fail(FileOutcome::NotFound);
-            outcome = ReplaceDatabaseFiles(
-                AppState.AppFolder,
-                {{DbFiles::Airports, airports}, {DbFiles::Runways, runways}, {DbFiles::Version, cdVersion}});
+            outcome = InstallDatabase(AppState.AppFolder, std::move(airports), std::move(runways), cdVersion);
             // Anything that fails in the program folder is a place the program cannot write.
             if (outcome != FileOutcome::Ok) return fail(FileOutcome::AccessError);
             Label1.SetCaption("");

@@ -22,6 +22,7 @@ TEST_P(AirportDbScaleTest, FindsFirstMiddleAndLastOfThousandsOfAirports) {
     const TestFolder programFolder;
     ASSERT_TRUE(WriteFileAtomic(programFolder.File(AirportDbFileName), db->Airports));
     ASSERT_TRUE(WriteFileAtomic(programFolder.File(RunwayDbFileName), db->Runways));
+    ASSERT_TRUE(RecordDatabaseIntegrity(programFolder.Path()));
     ResetSharedState();
     const size_t count = db->Identifiers.size();
     const auto search = [&](const std::string& id, bool fromFiles) {

@@ -51,6 +51,13 @@ std::string Runway(const std::string& key, const std::string& length) {
     return key + "," + length + ",100,ASPH,09,90,10,,,,,27,270,12,,,,,,,,,,,,,";
 }
 
+// Writes both files into the folder and records them, as an install does.
+void WriteWholeDatabase(const TestFolder& folder, std::string_view airports, std::string_view runways) {
+    ASSERT_TRUE(WriteFileAtomic(folder.File(AirportDbFileName), airports));
+    ASSERT_TRUE(WriteFileAtomic(folder.File(RunwayDbFileName), runways));
+    ASSERT_TRUE(RecordDatabaseIntegrity(folder.Path()));
+}
+
 struct DecodeCase {
     const char* name;
     DbRecordKind kind;
@@ -136,8 +143,7 @@ TEST_F(AirportDbTest, ALongFieldIsKeptAsTheReportShowsItButALinkingFieldWhole) {
     const std::string airports = Stored(Airport(huge, "LONGKEY", "N", huge) + "\r\n");
     const std::string runways =
         Stored(Runway("K1", "1") + "\r\n" + Runway(huge, "2") + "\r\n" + Runway(huge + "x", "3") + "\r\n");
-    ASSERT_TRUE(WriteFileAtomic(programFolder.File(AirportDbFileName), airports));
-    ASSERT_TRUE(WriteFileAtomic(programFolder.File(RunwayDbFileName), runways));
+    WriteWholeDatabase(programFolder, airports, runways);
     for (const bool folder : {true, false}) {
         ASSERT_EQ(folder ? SearchAirportDbFolder(programFolder.Path(), "LONGKEY")
                          : SearchAirportDb(airports, runways, "LONGKEY"),
@@ -185,25 +191,21 @@ TEST_F(AirportDbTest, FindsAirportsByExactIdentifier) {
     EXPECT_TRUE(AirportDbState.AirportNotFound);
 }
 
-// An airport record with fewer or more fields than a record holds is damage, told, never shown with its
-// fields in the wrong places; nothing of the line before it stays.
-TEST_F(AirportDbTest, AShortOrWideAirportRecordIsToldNotShown) {
+// An airport record with fewer fields than a record holds leaves the others empty, nothing of the line
+// before it kept; one with more puts the last field into field 23. (Within a recorded database only what
+// the update installs is read: its check holds every record to its count of fields.)
+TEST_F(AirportDbTest, AShortOrWideAirportRecordIsReadByTheFieldRules) {
     const std::string runways = Runway("K1", "5000") + "\r\n";
-    for (const std::string& line : {std::string("APT,K2,SHORT,"), "APT,K2,SHORT," + Fields("x", 21)}) {
-        Search(Airport("K1", "LONG") + "\r\n", runways, "LONG");
-        ASSERT_FALSE(AirportDbState.AirportNotFound);
-        EXPECT_EQ(
-            SearchAirportDb(Stored(Airport("K1", "LONG") + "\r\n" + line + "\r\n"), Stored(runways), "SHORT"),
-            DbSearchStatus::DatabaseUnreadable)
-            << line;
-        EXPECT_TRUE(AirportDbState.AirportNotFound);
-        for (int i = 1; i <= 23; ++i)
-            EXPECT_EQ(AirportDbState.AirportFields[static_cast<size_t>(i)], "") << i;
-    }
-    // A 25-field airport line.
+    Search(Airport("K1", "LONG") + "\r\nAPT,K2,SHORT,\r\n", runways, "LONG");
+    ASSERT_EQ(AirportDbState.AirportFields[8], "NAME");
+    Search(Airport("K1", "LONG") + "\r\nAPT,K2,SHORT,\r\n", runways, "SHORT");
+    EXPECT_FALSE(AirportDbState.AirportNotFound);
+    EXPECT_EQ(AirportDbState.AirportFields[2], "K2");
+    for (int i = 4; i <= 23; ++i)
+        EXPECT_EQ(AirportDbState.AirportFields[static_cast<size_t>(i)], "") << i;
     EXPECT_EQ(SearchAirportDb(Stored("APT,K9,WIDE," + Fields("x", 22) + "\r\n"), Stored(runways), "WIDE"),
-              DbSearchStatus::DatabaseUnreadable);
-    EXPECT_EQ(AirportDbState.AirportFields[23], "");
+              DbSearchStatus::Done);
+    EXPECT_EQ(AirportDbState.AirportFields[23], "x22");
 }
 
 TEST_F(AirportDbTest, CollectsTheAirportsRunwaysInFileOrder) {
@@ -270,6 +272,9 @@ TEST_F(AirportDbTest, AMissingFileLeavesTheNotFoundState) {
         if (c.runwayFile) {
             ASSERT_TRUE(WriteFileAtomic((folder / RunwayDbFileName).string(), runways));
         }
+        if (c.airportFile && c.runwayFile) {
+            ASSERT_TRUE(RecordDatabaseIntegrity(folder.string()));
+        }
         // A search that found the airport before: nothing of it may stay.
         Search(Airport("K1", "ONE"), Runway("K1", "4000"), "ONE");
         ASSERT_EQ(AirportDbState.RunwayCount, 1);
@@ -314,46 +319,33 @@ std::vector<std::string_view> LinesOf(std::string_view file) {
     return lines;
 }
 
-// A line's stored commas: a whole record has one a field.
-long CommasOf(std::string_view line) {
-    return static_cast<long>(std::count(line.begin(), line.end(), static_cast<char>(',' + 128)));
-}
-
-// Whether the bytes after a file's last line end are no record cut short: nothing readable, or one whole
-// record.
-bool EndsWhole(std::string_view file, long fieldCount) {
-    const size_t lastEnd = file.rfind('\n');
-    const std::string_view tail = lastEnd == std::string_view::npos ? file : file.substr(lastEnd + 1);
-    if (std::none_of(tail.begin(), tail.end(), [](char c) { return static_cast<unsigned char>(c) >= 128; }))
-        return true;
-    return CommasOf(tail) == fieldCount;
+// Whether every byte of a stored line (no LF) is one the update takes in a received file: CR, or of the
+// scrambled range.
+bool InScrambledRange(std::string_view line) {
+    return std::all_of(line.begin(), line.end(),
+                       [](char c) { return c == '\r' || static_cast<unsigned char>(c) >= 128; });
 }
 
 // Both files decoded line by line, once.
 struct PlainDatabase {
     std::vector<std::array<std::string, 24>> airports;
     std::vector<std::array<std::string, 27>> runways;
-    std::vector<long> airportCommas, runwayCommas;
-    bool airportsEndWhole = true, runwaysEndWhole = true;
-    PlainDatabase(std::string_view airportFile, std::string_view runwayFile)
-        : airportsEndWhole(EndsWhole(airportFile, 23)), runwaysEndWhole(EndsWhole(runwayFile, 26)) {
+    std::vector<bool> airportsInRange, runwaysInRange;
+    PlainDatabase(std::string_view airportFile, std::string_view runwayFile) {
         for (const std::string_view line : LinesOf(airportFile)) {
             if (DecodeDbLine(line, DbRecordKind::Airport, airports.emplace_back()) == false)
                 airports.pop_back();
             else
-                airportCommas.push_back(CommasOf(line));
+                airportsInRange.push_back(InScrambledRange(line));
         }
         for (const std::string_view line : LinesOf(runwayFile)) {
             if (DecodeDbLine(line, DbRecordKind::Runway, runways.emplace_back()) == false)
                 runways.pop_back();
             else
-                runwayCommas.push_back(CommasOf(line));
+                runwaysInRange.push_back(InScrambledRange(line));
         }
     }
-    // A file's first record whole.
-    static bool FirstWhole(const std::vector<long>& commas, long fieldCount) {
-        return !commas.empty() && commas.front() == fieldCount;
-    }
+    // A record to be shown (the airport, each of its runways) with a byte the update refuses is told.
     PlainSearch Search(const std::string& id) const {
         PlainSearch result;
         PlainSearch told;
@@ -365,27 +357,14 @@ struct PlainDatabase {
                 result.airport = airports[at];
                 break;
             }
-        // The search reads the airport file to its end, and the runway file's first block.
-        if (!result.found)
-            return FirstWhole(airportCommas, 23) && airportsEndWhole && FirstWhole(runwayCommas, 26) &&
-                           runwaysEndWhole
-                       ? result
-                       : told;
-        if (airportCommas[at] != 23 || !airportsEndWhole || !runwaysEndWhole) return told;
+        if (!result.found) return result;
+        if (!airportsInRange[at]) return told;
         if (result.airport[18] == "Y") result.airport[18] = "Yes";
         if (result.airport[18] == "N") result.airport[18] = "No";
         for (size_t r = 0; r < runways.size(); ++r) {
             if (runways[r][1] != result.airport[2]) continue;
-            if (runwayCommas[r] != 26) return told;
+            if (!runwaysInRange[r]) return told;
             if (result.runways.size() < 10) result.runways.push_back(runways[r]);
-        }
-        if (result.runways.empty()) {
-            // The runway file's first record must link to an airport of the airport file.
-            if (!FirstWhole(runwayCommas, 26) || runways.front()[1].empty()) return told;
-            bool linked = false;
-            for (size_t a = 0; a < airports.size(); ++a)
-                linked = linked || (airportCommas[a] >= 2 && airports[a][2] == runways.front()[1]);
-            if (!linked) return told;
         }
         return result;
     }
@@ -466,8 +445,7 @@ void ExpectSearchesAgreeOnFilesOfSeveralBlocks(Dropped dropped) {
         runways += stored + "\r\n";
     }
     const TestFolder programFolder;
-    ASSERT_TRUE(WriteFileAtomic(programFolder.File(AirportDbFileName), airports));
-    ASSERT_TRUE(WriteFileAtomic(programFolder.File(RunwayDbFileName), runways));
+    WriteWholeDatabase(programFolder, airports, runways);
     ASSERT_GT(airports.size(), 3 * DbBlockReader::BlockSize);
     ASSERT_GT(runways.size(), 3 * DbBlockReader::BlockSize);
     const PlainDatabase plain(airports, runways);
@@ -487,8 +465,7 @@ void ExpectSearchesAgreeOnFilesOfSeveralBlocks(Dropped dropped) {
     EXPECT_GT(withRunways, 30);
     // The last line, found without a final line end, and its runways on the last line.
     const std::string last = Stored(Airport("KZ", "ZLAST")), lastRunway = Stored(Runway("KZ", "1"));
-    ASSERT_TRUE(WriteFileAtomic(programFolder.File(AirportDbFileName), airports + last));
-    ASSERT_TRUE(WriteFileAtomic(programFolder.File(RunwayDbFileName), runways + lastRunway));
+    WriteWholeDatabase(programFolder, airports + last, runways + lastRunway);
     ASSERT_EQ(SearchAirportDbFolder(programFolder.Path(), "ZLAST"), DbSearchStatus::Done);
     ExpectStateIs(PlainDatabase(airports + last, runways + lastRunway).Search("ZLAST"), "last line");
     EXPECT_EQ(AirportDbState.RunwayCount, 1);
@@ -620,8 +597,7 @@ TEST_F(AirportDbTest, AKeyInManyLinesOfABlockIsReadAsTheLineByLineReadingDoes) {
     }
     airports += Stored(Airport("K1499", "N")) + "\r\n";
     const TestFolder programFolder;
-    ASSERT_TRUE(WriteFileAtomic(programFolder.File(AirportDbFileName), airports));
-    ASSERT_TRUE(WriteFileAtomic(programFolder.File(RunwayDbFileName), runways));
+    WriteWholeDatabase(programFolder, airports, runways);
     const PlainDatabase plain(airports, runways);
     for (const DbSweepKernel kernel : RunnableKernels()) {
         LimitDbSweep(kernel);
@@ -636,51 +612,34 @@ TEST_F(AirportDbTest, AKeyInManyLinesOfABlockIsReadAsTheLineByLineReadingDoes) {
     EXPECT_EQ(AirportDbState.RunwayCount, 10);
 }
 
-// Files whose every line ends in another byte before its LF, over several blocks: a line end the damage
-// rule weighs as one readable byte short. Each line adds one byte that is no line end, so the files stand
-// right at the rule's limit; one stray byte more in a line's middle tips them over. A search that finds
-// nothing judges them as reading every line does, whatever it swept at once.
-TEST_F(AirportDbTest, ByteBeforeEveryLineEndIsWeighedAsTheLineByLineReadingDoes) {
+// A byte the update refuses right before a line's LF passes the sweep unchecked (it ends the line's last
+// field, which no comma closes); the record that holds it is told all the same, over several blocks,
+// whichever kernel swept it.
+TEST_F(AirportDbTest, AByteTheUpdateRefusesBeforeALineEndIsTold) {
     std::string airports, runways;
     for (int line = 0; line < 12000; ++line) {
-        airports += Stored(Airport("K" + std::to_string(line), "ID" + std::to_string(line))) + "\x01\n";
-        runways += Stored(Runway("K" + std::to_string(line), std::to_string(line))) + "\x01\n";
+        airports += Stored(Airport("K" + std::to_string(line), "ID" + std::to_string(line))) +
+                    (line == 6000 ? "\x01\n" : "\r\n");
+        runways += Stored(Runway("K" + std::to_string(line), std::to_string(line))) +
+                   (line == 7000 ? "\x01\n" : "\r\n");
     }
-    airports += Stored(Airport("KNONE", "NORUNWAYS")) + "\x01\n";
     ASSERT_GT(runways.size(), DbBlockReader::BlockSize);
-    // A raw byte inside the first field of a line in the middle of the file.
-    const auto strayByte = [](std::string file) {
-        return file.insert(file.find('\n', file.size() / 2) + 3, 1, '\x02');
-    };
-    struct Case {
-        const char* name;
-        std::string airports, runways, id;
-        DbSearchStatus status;
-    };
-    const std::vector<Case> cases = {
-        {"missing airport", airports, runways, "QQQ9", DbSearchStatus::Done},
-        {"missing airport, one stray byte", strayByte(airports), runways, "QQQ9",
-         DbSearchStatus::DatabaseUnreadable},
-        {"airport without runways", airports, runways, "NORUNWAYS", DbSearchStatus::Done},
-        {"airport without runways, one stray byte", airports, strayByte(runways), "NORUNWAYS",
-         DbSearchStatus::DatabaseUnreadable},
-        {"airport with runways, one stray byte in each file", strayByte(airports), strayByte(runways),
-         "ID11999", DbSearchStatus::Done},
-    };
     const TestFolder programFolder;
+    WriteWholeDatabase(programFolder, airports, runways);
+    const PlainDatabase plain(airports, runways);
     for (const DbSweepKernel kernel : RunnableKernels()) {
         LimitDbSweep(kernel);
-        for (const Case& c : cases) {
-            ASSERT_TRUE(WriteFileAtomic(programFolder.File(AirportDbFileName), c.airports));
-            ASSERT_TRUE(WriteFileAtomic(programFolder.File(RunwayDbFileName), c.runways));
+        for (const std::string id : {"ID6000", "ID7000", "ID5999", "ID11999", "QQQ9"}) {
+            const PlainSearch expected = plain.Search(id);
+            EXPECT_EQ(expected.told, id == "ID6000" || id == "ID7000") << id;
             for (const bool folder : {true, false}) {
-                const std::string what = std::string(c.name) + (folder ? " (folder)" : " (memory)") +
-                                         " kernel " + std::to_string(static_cast<int>(kernel));
-                const DbSearchStatus status = folder ? SearchAirportDbFolder(programFolder.Path(), c.id)
-                                                     : SearchAirportDb(c.airports, c.runways, c.id);
-                ASSERT_EQ(status, c.status) << what;
-                if (status == DbSearchStatus::Done)
-                    ExpectStateIs(PlainDatabase(c.airports, c.runways).Search(c.id), what);
+                const std::string what = id + (folder ? " (folder)" : " (memory)") + " kernel " +
+                                         std::to_string(static_cast<int>(kernel));
+                const DbSearchStatus status = folder ? SearchAirportDbFolder(programFolder.Path(), id)
+                                                     : SearchAirportDb(airports, runways, id);
+                ASSERT_EQ(status, expected.told ? DbSearchStatus::DatabaseUnreadable : DbSearchStatus::Done)
+                    << what;
+                ExpectStateIs(expected, what);
             }
         }
     }
@@ -700,92 +659,78 @@ TEST_F(AirportDbTest, ADamagedDatabaseIsUnreadableNotAMissingAirport) {
         const char* name;
         std::string airports, runways; // as stored
         std::string id;
-        DbSearchStatus status;
     };
     const std::vector<Case> cases = {
-        {"good database, airport there", Stored(goodAirports), Stored(goodRunways), "TWO",
-         DbSearchStatus::Done},
-        {"good database, airport missing", Stored(goodAirports), Stored(goodRunways), "NINE",
-         DbSearchStatus::Done},
-        {"a stray raw byte", Stored(goodAirports) + "\x01", Stored(goodRunways), "NINE",
-         DbSearchStatus::Done},
-        {"airport file not scrambled", goodAirports, Stored(goodRunways), "ONE",
-         DbSearchStatus::DatabaseUnreadable},
-        {"empty airport file", "", Stored(goodRunways), "ONE", DbSearchStatus::DatabaseUnreadable},
-        {"airport file of empty lines", "\r\n\r\n", Stored(goodRunways), "",
-         DbSearchStatus::DatabaseUnreadable},
-        {"airport file with CR-only line ends", crOnly(Stored(goodAirports)), Stored(goodRunways), "TWO",
-         DbSearchStatus::DatabaseUnreadable},
+        {"good database, airport there", Stored(goodAirports), Stored(goodRunways), "TWO"},
+        {"good database, airport missing", Stored(goodAirports), Stored(goodRunways), "NINE"},
+        {"a stray raw byte", Stored(goodAirports) + "\x01", Stored(goodRunways), "NINE"},
+        {"airport file not scrambled", goodAirports, Stored(goodRunways), "ONE"},
+        {"empty airport file", "", Stored(goodRunways), "ONE"},
+        {"airport file of empty lines", "\r\n\r\n", Stored(goodRunways), ""},
+        {"airport file with CR-only line ends", crOnly(Stored(goodAirports)), Stored(goodRunways), "TWO"},
         // The first record runs on over all the others.
-        {"CR-only line ends, first airport", crOnly(Stored(goodAirports)), Stored(goodRunways), "ONE",
-         DbSearchStatus::DatabaseUnreadable},
-        {"CR-only runway line ends, first runway", Stored(goodAirports), crOnly(Stored(goodRunways)), "ONE",
-         DbSearchStatus::DatabaseUnreadable},
-        {"runway file not scrambled", Stored(goodAirports), goodRunways, "ONE",
-         DbSearchStatus::DatabaseUnreadable},
-        {"runway file with CR-only line ends", Stored(goodAirports), crOnly(Stored(goodRunways)), "TWO",
-         DbSearchStatus::DatabaseUnreadable},
+        {"CR-only line ends, first airport", crOnly(Stored(goodAirports)), Stored(goodRunways), "ONE"},
+        {"CR-only runway line ends, first runway", Stored(goodAirports), crOnly(Stored(goodRunways)), "ONE"},
+        {"runway file not scrambled", Stored(goodAirports), goodRunways, "ONE"},
+        {"runway file with CR-only line ends", Stored(goodAirports), crOnly(Stored(goodRunways)), "TWO"},
         // A stray CR inside a line's first field is a dropped byte, not a line end that lost its LF.
         {"a CR inside an airport line's first field", Stored("A") + "\r" + Stored(goodAirports.substr(1)),
-         Stored(goodRunways), "ONE", DbSearchStatus::Done},
+         Stored(goodRunways), "ONE"},
         {"a CR inside a runway line's first field", Stored(goodAirports),
-         Stored("K") + "\r" + Stored(goodRunways.substr(1)), "ONE", DbSearchStatus::Done},
+         Stored("K") + "\r" + Stored(goodRunways.substr(1)), "ONE"},
         // An airport without runways in a sound runway file is data, not damage; a runway file without a
         // runway, or the two files swapped, are damage whether or not the airport is there.
         {"airport without runways", Stored(goodAirports + Airport("K3", "THREE")), Stored(goodRunways),
-         "THREE", DbSearchStatus::Done},
-        {"empty runway file", Stored(goodAirports), "", "ONE", DbSearchStatus::DatabaseUnreadable},
-        {"empty runway file, airport missing", Stored(goodAirports), "", "NINE",
-         DbSearchStatus::DatabaseUnreadable},
-        {"runway file of empty lines", Stored(goodAirports), "\r\n\r\n", "ONE",
-         DbSearchStatus::DatabaseUnreadable},
-        {"files swapped", Stored(goodRunways), Stored(goodAirports), "ONE",
-         DbSearchStatus::DatabaseUnreadable},
-        {"files swapped, identifier a runway width", Stored(goodRunways), Stored(goodAirports), "100",
-         DbSearchStatus::DatabaseUnreadable},
-        {"airport file holding runways", Stored(goodRunways), Stored(goodRunways), "NINE",
-         DbSearchStatus::DatabaseUnreadable},
-        {"runway file holding airports", Stored(goodAirports), Stored(goodAirports), "ONE",
-         DbSearchStatus::DatabaseUnreadable},
-        {"runway file holding airports, airport missing", Stored(goodAirports), Stored(goodAirports), "NINE",
-         DbSearchStatus::DatabaseUnreadable},
+         "THREE"},
+        {"empty runway file", Stored(goodAirports), "", "ONE"},
+        {"empty runway file, airport missing", Stored(goodAirports), "", "NINE"},
+        {"runway file of empty lines", Stored(goodAirports), "\r\n\r\n", "ONE"},
+        {"files swapped", Stored(goodRunways), Stored(goodAirports), "ONE"},
+        {"files swapped, identifier a runway width", Stored(goodRunways), Stored(goodAirports), "100"},
+        {"airport file holding runways", Stored(goodRunways), Stored(goodRunways), "NINE"},
+        {"runway file holding airports", Stored(goodAirports), Stored(goodAirports), "ONE"},
+        {"runway file holding airports, airport missing", Stored(goodAirports), Stored(goodAirports), "NINE"},
         // Cut inside a record, a record a field short, a runway file of another database.
         {"airport file cut inside its last record", Stored(goodAirports).substr(0, goodAirports.size() - 12),
-         Stored(goodRunways), "ONE", DbSearchStatus::DatabaseUnreadable},
+         Stored(goodRunways), "ONE"},
         {"airport file cut inside its last record, airport missing",
-         Stored(goodAirports).substr(0, goodAirports.size() - 12), Stored(goodRunways), "NINE",
-         DbSearchStatus::DatabaseUnreadable},
+         Stored(goodAirports).substr(0, goodAirports.size() - 12), Stored(goodRunways), "NINE"},
         {"runway file cut inside its last record", Stored(goodAirports),
-         Stored(goodRunways).substr(0, goodRunways.size() - 12), "ONE", DbSearchStatus::DatabaseUnreadable},
+         Stored(goodRunways).substr(0, goodRunways.size() - 12), "ONE"},
         {"runway file cut inside its last record, airport missing", Stored(goodAirports),
-         Stored(goodRunways).substr(0, goodRunways.size() - 12), "NINE", DbSearchStatus::DatabaseUnreadable},
+         Stored(goodRunways).substr(0, goodRunways.size() - 12), "NINE"},
         {"a runway record a field short", Stored(goodAirports),
-         Stored(Runway("K1", "4000").erase(7, 1) + "\r\n" + Runway("K2", "5000") + "\r\n"), "ONE",
-         DbSearchStatus::DatabaseUnreadable},
+         Stored(Runway("K1", "4000").erase(7, 1) + "\r\n" + Runway("K2", "5000") + "\r\n"), "ONE"},
         {"a field short in another airport's runway", Stored(goodAirports),
-         Stored(Runway("K1", "4000").erase(7, 1) + "\r\n" + Runway("K2", "5000") + "\r\n"), "TWO",
-         DbSearchStatus::Done},
+         Stored(Runway("K1", "4000").erase(7, 1) + "\r\n" + Runway("K2", "5000") + "\r\n"), "TWO"},
         {"runway file of another database", Stored(goodAirports), Stored(Runway("X1", "4000") + "\r\n"),
-         "ONE", DbSearchStatus::DatabaseUnreadable},
+         "ONE"},
     };
     const TestFolder programFolder;
+    WriteWholeDatabase(programFolder, Stored(goodAirports), Stored(goodRunways));
     for (const Case& c : cases) {
+        // Damaged after the install, the files no longer match their record: every search is told.
         ASSERT_TRUE(WriteFileAtomic(programFolder.File(AirportDbFileName), c.airports));
         ASSERT_TRUE(WriteFileAtomic(programFolder.File(RunwayDbFileName), c.runways));
-        const bool found = c.status == DbSearchStatus::Done && c.id != "NINE";
-        for (const bool folder : {true, false}) {
-            Search(goodAirports, goodRunways, "ONE");
-            const DbSearchStatus status = folder ? SearchAirportDbFolder(programFolder.Path(), c.id)
-                                                 : SearchAirportDb(c.airports, c.runways, c.id);
-            EXPECT_EQ(status, c.status) << c.name << (folder ? " (folder)" : " (memory)");
-            EXPECT_EQ(AirportDbState.AirportNotFound, !found) << c.name;
-            EXPECT_EQ(AirportDbState.AirportFields[3], found ? c.id : "") << c.name;
-            if (!found) {
-                EXPECT_EQ(AirportDbState.RunwayCount, 0) << c.name;
-            }
+        const bool whole = c.airports == Stored(goodAirports) && c.runways == Stored(goodRunways);
+        Search(goodAirports, goodRunways, "ONE");
+        EXPECT_EQ(SearchAirportDbFolder(programFolder.Path(), c.id),
+                  whole ? DbSearchStatus::Done : DbSearchStatus::DatabaseUnreadable)
+            << c.name;
+        EXPECT_EQ(AirportDbState.AirportNotFound, !whole || c.id == "NINE") << c.name;
+        if (!whole) {
+            EXPECT_EQ(AirportDbState.RunwayCount, 0) << c.name;
         }
+        // Without a record (the files' bytes in memory) the search shows what it decodes, but never a
+        // record the update would refuse.
+        Search(goodAirports, goodRunways, "ONE");
+        const PlainSearch expected = PlainDatabase(c.airports, c.runways).Search(c.id);
+        EXPECT_EQ(SearchAirportDb(c.airports, c.runways, c.id),
+                  expected.told ? DbSearchStatus::DatabaseUnreadable : DbSearchStatus::Done)
+            << c.name;
+        ExpectStateIs(expected, c.name);
     }
-    // A missing runway file is damage even when the airport is not there to look its runways up.
+    // A missing runway file is told even when the airport is not there to look its runways up.
     ASSERT_TRUE(WriteFileAtomic(programFolder.File(AirportDbFileName), Stored(goodAirports)));
     std::filesystem::remove(programFolder.File(RunwayDbFileName));
     EXPECT_EQ(SearchAirportDbFolder(programFolder.Path(), "NINE"), DbSearchStatus::DatabaseUnreadable);

@@ -21,6 +21,7 @@ TEST_F(ArptDbLongFieldTest, ALongFieldIsShownCutAndTheReportWrapsAnywhere) {
     const std::string runways = "KL,8400,100,ASPH,09,90,5558,,,,,27,270,5558,,,,,,,,,,,,,\r\n";
     ASSERT_TRUE(WriteFileAtomic(JoinPath(AppState.AppFolder, AirportDbFileName), ScrambleDbText(airports)));
     ASSERT_TRUE(WriteFileAtomic(JoinPath(AppState.AppFolder, RunwayDbFileName), ScrambleDbText(runways)));
+    ASSERT_TRUE(RecordDatabaseIntegrity(AppState.AppFolder));
     AppState.SheetNumber = 1;
     AppState.CurrentPage = PageName::Takeoff;
     Form1TForm& page = Form1T();

@@ -8,6 +8,7 @@
 
 #include "airportdb/airport_db.h"
 #include "airportdb/db_file_swap.h"
+#include "airportdb/db_integrity.h"
 #include "airportdb/db_update.h"
 #include "base/file_io.h"
 #include "base/shared_state.h"
@@ -63,24 +64,31 @@ class DbSwapTest : public ::testing::Test {
         Install(
             {Read(ProgramDir + "/" + AirportDbFileName), Read(ProgramDir + "/" + RunwayDbFileName), "1\r\n"});
         oldDatabase = Database();
-        newFiles = {{DbFiles::Airports, Read(DemoSet + "/Osam87.ini") + "\r\n"},
-                    {DbFiles::Runways, Read(DemoSet + "/Sesta87.ini") + "\r\n"},
+        const std::string airports = Read(DemoSet + "/Osam87.ini") + "\r\n";
+        const std::string runways = Read(DemoSet + "/Sesta87.ini") + "\r\n";
+        // As InstallDatabase hands them to the swap.
+        newFiles = {{DbFiles::Airports, airports},
+                    {DbFiles::Runways, runways},
+                    {DbFiles::Integrity, DbIntegrityRecordText(airports, runways)},
                     {DbFiles::Version, "2\r\n\r\n"}};
-        newDatabase = newFiles[0].Bytes + "|" + newFiles[1].Bytes + "|" + newFiles[2].Bytes;
+        newDatabase =
+            newFiles[0].Bytes + "|" + newFiles[1].Bytes + "|" + newFiles[2].Bytes + "|" + newFiles[3].Bytes;
         ASSERT_NE(oldDatabase, newDatabase);
         ui::Services().FileSystem = &fileSystem;
     }
 
+    // The airport, runway and version files, and the record of the first two.
     void Install(const std::vector<std::string>& bytes) {
         for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
             std::filesystem::remove_all(entry.path());
         const char* names[] = {DbFiles::Airports, DbFiles::Runways, DbFiles::Version};
         for (size_t i = 0; i < bytes.size(); ++i)
             ASSERT_TRUE(WriteFileAtomic(folder.File(names[i]), bytes[i]));
+        ASSERT_TRUE(RecordDatabaseIntegrity(folder.Path()));
     }
     std::string Database() const {
         return Read(folder.File(DbFiles::Airports)) + "|" + Read(folder.File(DbFiles::Runways)) + "|" +
-               Read(folder.File(DbFiles::Version));
+               Read(folder.File(DbFiles::Integrity)) + "|" + Read(folder.File(DbFiles::Version));
     }
     std::vector<std::string> FolderNames() const {
         std::vector<std::string> names;
@@ -89,13 +97,14 @@ class DbSwapTest : public ::testing::Test {
         std::sort(names.begin(), names.end());
         return names;
     }
-    // The folder holds the old or the new database whole and nothing else; a search finds the demo
-    // update's new airport exactly when the new one is installed.
+    // The folder holds the old or the new database whole, its record included, and nothing else; a search
+    // (which checks the files against the record) finds the demo update's new airport exactly when the new
+    // one is installed.
     void ExpectOneWholeDatabase() {
         const std::string database = Database();
         EXPECT_TRUE(database == oldDatabase || database == newDatabase) << database.substr(0, 200);
-        EXPECT_EQ(FolderNames(),
-                  (std::vector<std::string>{DbFiles::Version, DbFiles::Airports, DbFiles::Runways}));
+        EXPECT_EQ(FolderNames(), (std::vector<std::string>{DbFiles::Version, DbFiles::Integrity,
+                                                           DbFiles::Airports, DbFiles::Runways}));
         ASSERT_EQ(SearchAirportDbFolder(folder.Path(), "DEMO0"), DbSearchStatus::Done);
         EXPECT_EQ(AirportDbState.AirportNotFound, database == oldDatabase);
     }
@@ -133,6 +142,17 @@ TEST_F(DbSwapTest, TheNewFilesAndTheMarkerAreOnTheDiskBeforeTheFirstRename) {
     EXPECT_EQ(log[static_cast<size_t>(marker) - 1], "flush " + folderName);
     EXPECT_LT(marker, at("delete Dvbhp1.hlp.old"));
     EXPECT_EQ(Read(folder.File(DbFiles::SwapMarker)), "<missing>");
+}
+
+// An install hands the swap its files with their record, the record before the version file.
+TEST_F(DbSwapTest, AnInstallSwapsInTheRecordOfItsFiles) {
+    ASSERT_EQ(InstallDatabase(folder.Path(), newFiles[0].Bytes, newFiles[1].Bytes, newFiles[3].Bytes),
+              FileOutcome::Ok);
+    EXPECT_EQ(Database(), newDatabase);
+    const std::vector<std::string>& log = fileSystem.Operations;
+    const auto record = std::find(log.begin(), log.end(), "rename DbIntegrity.txt.new DbIntegrity.txt");
+    EXPECT_LT(record, std::find(log.begin(), log.end(), "rename DBdatumc.txt.new DBdatumc.txt"));
+    ExpectOneWholeDatabase();
 }
 
 TEST_F(DbSwapTest, AFailureOrACrashAtEveryStepLeavesOneWholeDatabase) {
@@ -177,7 +197,8 @@ TEST_F(DbSwapTest, AFailureOrACrashAtEveryStepLeavesOneWholeDatabase) {
 TEST_F(DbSwapTest, TheRepairSettlesWhatIsLeft) {
     const std::string oldAirports = Read(folder.File(DbFiles::Airports));
     const std::string oldRunways = Read(folder.File(DbFiles::Runways));
-    const std::string marker = "Varkel database swap\r\nDvbhp1.hlp\r\nDvbhp2.hlp\r\nDBdatumc.txt\r\nend\r\n";
+    const std::string marker =
+        "Varkel database swap\r\nDvbhp1.hlp\r\nDvbhp2.hlp\r\nDbIntegrity.txt\r\nDBdatumc.txt\r\nend\r\n";
     struct Case {
         const char* name;
         std::function<void()> arrange;
@@ -190,10 +211,12 @@ TEST_F(DbSwapTest, TheRepairSettlesWhatIsLeft) {
              // The new airport file in place, the old files aside, no runway and no version file.
              std::filesystem::rename(folder.File("Dvbhp1.hlp"), folder.File("Dvbhp1.hlp.old"));
              std::filesystem::rename(folder.File("Dvbhp2.hlp"), folder.File("Dvbhp2.hlp.old"));
+             std::filesystem::rename(folder.File("DbIntegrity.txt"), folder.File("DbIntegrity.txt.old"));
              std::filesystem::rename(folder.File("DBdatumc.txt"), folder.File("DBdatumc.txt.old"));
              WriteFileAtomic(folder.File("Dvbhp1.hlp"), newFiles[0].Bytes);
              WriteFileAtomic(folder.File("Dvbhp2.hlp.new"), newFiles[1].Bytes);
-             WriteFileAtomic(folder.File("DBdatumc.txt.new"), newFiles[2].Bytes);
+             WriteFileAtomic(folder.File("DbIntegrity.txt.new"), newFiles[2].Bytes);
+             WriteFileAtomic(folder.File("DBdatumc.txt.new"), newFiles[3].Bytes);
          },
          SwapRepair::PutBack, false},
         {"a marker cut short while it was written",
@@ -210,7 +233,8 @@ TEST_F(DbSwapTest, TheRepairSettlesWhatIsLeft) {
              std::filesystem::rename(folder.File("Dvbhp2.hlp"), folder.File("Dvbhp2.hlp.old"));
              WriteFileAtomic(folder.File("Dvbhp1.hlp"), newFiles[0].Bytes);
              WriteFileAtomic(folder.File("Dvbhp2.hlp.new"), newFiles[1].Bytes);
-             WriteFileAtomic(folder.File("DBdatumc.txt.new"), newFiles[2].Bytes);
+             WriteFileAtomic(folder.File("DbIntegrity.txt.new"), newFiles[2].Bytes);
+             WriteFileAtomic(folder.File("DBdatumc.txt.new"), newFiles[3].Bytes);
          },
          SwapRepair::Finished, true},
         {"a whole marker, a new file lost",
@@ -219,7 +243,8 @@ TEST_F(DbSwapTest, TheRepairSettlesWhatIsLeft) {
              std::filesystem::rename(folder.File("Dvbhp1.hlp"), folder.File("Dvbhp1.hlp.old"));
              std::filesystem::rename(folder.File("Dvbhp2.hlp"), folder.File("Dvbhp2.hlp.old"));
              WriteFileAtomic(folder.File("Dvbhp1.hlp"), newFiles[0].Bytes);
-             WriteFileAtomic(folder.File("DBdatumc.txt.new"), newFiles[2].Bytes);
+             WriteFileAtomic(folder.File("DbIntegrity.txt.new"), newFiles[2].Bytes);
+             WriteFileAtomic(folder.File("DBdatumc.txt.new"), newFiles[3].Bytes);
          },
          SwapRepair::PutBack, false},
         {"stray files of a finished swap",
@@ -242,14 +267,16 @@ TEST_F(DbSwapTest, TheRepairSettlesWhatIsLeft) {
 // An earlier swap cut short whose repair fails again holds the only copy of an old file in "NAME.old":
 // the next replacement leaves everything as it stands, for a later repair to settle.
 TEST_F(DbSwapTest, ASwapThatCannotBeSettledStopsTheNextReplacement) {
-    const std::string marker = "Varkel database swap\r\nDvbhp1.hlp\r\nDvbhp2.hlp\r\nDBdatumc.txt\r\nend\r\n";
+    const std::string marker =
+        "Varkel database swap\r\nDvbhp1.hlp\r\nDvbhp2.hlp\r\nDbIntegrity.txt\r\nDBdatumc.txt\r\nend\r\n";
     const std::string oldAirports = Read(folder.File(DbFiles::Airports));
     ASSERT_TRUE(WriteFileAtomic(folder.File("DbSwap.txt"), marker));
     std::filesystem::rename(folder.File("Dvbhp1.hlp"), folder.File("Dvbhp1.hlp.old"));
     std::filesystem::rename(folder.File("Dvbhp2.hlp"), folder.File("Dvbhp2.hlp.old"));
     ASSERT_TRUE(WriteFileAtomic(folder.File("Dvbhp1.hlp"), newFiles[0].Bytes));
     ASSERT_TRUE(WriteFileAtomic(folder.File("Dvbhp2.hlp.new"), newFiles[1].Bytes));
-    ASSERT_TRUE(WriteFileAtomic(folder.File("DBdatumc.txt.new"), newFiles[2].Bytes));
+    ASSERT_TRUE(WriteFileAtomic(folder.File("DbIntegrity.txt.new"), newFiles[2].Bytes));
+    ASSERT_TRUE(WriteFileAtomic(folder.File("DBdatumc.txt.new"), newFiles[3].Bytes));
     const std::vector<std::string> before = FolderNames();
 
     fileSystem.RenameFailures["Dvbhp2.hlp.new"] = FileOutcome::IoError;
@@ -265,20 +292,22 @@ TEST_F(DbSwapTest, ASwapThatCannotBeSettledStopsTheNextReplacement) {
     ExpectOneWholeDatabase();
 }
 
-// A real process replacing the database is killed before each of its renames in turn; the repair then
-// leaves one whole database. With no rename left to stop at, the process finishes the update.
+// A real process installing a database is killed before each of its renames in turn; the repair then
+// leaves one whole database whose files match their record. With no rename left to stop at, the process
+// finishes the update.
 TEST_F(DbSwapTest, AProcessKilledBetweenTheRenamesLeavesARepairableFolder) {
     ui::Services().FileSystem = &services.FileSystem;
     const TestFolder incoming;
     for (const NewDatabaseFile& file : newFiles)
         ASSERT_TRUE(WriteFileAtomic(incoming.File(file.Name), file.Bytes));
-    const int renames = 6; // three files aside, three into place
+    const int renames = 8; // four files aside, four into place
     for (int step = 1; step <= renames + 1; ++step) {
         SCOPED_TRACE("stopped before rename " + std::to_string(step));
-        for (const char* name : {DbFiles::Airports, DbFiles::Runways, DbFiles::Version})
+        const auto names = {DbFiles::Airports, DbFiles::Runways, DbFiles::Integrity, DbFiles::Version};
+        for (const char* name : names)
             std::filesystem::remove(folder.File(name));
         for (const char* suffix : {".new", ".old"})
-            for (const char* name : {DbFiles::Airports, DbFiles::Runways, DbFiles::Version})
+            for (const char* name : names)
                 std::filesystem::remove(folder.File(std::string(name) + suffix));
         std::filesystem::remove(folder.File(DbFiles::SwapMarker));
         const std::vector<std::string> old = {Read(ProgramDir + "/" + AirportDbFileName),
@@ -286,6 +315,7 @@ TEST_F(DbSwapTest, AProcessKilledBetweenTheRenamesLeavesARepairableFolder) {
         ASSERT_TRUE(WriteFileAtomic(folder.File(DbFiles::Airports), old[0]));
         ASSERT_TRUE(WriteFileAtomic(folder.File(DbFiles::Runways), old[1]));
         ASSERT_TRUE(WriteFileAtomic(folder.File(DbFiles::Version), old[2]));
+        ASSERT_TRUE(RecordDatabaseIntegrity(folder.Path()));
 
         QProcess child;
         child.start(VARKEL_SWAP_CHILD, {QString::fromStdString(folder.Path()), QString::number(step),

@@ -10,8 +10,10 @@
 #include <QWindow>
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "airportdb/airport_db.h"
+#include "airportdb/db_integrity.h"
 #include "airportdb/frm_arpt_db_form.h"
 #include "base/file_io.h"
 #include "pages/page_form_support.h"
@@ -54,6 +56,7 @@ class FrmArptDBTest : public PageFormTest {
                                     "K2,4000,75,CONC,18,180,510,,,,,36,360,490,,,,,,,,,,,,,\r\n";
         ASSERT_TRUE(WriteFileAtomic((folder_ / AirportDbFileName).string(), Stored(airports)));
         ASSERT_TRUE(WriteFileAtomic((folder_ / RunwayDbFileName).string(), Stored(runways)));
+        ASSERT_TRUE(RecordDatabaseIntegrity(folder_.string()));
     }
     struct Page {
         ui::Form* form;
@@ -248,8 +251,11 @@ TEST_F(FrmArptDBTest, ASearchAfterAnUpdateCutShortReadsTheSettledDatabase) {
         fs::rename(folder_ / name, folder_ / (std::string(name) + ".old"));
     ASSERT_TRUE(WriteFileAtomic((folder_ / "Dvbhp1.hlp.new").string(), newAirports));
     ASSERT_TRUE(WriteFileAtomic((folder_ / "Dvbhp2.hlp.new").string(), newRunways));
-    ASSERT_TRUE(WriteFileAtomic((folder_ / "DbSwap.txt").string(),
-                                "Varkel database swap\r\nDvbhp1.hlp\r\nDvbhp2.hlp\r\nend\r\n"));
+    ASSERT_TRUE(WriteFileAtomic((folder_ / "DbIntegrity.txt.new").string(),
+                                DbIntegrityRecordText(newAirports, newRunways)));
+    ASSERT_TRUE(
+        WriteFileAtomic((folder_ / "DbSwap.txt").string(),
+                        "Varkel database swap\r\nDvbhp1.hlp\r\nDvbhp2.hlp\r\nDbIntegrity.txt\r\nend\r\n"));
     TakeoffPage().fileData->Press();
     FrmArptDBForm& form = Search("NEW");
     EXPECT_FALSE(AirportDbState.AirportNotFound);
@@ -272,7 +278,8 @@ TEST_F(FrmArptDBTest, UnreadableDatabaseSaysSoAndLeavesNothingToPick) {
     ASSERT_EQ(FrmArptDB().Combo1.ListCount(), 4);
     fs::remove(folder_ / RunwayDbFileName);
     FrmArptDBForm& form = Search("TWO");
-    EXPECT_EQ(form.RTBox1.Text(), "Database does not contain this item!");
+    // The box says what the message says: the airport may well be in the database.
+    EXPECT_EQ(form.RTBox1.Text(), "The airport database could not be read.");
     EXPECT_EQ(form.Combo1.ListCount(), 0);
     EXPECT_TRUE(AirportDbState.AirportNotFound);
     ASSERT_EQ(services.MessageBox.Calls.size(), 1u);
@@ -311,89 +318,141 @@ TEST_F(FrmArptDBTest, ADamagedDatabaseSaysSoRatherThanNotFound) {
         ASSERT_TRUE(WriteFileAtomic((folder_ / AirportDbFileName).string(), c.airports));
         ASSERT_TRUE(WriteFileAtomic((folder_ / RunwayDbFileName).string(), c.runways));
         FrmArptDBForm& form = Search("ONE");
-        EXPECT_EQ(form.RTBox1.Text(), "Database does not contain this item!");
+        EXPECT_EQ(form.RTBox1.Text(), "The airport database could not be read.");
         EXPECT_EQ(form.Combo1.ListCount(), 0);
         ASSERT_EQ(services.MessageBox.Calls.size(), 1u);
         EXPECT_EQ(services.MessageBox.Calls[0].Text, "The airport database could not be read.");
     }
 }
 
-// The shipped demonstration database whole, and damaged as a disk, a copy or a restore leaves it: each
-// damaged form is told for every airport whose search reads the damage, and no airport, runway end or
-// empty list is made of it; the whole database gives its reports and pickers.
+// The shipped demonstration database whole, and damaged as a disk, a copy or a restore leaves it. Recorded
+// whole (also with an orphan runway record first, which the update installs), every airport reads as the
+// shipped database gives it; with that record kept, every damaged form is told for every identifier, and
+// no airport, runway end or empty list is made of it.
 TEST_F(FrmArptDBTest, TheDemoDatabaseWholeAndDamaged) {
     const std::string program = VARKEL_PROGRAM_DIR;
     const std::string airports = ReadWholeFile(program + "/" + AirportDbFileName).value();
     const std::string runways = ReadWholeFile(program + "/" + RunwayDbFileName).value();
     ASSERT_EQ(airports.size(), 991u);
     ASSERT_EQ(runways.size(), 580u);
-    // DEMO4's second runway loses the comma after its length: a field short.
-    std::string fieldShort = UnscrambleDbText(runways);
-    const size_t length = fieldShort.find("D0004,3125,");
-    ASSERT_NE(length, std::string::npos);
-    fieldShort = ScrambleDbText(fieldShort.erase(length + 10, 1));
-    // The runway file of another database: the same shape, keys of other airports.
-    std::string otherDatabase = UnscrambleDbText(runways);
-    for (size_t at = otherDatabase.find("D000"); at != std::string::npos; at = otherDatabase.find("D000", at))
-        otherDatabase.replace(at, 4, "Q900");
-    otherDatabase = ScrambleDbText(otherDatabase);
+    // The plain text changed and scrambled again.
+    const auto edited = [](const std::string& stored, const std::string& from, const std::string& to) {
+        std::string plain = UnscrambleDbText(stored);
+        const size_t at = plain.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return ScrambleDbText(plain.replace(at, from.size(), to));
+    };
+    const auto byteSet = [](std::string stored, size_t at, unsigned char byte) {
+        stored[at] = static_cast<char>(byte);
+        return stored;
+    };
+    ASSERT_EQ(static_cast<unsigned char>(airports[114]), 0xB8u); // the "8" of DEMO1's elevation 7820
+    ASSERT_EQ(static_cast<unsigned char>(runways[7]), 0xB0u);    // a "0" of DEMO1's runway length 8000
+    const std::string lineEnd =
+        airports.substr(0, airports.find('\n') - 1) + Stored(",") + airports.substr(airports.find('\n') + 1);
 
     const std::vector<std::string> demo = {"DEMO1", "DEMO2", "DEMO3", "DEMO4", "DEMO5", "DEMO6"};
     std::vector<std::string> all = demo;
     all.push_back("NOWHERE");
-    struct Case {
-        const char* name;
-        std::string airports, runways;
-        std::vector<std::string> told; // the identifiers whose search says the database could not be read
-    };
-    const std::vector<Case> cases = {
-        {"airport file cut inside DEMO4's record", airports.substr(0, 495), runways, all},
-        {"runway file cut inside a record", airports, runways.substr(0, 290), all},
-        {"runway file cut inside its first record", airports, runways.substr(0, 40), all},
-        {"a runway record a field short", airports, fieldShort, {"DEMO4"}},
-        // Told when an airport found has no runway; a missing airport leaves the runway file's keys unread.
-        {"the runway file of another database", airports, otherDatabase, demo},
-        {"a runway file without a record", airports, "\r\n\r\n", all},
-        {"an airport file without a record", "\r\n", runways, all},
-        {"whole", airports, runways, {}},
-    };
     TakeoffPage().fileData->Press();
-    for (const Case& c : cases) {
-        ASSERT_TRUE(WriteFileAtomic((folder_ / AirportDbFileName).string(), c.airports));
-        ASSERT_TRUE(WriteFileAtomic((folder_ / RunwayDbFileName).string(), c.runways));
-        for (const std::string& id : all) {
-            SCOPED_TRACE(std::string(c.name) + ", " + id);
-            services.MessageBox.Calls.clear();
-            FrmArptDBForm& form = Search(id);
-            const bool told = std::find(c.told.begin(), c.told.end(), id) != c.told.end();
-            ASSERT_EQ(services.MessageBox.Calls.size(), told ? 1u : 0u);
-            if (told) {
-                EXPECT_EQ(services.MessageBox.Calls[0].Text, "The airport database could not be read.");
-            }
-            if (told || id == "NOWHERE") {
-                EXPECT_EQ(form.RTBox1.Text(), "Database does not contain this item!");
-                EXPECT_EQ(form.Combo1.ListCount(), 0);
-                EXPECT_TRUE(AirportDbState.AirportNotFound);
-            } else {
-                EXPECT_NE(form.RTBox1.Text().find("(" + id + ")"), std::string::npos);
-                EXPECT_FALSE(AirportDbState.AirportNotFound);
-            }
-        }
-    }
-    // The whole database's pickers: both ends of each runway, in file order.
+    // What each identifier shows: the report and the picker's entries, or the message.
+    struct Shown {
+        std::string report;
+        std::vector<std::string> ends;
+        std::vector<std::string> messages;
+        bool operator==(const Shown&) const = default;
+    };
+    const auto show = [&](const std::string& id) {
+        services.MessageBox.Calls.clear();
+        FrmArptDBForm& form = Search(id);
+        Shown shown{form.RTBox1.Text(), {}, {}};
+        for (int i = 0; i < form.Combo1.ListCount(); ++i)
+            shown.ends.push_back(form.Combo1.List(i));
+        for (const auto& call : services.MessageBox.Calls)
+            shown.messages.push_back(call.Text);
+        return shown;
+    };
+    const auto install = [&](const std::string& airportFile, const std::string& runwayFile) {
+        ASSERT_TRUE(WriteFileAtomic((folder_ / AirportDbFileName).string(), airportFile));
+        ASSERT_TRUE(WriteFileAtomic((folder_ / RunwayDbFileName).string(), runwayFile));
+        ASSERT_TRUE(RecordDatabaseIntegrity(folder_.string()));
+    };
+
+    install(airports, runways);
+    std::map<std::string, Shown> whole;
+    for (const std::string& id : all)
+        whole[id] = show(id);
+    // The whole database's pickers: both ends of each runway, in file order; no message anywhere.
     const std::vector<std::pair<std::string, std::vector<std::string>>> pickers = {
         {"DEMO1", {"17", "35"}}, {"DEMO2", {"18", "36", "09", "27"}},
         {"DEMO3", {}},           {"DEMO4", {"05", "23", "14", "32", "01", "19"}},
         {"DEMO5", {"08", "26"}}, {"DEMO6", {"11", "29"}}};
     for (const auto& [id, ends] : pickers) {
         SCOPED_TRACE(id);
-        FrmArptDBForm& form = Search(id);
-        std::vector<std::string> shown;
-        for (int i = 0; i < form.Combo1.ListCount(); ++i)
-            shown.push_back(form.Combo1.List(i));
-        EXPECT_EQ(shown, ends);
-        EXPECT_NE(form.RTBox1.Text().find("(" + id + ")"), std::string::npos);
+        EXPECT_EQ(whole[id].ends, ends);
+        EXPECT_NE(whole[id].report.find("(" + id + ")"), std::string::npos);
+        EXPECT_TRUE(whole[id].messages.empty());
     }
+    EXPECT_NE(whole["DEMO1"].report.find("7820"), std::string::npos);
+    EXPECT_NE(whole["DEMO3"].report.find("No Runway Information"), std::string::npos);
+    EXPECT_EQ(whole["NOWHERE"].report, "Database does not contain this item!");
+
+    // An orphan runway record first: every airport as before, DEMO3 without runways included.
+    install(airports, Stored("D9999,5000,100,ASPH,09,90,10,,,,,27,270,12,,,,,,,,,,,,,\r\n") + runways);
+    for (const std::string& id : all) {
+        SCOPED_TRACE("orphan runway record, " + id);
+        EXPECT_EQ(show(id), whole[id]);
+    }
+
+    install(airports, runways);
+    const std::string otherRecord = DbIntegrityRecordText(edited(airports, "DEMO1", "DEMOX"), runways);
+    struct Case {
+        const char* name;
+        std::string airports, runways;
+        std::string record; // the record file's text; the whole database's unless given
+        bool recordMissing = false;
+    };
+    const std::vector<Case> cases = {
+        {"one byte below the shift in an airport record", byteSet(airports, 114, 0x38), runways, {}},
+        {"one byte below the shift in a runway record", airports, byteSet(runways, 7, 0x30), {}},
+        {"one byte changed within the range (7820 to 7920)", byteSet(airports, 114, 0xB9), runways, {}},
+        {"a separator in an airport key", edited(airports, "D0002", "D00,02"), runways, {}},
+        {"a separator in a runway key", airports, edited(runways, "D0004", "D0,004"), {}},
+        {"a line end turned into a separator", lineEnd, runways, {}},
+        {"another database's runway file with the same keys",
+         airports,
+         edited(edited(runways, "D0001,8000,100,ASPH-G,17,173", "D0001,6000,100,ASPH-G,11,113"), ",35,353",
+                ",29,293"),
+         {}},
+        {"the airport file cut inside DEMO4's record", airports.substr(0, 495), runways, {}},
+        {"the airport file cut after its first byte", airports.substr(0, 1), runways, {}},
+        {"the airport file cut before its last LF", airports.substr(0, airports.size() - 1), runways, {}},
+        {"the runway file cut inside its first record", airports, runways.substr(0, 40), {}},
+        {"the runway file cut inside a record", airports, runways.substr(0, 290), {}},
+        {"the runway file cut before its last LF", airports, runways.substr(0, runways.size() - 1), {}},
+        {"the record missing", airports, runways, {}, true},
+        {"the record of another database", airports, runways, otherRecord},
+    };
+    const std::string record = ReadWholeFile((folder_ / DbIntegrityFileName).string()).value();
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteFileAtomic((folder_ / AirportDbFileName).string(), c.airports));
+        ASSERT_TRUE(WriteFileAtomic((folder_ / RunwayDbFileName).string(), c.runways));
+        if (c.recordMissing) {
+            fs::remove(folder_ / DbIntegrityFileName);
+        } else {
+            ASSERT_TRUE(WriteFileAtomic((folder_ / DbIntegrityFileName).string(),
+                                        c.record.empty() ? record : c.record));
+        }
+        const std::string message = c.recordMissing ? DbRecordMissingMessage : DbUnreadableMessage;
+        for (const std::string& id : all) {
+            SCOPED_TRACE(std::string(c.name) + ", " + id);
+            EXPECT_EQ(show(id), (Shown{message, {}, {message}}));
+            EXPECT_TRUE(AirportDbState.AirportNotFound);
+            EXPECT_EQ(AirportDbState.RunwayCount, 0);
+        }
+    }
+    // The message for a missing record says how to put it right.
+    EXPECT_NE(std::string(DbRecordMissingMessage).find("install the database again"), std::string::npos);
 }
 
 TEST_F(FrmArptDBTest, SizesFromTheWorkAreaAndNeverBelowZero) {

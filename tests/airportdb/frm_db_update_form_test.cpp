@@ -657,12 +657,16 @@ TEST_F(CdImportTest, TheFirstDriveWithTheVersionFileIsTheCd) {
     EXPECT_EQ(Read(folder.File(AirportDbFileName)), Read(folder.File("cd/Osam87.ini")));
     EXPECT_EQ(Read(folder.File(RunwayDbFileName)), Read(folder.File("cd/Sesta87.ini")));
     EXPECT_EQ(Read(folder.File(DbFiles::Version)), Read(folder.File("cd/DBdatumCD.txt")));
-    // The version file takes its place last.
+    // The files' integrity record comes with them, and the version file takes its place last; the
+    // installed database reads.
     std::vector<std::string> placed;
     for (const std::string& operation : services.FileSystem.Operations)
         if (operation.find(".new ") != std::string::npos) placed.push_back(operation);
-    ASSERT_EQ(placed.size(), 3u);
+    ASSERT_EQ(placed.size(), 4u);
+    EXPECT_EQ(placed[2], "rename DbIntegrity.txt.new DbIntegrity.txt");
     EXPECT_EQ(placed.back(), "rename DBdatumc.txt.new DBdatumc.txt");
+    EXPECT_EQ(SearchAirportDbFolder(folder.Path(), "DEMO0"), DbSearchStatus::Done);
+    EXPECT_FALSE(AirportDbState.AirportNotFound);
 }
 
 TEST_F(CdImportTest, NoCdAnywhereAsksEveryDriveButC) {

@@ -53,7 +53,10 @@ TEST_F(StartupDbRepairTest, ASwapCutShortBeforeTheRunwayFileIsFinishedAtStart) {
     Write(DbFiles::Airports, airport);
     Write(std::string(DbFiles::Runways) + ".new", runway);
     Write(std::string(DbFiles::Version) + ".new", "2\r\n\r\n");
-    Write(DbFiles::SwapMarker, "Varkel database swap\r\nDvbhp1.hlp\r\nDvbhp2.hlp\r\nDBdatumc.txt\r\nend\r\n");
+    Write(std::string(DbFiles::Integrity) + ".old", "old record");
+    Write(std::string(DbFiles::Integrity) + ".new", DbIntegrityRecordText(airport, runway));
+    Write(DbFiles::SwapMarker,
+          "Varkel database swap\r\nDvbhp1.hlp\r\nDvbhp2.hlp\r\nDbIntegrity.txt\r\nDBdatumc.txt\r\nend\r\n");
 
     MainInFolder(folder.Path());
 

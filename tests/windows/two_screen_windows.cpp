@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "airportdb/airport_db.h"
+#include "airportdb/db_integrity.h"
 #include "airportdb/frm_arpt_db_form.h"
 #include "airportdb/frm_db_update_form.h"
 #include "base/shared_state.h"
@@ -62,7 +63,7 @@ class TwoScreenTest : public ::testing::Test {
         SetStartupConstants();
         AppState.AppFolder = folder_.Path();
         AppState.SheetNumber = 1;
-        for (const char* name : {AirportDbFileName, RunwayDbFileName})
+        for (const char* name : {AirportDbFileName, RunwayDbFileName, DbIntegrityFileName})
             std::filesystem::copy_file(std::filesystem::path(VARKEL_PROGRAM_DIR) / name, folder_.File(name));
         RegisterPerformancePagesForOutput();
         // The real screen metrics: the point is which screen they measure.

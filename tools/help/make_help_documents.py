@@ -395,13 +395,21 @@ DOCUMENTS["dvbh07.hlp"] = ("Airport database", [
     ("li", "Choose a runway end in **Select Runway**: the airport elevation, the runway heading, length "
            "and slope and the airport's identifier and name go into the page at once."),
     ("li", "**Done** keeps them; **Cancel** puts the page's boxes back as they were."),
-    ("p", "A field longer than 255 characters is cut and ends in \u201c...\u201d. When the installed "
-          "database files are missing or damaged, the lookup says \u201cThe airport database could not be "
-          "read.\u201d and shows no airport, runway or empty runway list made of them: an empty runway "
-          "file, the airport and runway files swapped, a file cut off inside a record, a record the search "
-          "reads with a field too many or too few, or a runway file that belongs to another database. "
-          "A damaged record the search does not read (another airport's runway) is not seen. An update or "
-          "a CD import installs a sound database again."),
+    ("p", "A field longer than 255 characters is cut and ends in \u201c...\u201d."),
+    ("h", "When the database could not be read"),
+    ("p", "Every install of the database (the update, the CD import, and the program as shipped) writes "
+          "an integrity record beside the airport and runway files, DbIntegrity.txt: the size and a "
+          "SHA-256 digest of each file. Before the lookup shows anything, it checks the files against that "
+          "record (once after each change of the files, so later searches stay fast). Files that were "
+          "changed after the install in any way, by a disk, a copy or a restore, even one changed digit, "
+          "a file cut short, a runway file of another database, or a missing file, make the lookup say "
+          "\u201cThe airport database could not be read.\u201d, in a message and in the report box, and "
+          "show no airport, runway or runway end made of them."),
+    ("p", "To put it right, install the database again through **Airports > Update**: **Update** from the "
+          "update server, or **Import files from a CD**. When the integrity record itself is missing (for example after the "
+          "database files were copied in by hand), the message says so; install the database again in the "
+          "same way. Copying the files by hand never makes them readable: only an install writes their "
+          "record."),
     ("p", "The database is a reference only. Always check the runway data against current aeronautical "
           "publications and NOTAMs."),
     ("h", "Updating the database"),

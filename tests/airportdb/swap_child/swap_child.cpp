@@ -1,4 +1,4 @@
-// A test helper that replaces the database of a folder and stops before a chosen rename, so that the
+// A test helper that installs a database into a folder and stops before a chosen rename, so that the
 // test can kill it there: swap_child FOLDER STEP. The new files are read from FOLDER/incoming/. Before
 // the STEP-th rename (1 for the first) it writes "paused" to its standard output and waits to be killed;
 // with no such rename it finishes and exits with 0 on success.
@@ -39,11 +39,12 @@ int main(int argc, char** argv) {
     const std::string folder = argv[1];
     PausingFileSystem fileSystem(std::stoi(argv[2]));
     ui::Services().FileSystem = &fileSystem;
-    std::vector<NewDatabaseFile> files;
+    std::vector<std::string> files;
     for (const char* name : {DbFiles::Airports, DbFiles::Runways, DbFiles::Version}) {
         const std::optional<std::string> bytes = ReadWholeFile(JoinPath(argv[3], name));
         if (!bytes) return 3;
-        files.push_back({name, *bytes});
+        files.push_back(*bytes);
     }
-    return ReplaceDatabaseFiles(folder, files) == FileOutcome::Ok ? 0 : 1;
+    // As the update and the CD import install: the files, their integrity record and the version.
+    return InstallDatabase(folder, files[0], files[1], files[2]) == FileOutcome::Ok ? 0 : 1;
 }

@@ -1,0 +1,44 @@
+// The integrity record of the installed airport database: the size and SHA-256 digest of the airport and
+// runway files, written by every install beside them, and the check against it before a search shows
+// anything, remembered while the files stay the same.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class DbBlockReader;
+
+// The record file in the program folder, beside "Dvbhp1.hlp" and "Dvbhp2.hlp".
+constexpr const char* DbIntegrityFileName = "DbIntegrity.txt";
+
+// The text of the record of these two files' bytes (a record file: its header, the digest's name, then
+// for the airport file and the runway file in turn their name, size and digest in lower-case hex).
+std::string DbIntegrityRecordText(std::string_view airportFile, std::string_view runwayFile);
+
+// What the record says of one file.
+struct DbFileRecord {
+    uint64_t Size = 0;
+    std::string Digest; // 64 lower-case hex digits
+};
+struct DbIntegrityRecord {
+    DbFileRecord Airports, Runways;
+};
+// The record a text holds, or nothing when it is not one whole record as DbIntegrityRecordText writes it.
+std::optional<DbIntegrityRecord> ParseDbIntegrityRecord(std::string_view text);
+
+// The SHA-256 digest of bytes, in lower-case hex.
+std::string Sha256Hex(std::string_view bytes);
+
+enum class DbIntegrity { Whole, RecordMissing, Mismatch };
+
+// Whether the opened files match the folder's record: the record is read and both files read through
+// (and left to be read again from their start) only when the files or the record differ from those of
+// the last check of this folder in identity (device and inode), size, modification or change time;
+// otherwise the last answer stands. A file that cannot be read is a mismatch, and is not remembered.
+DbIntegrity CheckDbIntegrity(const std::string& folder, DbBlockReader& airports, DbBlockReader& runways);
+
+// Forgets the remembered check, so that the next one reads the files again (for benchmarks of the first
+// search after a change).
+void ForgetDbIntegrityCheck();
