@@ -96,7 +96,12 @@ void CheckPartOfTheText(ui::TextBox& box) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (byKeys ? ", keys" : ", context menu"));
             box.SetText("1234");
+            // The box has the focus in the active window, as under the pilot's mouse (the offscreen
+            // platform leaves no window active after a menu has closed).
+            QApplication::setActiveWindow(box.Widget()->window());
+            QApplication::processEvents();
             box.SetFocus();
+            ASSERT_EQ(QApplication::focusWidget(), box.Widget());
             box.SetSelStart(c.selStart);
             box.SetSelLength(c.selLength);
             QGuiApplication::clipboard()->setText(QStringLiteral("56"));

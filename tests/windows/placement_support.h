@@ -175,7 +175,10 @@ inline void CheckReturnFromWBAtCorners(const QRect& area, ui::Form& (*page)(), u
 inline void CheckConfigurationEditorOverPageMovedByHand(const QRect& area) {
     Form1WBForm& page = Form1WB();
     page.Show();
+    // Placed by the program first, and reported there by the window system, as a page the user drags.
+    page.Move(ui::PixelsToTwips(area.left() + 8), ui::PixelsToTwips(area.top() + 8));
     QApplication::processEvents();
+    ASSERT_EQ(Frame(page).topLeft(), page.Window()->frameGeometry().topLeft());
     const QSize frame = Frame(page).size();
     const QPoint spots[] = {area.topLeft() + QPoint(area.width() - frame.width() - 16, 60),
                             area.topLeft() + QPoint(24, area.height() - frame.height() - 8),
