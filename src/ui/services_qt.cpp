@@ -166,7 +166,7 @@ namespace {
 // the program (no button) for Yes.
 class SaveDialog : public QFileDialog {
   public:
-    explicit SaveDialog(const FileDialogRequest& request)
+    SaveDialog(const FileDialogRequest& request)
         : QFileDialog(QApplication::activeWindow(), Q(request.Title), Q(DialogStartPath(request)),
                       Q(QtFilter(request.Filter))),
           ask_(request.AskBeforeOverwrite) {
