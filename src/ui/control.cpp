@@ -2,7 +2,9 @@
 // focus events.
 #include "ui/controls.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPalette>
 #include <QPointer>
 #include <QVariant>
@@ -163,7 +165,31 @@ void Control::HandleKey(QKeyEvent* event, const std::function<void(QKeyEvent*)>&
     base(event);
 }
 
+namespace {
+// The context menu the widget opened is up (the focus goes to it and comes back as it closes).
+bool OwnMenuUp(const QWidget* widget) {
+    const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    for (const QWidget* owner = menu ? menu->parentWidget() : nullptr; owner; owner = owner->parentWidget())
+        if (owner == widget) return true;
+    return false;
+}
+} // namespace
+
 void Control::HandleFocus(bool in, Qt::FocusReason reason) {
+    // For the form the control keeps the focus while its own context menu is up: the focus comes back as
+    // the menu closes, before the menu's command runs, and a GotFocus that selects all would have Cut, Copy
+    // or Paste act on the whole text.
+    if (reason == Qt::PopupFocusReason) {
+        if (!in && widget_ && OwnMenuUp(widget_)) {
+            focusWithOwnMenu_ = true;
+            return;
+        }
+        if (in && focusWithOwnMenu_) {
+            focusWithOwnMenu_ = false;
+            return;
+        }
+    }
+    focusWithOwnMenu_ = false;
     const FormHandlerScope running(widget_.data());
     QPointer<QWidget> alive(widget_);
     if (in && GotFocus) GotFocus();

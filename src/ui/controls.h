@@ -142,6 +142,7 @@ class Control {
   private:
     QPointer<QWidget> widget_;
     std::function<void()> detach_;
+    bool focusWithOwnMenu_ = false; // the focus went to the control's own context menu
     Color foreColor_ = Colors::Black;
     Color backColor_ = Colors::White;
     bool foreSet_ = false;

@@ -33,6 +33,25 @@ void UseQtServices() {
     Services() = QtServices();
 }
 
+int UnansweredChoice(int style) {
+    switch (style & 0x7) {
+    case MsgBoxStyle::OKCancel:
+    case MsgBoxStyle::YesNoCancel:
+    case MsgBoxStyle::RetryCancel:
+        return MsgBoxResult::Cancel;
+    case MsgBoxStyle::YesNo:
+        return MsgBoxResult::No;
+    case MsgBoxStyle::AbortRetryIgnore: {
+        const int answers[] = {MsgBoxResult::Abort, MsgBoxResult::Retry, MsgBoxResult::Ignore};
+        return answers[(style & MsgBoxStyle::DefaultButton3)   ? 2
+                       : (style & MsgBoxStyle::DefaultButton2) ? 1
+                                                               : 0];
+    }
+    default:
+        return MsgBoxResult::OK;
+    }
+}
+
 int MsgBox(const std::string& text, int style, const std::string& title) {
     return Services().MessageBox->Show(text, style, title);
 }

@@ -29,6 +29,10 @@ constexpr int DefaultButton2 = 256, DefaultButton3 = 512;
 namespace MsgBoxResult {
 constexpr int OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7;
 }
+// The answer of a box closed without a button (the program's end, a quit, the window system, Esc): the
+// choice that changes nothing, Cancel where there is one, else No, else the default button (Abort, or the
+// OK of a plain message). Never a Yes or an OK that writes or deletes.
+int UnansweredChoice(int style);
 
 class MessageBoxService {
   public:

@@ -127,13 +127,15 @@ int QtMessageBox::Show(const std::string& text, int style, const std::string& ti
                           : (style & MsgBoxStyle::DefaultButton2) ? 1
                                                                   : 0;
     if (defaultIndex < choices.size()) box.setDefaultButton(choices[defaultIndex].button);
+    // Esc and the window system's close answer what a box ended with the program answers.
+    const int unanswered = UnansweredChoice(style);
+    for (const Choice& choice : choices)
+        if (choice.result == unanswered) box.setEscapeButton(choice.button);
     const int pressed = box.exec();
     for (const Choice& choice : choices)
         if (pressed == choice.button) return choice.result;
-    // Closed without a button: the answer of Cancel where there is one, else the first button's.
-    for (const Choice& choice : choices)
-        if (choice.result == MsgBoxResult::Cancel) return choice.result;
-    return choices.front().result;
+    // Closed without a button (the program's end leaves the box's loop with no button pressed).
+    return unanswered;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -159,15 +161,42 @@ std::string QtFileDialog::Open(const FileDialogRequest& request) {
         .toStdString();
 }
 
+namespace {
+// Asks before it replaces an existing file with the program's own box: Qt's question takes a box ended with
+// the program (no button) for Yes.
+class SaveDialog : public QFileDialog {
+  public:
+    SaveDialog(const FileDialogRequest& request)
+        : QFileDialog(QApplication::activeWindow(), Q(request.Title), Q(DialogStartPath(request)),
+                      Q(QtFilter(request.Filter))),
+          ask_(request.AskBeforeOverwrite) {
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+        setOption(QFileDialog::DontConfirmOverwrite);
+        // The dialog adds the default extension itself, so that the question about an existing file is
+        // asked of the name that will be written ("keep" saved as "keep.a3c").
+        setDefaultSuffix(Q(request.DefaultSuffix));
+    }
+
+  protected:
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (ask_ && !files.isEmpty() && QFileInfo(files.constFirst()).isFile() &&
+            MsgBox(QDir::toNativeSeparators(files.constFirst()).toStdString() +
+                       " already exists.\nDo you want to replace it?",
+                   MsgBoxStyle::YesNo + MsgBoxStyle::Exclamation + MsgBoxStyle::DefaultButton2,
+                   windowTitle().toStdString()) != MsgBoxResult::Yes)
+            return;
+        QFileDialog::accept();
+    }
+
+  private:
+    bool ask_;
+};
+} // namespace
+
 std::string QtFileDialog::Save(const FileDialogRequest& request) {
-    QFileDialog dialog(QApplication::activeWindow(), Q(request.Title), Q(DialogStartPath(request)),
-                       Q(QtFilter(request.Filter)));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // The dialog adds the default extension itself, so that its question about an existing file is asked
-    // of the name that will be written ("keep" saved as "keep.a3c").
-    dialog.setDefaultSuffix(Q(request.DefaultSuffix));
-    if (!request.AskBeforeOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    SaveDialog dialog(request);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return "";
     return dialog.selectedFiles().constFirst().toStdString();
 }

@@ -131,7 +131,7 @@ void Form1WBForm::mnuWBconfig_Click() {
     ShowWBconfigChoice();
     SetEnabled(false);
     // It has no task-bar button: kept above the page, it cannot be lost behind the disabled page.
-    FormWBconfig().ShowOver(*this);
+    FormWBconfig().ShowOverPage();
 }
 
 void Form1WBForm::ShowWBconfigChoice() {

@@ -22,6 +22,7 @@ constexpr ui::Color ButtonColor = 0xD8FBFC;
 constexpr ui::Color FrameCaptionColor = 0xFF0000;
 constexpr const char* FormFont = "MS Sans Serif";
 constexpr int RowHeight = 325;
+constexpr int EditorWidth = 9000, EditorHeight = 8900;
 constexpr int BoxTop = 600, LabelTop = 650;
 // The left column's label, name box and arm box; the right column starts 800 right of the left arm box.
 constexpr int LabelLeft = 50, LabelWidth = 250, NameWidth = 1900, ArmWidth = 900;
@@ -126,8 +127,14 @@ void FormWBconfigForm::Build() {
     CommandCancel.Click = [this] { CommandCancel_Click(); };
 }
 
+void FormWBconfigForm::ShowOverPage() {
+    Form1WBForm& page = Form1WB();
+    MoveBy(page, page.Left(), page.Top(), EditorWidth, EditorHeight);
+    ShowOver(page);
+}
+
 void FormWBconfigForm::Form_Load() {
-    MoveBy(Form1WB(), Form1WB().Left(), Form1WB().Top(), 9000, 8900);
+    MoveBy(Form1WB(), Form1WB().Left(), Form1WB().Top(), EditorWidth, EditorHeight);
     QPalette palette = Client()->palette();
     palette.setColor(QPalette::Window, ui::ToQColor(BackColor));
     Client()->setPalette(palette);

@@ -38,6 +38,10 @@ class FormWBconfigForm : public ui::Form {
     void CommandDone_Click();
     void CommandCancel_Click();
 
+    // Shows the editor above the page, over the page where the page stands now: the editor is loaded (and
+    // placed) when the page reads its configuration, long before the user opens it.
+    void ShowOverPage();
+
     WBEditorTexts EditorTexts() const;
     void ShowEditorTexts(const WBEditorTexts& texts);
     // Locks (configuration 2) or frees the station names and arms.

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "output/output_editor_fixture.h"
+#include "support/program_message_box.h"
 
 namespace {
 
@@ -235,6 +236,26 @@ TEST_F(OutputEditorTest, DeleteOnlyAFileThisEditorOpenedOrSaved) {
     Box().SetText("text");
     FormFileSave().mnuFileDelete_Click();
     EXPECT_EQ(services_.MessageBox.Calls.size(), 2u);
+}
+
+// The program's own question closed without a button, as the program's end or the window system closes
+// it, deletes nothing.
+TEST_F(OutputEditorTest, DeleteClosedWithoutAButtonKeepsTheFile) {
+    AppState.CurrentPage = "none";
+    for (const BoxClosedBy way : {BoxClosedBy::ProgramEnd, BoxClosedBy::WindowSystem}) {
+        SCOPED_TRACE(BoxClosedByName(way));
+        Box().SetText("kept\r\n");
+        SaveAs(Path("kept.txt"));
+        const std::string before = Bytes(Path("kept.txt"));
+        const std::vector<std::string> asked =
+            CloseBoxesWithoutAButton(way, [] { FormFileSave().mnuFileDelete.Press(); });
+        EXPECT_EQ(asked, std::vector<std::string>{"Are You Sure You Want to Delete this file?"});
+        EXPECT_EQ(Bytes(Path("kept.txt")), before);
+        EXPECT_TRUE(services_.FileSystem.Removed.empty());
+        EXPECT_EQ(FormFileSave().CurrentFile(), Path("kept.txt"));
+        FormFileSave().Unload();
+        ui::DestroyUnloadedForms();
+    }
 }
 
 TEST_F(OutputEditorTest, FilesThatCannotBeLoadedShowTheirPath) {

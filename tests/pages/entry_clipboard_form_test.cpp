@@ -15,9 +15,11 @@
 #include "base/shared_state.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
+#include "support/entry_ways.h"
 #include "support/service_doubles.h"
 #include "support/test_folder.h"
 #include "weightbalance/form1wb_form.h"
+#include "weightbalance/form_wb_config_form.h"
 #include "weightbalance/wb_form_support.h"
 
 namespace {
@@ -35,23 +37,8 @@ void CtrlKey(ui::TextBox& box, Qt::Key key) {
     QApplication::sendEvent(box.Widget(), &release);
 }
 
-// The context menu's entry that reads so ("Copy", "Cut", "Select All"), its access key aside.
 void MenuEntry(ui::TextBox& box, const char* name) {
-    QWidget* widget = box.Widget();
-    const QPoint inside(widget->width() / 2, widget->height() / 2);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, inside, widget->mapToGlobal(inside));
-    QApplication::sendEvent(widget, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr) << "no context menu";
-    QAction* action = nullptr;
-    for (QAction* candidate : menu->actions())
-        if (candidate->text().remove(QChar('&')).section(QChar('\t'), 0, 0) == QLatin1String(name))
-            action = candidate;
-    ASSERT_NE(action, nullptr) << name;
-    EXPECT_TRUE(action->isEnabled()) << name;
-    action->trigger();
-    menu->close();
-    QApplication::processEvents();
+    ChooseFromContextMenu(box, name);
 }
 
 // Select-all, copy and cut on a box holding text, by keys, then by the menu.
@@ -86,6 +73,50 @@ void CheckClipboardWays(ui::TextBox& box, const std::string& text) {
     }
 }
 
+// Cut, Copy, Paste and Delete on a part of "1234", by keys and by the context menu (whose closing gives the
+// box its focus back before the command runs): each acts on the selection or at the cursor.
+void CheckPartOfTheText(ui::TextBox& box) {
+    struct Case {
+        const char* name;
+        int selStart, selLength;
+        const char* menuEntry;
+        Qt::Key key;
+        const char* text;      // the box after
+        const char* clipboard; // the clipboard after ("56" before)
+    };
+    const Case cases[] = {
+        {"Copy of \"12\"", 0, 2, "Copy", Qt::Key_C, "1234", "12"},
+        {"Cut of \"4\"", 3, 1, "Cut", Qt::Key_X, "123", "4"},
+        {"Cut of \"23\"", 1, 2, "Cut", Qt::Key_X, "14", "23"},
+        {"Paste at Home", 0, 0, "Paste", Qt::Key_V, "561234", "56"},
+        {"Paste over \"3\"", 2, 1, "Paste", Qt::Key_V, "12564", "56"},
+        {"Delete of \"2\"", 1, 1, "Delete", Qt::Key_Delete, "134", "56"},
+    };
+    for (const bool byKeys : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (byKeys ? ", keys" : ", context menu"));
+            box.SetText("1234");
+            // The box has the focus in the active window, as under the pilot's mouse (the offscreen
+            // platform leaves no window active after a menu has closed).
+            QApplication::setActiveWindow(box.Widget()->window());
+            QApplication::processEvents();
+            box.SetFocus();
+            ASSERT_EQ(QApplication::focusWidget(), box.Widget());
+            box.SetSelStart(c.selStart);
+            box.SetSelLength(c.selLength);
+            QGuiApplication::clipboard()->setText(QStringLiteral("56"));
+            if (!byKeys)
+                MenuEntry(box, c.menuEntry);
+            else if (c.key == Qt::Key_Delete)
+                QTest::keyClick(box.Widget(), Qt::Key_Delete);
+            else
+                CtrlKey(box, c.key);
+            EXPECT_EQ(box.Text(), c.text);
+            EXPECT_EQ(Clipboard(), c.clipboard);
+        }
+    }
+}
+
 // The weight-and-balance page's set-up, with the performance pages unloaded too.
 class EntryClipboardTest : public WBPageTest {
   protected:
@@ -102,18 +133,32 @@ TEST_F(EntryClipboardTest, TakeoffBoxes) {
     // Box 3 takes digits only; box 5 the decimal point too.
     CheckClipboardWays(Form1T().Text1(3), "8000");
     CheckClipboardWays(Form1T().Text1(5), "29.92");
+    CheckPartOfTheText(Form1T().Text1(1));
 }
 
 TEST_F(EntryClipboardTest, LandingBoxes) {
     ShowActive(Form1L());
     CheckClipboardWays(Form1L().Text1(1), "7820");
     CheckClipboardWays(Form1L().Text1(9), "18000");
+    CheckPartOfTheText(Form1L().Text1(1));
 }
 
 TEST_F(EntryClipboardTest, WeightAndBalanceBoxes) {
     ShowActive(Form1WB());
     CheckClipboardWays(Form1WB().TextSeat1(1), "170");
     CheckClipboardWays(Form1WB().FuelBox(1), "1200");
+    CheckPartOfTheText(Form1WB().TextSeat1(1));
+}
+
+TEST_F(EntryClipboardTest, WeightAndBalanceConfigurationBoxes) {
+    ShowActive(Form1WB());
+    Form1WB().mnuWBconfig.Press();
+    FormWBconfigForm& editor = FormWBconfig();
+    ShowActive(editor);
+    CheckClipboardWays(editor.TextBOW, "13650");
+    CheckPartOfTheText(editor.TextBOW);
+    CheckPartOfTheText(editor.TextSeat1(2));
+    editor.CommandCancel.Press();
 }
 
 } // namespace

@@ -23,7 +23,7 @@ int MessageBoxDouble::Show(const std::string& text, int style, const std::string
     if (!Answers.empty()) {
         const int answer = Answers.front();
         Answers.pop_front();
-        return answer;
+        return answer == ClosedWithoutButton ? UnansweredChoice(style) : answer;
     }
     switch (style & 0x7) {
     case MsgBoxStyle::AbortRetryIgnore:

@@ -24,7 +24,9 @@ class MessageBoxDouble : public MessageBoxService {
     int Show(const std::string& text, int style, const std::string& title) override;
     std::vector<MsgBoxCall> Calls;
     // Answers in order; when they run out, the first button of the box (OK, Abort, Yes or Retry).
+    // ClosedWithoutButton answers as the program's box does when it is closed without a button.
     std::deque<int> Answers;
+    static constexpr int ClosedWithoutButton = 0;
     // While the box is "up": WhileShown runs first, then, with RunEventsWhileShown, the events pending
     // (posted events, due timers), as the box's own event loop would run them.
     std::function<void(const MsgBoxCall&)> WhileShown;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "support/entry_ways.h"
+#include "support/program_message_box.h"
 #include "wb_form_support.h"
 #include "weightbalance/form_wb_config_form.h"
 #include "weightbalance/wb_config_files.h"
@@ -244,6 +245,26 @@ TEST_F(WBEditorTest, AnImplausibleBOWOrArmIsNamedAtSave) {
             }
             ui::DestroyUnloadedForms();
         }
+    }
+}
+
+// The out-of-range question closed without a button, as the program's end or the window system closes it,
+// writes nothing: the file stays byte for byte and the editor keeps what was typed.
+TEST_F(WBEditorTest, AnImplausibleValueClosedWithoutAButtonIsNotSaved) {
+    const std::string before = *ReadWholeFile(Path("WBconfig01.txt"));
+    for (const BoxClosedBy way : {BoxClosedBy::ProgramEnd, BoxClosedBy::WindowSystem}) {
+        SCOPED_TRACE(BoxClosedByName(way));
+        FormWBconfigForm& editor = OpenEditor();
+        EnterText(editor.TextBOW, EntryWay::Typed, "13.65");
+        const std::vector<std::string> asked =
+            CloseBoxesWithoutAButton(way, [&editor] { editor.CommandDone.Press(); });
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_NE(asked[0].find("B.O.W. 13.65 lb"), std::string::npos) << asked[0];
+        EXPECT_EQ(*ReadWholeFile(Path("WBconfig01.txt")), before);
+        ASSERT_TRUE(FormWBconfigIsLoaded());
+        EXPECT_EQ(editor.TextBOW.Text(), "13.65");
+        editor.CommandCancel.Press();
+        ui::DestroyUnloadedForms();
     }
 }
 

@@ -169,4 +169,39 @@ inline void CheckReturnFromWBAtCorners(const QRect& area, ui::Form& (*page)(), u
     }
 }
 
+// The weight-and-balance page moved by hand (the window system moves its window, as a drag does) to spots
+// inside the work area, and then its configuration editor: each time it opens over the page where the
+// page stands, on the page's screen. The page's configuration loaded the editor before the moves.
+inline void CheckConfigurationEditorOverPageMovedByHand(const QRect& area) {
+    Form1WBForm& page = Form1WB();
+    page.Show();
+    // Placed by the program first, and reported there by the window system, as a page the user drags.
+    page.Move(ui::PixelsToTwips(area.left() + 8), ui::PixelsToTwips(area.top() + 8));
+    QApplication::processEvents();
+    ASSERT_EQ(Frame(page).topLeft(), page.Window()->frameGeometry().topLeft());
+    const QSize frame = Frame(page).size();
+    const QPoint spots[] = {area.topLeft() + QPoint(area.width() - frame.width() - 16, 60),
+                            area.topLeft() + QPoint(24, area.height() - frame.height() - 8),
+                            area.topLeft() + QPoint(area.width() / 8, 0)};
+    for (const QPoint spot : spots) {
+        SCOPED_TRACE(Describe(QRect(spot, frame)));
+        const QPoint before = Frame(page).topLeft();
+        page.Window()->move(spot);
+        QApplication::processEvents();
+        const QRect moved = Frame(page);
+        ASSERT_NE(moved.topLeft(), before);
+        ASSERT_EQ(moved.topLeft(), page.Window()->frameGeometry().topLeft());
+        page.mnuWBconfig.Press();
+        FormWBconfigForm* editor = ui::FormSlot<FormWBconfigForm>::Peek();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(editor->Visible());
+        EXPECT_EQ(Frame(*editor).topLeft(), moved.topLeft()) << "editor " << Describe(Frame(*editor));
+        EXPECT_EQ(editor->Screen(), page.Screen());
+        ExpectInside(*editor, "configuration editor", area);
+        editor->CommandCancel.Press();
+        ui::DestroyUnloadedForms();
+        ASSERT_TRUE(page.Enabled());
+    }
+}
+
 } // namespace placement

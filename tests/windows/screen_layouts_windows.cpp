@@ -201,6 +201,14 @@ TEST_P(ScreenLayoutTest, ConfigurationEditorOnTheScreenOfTheWeightAndBalancePage
     }
 }
 
+TEST_P(ScreenLayoutTest, ConfigurationEditorOverThePageMovedByHand) {
+    AppState.CurrentPage = PageName::WB;
+    for (const char* name : GetParam().tried) {
+        SCOPED_TRACE(name);
+        CheckConfigurationEditorOverPageMovedByHand(ScreenNamed(name)->availableGeometry());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Layouts, ScreenLayoutTest, ::testing::ValuesIn(Layouts),
                          [](const ::testing::TestParamInfo<Layout>& info) {
                              return info.index == 0 ? std::string("LeftAndAbove")
@@ -263,6 +271,7 @@ TEST_F(ScreenGoingAwayTest, WeightAndBalancePageOnAScreenThatGoesAway) {
     Form1WB().mnuWBconfig.Press();
     ASSERT_TRUE(ui::FormSlot<FormWBconfigForm>::IsLoaded());
     EXPECT_TRUE(InsideAScreen(Frame(*ui::FormSlot<FormWBconfigForm>::Peek()))) << "configuration editor";
+    EXPECT_EQ(Frame(*ui::FormSlot<FormWBconfigForm>::Peek()).topLeft(), Frame(Form1WB()).topLeft());
 }
 
 } // namespace

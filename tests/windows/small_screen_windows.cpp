@@ -109,6 +109,11 @@ TEST_F(SmallScreenTest, WeightAndBalancePageTakesThePlaceOfThePageItReplacesInsi
     }
 }
 
+TEST_F(SmallScreenTest, ConfigurationEditorOverThePageMovedByHand) {
+    AppState.CurrentPage = PageName::WB;
+    CheckConfigurationEditorOverPageMovedByHand(WorkArea());
+}
+
 TEST_F(SmallScreenTest, PagePlacedBeyondTheScreenComesInsideWhole) {
     // Positions from a larger screen: past the right and lower edges, and far beyond both.
     const QRect area = WorkArea();

@@ -143,6 +143,11 @@ TEST_F(TwoScreenTest, LookupAfterASearchInsideTheScreenOfEitherPage) {
     CheckLookupAfterSearchAtCorners(Form1L(), Form1L().mnuFileData);
 }
 
+TEST_F(TwoScreenTest, ConfigurationEditorOverThePageMovedByHandOntoTheSecondScreen) {
+    AppState.CurrentPage = PageName::WB;
+    CheckConfigurationEditorOverPageMovedByHand(SmallWorkArea());
+}
+
 TEST_F(TwoScreenTest, PageComesBackToItsPlaceAfterTheWeightAndBalancePage) {
     AppState.CurrentPage = PageName::Takeoff;
     CheckReturnFromWBAtCorners([]() -> ui::Form& { return Form1T(); },

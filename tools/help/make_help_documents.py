@@ -65,11 +65,19 @@ DOCUMENTS["dvbh01.hlp"] = ("Quick Start", [
           "it; a second click places the cursor. **Tab** visits only the boxes and buttons you can see, "
           "never the result boxes. Keys that cannot belong to a value (letters, for example) are refused. "
           "**Ctrl+C**, **Ctrl+X** and **Ctrl+A**, and **Copy**, **Cut** and **Select All** in a box's "
-          "right-button menu, copy, cut and select its text in every box."),
+          "right-button menu, copy, cut and select its text in every box. The menu's **Cut**, **Copy**, "
+          "**Paste** and **Delete** act on the part of the text you selected, or at the cursor, as the keys "
+          "do."),
+    ("h", "Questions"),
+    ("p", "A question closed without a button (**Esc**, the window's close button, or the program ending "
+          "while it is up) is answered with the choice that changes nothing: **Cancel** where the question "
+          "has one, else **No**. Nothing is deleted, replaced or saved unless you choose **Yes**."),
     ("h", "Several monitors"),
     ("p", "A page shown again stands where you left it, to the pixel, on any monitor, also one left of, "
           "above or lower than the main one. The weight-and-balance page opens where the page you left "
-          "stood, and every dialog opens on the monitor of the page that opens it. When a monitor is "
+          "stood, and every dialog opens on the monitor of the page that opens it. **W&B Configuration** "
+          "opens over the weight-and-balance page wherever the page stands, also after you have moved it "
+          "to another monitor. When a monitor is "
           "unplugged, the windows on it come whole onto a monitor that is left."),
     ("h", "What the program keeps"),
     ("p", "The entries and options of the takeoff and landing pages are saved when you switch pages or "
