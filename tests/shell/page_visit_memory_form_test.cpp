@@ -6,14 +6,11 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
-#include "base/file_io.h"
-#include "base/settings_file.h"
 #include "base/shared_state.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
-#include "shell/page_settings.h"
 #include "shell/splash_forms_form.h"
-#include "shell/startup.h"
+#include "shell/start_at_page.h"
 #include "support/form_slots.h"
 #include "support/service_doubles.h"
 #include "support/test_folder.h"
@@ -61,13 +58,7 @@ class PageVisitMemoryTest : public ::testing::Test {
     // A run in the test's folder up to the page shown.
     void Start(const char* page) {
         ResetSharedState();
-        SettingsImage image = DefaultSettings();
-        image.ShowAgreement = false;
-        image.CurrentPage = page;
-        ASSERT_TRUE(WriteFileAtomic(folder_.File(SettingsFileName), SettingsText(image)));
-        MainInFolder(folder_.Path());
-        FormSplash().Timer1.TimerEvent();
-        FormSplash().Timer1.TimerEvent();
+        StartAtPage(folder_, page);
     }
     // What the event loop does between a pilot's clicks: the page in front painted, the page left deleted.
     void Settle() {
