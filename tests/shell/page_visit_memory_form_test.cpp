@@ -1,6 +1,7 @@
 // Memory over page visits: round trips through the real page switches, each page painted while it is in
 // front, hold the heap flat once the first visits have filled Qt's caches.
 #include <QApplication>
+#include <cstddef>
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
@@ -25,7 +26,8 @@
 #define VARKEL_HEAP_OF_ASAN 1
 #endif
 #ifdef VARKEL_HEAP_OF_ASAN
-#include <sanitizer/allocator_interface.h>
+// AddressSanitizer's own count (its header, sanitizer/allocator_interface.h, comes with clang only).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
