@@ -58,7 +58,7 @@ std::string ParagraphMarks(size_t count) {
     return "{\\rtf1 " + Repeated("\\par ", count) + "}";
 }
 
-double PeakResidentMB() {
+double PeakResidentMiB() {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
@@ -83,7 +83,7 @@ void OpenInEditor(benchmark::State& state, const std::string& path, bool opens =
     const bool opened = editor.CurrentFile() == path && characters > path.size() + 10;
     if (opened != opens) state.SkipWithError(opens ? "the file did not open" : "the file was not refused");
     state.counters["file_MB"] = static_cast<double>(fs::file_size(path)) / 1e6;
-    state.counters["peak_rss_MB"] = PeakResidentMB();
+    state.counters["peak_rss_MiB"] = PeakResidentMiB();
     editor.Unload();
     ui::DestroyUnloadedForms();
 }

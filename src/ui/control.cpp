@@ -21,7 +21,10 @@ QColor ToQColor(Color color) {
 
 Control::~Control() {
     if (detach_) detach_();
-    if (widget_) widget_->disconnect();
+    // Only the connections the control made (each with the widget as its context): a disconnect of all
+    // would also cut those Qt makes to the widget's destruction, and the accessibility cache would keep
+    // the widget's entry for the rest of the run.
+    if (widget_) QObject::disconnect(widget_.data(), nullptr, widget_.data(), nullptr);
 }
 
 void Control::AttachWidget(QWidget* widget, std::function<void()> detach) {

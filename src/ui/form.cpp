@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMoveEvent>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -234,6 +235,10 @@ Form::~Form() {
         window_->Detach();
         delete window_;
     }
+    // The style keeps pictures of buttons and lists in the pixmap cache under the palette of the widget
+    // drawn, and every window's widgets have palettes of their own: a page made anew at each visit would
+    // fill the cache (10 MB) with pictures that no widget draws any more.
+    QPixmapCache::clear();
 }
 
 void Form::Load() {

@@ -10,7 +10,9 @@
 namespace ui {
 
 MenuItem::~MenuItem() {
-    if (action_) action_->disconnect();
+    // The item's own connection only (its context is the action): Qt's own to the action's destruction
+    // stay, so nothing Qt keeps for the action outlives it.
+    if (action_) QObject::disconnect(action_.data(), nullptr, action_.data(), nullptr);
 }
 
 void MenuItem::CreateMenu(QMenuBar* bar, const std::string& caption) {

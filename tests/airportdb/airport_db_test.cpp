@@ -747,7 +747,8 @@ TEST_F(AirportDbTest, AFifoInPlaceOfAFileIsUnreadableAtOnce) {
     ASSERT_EQ(::mkfifo(programFolder.File(AirportDbFileName).c_str(), 0600), 0);
     EXPECT_EQ(SearchAirportDbFolder(programFolder.Path(), "ONE"), DbSearchStatus::DatabaseUnreadable);
     EXPECT_TRUE(AirportDbState.AirportNotFound);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    // A FIFO waited on would hold the search for ever; the bound leaves room for a busy machine.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
 }
 
 } // namespace

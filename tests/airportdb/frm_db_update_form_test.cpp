@@ -48,9 +48,9 @@ class DbUpdateDialogTest : public ::testing::Test {
         Write(folder.File(DbFiles::Version), "7\r\n");
         Write(folder.File(DbFiles::Setting), "\"" + server.Address() + "\"\r\n");
         ui::Services().Http = &http;
-        // Long enough that no answer that moves is taken for a stall on a loaded machine; the tests of
-        // servers that stop sending shorten it.
-        http.Limits.StallSeconds = 10;
+        // Twice the program's own, so that no answer that moves (a body of 32 MiB among them) is taken
+        // for a stall on a loaded machine; the tests of servers that stop sending shorten it.
+        http.Limits.StallSeconds = 60;
         newAirports = Read(DemoSet + "/podatci/Osam87.ini");
         newRunways = Read(DemoSet + "/podatci/Sesta87.ini");
         server.Answers[DbFiles::ServerVersion] = {200, "8\r\n"};
@@ -214,9 +214,10 @@ void ExpectNoLeftovers(const std::string& folder) {
     }
 }
 
-// Cancel, the dialog's close button and an end request stop a fetch from a server that sends 50 bytes a
-// second, at once (the bound is generous: it takes some hundredths of a second), whether it checks or
-// updates; nothing is installed, and a click elsewhere meanwhile does nothing.
+// Cancel, the dialog's close button and an end request stop a fetch from a server that sends 10 bytes a
+// second, at once, whether it checks or updates: the fetch ends some hundredths of a second after the
+// request, where the shortest answer would take 7 s (the bound of 5 s leaves room for a busy machine);
+// nothing is installed, and a click elsewhere meanwhile does nothing.
 TEST_F(DbUpdateDialogTest, CancelACloseOrAnEndStopsAFetchAndInstallsNothing) {
     using Clock = std::chrono::steady_clock;
     enum class Way { Cancel, Close, End, EventLoopLeft };
@@ -237,7 +238,7 @@ TEST_F(DbUpdateDialogTest, CancelACloseOrAnEndStopsAFetchAndInstallsNothing) {
             LoopbackHttpServer::Answer slow = update ? LoopbackHttpServer::Answer{200, newAirports}
                                                      : LoopbackHttpServer::Answer{200, "8\r\n"};
             slow.PaceBytes = 1;
-            slow.PaceMilliseconds = 20;
+            slow.PaceMilliseconds = 100;
             server.Answers[update ? DbFiles::ServerAirports : DbFiles::ServerVersion] = slow;
             services.MessageBox.Calls.clear();
             services.ProgramEnd.EndCalls = 0;
@@ -276,7 +277,7 @@ TEST_F(DbUpdateDialogTest, CancelACloseOrAnEndStopsAFetchAndInstallsNothing) {
             }
 
             EXPECT_TRUE(fetching);
-            EXPECT_LT(took, std::chrono::seconds(1));
+            EXPECT_LT(took, std::chrono::seconds(5));
             EXPECT_EQ(Database(), oldDatabase);
             ExpectNoLeftovers(folder.Path());
             const bool byUser = c.way == Way::Cancel || c.way == Way::Close;
@@ -362,7 +363,7 @@ TEST_F(DbUpdateDialogTest, AQuitDuringACheckEndsItAsTheProgramsEndDoes) {
     QTimer refused;
     refused.setSingleShot(true);
     QObject::connect(&refused, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    refused.start(5000);
+    refused.start(30000);
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_TRUE(fetching);
     EXPECT_EQ(Messages(), std::vector<std::string>{});

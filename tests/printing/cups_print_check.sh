@@ -102,7 +102,8 @@ export HOME="$work/home"
 unset PRINTER LPDEST
 "$CUPSD" -f -c "$work/cupsd.conf" -s "$work/cups-files.conf" >"$work/log/cupsd.out" 2>&1 &
 cupsd_pid=$!
-for _ in $(seq 1 100); do
+# Waited for up to a minute: a busy machine may take a while to start it.
+for _ in $(seq 1 600); do
     lpstat -r >/dev/null 2>&1 && break
     kill -0 "$cupsd_pid" 2>/dev/null || break
     sleep 0.1
@@ -161,7 +162,7 @@ run_check() { # expectation, what the printer does
 
 run_check taken "accepting"
 # Both jobs are printed: two completed jobs, the last one's PDF in the printer's file.
-for _ in $(seq 1 300); do
+for _ in $(seq 1 1200); do
     [ "$(lpstat -W completed -o VarkelPdf 2>/dev/null | wc -l)" -ge 2 ] && break
     sleep 0.1
 done

@@ -14,6 +14,7 @@
 #include "shell/licence_forms_form.h"
 #include "shell/page_settings.h"
 #include "shell/splash_forms_form.h"
+#include "shell/start_at_page.h"
 #include "shell/startup.h"
 #include "support/service_doubles.h"
 #include "support/test_folder.h"
@@ -51,13 +52,7 @@ class WBSwitchTest : public ::testing::Test {
     void Start(const char* page = "Takeoff") {
         UnloadAll();
         ResetSharedState();
-        SettingsImage image = DefaultSettings();
-        image.ShowAgreement = false;
-        image.CurrentPage = page;
-        ASSERT_TRUE(WriteFileAtomic(folder_.File(SettingsFileName), SettingsText(image)));
-        MainInFolder(folder_.Path());
-        FormSplash().Timer1.TimerEvent();
-        FormSplash().Timer1.TimerEvent();
+        StartAtPage(folder_, page);
         services.ProgramEnd.EndCalls = 0;
     }
     std::vector<std::string> Lines(const char* name) const {

@@ -45,7 +45,8 @@ start_servers() {
     # last client leaves (-noreset): otherwise each xrandr call below would take its monitor away with it.
     Xvfb -displayfd 3 -noreset -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
-    for _ in $(seq 1 100); do
+    # Waited for up to a minute: a busy machine may take a while to start it.
+    for _ in $(seq 1 600); do
         [ -s "$work/display" ] && break
         kill -0 "$xvfb_pid" 2>/dev/null || break
         sleep 0.1

@@ -44,7 +44,7 @@ Placed Settled(const ui::Form& form) {
             return window->isVisible() && window->windowHandle() &&
                    window->windowHandle()->frameGeometry() != window->windowHandle()->geometry();
         },
-        3000);
+        30000);
     const QWindow* handle = window->windowHandle();
     // Settled: the same for half a second.
     QRect last;
@@ -57,7 +57,7 @@ Placed Settled(const ui::Form& form) {
     return {handle->frameGeometry(), handle->geometry()};
 }
 
-// Whether the window's frame comes to stand at place within a few seconds (a loaded machine keeps the
+// Whether the window's frame comes to stand at place within 30 s (a loaded machine keeps the
 // window manager waiting): at a scale factor other than 1, within the pixel that rounding may add.
 bool StandsAt(const ui::Form& form, QPoint place) {
     const QMainWindow* window = form.Window();
@@ -67,7 +67,7 @@ bool StandsAt(const ui::Form& form, QPoint place) {
             return window->isVisible() && handle && handle->frameGeometry() != handle->geometry() &&
                    (handle->framePosition() - place).manhattanLength() <= 2;
         },
-        5000);
+        30000);
 }
 
 class WindowManagerTest : public ::testing::Test {
@@ -78,7 +78,7 @@ class WindowManagerTest : public ::testing::Test {
         QMainWindow probe;
         probe.resize(200, 100);
         probe.show();
-        const bool framed = QTest::qWaitFor([&] { return probe.frameGeometry() != probe.geometry(); }, 5000);
+        const bool framed = QTest::qWaitFor([&] { return probe.frameGeometry() != probe.geometry(); }, 30000);
         probe.hide();
         if (!framed) GTEST_SKIP() << "no window manager frames the windows";
         ResetSharedState();

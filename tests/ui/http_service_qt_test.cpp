@@ -19,11 +19,12 @@ std::string Chunk(const std::string& bytes) {
 const std::string ChunkedHead = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
 
 // Fetches through the service's own transfer, with no proxy from the environment. The stall time is
-// long enough that no answer that moves is ever taken for a stall on a loaded machine; the tests of
-// the stall shorten it.
+// twice the program's own, so that no answer that moves is taken for a stall on a loaded machine (a
+// body of 32 MiB crawls there: 10 s without a byte were once seen at a load average of 29); the tests
+// of the stall shorten it.
 class HttpServiceTest : public ::testing::Test {
   protected:
-    void SetUp() override { http.Limits.StallSeconds = 10; }
+    void SetUp() override { http.Limits.StallSeconds = 60; }
 
     ui::HttpResponse Fetch(const LoopbackHttpServer& server, const std::string& path,
                            const ui::HttpFetchRules& rules = {}) {

@@ -326,8 +326,8 @@ TEST_F(PlatformTest, TimerTicksOnlyWhileEnabled) {
     QTest::qWait(30);
     EXPECT_EQ(ticks, 0);
     timer.SetEnabled(true);
-    QTest::qWait(60);
-    EXPECT_GT(ticks, 0);
+    // A busy machine may run the event loop late: the first tick is waited for.
+    EXPECT_TRUE(QTest::qWaitFor([&ticks] { return ticks > 0; }, 30000));
     timer.SetEnabled(false);
     const int stopped = ticks;
     QTest::qWait(30);
