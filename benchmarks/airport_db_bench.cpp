@@ -216,8 +216,7 @@ void BM_Kernel(benchmark::State& state, DbSweepKernel kernel) {
     std::string key;
     for (const char c : std::string(state.range(1) ? "K099999" : "QQQ9"))
         key.push_back(static_cast<char>(static_cast<unsigned char>(c) + DbCharShift));
-    // As the search sweeps: CRs before an LF are left unchecked.
-    const SweepPattern pattern{'\n', key.data(), key.size(), true, false};
+    const SweepPattern pattern{'\n', key.data(), key.size(), true};
     uint64_t sound = 0;
     for (auto _ : state) {
         LineSweep sweep;

@@ -168,7 +168,7 @@ template <class Reader> class FieldScan {
             for (const char c : key)
                 storedKey_.push_back(stored(c));
             pattern_ = {wanted == 1 ? '\n' : StoredComma, storedKey_.data(), key.size(),
-                        kind == DbRecordKind::Runway, false};
+                        kind == DbRecordKind::Runway};
         }
         fast_ = fast_ && (wanted == 1 || wanted == 3);
     }

@@ -64,12 +64,8 @@ void SweepTail(const char* data, size_t i, size_t end, const SweepPattern& patte
         const auto byte = static_cast<unsigned char>(data[i]);
         const bool keeps = byte > 0x9F && !(pattern.Runway && byte == '\'' + DbCharShift);
         const bool beforeLineEnd = byte != '\n' && i + 1 < end && data[i + 1] == '\n';
-        // Unless CRs are checked, any byte below the kept ones right before an LF passes as one.
-        const bool unchecked = !pattern.CheckCarriageReturns && byte <= 0x9F && beforeLineEnd;
-        out.UncheckedBeforeLineEnd += unchecked;
-        out.Sound += keeps || byte == '\n' || (byte == '\r' && beforeLineEnd) || unchecked;
-        out.LineEnds += byte == '\n';
-        out.AnyComma = out.AnyComma || data[i] == StoredComma;
+        // Any byte right before an LF passes, as in the vector sweeps.
+        out.Sound += keeps || byte == '\n' || (byte <= 0x9F && beforeLineEnd);
         if (i + span < end && KeyStandsAt(data, i, pattern)) TakeCandidate(out, i);
     }
 }
@@ -175,28 +171,6 @@ inline uint64_t BelowKept(const char* p) {
 DbSweepKernel WidestAllowed = DbSweepKernel::Avx512;
 
 } // namespace
-
-uint64_t CountBelowShift(const char* bytes, size_t count) {
-    uint64_t below = 0;
-    size_t i = 0;
-#if defined(__SSE2__)
-    const __m128i allSet = _mm_set1_epi8(-1);
-    while (i + 16 <= count) {
-        // A byte below the shift is non-negative as a signed byte: the compare gives -1, and subtracting
-        // it counts one; 255 rounds fit the byte counters.
-        __m128i counters = _mm_setzero_si128();
-        for (size_t round = 0; round < 255 && i + 16 <= count; ++round, i += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
-            counters = _mm_sub_epi8(counters, _mm_cmpgt_epi8(v, allSet));
-        }
-        const __m128i sums = _mm_sad_epu8(counters, _mm_setzero_si128());
-        below += static_cast<uint64_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
-    }
-#endif
-    for (; i < count; ++i)
-        below += static_cast<unsigned char>(bytes[i]) < DbCharShift;
-    return below;
-}
 
 size_t KeptRunLength(const char* bytes, size_t count, bool runway) {
     const char alsoDropped = runway ? static_cast<char>('\'' + DbCharShift) : '\n';

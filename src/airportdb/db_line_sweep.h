@@ -1,5 +1,5 @@
-// The vectorised line sweep of the airport search: the pattern it looks for, what one sweep finds, and the
-// count of bytes below the shift; its kernels, chosen at run time, lie behind it.
+// The vectorised line sweep of the airport search: the pattern it looks for and what one sweep finds; its
+// kernels, chosen at run time, lie behind it.
 #pragma once
 
 #include <array>
@@ -9,9 +9,6 @@
 #include "airportdb/airport_db.h"
 
 inline constexpr char StoredComma = static_cast<char>(',' + DbCharShift);
-
-// How many bytes lie below the shift.
-uint64_t CountBelowShift(const char* bytes, size_t count);
 
 // How many bytes from the start are ones the reader keeps as they are: neither a comma, nor a byte it
 // drops (below the shift, a control character, in the runway file an apostrophe).
@@ -25,12 +22,7 @@ struct LineSweep {
     // Set before the sweep: stop once MaxCandidates positions are taken (the counts are then partial);
     // otherwise the sweep goes on counting and only the first MaxCandidates positions are kept.
     bool StopWhenFull = false;
-    uint64_t Sound = 0;    // bytes the reader keeps, LFs, CRs right before an LF (and unchecked ones, below)
-    uint64_t LineEnds = 0; // LFs
-    // Bytes below the kept ones right before an LF, passed as sound without checking that they are CRs
-    // (a sweep that does not check them).
-    uint64_t UncheckedBeforeLineEnd = 0;
-    bool AnyComma = false;
+    uint64_t Sound = 0;    // bytes the reader keeps, LFs, CRs right before an LF
     size_t Candidates = 0; // positions of the bound before the key; more than MaxCandidates: not all kept
     std::array<size_t, MaxCandidates> Positions{};
     bool Full() const { return Candidates >= MaxCandidates; }
@@ -43,10 +35,6 @@ struct SweepPattern {
     const char* Key; // the key's stored bytes
     size_t Length;   // the key's length, at least 1
     bool Runway;     // the runway file drops the apostrophe as well
-    // Whether a byte below the kept ones right before an LF must be a CR to be sound. Such a byte never
-    // stands in a field the sweep compares, so the sweep finds the same places either way; it matters
-    // only to a tally of line ends, which an unchecked sweep leaves open by UncheckedBeforeLineEnd.
-    bool CheckCarriageReturns = true;
 };
 
 // Sweeps bytes [begin, end) of data, end - 1 being an LF, with the widest kernel the processor runs (up to
