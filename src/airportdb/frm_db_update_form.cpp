@@ -64,10 +64,15 @@ FileOutcome ReadCdFile(const std::string& path, std::string& bytes) {
 }
 
 // Whether the user wants the offered version installed over a database that could not be read; a box
-// closed without a button answers No.
-bool InstallAgainChosen(const std::string& versionItem) {
-    return ui::MsgBox(InstallAgainQuestion(versionItem),
-                      ui::MsgBoxStyle::YesNo + ui::MsgBoxStyle::Question) == ui::MsgBoxResult::Yes;
+// closed without a button answers No. The dialog's label says nothing of updating while the question waits.
+bool InstallAgainChosen(const std::string& versionItem, ui::Label& label) {
+    const std::string caption = label.Caption();
+    label.SetCaption("");
+    const bool chosen =
+        ui::MsgBox(InstallAgainQuestion(versionItem), ui::MsgBoxStyle::YesNo + ui::MsgBoxStyle::Question) ==
+        ui::MsgBoxResult::Yes;
+    if (chosen) label.SetCaption(caption);
+    return chosen;
 }
 
 // The CD import's message for a failure of its kind; any other failure shows nothing.
@@ -216,7 +221,7 @@ void FrmDbUpdateForm::CmndCheck_Click() {
                 if (InstalledDatabaseReadable(AppState.AppFolder)) {
                     ui::MsgBox("There are no new updates available");
                     unload = true;
-                } else if (InstallAgainChosen(FirstItem(body))) {
+                } else if (InstallAgainChosen(FirstItem(body), Label1)) {
                     installAgain = true;
                 } else {
                     unload = true;
@@ -333,8 +338,7 @@ void FrmDbUpdateForm::CmndFromCD_Click() {
             ui::MsgBox("There are no new updates available on this CD");
             Label1.SetCaption("");
             unload = true;
-        } else if (!newer && !InstallAgainChosen(cdItem)) {
-            Label1.SetCaption("");
+        } else if (!newer && !InstallAgainChosen(cdItem, Label1)) {
             unload = true;
         } else {
             if (newer) ui::MsgBox(NewDatabase);

@@ -815,7 +815,14 @@ TEST_F(CdImportTest, AnUnreadableDatabaseIsOfferedAgainAndInstalledOnYes) {
         services.MessageBox.Answers = {c.answer == Answer::Yes  ? ui::MsgBoxResult::Yes
                                        : c.answer == Answer::No ? ui::MsgBoxResult::No
                                                                 : ui::MessageBoxDouble::ClosedWithoutButton};
+        // Nothing is said of updating while the question waits.
+        std::string labelWhileAsked = "<not asked>";
+        services.MessageBox.WhileShown = [&](const ui::MsgBoxCall& call) {
+            if (call.Text == question) labelWhileAsked = FrmDbUpdate().Label1.Caption();
+        };
         (c.fromCd ? FrmDbUpdate().CmndFromCD : FrmDbUpdate().CmndCheck).Press();
+        services.MessageBox.WhileShown = nullptr;
+        EXPECT_EQ(labelWhileAsked, "");
         ASSERT_FALSE(services.MessageBox.Calls.empty());
         EXPECT_EQ(services.MessageBox.Calls[0].Text, question);
         EXPECT_EQ(services.MessageBox.Calls[0].Style, ui::MsgBoxStyle::YesNo + ui::MsgBoxStyle::Question);
