@@ -83,9 +83,12 @@ DbSweepKernel DbSweepKernelInUse();
 // up to that one.
 void LimitDbSweep(DbSweepKernel widest);
 
-// The message shown when the database could not be read.
-constexpr const char* DbUnreadableMessage = "The airport database could not be read.";
-// The same for a database without its integrity record, with how to put it right.
+// The message shown when the database could not be read, with how to put it right: Check and the CD import
+// offer the version they find again over a database that cannot be read.
+constexpr const char* DbUnreadableMessage =
+    "The airport database could not be read.\r\nInstall the database again with Update, from the server or "
+    "from a CD.";
+// The same for a database without its integrity record.
 constexpr const char* DbRecordMissingMessage =
     "The airport database could not be read.\r\nIts integrity record is missing: install the database "
     "again with Update, from the server or from a CD.";

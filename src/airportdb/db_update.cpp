@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "airportdb/airport_db.h"
+#include "airportdb/db_block_reader.h"
 #include "base/ascii_text.h"
 #include "base/file_io.h"
 #include "base/numbers.h"
@@ -131,4 +132,20 @@ bool IsVersionAnswer(std::string_view body) {
         }
     }
     return digit && points <= 1;
+}
+
+bool InstalledDatabaseReadable(const std::string& folder) {
+    const std::string airportPath = JoinPath(folder, DbFiles::Airports);
+    const std::string runwayPath = JoinPath(folder, DbFiles::Runways);
+    {
+        DbBlockReader airports, runways;
+        if (!airports.Open(airportPath) || !runways.Open(runwayPath, DbBlockReader::BlockSize)) return false;
+        if (CheckDbIntegrity(folder, airports, runways) != DbIntegrity::Whole) return false;
+    }
+    // A matching record vouches for the bytes, not for what they are: a record written over files that the
+    // update would have refused still leaves them unreadable to the search.
+    const std::optional<std::string> airports = ReadWholeFile(airportPath, MaxDatabaseFileBytes);
+    const std::optional<std::string> runways = ReadWholeFile(runwayPath, MaxDatabaseFileBytes);
+    return airports && runways && LooksLikeDatabaseFile(*airports, AirportFieldCount) &&
+           LooksLikeDatabaseFile(*runways, RunwayFieldCount);
 }

@@ -87,3 +87,9 @@ bool IsVersionAnswer(std::string_view body);
 
 // The largest file the CD import reads, the same cap as a download.
 constexpr long long MaxDatabaseFileBytes = 32LL * 1024 * 1024;
+
+// Whether the folder's installed database can be read: both files there, matching their integrity record
+// as the lookup checks it, and holding no byte that the update refuses in a received file. Check and the
+// CD import offer a version that is not newer only when this is false, so that an unreadable database can
+// be installed again.
+bool InstalledDatabaseReadable(const std::string& folder);

@@ -63,6 +63,18 @@ FileOutcome ReadCdFile(const std::string& path, std::string& bytes) {
     return outcome;
 }
 
+// Whether the user wants the offered version installed over a database that could not be read; a box
+// closed without a button answers No. The dialog's label says nothing of updating while the question waits.
+bool InstallAgainChosen(const std::string& versionItem, ui::Label& label) {
+    const std::string caption = label.Caption();
+    label.SetCaption("");
+    const bool chosen =
+        ui::MsgBox(InstallAgainQuestion(versionItem), ui::MsgBoxStyle::YesNo + ui::MsgBoxStyle::Question) ==
+        ui::MsgBoxResult::Yes;
+    if (chosen) label.SetCaption(caption);
+    return chosen;
+}
+
 // The CD import's message for a failure of its kind; any other failure shows nothing.
 void ShowImportFailure(FileOutcome outcome) {
     switch (outcome) {
@@ -173,8 +185,13 @@ void FrmDbUpdateForm::Form_QueryUnload(int& Cancel, int UnloadMode) {
     }
 }
 
+std::string InstallAgainQuestion(const std::string& versionItem) {
+    return "The installed airport database could not be read. Install version " + versionItem + " again?";
+}
+
 void FrmDbUpdateForm::CmndCheck_Click() {
     bool unload = false;
+    bool installAgain = false;
     {
         ActionRunning running(busy_);
         RepairDatabaseSwap(AppState.AppFolder); // the installed version must belong to the files
@@ -200,8 +217,15 @@ void FrmDbUpdateForm::CmndCheck_Click() {
                 ui::MsgBox(NoConnectionCheck);
                 unload = true;
             } else if (!IsNewerVersion(installed, body)) {
-                ui::MsgBox("There are no new updates available");
-                unload = true;
+                // A version that is not newer is still worth installing over a database that cannot be read.
+                if (InstalledDatabaseReadable(AppState.AppFolder)) {
+                    ui::MsgBox("There are no new updates available");
+                    unload = true;
+                } else if (InstallAgainChosen(FirstItem(body), Label1)) {
+                    installAgain = true;
+                } else {
+                    unload = true;
+                }
             } else {
                 CmndUpdate.SetEnabled(true);
                 ui::MsgBox(NewDatabase);
@@ -209,6 +233,11 @@ void FrmDbUpdateForm::CmndCheck_Click() {
         }
     }
     if (unload) Unload();
+    // As Update would: a failed install leaves Update enabled to try again.
+    if (installAgain && IsLoaded()) {
+        CmndUpdate.SetEnabled(true);
+        CmndUpdate_Click();
+    }
 }
 
 void FrmDbUpdateForm::CmndUpdate_Click() {
@@ -304,12 +333,15 @@ void FrmDbUpdateForm::CmndFromCD_Click() {
         std::string installed;
         outcome = ReadInstalledVersion(installed);
         if (outcome != FileOutcome::Ok) return fail(outcome);
-        if (!IsNewerVersion(installed, cdItem)) {
+        const bool newer = IsNewerVersion(installed, cdItem);
+        if (!newer && InstalledDatabaseReadable(AppState.AppFolder)) {
             ui::MsgBox("There are no new updates available on this CD");
             Label1.SetCaption("");
             unload = true;
+        } else if (!newer && !InstallAgainChosen(cdItem, Label1)) {
+            unload = true;
         } else {
-            ui::MsgBox(NewDatabase);
+            if (newer) ui::MsgBox(NewDatabase);
             // The CD's files are read and checked whole before anything in the program folder changes.
             std::string airports, runways;
             outcome = ReadCdFile(JoinPath(cdFolder, DbFiles::CdAirports), airports);

@@ -49,6 +49,10 @@ class FrmDbUpdateForm : public ui::Form {
     bool cancelRequested_ = false;
 };
 
+// The question of Check and the CD import when the installed database could not be read and the version
+// found is not newer.
+std::string InstallAgainQuestion(const std::string& versionItem);
+
 // What the user is told of an update or check that Cancel stopped.
 inline constexpr const char* UpdateCancelledText = "The update was cancelled. The database was not changed.";
 

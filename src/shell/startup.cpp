@@ -22,17 +22,10 @@ constexpr const char* SettingsNotSavedText = "The settings could not be saved.";
 
 // The files the program writes into its folder, whose temporary files a crash may leave behind.
 std::vector<std::string> ProgramFolderFileNames() {
-    return {SettingsFileName,
-            WBconfigNumFileName,
-            WBconfigUserFileName,
-            WBconfigOriginalFileName,
-            WBconfigDefaultsFileName,
-            DbFiles::Airports,
-            DbFiles::Runways,
-            DbFiles::Version,
-            DbFiles::Setting,
-            DbFiles::SwapMarker,
-            FormFileSaveForm::ScratchFileName};
+    return {SettingsFileName,         WBconfigNumFileName,      WBconfigUserFileName,
+            WBconfigOriginalFileName, WBconfigDefaultsFileName, DbFiles::Airports,
+            DbFiles::Runways,         DbFiles::Integrity,       DbFiles::Version,
+            DbFiles::Setting,         DbFiles::SwapMarker,      FormFileSaveForm::ScratchFileName};
 }
 } // namespace
 

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "airportdb/airport_db.h"
+#include "airportdb/db_integrity.h"
+#include "base/file_io.h"
 #include "support/test_folder.h"
 
 namespace {
@@ -138,6 +143,48 @@ TEST(DbUpdateTest, TheSettingFileGivesTheServerAndOptionalDriveFolders) {
     ASSERT_TRUE(setting.DriveFolders.has_value());
     EXPECT_EQ(setting.DriveFolders->size(), 1u);
     EXPECT_EQ(setting.DriveFolders->at('E'), "/tmp/cd");
+}
+
+// What Check and the CD import take for a database that cannot be read, and so offer again: anything the
+// lookup would not read, a record written over bytes that the update refuses included.
+TEST(DbUpdateTest, AnInstalledDatabaseReadsOnlyWholeAndMatchingItsRecord) {
+    const std::string airports = Stored(Fields(AirportFieldCount)) + "\r\n";
+    const std::string runways = Stored(Fields(RunwayFieldCount)) + "\r\n";
+    struct Case {
+        const char* name;
+        std::function<void(TestFolder&)> damage;
+        bool readable;
+    } cases[] = {
+        {"as installed", [](TestFolder&) {}, true},
+        {"record missing", [](TestFolder& f) { std::filesystem::remove(f.File(DbIntegrityFileName)); },
+         false},
+        {"a byte changed",
+         [&](TestFolder& f) {
+             std::string changed = airports;
+             changed[1] = static_cast<char>('2' + 128);
+             ASSERT_TRUE(WriteFileAtomic(f.File(AirportDbFileName), changed));
+         },
+         false},
+        {"airport file missing", [](TestFolder& f) { std::filesystem::remove(f.File(AirportDbFileName)); },
+         false},
+        {"runway file missing", [](TestFolder& f) { std::filesystem::remove(f.File(RunwayDbFileName)); },
+         false},
+        {"a byte below the shift, recorded",
+         [&](TestFolder& f) {
+             ASSERT_TRUE(WriteFileAtomic(f.File(AirportDbFileName), "\x07" + airports));
+             ASSERT_TRUE(RecordDatabaseIntegrity(f.Path()));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder folder;
+        ASSERT_TRUE(WriteFileAtomic(folder.File(AirportDbFileName), airports));
+        ASSERT_TRUE(WriteFileAtomic(folder.File(RunwayDbFileName), runways));
+        ASSERT_TRUE(RecordDatabaseIntegrity(folder.Path()));
+        c.damage(folder);
+        EXPECT_EQ(InstalledDatabaseReadable(folder.Path()), c.readable);
+    }
 }
 
 } // namespace

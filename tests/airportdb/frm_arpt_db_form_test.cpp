@@ -279,11 +279,11 @@ TEST_F(FrmArptDBTest, UnreadableDatabaseSaysSoAndLeavesNothingToPick) {
     fs::remove(folder_ / RunwayDbFileName);
     FrmArptDBForm& form = Search("TWO");
     // The box says what the message says: the airport may well be in the database.
-    EXPECT_EQ(form.RTBox1.Text(), "The airport database could not be read.");
+    EXPECT_EQ(form.RTBox1.Text(), DbUnreadableMessage);
     EXPECT_EQ(form.Combo1.ListCount(), 0);
     EXPECT_TRUE(AirportDbState.AirportNotFound);
     ASSERT_EQ(services.MessageBox.Calls.size(), 1u);
-    EXPECT_EQ(services.MessageBox.Calls[0].Text, "The airport database could not be read.");
+    EXPECT_EQ(services.MessageBox.Calls[0].Text, DbUnreadableMessage);
     EXPECT_EQ(services.MessageBox.Calls[0].Title, "");
     EXPECT_EQ(services.MessageBox.Calls[0].Style, ui::MsgBoxStyle::OKOnly);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -318,10 +318,10 @@ TEST_F(FrmArptDBTest, ADamagedDatabaseSaysSoRatherThanNotFound) {
         ASSERT_TRUE(WriteFileAtomic((folder_ / AirportDbFileName).string(), c.airports));
         ASSERT_TRUE(WriteFileAtomic((folder_ / RunwayDbFileName).string(), c.runways));
         FrmArptDBForm& form = Search("ONE");
-        EXPECT_EQ(form.RTBox1.Text(), "The airport database could not be read.");
+        EXPECT_EQ(form.RTBox1.Text(), DbUnreadableMessage);
         EXPECT_EQ(form.Combo1.ListCount(), 0);
         ASSERT_EQ(services.MessageBox.Calls.size(), 1u);
-        EXPECT_EQ(services.MessageBox.Calls[0].Text, "The airport database could not be read.");
+        EXPECT_EQ(services.MessageBox.Calls[0].Text, DbUnreadableMessage);
     }
 }
 
@@ -451,8 +451,13 @@ TEST_F(FrmArptDBTest, TheDemoDatabaseWholeAndDamaged) {
             EXPECT_EQ(AirportDbState.RunwayCount, 0);
         }
     }
-    // The message for a missing record says how to put it right.
-    EXPECT_NE(std::string(DbRecordMissingMessage).find("install the database again"), std::string::npos);
+    // Both messages say that the database could not be read, and how to put it right.
+    for (const std::string message : {DbUnreadableMessage, DbRecordMissingMessage}) {
+        EXPECT_EQ(message.rfind("The airport database could not be read.\r\n", 0), 0u) << message;
+        EXPECT_NE(message.find("nstall the database again with Update, from the server or from a CD."),
+                  std::string::npos)
+            << message;
+    }
 }
 
 TEST_F(FrmArptDBTest, SizesFromTheWorkAreaAndNeverBelowZero) {

@@ -13,7 +13,9 @@
 #include <sys/stat.h>
 
 #include "airportdb/airport_db.h"
+#include "airportdb/db_integrity.h"
 #include "airportdb/db_update.h"
+#include "airportdb/frm_arpt_db_form.h"
 #include "airportdb/frm_db_update_form.h"
 #include "base/file_io.h"
 #include "base/shared_state.h"
@@ -45,6 +47,8 @@ class DbUpdateDialogTest : public ::testing::Test {
         AppState.AppFolder = folder.Path();
         for (const char* name : {AirportDbFileName, RunwayDbFileName})
             Write(folder.File(name), Read(std::string(VARKEL_PROGRAM_DIR) + "/" + name));
+        // Installed, so with its integrity record: a database that cannot be read is offered again.
+        ASSERT_TRUE(RecordDatabaseIntegrity(folder.Path()));
         Write(folder.File(DbFiles::Version), "7\r\n");
         Write(folder.File(DbFiles::Setting), "\"" + server.Address() + "\"\r\n");
         ui::Services().Http = &http;
@@ -758,6 +762,109 @@ TEST_F(CdImportTest, AFifoADeviceOrAHugeFileIsNotFound) {
         EXPECT_EQ(Database(), oldDatabase);
         ExpectNoLeftovers(folder.Path());
     }
+}
+
+// A database at version 2 that cannot be read, its record missing or a byte changed: the update from the
+// server and the CD import, each finding version 2, offer it again. Yes installs it and the lookup reads it;
+// No, or the box closed without a button, installs nothing and closes the dialog.
+TEST_F(CdImportTest, AnUnreadableDatabaseIsOfferedAgainAndInstalledOnYes) {
+    const std::string cdAirports = Read(folder.File("cd/Osam87.ini"));
+    const std::string cdRunways = Read(folder.File("cd/Sesta87.ini"));
+    const std::string cdVersion = Read(folder.File("cd/DBdatumCD.txt"));
+    ASSERT_EQ(FirstItem(cdVersion), "2");
+    server.Answers[DbFiles::ServerVersion] = {200, "2\r\n"};
+    server.Answers[DbFiles::ServerAirports] = {200, cdAirports};
+    server.Answers[DbFiles::ServerRunways] = {200, cdRunways};
+    const std::string question = "The installed airport database could not be read. Install version 2 again?";
+    enum class Damage { RecordMissing, ByteChanged };
+    enum class Answer { Yes, No, Closed };
+    struct Case {
+        Damage damage;
+        bool fromCd;
+        Answer answer;
+    };
+    std::vector<Case> cases;
+    for (const Damage damage : {Damage::RecordMissing, Damage::ByteChanged})
+        for (const bool fromCd : {false, true})
+            for (const Answer answer : {Answer::Yes, Answer::No, Answer::Closed})
+                cases.push_back({damage, fromCd, answer});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.damage == Damage::RecordMissing ? "record missing, " : "byte changed, ") +
+                     (c.fromCd ? "CD, " : "server, ") +
+                     (c.answer == Answer::Yes  ? "yes"
+                      : c.answer == Answer::No ? "no"
+                                               : "closed"));
+        // Version 2 installed, then damaged.
+        Write(folder.File(AirportDbFileName), cdAirports);
+        Write(folder.File(RunwayDbFileName), cdRunways);
+        Write(folder.File(DbFiles::Version), cdVersion);
+        ASSERT_TRUE(RecordDatabaseIntegrity(folder.Path()));
+        if (c.damage == Damage::RecordMissing) {
+            std::filesystem::remove(folder.File(DbIntegrityFileName));
+        } else {
+            std::string changed = cdAirports;
+            const size_t digit = changed.find(static_cast<char>('0' + DbCharShift));
+            ASSERT_NE(digit, std::string::npos);
+            changed[digit] = static_cast<char>('1' + DbCharShift); // still within the scrambled range
+            Write(folder.File(AirportDbFileName), changed);
+        }
+        ASSERT_NE(SearchAirportDbFolder(folder.Path(), "DEMO0"), DbSearchStatus::Done);
+        const std::string damaged = Database() + "|" + Read(folder.File(DbIntegrityFileName));
+
+        services.MessageBox.Calls.clear();
+        services.MessageBox.Answers = {c.answer == Answer::Yes  ? ui::MsgBoxResult::Yes
+                                       : c.answer == Answer::No ? ui::MsgBoxResult::No
+                                                                : ui::MessageBoxDouble::ClosedWithoutButton};
+        // Nothing is said of updating while the question waits.
+        std::string labelWhileAsked = "<not asked>";
+        services.MessageBox.WhileShown = [&](const ui::MsgBoxCall& call) {
+            if (call.Text == question) labelWhileAsked = FrmDbUpdate().Label1.Caption();
+        };
+        (c.fromCd ? FrmDbUpdate().CmndFromCD : FrmDbUpdate().CmndCheck).Press();
+        services.MessageBox.WhileShown = nullptr;
+        EXPECT_EQ(labelWhileAsked, "");
+        ASSERT_FALSE(services.MessageBox.Calls.empty());
+        EXPECT_EQ(services.MessageBox.Calls[0].Text, question);
+        EXPECT_EQ(services.MessageBox.Calls[0].Style, ui::MsgBoxStyle::YesNo + ui::MsgBoxStyle::Question);
+        if (c.answer == Answer::Yes) {
+            EXPECT_EQ(Messages(), (std::vector<std::string>{question, "Your Database has been updated!"}));
+            EXPECT_TRUE(DialogOpen());
+            EXPECT_EQ(FrmDbUpdate().Label1.Caption(), "");
+            // The CD's files byte for byte, the server's as received with a line end.
+            const std::string end = c.fromCd ? "" : "\r\n";
+            EXPECT_EQ(Read(folder.File(AirportDbFileName)), cdAirports + end);
+            EXPECT_EQ(Read(folder.File(RunwayDbFileName)), cdRunways + end);
+            EXPECT_EQ(Read(folder.File(DbFiles::Version)), c.fromCd ? cdVersion : "2\r\n\r\n");
+            ExpectNoLeftovers(folder.Path());
+            EXPECT_TRUE(InstalledDatabaseReadable(folder.Path()));
+            FrmDbUpdate().CmndCancel.Press();
+            // The lookup reads the database again: DEMO0 is version 2's.
+            Form1T();
+            AppState.CurrentPage = PageName::Takeoff;
+            Form1T().mnuAirportsData.Press();
+            ASSERT_TRUE(ui::FormSlot<FrmArptDBForm>::IsLoaded());
+            services.MessageBox.Calls.clear();
+            FrmArptDB().Text1.SetText("DEMO0");
+            FrmArptDB().CmndFind.Press();
+            EXPECT_EQ(Messages(), std::vector<std::string>{});
+            EXPECT_FALSE(AirportDbState.AirportNotFound);
+            EXPECT_NE(FrmArptDB().RTBox1.Text().find("DEMO0"), std::string::npos);
+            EXPECT_GT(FrmArptDB().Combo1.ListCount(), 0);
+            FrmArptDB().CmndDone.Press();
+        } else {
+            EXPECT_EQ(Messages(), std::vector<std::string>{question});
+            EXPECT_FALSE(DialogOpen());
+            EXPECT_EQ(Database() + "|" + Read(folder.File(DbIntegrityFileName)), damaged);
+            ExpectNoLeftovers(folder.Path());
+            // Only the version file was asked for: nothing of the database was fetched.
+            EXPECT_EQ(std::count(server.Requested.begin(), server.Requested.end(), DbFiles::ServerAirports),
+                      0);
+        }
+        server.Requested.clear();
+        ui::DestroyUnloadedForms();
+    }
+    Form1T().Unload();
+    ui::DestroyUnloadedForms();
 }
 
 } // namespace

@@ -17,7 +17,11 @@ using OwnLeftovers = ShellTest;
 
 TEST_F(OwnLeftovers, TheStartRemovesTheTemporaryFilesOfTheProgramsOwnFilesOnly) {
     const char* users[] = {"notes.tmp1", "KSEA.a3c.tmp42", "report.tmp2024"};
-    const char* ours[] = {"Zel19p.ini.tmp123", "WBconfig01.txt.tmp7", "TempoText.txt.tmp99"};
+    // One for each file the program writes into its folder.
+    const char* ours[] = {"Zel19p.ini.tmp123",      "WBconfigNum.txt.tmp1",      "WBconfig01.txt.tmp7",
+                          "WBconfig02.txt.tmp2",    "WBconfig.txt.tmp3",         "Dvbhp1.hlp.tmp4",
+                          "Dvbhp2.hlp.tmp5",        "DbIntegrity.txt.tmp042817", "DBdatumc.txt.tmp6",
+                          "DbUpdate.txt.tmp999999", "DbSwap.txt.tmp8",           "TempoText.txt.tmp99"};
     for (const char* name : users)
         ASSERT_TRUE(WriteFileAtomic(folder_.File(name), "the user's"));
     for (const char* name : ours)

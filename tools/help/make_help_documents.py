@@ -412,21 +412,26 @@ DOCUMENTS["dvbh07.hlp"] = ("Airport database", [
           "changed after the install in any way, by a disk, a copy or a restore, even one changed digit, "
           "a file cut short, a runway file of another database, or a missing file, make the lookup say "
           "\u201cThe airport database could not be read.\u201d, in a message and in the report box, and "
-          "show no airport, runway or runway end made of them."),
-    ("p", "To put it right, install the database again through **Airports > Update**: **Update** from the "
-          "update server, or **Import files from a CD**. When the integrity record itself is missing (for example after the "
-          "database files were copied in by hand), the message says so; install the database again in the "
-          "same way. Copying the files by hand never makes them readable: only an install writes their "
-          "record."),
+          "show no airport, runway or runway end made of them. The message says how to put it right."),
+    ("p", "To put it right, install the database again through **Airports > Update**: **Check for "
+          "available updates online**, or **Import files from a CD**. Over a database that cannot be read "
+          "both offer the version they find even when it is not newer: \u201cThe installed airport "
+          "database could not be read. Install version N again?\u201d, N being the version found. **Yes** "
+          "installs it; **No** installs nothing. When the integrity record itself is missing (for example "
+          "after the database files were copied in by hand), the message says so; install the database "
+          "again in the same way. Copying the files by hand never makes them readable: only an install "
+          "writes their record."),
     ("p", "The database is a reference only. Always check the runway data against current aeronautical "
           "publications and NOTAMs."),
     ("h", "Updating the database"),
     ("p", "**Airports > Update** (on the landing page **Airports > Updates**) opens **Database Update**:"),
     ("li", "**Check for available updates online** asks the update server for its database version and "
-           "enables **Update** when it is newer than the installed one."),
+           "enables **Update** when it is newer than the installed one; over a database that cannot be "
+           "read it offers the version found again and, on **Yes**, installs it at once."),
     ("li", "**Update** downloads the new airport and runway files and installs them."),
     ("li", "**Import files from a CD** installs the database from a CD when it is newer than the "
-           "installed one."),
+           "installed one, or, over a database that cannot be read, when you answer **Yes** to installing "
+           "it again."),
     ("p", "While an update runs, \u201cUpdating, please wait...\u201d is shown; when it is done, "
           "\u201cYour Database has been updated!\u201d. The new files replace the old ones only when both "
           "arrived whole from the update server itself and hold whole airport and runway records: if anything "
