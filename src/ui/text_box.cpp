@@ -81,7 +81,8 @@ QString WithoutBlanksAround(const QString& text) {
 
 // The ways text enters a filtered single-line box other than by keys: the context menu's Paste, the
 // middle button's paste of the selection, a drop and an input method's commit. Each text passes the box's
-// filter as if typed (TextBox::AsTyped); what it refuses never reaches the box.
+// filter as if typed (TextBox::AsTyped); what it refuses never reaches the box. The context menu's Undo and
+// Redo, in every single-line box, are the box's own (TextBox::Undo).
 class EntryPaths : public QObject {
   public:
     EntryPaths(TextBox* box, QLineEdit* edit) : QObject(edit), box_(box), edit_(edit) {
@@ -95,10 +96,11 @@ class EntryPaths : public QObject {
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (passing_ || !box_->KeyPress) return false;
+        if (passing_) return false;
+        // Every box's menu undoes and redoes as its keys do; the other ways in concern filtered boxes.
+        if (event->type() == QEvent::ContextMenu) return ContextMenu(static_cast<QContextMenuEvent*>(event));
+        if (!box_->KeyPress) return false;
         switch (event->type()) {
-        case QEvent::ContextMenu:
-            return ContextMenu(static_cast<QContextMenuEvent*>(event));
         case QEvent::MouseButtonRelease:
             return MiddleButton(static_cast<QMouseEvent*>(event));
         case QEvent::DragEnter:
@@ -123,14 +125,15 @@ class EntryPaths : public QObject {
         return connected;
     }
 
-    // The widget's own menu, with its Paste, Undo and Redo put through the filter.
+    // The widget's own menu, with its Undo and Redo those of the box and, in a filtered box, its Paste put
+    // through the filter.
     bool ContextMenu(QContextMenuEvent* event) {
         QMenu* menu = edit_->createStandardContextMenu();
         if (!menu) return true;
         // The actions that paste into the widget, undo and redo: those connections give way to the box's.
         QPointer<EntryPaths> self(this);
         for (QAction* action : menu->actions()) {
-            if (Runs(action, edit_, &QLineEdit::paste, SLOT(paste()))) {
+            if (box_->KeyPress && Runs(action, edit_, &QLineEdit::paste, SLOT(paste()))) {
                 action->setObjectName(QStringLiteral("edit-paste"));
                 QObject::connect(action, &QAction::triggered, this, [self] {
                     if (self) self->Paste(QClipboard::Clipboard);
@@ -280,6 +283,10 @@ bool TextBox::StepEdit(bool redo) {
         else
             line_->setCursorPosition(cursor);
     }
+    // Qt's redo of a cut may leave a selection that starts before the text, which the next typed key would
+    // replace in the wrong place ("123" and "5" typed gave "152"): the caret stays, that selection goes.
+    const bool strayed = line_->selectionStart() < 0 || line_->selectionEnd() > line_->text().size();
+    if (line_->hasSelectedText() && strayed) line_->setCursorPosition(line_->cursorPosition());
     line_->blockSignals(wasBlocked);
     if (taken) Q_EMIT line_->textChanged(after);
     return taken;

@@ -49,13 +49,15 @@ struct Box {
     const char* refused;
 };
 
-// Cut of "4" from "1234", then Ctrl+Z, Ctrl+Y, Ctrl+Z, Ctrl+Shift+Z; a typed key undone and redone. Then a
-// text the program put in the box, typed over and undone: brought back where the box takes it, else the box
-// stays.
+// "1234" typed over the box's text, "4" selected with Shift+Left and cut; then Ctrl+Z, Ctrl+Y, Ctrl+Z,
+// Ctrl+Shift+Z and a key typed at the caret; a typed key undone and redone. Then a text the program put in
+// the box, typed over and undone: brought back where the box takes it, else the box stays.
 void CheckUndoKeys(const Box& b) {
     SCOPED_TRACE(b.name);
     ui::TextBox& box = *b.box;
-    Prepare(box, "1234", 3, 1);
+    Prepare(box, "0", 0, 1);
+    QTest::keyClicks(box.Widget(), "1234");
+    QTest::keyClick(box.Widget(), Qt::Key_Left, Qt::ShiftModifier);
     CtrlKey(box, Qt::Key_X);
     EXPECT_EQ(box.Text(), "123");
     CtrlKey(box, Qt::Key_Z);
@@ -66,6 +68,9 @@ void CheckUndoKeys(const Box& b) {
     EXPECT_EQ(box.Text(), "1234");
     CtrlKey(box, Qt::Key_Z, Qt::ShiftModifier);
     EXPECT_EQ(box.Text(), "123");
+    // A key typed after the redo goes in at the caret.
+    QTest::keyClick(box.Widget(), '5');
+    EXPECT_EQ(box.Text(), "1235");
     Prepare(box, "1234", 4, 0);
     QTest::keyClick(box.Widget(), '5');
     EXPECT_EQ(box.Text(), "12345");
@@ -91,7 +96,7 @@ void CheckUndoKeys(const Box& b) {
 }
 
 // Shift+F10 opens the box's context menu at the caret, with the focus kept in the box; Cut, Undo and Redo
-// chosen from it by keys; Escape closes it and changes nothing.
+// chosen from it by keys, then a key typed at the caret; Escape closes it and changes nothing.
 void CheckMenuByKeys(const Box& b) {
     SCOPED_TRACE(b.name);
     ui::TextBox& box = *b.box;
@@ -114,6 +119,8 @@ void CheckMenuByKeys(const Box& b) {
         ChooseByKeys(menu, entry);
         EXPECT_EQ(box.Text(), text) << entry;
     }
+    QTest::keyClick(box.Widget(), '5');
+    EXPECT_EQ(box.Text(), "1235");
 
     Prepare(box, "1234", 0, 2);
     menu = OpenContextMenuByKeys(box.Widget());
