@@ -2,7 +2,9 @@
 // focus events.
 #include "ui/controls.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPalette>
@@ -166,6 +168,17 @@ void Control::HandleKey(QKeyEvent* event, const std::function<void(QKeyEvent*)>&
         }
     }
     base(event);
+}
+
+void Control::OpenContextMenuAtCaret(Qt::KeyboardModifiers modifiers) {
+    QWidget* widget = widget_;
+    if (!widget) return;
+    // Where the Menu key opens it: at the caret, which a scroll area gives in its viewport's coordinates.
+    const QPoint caret = widget->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+    const QPoint global = (area ? area->viewport() : widget)->mapToGlobal(caret);
+    QContextMenuEvent menu(QContextMenuEvent::Keyboard, caret, global, modifiers);
+    QCoreApplication::sendEvent(widget, &menu);
 }
 
 namespace {

@@ -133,8 +133,11 @@ class Control {
 
   protected:
     void ApplyColors();
-    // A key that puts text into the control otherwise than as one typed character (a paste); True when
-    // the control has handled it, and neither KeyPress nor the widget sees it.
+    // Sends the widget the context menu event of the Menu key: the menu opens at the caret.
+    void OpenContextMenuAtCaret(Qt::KeyboardModifiers modifiers);
+    // A key that edits the control otherwise than as one typed character (a paste, undo, redo) or opens its
+    // context menu; after KeyDown. True when the control has handled it, and neither KeyPress nor the
+    // widget sees it.
     virtual bool HandleTextKey(QKeyEvent* event) { return false; }
     // After GotFocus or LostFocus has run; the reason tells whether a mouse press moved the focus.
     virtual void FocusChanged(bool in, Qt::FocusReason reason) {}
@@ -178,6 +181,11 @@ class TextBox : public Control {
     // Puts the text in place of the selection as KeyPress takes it; False, the box unchanged, when the
     // box is locked or refuses the text.
     bool InsertAsTyped(const QString& text);
+    // Ctrl+Z and Ctrl+Y (Ctrl+Shift+Z), and the context menu's Undo and Redo: the text one edit back or
+    // forward. A text the KeyPress filter would not take as typed (one the program put in the box) is not
+    // brought back: False, the box unchanged. False too when there is nothing to undo or redo.
+    bool Undo();
+    bool Redo();
     ~TextBox() override;
 
     std::function<void()> Change;
@@ -191,6 +199,8 @@ class TextBox : public Control {
     bool HandleTextKey(QKeyEvent* event) override;
 
   private:
+    bool StepEdit(bool redo);
+
     QLineEdit* line_ = nullptr;
     // Watches the box's other ways in (menu, middle button, drop, input method).
     QPointer<QObject> entryPaths_;

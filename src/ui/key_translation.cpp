@@ -91,6 +91,22 @@ int QtKeyOf(int ascii) {
     return Qt::Key_unknown;
 }
 
+EditStep EditStepOf(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    // Ctrl+Y is not redo in every desktop's bindings (X11's own have only Ctrl+Shift+Z); a pilot expects it.
+    if (modifiers == Qt::ControlModifier && event->key() == Qt::Key_Z) return EditStep::Undo;
+    if (modifiers == Qt::ControlModifier && event->key() == Qt::Key_Y) return EditStep::Redo;
+    if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && event->key() == Qt::Key_Z)
+        return EditStep::Redo;
+    if (event->matches(QKeySequence::Undo)) return EditStep::Undo;
+    if (event->matches(QKeySequence::Redo)) return EditStep::Redo;
+    return EditStep::None;
+}
+
+bool IsContextMenuKey(const QKeyEvent* event) {
+    return event->key() == Qt::Key_F10 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+}
+
 int ShiftOf(Qt::KeyboardModifiers modifiers) {
     int shift = 0;
     if (modifiers & Qt::ShiftModifier) shift |= ShiftMask::Shift;

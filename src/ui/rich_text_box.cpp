@@ -12,6 +12,7 @@
 #include "richtext/rtf_reader.h"
 #include "richtext/rtf_writer.h"
 #include "ui/hooked_widget.h"
+#include "ui/key_translation.h"
 #include "ui/rtf_text_document.h"
 
 namespace ui {
@@ -146,6 +147,17 @@ bool RichTextBox::SaveFile(const std::string& path, RichTextFileKind kind) const
     if (!edit_ || path.empty()) return false;
     if (kind == RichTextFileKind::PlainText) return WriteFileAtomic(path, Text());
     return WriteFileAtomic(path, TextRTF());
+}
+
+bool RichTextBox::HandleTextKey(QKeyEvent* event) {
+    if (IsContextMenuKey(event)) {
+        OpenContextMenuAtCaret(event->modifiers());
+        return true;
+    }
+    const EditStep step = EditStepOf(event);
+    if (step == EditStep::None || !edit_) return false;
+    if (!edit_->isReadOnly()) step == EditStep::Redo ? edit_->redo() : edit_->undo();
+    return true;
 }
 
 bool RichTextBox::Locked() const {

@@ -87,6 +87,11 @@ class RichTextBox : public Control {
 
     std::function<void()> Change;
 
+  protected:
+    // Shift+F10 opens the context menu; Ctrl+Z undoes and Ctrl+Y or Ctrl+Shift+Z redoes, as in the entry
+    // boxes.
+    bool HandleTextKey(QKeyEvent* event) override;
+
   private:
     void ApplyParagraphIndents();
     void ApplyWrap();

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "ui/controls.h"
+#include "ui/key_translation.h"
 #include "ui/widget_support.h"
 
 namespace ui {
@@ -80,7 +81,8 @@ QString WithoutBlanksAround(const QString& text) {
 
 // The ways text enters a filtered single-line box other than by keys: the context menu's Paste, the
 // middle button's paste of the selection, a drop and an input method's commit. Each text passes the box's
-// filter as if typed (TextBox::AsTyped); what it refuses never reaches the box.
+// filter as if typed (TextBox::AsTyped); what it refuses never reaches the box. The context menu's Undo and
+// Redo, in every single-line box, are the box's own (TextBox::Undo).
 class EntryPaths : public QObject {
   public:
     EntryPaths(TextBox* box, QLineEdit* edit) : QObject(edit), box_(box), edit_(edit) {
@@ -94,10 +96,11 @@ class EntryPaths : public QObject {
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (passing_ || !box_->KeyPress) return false;
+        if (passing_) return false;
+        // Every box's menu undoes and redoes as its keys do; the other ways in concern filtered boxes.
+        if (event->type() == QEvent::ContextMenu) return ContextMenu(static_cast<QContextMenuEvent*>(event));
+        if (!box_->KeyPress) return false;
         switch (event->type()) {
-        case QEvent::ContextMenu:
-            return ContextMenu(static_cast<QContextMenuEvent*>(event));
         case QEvent::MouseButtonRelease:
             return MiddleButton(static_cast<QMouseEvent*>(event));
         case QEvent::DragEnter:
@@ -113,27 +116,39 @@ class EntryPaths : public QObject {
     }
 
   private:
-    // Disconnects the action from the widget's paste; False when it was not connected to it (Qt versions
+    // Disconnects the action from the widget's slot; False when it was not connected to it (Qt versions
     // connect it by name or by the member).
-    static bool PastesInto(QAction* action, QLineEdit* edit) {
-        bool connected = QObject::disconnect(action, &QAction::triggered, edit, &QLineEdit::paste);
-        connected = QObject::disconnect(action, SIGNAL(triggered()), edit, SLOT(paste())) || connected;
-        connected = QObject::disconnect(action, SIGNAL(triggered(bool)), edit, SLOT(paste())) || connected;
+    static bool Runs(QAction* action, QLineEdit* edit, void (QLineEdit::*member)(), const char* slot) {
+        bool connected = QObject::disconnect(action, &QAction::triggered, edit, member);
+        connected = QObject::disconnect(action, SIGNAL(triggered()), edit, slot) || connected;
+        connected = QObject::disconnect(action, SIGNAL(triggered(bool)), edit, slot) || connected;
         return connected;
     }
 
-    // The widget's own menu, with its Paste put through the filter.
+    // The widget's own menu, with its Undo and Redo those of the box and, in a filtered box, its Paste put
+    // through the filter.
     bool ContextMenu(QContextMenuEvent* event) {
         QMenu* menu = edit_->createStandardContextMenu();
         if (!menu) return true;
-        // Its Paste is the action that pastes into the widget: that connection gives way to the filter's.
+        // The actions that paste into the widget, undo and redo: those connections give way to the box's.
         QPointer<EntryPaths> self(this);
         for (QAction* action : menu->actions()) {
-            if (!PastesInto(action, edit_)) continue;
-            action->setObjectName(QStringLiteral("edit-paste"));
-            QObject::connect(action, &QAction::triggered, this, [self] {
-                if (self) self->Paste(QClipboard::Clipboard);
-            });
+            if (box_->KeyPress && Runs(action, edit_, &QLineEdit::paste, SLOT(paste()))) {
+                action->setObjectName(QStringLiteral("edit-paste"));
+                QObject::connect(action, &QAction::triggered, this, [self] {
+                    if (self) self->Paste(QClipboard::Clipboard);
+                });
+            } else if (Runs(action, edit_, &QLineEdit::undo, SLOT(undo()))) {
+                action->setObjectName(QStringLiteral("edit-undo"));
+                QObject::connect(action, &QAction::triggered, this, [self] {
+                    if (self) self->box_->Undo();
+                });
+            } else if (Runs(action, edit_, &QLineEdit::redo, SLOT(redo()))) {
+                action->setObjectName(QStringLiteral("edit-redo"));
+                QObject::connect(action, &QAction::triggered, this, [self] {
+                    if (self) self->box_->Redo();
+                });
+            }
         }
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(event->globalPos());
@@ -239,7 +254,66 @@ bool TextBox::InsertAsTyped(const QString& text) {
     return true;
 }
 
+bool TextBox::StepEdit(bool redo) {
+    if (multi_) {
+        if (multi_->isReadOnly()) return false;
+        redo ? multi_->redo() : multi_->undo();
+        return true;
+    }
+    if (!line_ || line_->isReadOnly() || !(redo ? line_->isRedoAvailable() : line_->isUndoAvailable()))
+        return false;
+    QPointer<QLineEdit> alive(line_);
+    const QString before = line_->text();
+    const int cursor = line_->cursorPosition();
+    const int selStart = line_->selectionStart();
+    const int selLength = line_->selectionLength();
+    // The step is tried unseen: Change runs only for a text the box keeps.
+    const bool wasBlocked = line_->blockSignals(true);
+    redo ? line_->redo() : line_->undo();
+    const QString after = line_->text();
+    const bool taken = AsTyped(after) == after;
+    if (!alive) return false;
+    if (!taken) {
+        // The step back the other way restores the text and keeps the history; should it not, the text is
+        // put back as it was.
+        redo ? line_->undo() : line_->redo();
+        if (line_->text() != before) line_->setText(before);
+        if (selLength > 0)
+            line_->setSelection(selStart, selLength);
+        else
+            line_->setCursorPosition(cursor);
+    }
+    // Qt's redo of a cut may leave a selection that starts before the text, which the next typed key would
+    // replace in the wrong place ("123" and "5" typed gave "152"): the caret stays, that selection goes.
+    const bool strayed = line_->selectionStart() < 0 || line_->selectionEnd() > line_->text().size();
+    if (line_->hasSelectedText() && strayed) line_->setCursorPosition(line_->cursorPosition());
+    line_->blockSignals(wasBlocked);
+    if (taken) Q_EMIT line_->textChanged(after);
+    return taken;
+}
+
+bool TextBox::Undo() {
+    return StepEdit(false);
+}
+
+bool TextBox::Redo() {
+    return StepEdit(true);
+}
+
 bool TextBox::HandleTextKey(QKeyEvent* event) {
+    // Shift+F10 opens the box's context menu, as the Menu key does: a keyboard without that key has no
+    // other way to it.
+    if (IsContextMenuKey(event)) {
+        OpenContextMenuAtCaret(event->modifiers());
+        return true;
+    }
+    // Undo and redo are no typed characters (Ctrl+Z arrives with the control code 26 as its text), and what
+    // they bring back passes the filter in StepEdit.
+    const EditStep step = EditStepOf(event);
+    if (step != EditStep::None && (line_ || multi_)) {
+        StepEdit(step == EditStep::Redo);
+        return true;
+    }
     if (!KeyPress || !line_) return false;
     // Copy and select-all change nothing in the box, and cut only takes text out of it, which leaves
     // characters the filter took: none of them is a typed character for the filter to see.

@@ -7,6 +7,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -217,6 +218,53 @@ TEST_F(PlatformTest, PastesDropsAndInputMethodsPassTheFilterWhole) {
     ui::TextBox& plain = Sample().Text1(1);
     plain.KeyPress = nullptr;
     EXPECT_EQ(paste(plain, "x y", Qt::Key_V, Qt::ControlModifier, "\x16"), "x y");
+}
+
+// Ctrl+Z and Ctrl+Y reach no filter as typed keys (their text is a control code) and bring back only a text
+// the filter takes as typed; Change runs for a text the box keeps, never for one it refuses.
+TEST_F(PlatformTest, UndoAndRedoBringBackOnlyWhatTheFilterTakes) {
+    Sample().Show();
+    ui::TextBox& letters = Sample().Text1(2);
+    int changes = 0;
+    letters.Change = [&changes] { ++changes; };
+    auto ctrl = [&letters](Qt::Key key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier, QString(QChar(key - Qt::Key_A + 1)));
+        QApplication::sendEvent(letters.Widget(), &press);
+        return letters.Text();
+    };
+    letters.SetText("");
+    QTest::keyClicks(letters.Widget(), "ca");
+    changes = 0;
+    EXPECT_EQ(ctrl(Qt::Key_Z), "");
+    EXPECT_EQ(ctrl(Qt::Key_Y), "cb");
+    EXPECT_EQ(changes, 2);
+    EXPECT_FALSE(letters.Redo());
+
+    // A text the program put in the box that the filter would not take as typed ("a" types "b").
+    letters.SetText("cat");
+    letters.SelectAll();
+    QTest::keyClick(letters.Widget(), 'x');
+    changes = 0;
+    EXPECT_EQ(ctrl(Qt::Key_Z), "x");
+    EXPECT_FALSE(letters.Undo());
+    EXPECT_EQ(changes, 0);
+    // Nothing was undone, so nothing is there to redo.
+    EXPECT_EQ(ctrl(Qt::Key_Y), "x");
+    EXPECT_EQ(changes, 0);
+}
+
+// Shift+F10 opens a box's context menu, after KeyDown, which may swallow it.
+TEST_F(PlatformTest, ShiftF10OpensTheContextMenuAfterKeyDown) {
+    Sample().Show();
+    QWidget* box = Sample().Text1(1).Widget();
+    QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(Sample().lastKeyDown, "1:121");
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    menu->close();
+    Sample().Text1(1).KeyDown = [](int& KeyCode, int) { KeyCode = 0; };
+    QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
 TEST_F(PlatformTest, KeyDownSeesArrowCodesAndFocusMoves) {

@@ -67,7 +67,10 @@ DOCUMENTS["dvbh01.hlp"] = ("Quick Start", [
           "**Ctrl+C**, **Ctrl+X** and **Ctrl+A**, and **Copy**, **Cut** and **Select All** in a box's "
           "right-button menu, copy, cut and select its text in every box. The menu's **Cut**, **Copy**, "
           "**Paste** and **Delete** act on the part of the text you selected, or at the cursor, as the keys "
-          "do."),
+          "do. **Ctrl+Z** undoes and **Ctrl+Y** (or **Ctrl+Shift+Z**) redoes your last change in every "
+          "box, as the menu's **Undo** and **Redo** do; an undo never brings back a text that the box "
+          "would not take typed. **Shift+F10** opens the box's menu at the cursor, as the **Menu** key "
+          "does on keyboards that have one; the arrows and **Enter** choose from it."),
     ("h", "Questions"),
     ("p", "A question closed without a button (**Esc**, the window's close button, or the program ending "
           "while it is up) is answered with the choice that changes nothing: **Cancel** where the question "
@@ -320,7 +323,9 @@ DOCUMENTS["dvbh05.hlp"] = ("Printing", [
           "**Go** read and the list of entries to check: a box that is not wholly a number "
           "(\u201c29,92\u201d, \u201c1 200\u201d, \u201c6000x\u201d) appears as its own text, never "
           "as a number nobody entered."),
-    ("li", "Edit the worksheet as you like: it is ordinary text in a fixed-pitch font."),
+    ("li", "Edit the worksheet as you like: it is ordinary text in a fixed-pitch font. **Ctrl+Z** and "
+           "**Ctrl+Y** undo and redo, and **Shift+F10** (or the **Menu** key) opens the editing menu at "
+           "the cursor."),
     ("li", "There is one output editor. While it holds one page's worksheet, **Print/Save Output** on "
            "another page asks whether to replace the editor's text with that page's worksheet: **Yes** "
            "shows it in place of the text, **No** keeps the text as it is, your changes included. On the "
