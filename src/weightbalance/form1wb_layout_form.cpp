@@ -113,9 +113,12 @@ void Form1WBForm::FitWarningNames() {
         points -= 0.5;
         LabelWarningNames.SetFont(LayoutFont, points, true);
     }
-    // Exactly its lines, so that the first stands beside the warning; more than the room only when even the
-    // least size needs it.
-    LabelWarningNames.SetHeight(LabelWarningNames.TextHeight());
+    // Exactly its lines, beside the warning's middle as far as the room allows; more than the room only when
+    // even the least size needs it.
+    const int height = LabelWarningNames.TextHeight();
+    const int middle = LabelWarning.Top() + LabelWarning.Height() / 2;
+    const int lowest = std::max(room.Top, room.Top + room.Height - height);
+    LabelWarningNames.Move(room.Left, std::clamp(middle - height / 2, room.Top, lowest), room.Width, height);
 }
 
 void Form1WBForm::VScroll1_Change() {
