@@ -223,6 +223,10 @@ class Label : public Control {
     void SetAlignment(Align align);
     void SetWordWrap(bool wrap);
     void SetBorder(bool border);
+    // What the caption takes in the label's font, in twips: its width on one line, and its height at the
+    // label's width (broken into lines when the label wraps).
+    int TextWidth() const;
+    int TextHeight() const;
 
   private:
     QLabel* label_ = nullptr;

@@ -235,6 +235,10 @@ std::string DrawingFrame::Caption() const {
     return surface_ ? surface_->title().toStdString() : std::string();
 }
 
+int DrawingFrame::CaptionHeight() const {
+    return surface_ ? PixelsToTwips(QFontMetrics(surface_->font()).height()) : 0;
+}
+
 void DrawingFrame::SetCaption(const std::string& caption) {
     if (surface_) surface_->setTitle(QString::fromStdString(caption));
 }

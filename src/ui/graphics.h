@@ -143,6 +143,8 @@ class DrawingFrame : public Control {
     void Create(QWidget* parent, const std::string& caption, int left, int top, int width, int height);
     std::string Caption() const;
     void SetCaption(const std::string& caption);
+    // The height of the caption's line at the frame's top, in twips.
+    int CaptionHeight() const;
     // The colour under the graphics; white unless set.
     void SetBackColor(Color color);
     int Width() const { return width_; }

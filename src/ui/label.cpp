@@ -29,5 +29,11 @@ void Label::SetWordWrap(bool wrap) {
 void Label::SetBorder(bool border) {
     if (label_) label_->setFrameStyle(border ? (QFrame::Panel | QFrame::Sunken) : QFrame::NoFrame);
 }
+int Label::TextWidth() const {
+    return label_ ? PixelsToTwips(label_->fontMetrics().horizontalAdvance(label_->text())) : 0;
+}
+int Label::TextHeight() const {
+    return label_ ? PixelsToTwips(label_->heightForWidth(label_->width())) : 0;
+}
 
 } // namespace ui

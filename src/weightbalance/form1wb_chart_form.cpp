@@ -71,8 +71,8 @@ void Form1WBForm::BuildChart() {
     LabelWarning.SetForeColor(Red);
     LabelWarning.SetFont("Verdana", 14, true);
     LabelWarning.SetVisible(false);
-    LabelWarningNames.Create(chart, "", WarningNamesLeft, WarningNamesTop, WarningNamesWidth,
-                             WarningNamesHeight);
+    // Placed by the layout and after each Go, when its text is known.
+    LabelWarningNames.Create(chart, "", 0, 0, 0, 0);
     LabelWarningNames.SetForeColor(Red);
     LabelWarningNames.SetWordWrap(true);
     LabelWarningNames.SetVisible(false);

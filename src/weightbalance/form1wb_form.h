@@ -114,6 +114,9 @@ class Form1WBForm : public ui::Form {
     void SpremiWBFormu();
     // Lays the page out and draws the chart.
     void MakeWBFormsMedium();
+    // Places the line that names what is out beside "Warning!", above the chart's lines, in a size that
+    // shows its whole text.
+    void FitWarningNames();
 
     // The texts of the page's boxes and labels that the files carry, and back. A station name goes to its
     // label as UTF-8 text and comes back in the bytes it came in, as long as it is shown unchanged.
@@ -132,9 +135,10 @@ class Form1WBForm : public ui::Form {
   private:
     // The box of a seat or baggage station.
     ui::TextBox& StationBox(const WBStationProblem& station);
-    // Reads the station loads of the page's boxes into WBData; on a box that is no number, tells it and puts
-    // the focus there, and answers false.
-    bool ReadPageStationLoads(WBPageTexts& texts);
+    // Reads the station loads of the page's boxes into WBData: the first box that is no number, or nothing.
+    std::optional<WBStationProblem> ReadPageStationLoads(WBPageTexts& texts);
+    // Tells a station box that is no number and puts the focus there.
+    void TellStationProblem(const WBStationProblem& problem);
     void BuildMenus();
     void BuildChart();
     void ReadWBconfig(int16_t configNum);
@@ -145,6 +149,9 @@ class Form1WBForm : public ui::Form {
     void LockEditorStations(bool locked);
     void ResetResultColors();
     void ParkResults();
+    // The page without a result: the result boxes empty and in the normal colour, the markers parked and
+    // the legend without values.
+    void ClearShownResults();
     void WireBoxKeys();
     void ApplyLayoutFonts();
     void SwitchBack(bool toTakeoff);

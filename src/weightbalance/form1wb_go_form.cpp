@@ -49,23 +49,40 @@ void Form1WBForm::FocusFirstBox() {
         TextFuel1.SetFocus();
 }
 
-bool Form1WBForm::ReadPageStationLoads(WBPageTexts& texts) {
+std::optional<WBStationProblem> Form1WBForm::ReadPageStationLoads(WBPageTexts& texts) {
     const std::optional<WBStationProblem> problem = ReadStationLoads(texts, WBData);
     ShowPageTexts(texts);
-    if (!problem) return true;
-    ui::MsgBox(StationProblemMessage(*problem));
-    StationBox(*problem).SetFocus();
-    return false;
+    return problem;
+}
+
+void Form1WBForm::TellStationProblem(const WBStationProblem& problem) {
+    ui::MsgBox(StationProblemMessage(problem));
+    StationBox(problem).SetFocus();
+}
+
+void Form1WBForm::ClearShownResults() {
+    ResetResultColors();
+    for (ui::TextBox* box : {&TextRmpW, &TextTOW, &TextLndW, &TextZFW})
+        box->SetText("");
+    WBfresh = true;
+    ParkResults();
+    DrawWeightLines1();
 }
 
 void Form1WBForm::CommandGo1_Click() {
     LabelWarning.SetVisible(false);
     LabelWarningNames.SetVisible(false);
     LastGoSheet.reset();
+    // A Go that stops at a check stands behind no result: the page takes down what an earlier Go showed
+    // before it tells why, as the loading sheet of this state shows none. The boxes it corrects stay.
+    auto stop = [this](const std::string& message) {
+        ClearShownResults();
+        ui::MsgBox(message);
+    };
     // A configuration without its BOW or its station counts computes nothing: a value standing in for the
     // weighing, or a count that leaves out stations the pilot loaded, would give a wrong CG.
     if (std::optional<std::string> message = CheckConfigurationLines(unreadable_, ActiveFileName())) {
-        ui::MsgBox(*message);
+        stop(*message);
         // The BOW boxes are hidden and the counts are the editor's: the focus goes to the page's first box.
         FocusFirstBox();
         return;
@@ -74,29 +91,33 @@ void Form1WBForm::CommandGo1_Click() {
     if (std::optional<std::string> message = CheckBOWBoxesFilled(bow, bowArm)) {
         TextBOW.SetText(bow);
         TextBOWarm.SetText(bowArm);
-        ui::MsgBox(*message);
+        stop(*message);
         return;
     }
     ResetResultColors();
     // The BOW boxes are hidden: a text that is no number is corrected in the editor, so it stays.
     if (std::optional<std::string> message = ReadBOWBoxes(bow, bowArm, WBData)) {
-        ui::MsgBox(*message);
+        stop(*message);
         return;
     }
     WBPageTexts texts = PageTexts();
-    if (!ReadPageStationLoads(texts)) return;
+    if (std::optional<WBStationProblem> problem = ReadPageStationLoads(texts)) {
+        ClearShownResults();
+        TellStationProblem(*problem);
+        return;
+    }
     if (std::optional<WBArmProblem> arm = CheckStationArms(WBData, unreadable_, ActiveFileName())) {
-        ui::MsgBox(arm->Message);
+        stop(arm->Message);
         StationBox(arm->Station).SetFocus();
         return;
     }
     if (const int box = CheckFuelEntries(texts.FuelBox, WBData)) {
-        ui::MsgBox(FuelCheckMessage(box));
+        stop(FuelCheckMessage(box));
         FuelBox(box).SetFocus();
         return;
     }
     if (!WBWeightsPositive(FormWBWeights(WBData))) {
-        ui::MsgBox(WBMessages::ZeroWeight);
+        stop(WBMessages::ZeroWeight);
         return;
     }
 
@@ -114,6 +135,7 @@ void Form1WBForm::CommandGo1_Click() {
     // "Warning!" alone does not say what is out; a BOW no aircraft of the type weighs is named too.
     const std::string names = WBWarningNames(WBData.BOW, AircraftLimits, marks);
     LabelWarningNames.SetCaption(names);
+    FitWarningNames();
     LabelWarningNames.SetVisible(!names.empty());
     if (marks.RampWeight) {
         TextRmpW.SetForeColor(Red);
@@ -158,7 +180,10 @@ void Form1WBForm::MnuTotalWeight_Click() {
         return;
     }
     WBPageTexts texts = PageTexts();
-    if (!ReadPageStationLoads(texts)) return;
+    if (std::optional<WBStationProblem> problem = ReadPageStationLoads(texts)) {
+        TellStationProblem(*problem);
+        return;
+    }
     SumStationLoads(WBData);
     if (const int box = CheckFuelEntries(texts.FuelBox, WBData)) {
         ui::MsgBox(FuelCheckMessage(box));

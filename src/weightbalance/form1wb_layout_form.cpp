@@ -8,6 +8,8 @@
 namespace {
 
 constexpr const char* LayoutFont = "Verdana";
+// The size of the line that names what is out, and the least it takes to fit above the chart's lines.
+constexpr double WarningNamesPoints = 8, WarningNamesLeastPoints = 6;
 
 } // namespace
 
@@ -56,6 +58,7 @@ void Form1WBForm::MakeWBFormsMedium() {
     LabelWarning.SetWidth(layout.LabelWarningWidth);
     LabelWarning.SetHeight(layout.LabelWarningHeight);
     ApplyLayoutFonts();
+    FitWarningNames();
 
     DrawEnvelop1();
     DrawWeightLines1();
@@ -96,7 +99,26 @@ void Form1WBForm::ApplyLayoutFonts() {
     for (ui::Label* label : {&LabelFuel1, &LabelFuel2, &LabelFuel3, &LabelFuel4, &LabelFuel5})
         label->SetFont(LayoutFont, 8, true);
     LabelWarning.SetFont(LayoutFont, 14, true);
-    LabelWarningNames.SetFont(LayoutFont, 8, true);
+}
+
+void Form1WBForm::FitWarningNames() {
+    const WBRect room = WarningNamesRoom(LabelWarning.Left() + LabelWarning.TextWidth(), FrameCGenv1.Width(),
+                                         FrameCGenv1.Height(), FrameCGenv1.CaptionHeight(), AircraftLimits);
+    LabelWarningNames.Move(room.Left, room.Top, room.Width, room.Height);
+    // Every name is read whole: a text longer than the room above the chart's lines takes a smaller size
+    // rather than lose a line.
+    double points = WarningNamesPoints;
+    LabelWarningNames.SetFont(LayoutFont, points, true);
+    while (LabelWarningNames.TextHeight() > room.Height && points > WarningNamesLeastPoints) {
+        points -= 0.5;
+        LabelWarningNames.SetFont(LayoutFont, points, true);
+    }
+    // Exactly its lines, beside the warning's middle as far as the room allows; more than the room only when
+    // even the least size needs it.
+    const int height = LabelWarningNames.TextHeight();
+    const int middle = LabelWarning.Top() + LabelWarning.Height() / 2;
+    const int lowest = std::max(room.Top, room.Top + room.Height - height);
+    LabelWarningNames.Move(room.Left, std::clamp(middle - height / 2, room.Top, lowest), room.Width, height);
 }
 
 void Form1WBForm::VScroll1_Change() {

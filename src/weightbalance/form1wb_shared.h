@@ -12,9 +12,6 @@
 namespace form1wb {
 
 inline constexpr ui::Color Red = 0x0000FF;
-// The label that names what is out, right of "Warning!" in the chart's top left corner (twips).
-inline constexpr int WarningNamesLeft = 1750, WarningNamesTop = 200, WarningNamesWidth = 3900,
-                     WarningNamesHeight = 600;
 inline constexpr const char* UserCaption = "CG-Envelope User-Defined Configuration";
 inline constexpr const char* OriginalCaption = "CG-Envelope Original Configuration";
 

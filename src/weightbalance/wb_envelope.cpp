@@ -1,6 +1,8 @@
 // Geometry of the CG-envelope chart.
 #include "weightbalance/wb_envelope.h"
 
+#include <algorithm>
+
 #include "base/numbers.h"
 
 namespace {
@@ -53,6 +55,13 @@ std::array<EnvelopeLine, EnvelopeOutlineLines> EnvelopeOutline(const EnvelopeMap
                     mapping.Y(segment.to.w), segment.color};
     }
     return lines;
+}
+
+double EnvelopeHighestWeight() {
+    double highest = 0;
+    for (const OutlineSegment& segment : Outline)
+        highest = std::max({highest, segment.from.w, segment.to.w});
+    return highest;
 }
 
 double RoundTenth(double value) {

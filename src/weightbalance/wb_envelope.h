@@ -38,6 +38,9 @@ inline constexpr int EnvelopeOutlineLines = 13;
 // Line1 to Line13: the envelope and its second outline.
 std::array<EnvelopeLine, EnvelopeOutlineLines> EnvelopeOutline(const EnvelopeMapping& mapping);
 
+// The weight of the envelope's highest corner, in pounds.
+double EnvelopeHighestWeight();
+
 // A value rounded to 0.1, half up, as the chart shows it.
 double RoundTenth(double value);
 

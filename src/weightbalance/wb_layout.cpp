@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "weightbalance/wb_envelope.h"
+
 namespace {
 
 int16_t Saturate16(double value) {
@@ -74,4 +76,17 @@ WBLayout MakeWBLayout(int numSeats, int numBaggs, bool maximized) {
 
 int16_t WBScrollMaxOnChange(int contentHeight, int pageHeight) {
     return Saturate16(static_cast<double>(contentHeight) - pageHeight + WBLayoutSizes::ScrollChangeExtra);
+}
+
+WBRect WarningNamesRoom(int warningTextRight, int chartWidth, int chartHeight, int captionHeight,
+                        const AircraftLimitsRecord& limits) {
+    using namespace WBLayoutSizes;
+    const EnvelopeMapping map = MakeEnvelopeMapping(chartWidth, chartHeight, limits.MaxRampWeight);
+    // The maximum ramp weight's line is never shown.
+    const double highest = std::max({EnvelopeHighestWeight(), limits.MaxTakeoffWeight,
+                                     limits.MaxLandingWeight, limits.MaxZeroFuelWeight});
+    const int left = warningTextRight + WarningNamesGap;
+    const int top = std::max(WarningTop, captionHeight);
+    const int bottom = static_cast<int>(std::floor(map.Y(highest)));
+    return {left, top, std::max(0, chartWidth - WarningNamesRightMargin - left), std::max(0, bottom - top)};
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "base/shared_state.h"
 #include "weightbalance/wb_config_files.h"
 
 struct WBRect {
@@ -23,6 +24,10 @@ constexpr int ClearButtonWidth = 1500;
 constexpr int ScrollSmallChange = 100, ScrollLargeChange = 1000;
 // The least content height, and how much more the scroll bar's change handler allows than the layout.
 constexpr int MinContentHeight = 8100, ScrollChangeExtra = 800;
+// The top of "Warning!" in the chart, and the room the line beside it keeps from the warning's text and
+// from the chart's right edge.
+constexpr int WarningTop = 200;
+constexpr int WarningNamesGap = 60, WarningNamesRightMargin = 60;
 } // namespace WBLayoutSizes
 
 struct WBLayout {
@@ -55,3 +60,10 @@ WBLayout MakeWBLayout(int numSeats, int numBaggs, bool maximized);
 // The scroll bar's maximum as its change and scroll handlers set it: content height - page height + 800,
 // held in 16 bits.
 int16_t WBScrollMaxOnChange(int contentHeight, int pageHeight);
+
+// The room of the line beside "Warning!" that names what is out, in a chart of chartWidth by chartHeight
+// twips whose caption takes captionHeight and whose warning text ends at warningTextRight: right of the
+// warning up to the chart's right edge, and from below the caption down to the highest line the chart draws
+// (the envelope's top corner or a limit line), so that it covers neither.
+WBRect WarningNamesRoom(int warningTextRight, int chartWidth, int chartHeight, int captionHeight,
+                        const AircraftLimitsRecord& limits);

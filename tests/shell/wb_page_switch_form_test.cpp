@@ -93,6 +93,15 @@ TEST_F(WBSwitchTest, HandOverOverSeveralVisits) {
         {"first visit without Go", [] {}, true, 1, 0, "18000", "16000"},
         {"Go, then Landing", [] { GoInside(); }, false, 1, 17334, "21632", "17334"},
         {"a later visit without Go, then Takeoff", [] {}, true, 1, 17334, "17334", "19500"},
+        // A Go that stopped at a check leaves no result: the page hands over as on a visit without Go.
+        {"a Go stopped at a check after a Go",
+         [] {
+             GoInside();
+             Form1WB().TextFuel1.SetText("9999");
+             Form1WB().CommandGo1_Click();
+             EXPECT_EQ(Form1WB().TextLndW.Text(), "");
+         },
+         false, 1, 17334, "23500", "17334"},
         {"a configuration chosen after Go",
          [] {
              GoInside();

@@ -1,7 +1,9 @@
 // The CG-envelope chart on the page: the outline and the weight lines for the layout's frame and another
 // size, the markers on rounded CGs, parked markers after the load and Clear, and the legend.
 #include "wb_form_support.h"
+#include "weightbalance/wb_config_files.h"
 #include "weightbalance/wb_envelope.h"
+#include "weightbalance/wb_warning_names_check.h"
 
 namespace {
 
@@ -158,6 +160,56 @@ TEST_F(Form1WBChart, FramePaintsTheMarkersOnWhite) {
     EXPECT_EQ(at(page.Shape1.Left() + 55, page.Shape1.Top() + 55), QColor(0, 0, 255));
     EXPECT_EQ(at(page.Shape2.Left() + 55, page.Shape2.Top() + 55), QColor(255, 255, 128));
     EXPECT_EQ(at(5740 - 10 * Pixel, 3000), QColor(255, 255, 255));
+}
+
+// However many limits the line beside "Warning!" names, and with a BOW outside its range named before them,
+// its whole text stands on the page above the chart's lines, the way the loading sheet carries it.
+TEST_F(Form1WBChart, TheLineNamingWhatIsOutIsReadWhole) {
+    struct Case {
+        const char* name;
+        const char* bow; // the configuration's BOW (the sample's is 13650 lb)
+        bool everyLimit; // else the takeoff weight alone
+    } cases[] = {{"every limit", "13650", true},
+                 {"a BOW outside its range and every limit", "99999.5", true},
+                 {"the takeoff weight alone", "13650", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = SplitLines(ReadWholeFile(Path("WBconfig01.txt")).value_or(""));
+        lines[WBconfigLine::BOW - 1] = c.bow;
+        std::string config;
+        for (const std::string& line : lines)
+            config += line + "\r\n";
+        Write("WBconfig01.txt", config);
+        Form1WBForm& page = Form1WB();
+        ShowActive(page);
+        if (c.everyLimit) {
+            EnterEveryLimitExceeded(page);
+        } else {
+            page.Command170All_Click();
+            Enter(page, {}, {{1, "100"}, {2, "200"}, {3, "0"}}, {"2898", "5012", "100", "800", "600"});
+        }
+        page.CommandGo1_Click();
+        const std::vector<std::string> messages = Messages();
+        ASSERT_TRUE(page.LabelWarning.Visible()) << (messages.empty() ? "" : messages[0]);
+        const std::string names = page.LabelWarningNames.Caption();
+        for (const char* limit : EveryLimitName) {
+            const bool named =
+                names.find(std::string(limit) + ",") != std::string::npos || names.ends_with(limit);
+            EXPECT_EQ(named, c.everyLimit || std::string(limit) == "takeoff weight")
+                << limit << ": " << names;
+        }
+        EXPECT_EQ(names.starts_with("B.O.W. "), std::string(c.bow) != "13650") << names;
+        ExpectWarningNamesWhole(page);
+        // The page's usual size while the text fits: the names of every limit in it.
+        if (std::string(c.bow) == "13650") {
+            EXPECT_EQ(page.LabelWarningNames.Widget()->font().pointSizeF(), 8) << names;
+        }
+        // Laid out again (as after the editor's save), the line keeps its whole text.
+        page.MakeWBFormsMedium();
+        ExpectWarningNamesWhole(page);
+        page.Unload();
+        ui::DestroyUnloadedForms();
+    }
 }
 
 } // namespace

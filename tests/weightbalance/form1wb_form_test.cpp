@@ -78,7 +78,8 @@ TEST_F(Form1WBPage, FuelChecksShowTheirMessageFocusTheBoxAndComputeNothing) {
             EXPECT_EQ(messages[0], FuelCheckMessage(c.box));
             EXPECT_TRUE(page.FuelBox(c.box).HasFocus()) << c.box;
             EXPECT_EQ(WBResults.RampWeight, -1);
-            EXPECT_EQ(page.TextRmpW.Text(), "before");
+            // Nothing computed, and no earlier result left standing.
+            EXPECT_EQ(page.TextRmpW.Text(), "");
         }
     }
     EXPECT_EQ(services.MessageBox.Calls.size(), 0u);

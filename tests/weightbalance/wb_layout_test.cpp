@@ -1,7 +1,11 @@
 // The weight-and-balance page's layout: frames, rows in use, content height and the scroll bar.
 #include "weightbalance/wb_layout.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
+
+#include "weightbalance/wb_envelope.h"
 
 namespace {
 
@@ -76,6 +80,32 @@ TEST(WBLayout, MaximizedPageAndCountsOutOfRange) {
     EXPECT_EQ(MakeWBLayout(99, 99, false).Frame1.Height, MakeWBLayout(24, 10, false).Frame1.Height);
     EXPECT_EQ(MakeWBLayout(0, -3, false).FrameLoad1.Height, 300);
     EXPECT_FALSE(MakeWBLayout(0, -3, false).SeatRowVisible[1]);
+}
+
+// The line beside "Warning!" has the room right of the warning's text, below the chart's caption and above
+// the highest line the chart draws: the envelope's top corner at 23750 lb, or a limit line drawn higher.
+TEST(WBLayout, RoomOfTheLineNamingWhatIsOut) {
+    AircraftLimitsRecord limits;
+    limits.MaxRampWeight = 23750;
+    limits.MaxTakeoffWeight = 23500;
+    limits.MaxLandingWeight = 19500;
+    limits.MaxZeroFuelWeight = 17000;
+    AircraftLimitsRecord higherTakeoff = limits;
+    higherTakeoff.MaxTakeoffWeight = 24500;
+    struct Case {
+        int warningRight, captionHeight;
+        const AircraftLimitsRecord* limits;
+        double bottomWeight;
+    } cases[] = {
+        {1560, 210, &limits, 23750}, {1800, 150, &limits, 23750}, {1560, 210, &higherTakeoff, 24500}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.captionHeight);
+        const WBRect room = WarningNamesRoom(c.warningRight, 5740, 6475, c.captionHeight, *c.limits);
+        const int top = std::max(200, c.captionHeight);
+        const int bottom =
+            static_cast<int>(std::floor(MakeEnvelopeMapping(5740, 6475, 23750).Y(c.bottomWeight)));
+        EXPECT_EQ(room, (WBRect{c.warningRight + 60, top, 5740 - 60 - (c.warningRight + 60), bottom - top}));
+    }
 }
 
 TEST(WBLayout, ScrollMaximumOnChange) {

@@ -8,6 +8,7 @@
 #include "output/form_file_save_form.h"
 #include "output/form_print_form.h"
 #include "output/worksheets.h"
+#include "weightbalance/wb_checks.h"
 #include "weightbalance/wb_config_files.h"
 
 namespace {
@@ -174,6 +175,128 @@ TEST_F(WBOutputTest, TheSheetShowsResultsOnlyWhileThePageShowsThem) {
     ASSERT_EQ(sheet().find(noResults), std::string::npos);
     page.mnuSelectConfigurationUserDefined_Click();
     EXPECT_NE(sheet().find(noResults), std::string::npos);
+}
+
+// The page and the loading sheet built for it say the same: the warning and the line naming what is out
+// on both or on neither, and each weight on the sheet's row exactly when the page's box shows it.
+void ExpectSheetAgreesWithPage(Form1WBForm& page, const std::string& sheet) {
+    EXPECT_EQ(sheet.find("- WARNING! MAX. WEIGHT AND/OR CG LIMITS EXCEEDED! -") != std::string::npos,
+              page.LabelWarning.Visible())
+        << sheet;
+    EXPECT_EQ(sheet.find("out of limits: ") != std::string::npos, page.LabelWarningNames.Visible()) << sheet;
+    const std::vector<std::string> lines = SplitLines(sheet);
+    const std::pair<const char*, ui::TextBox*> rows[] = {{"Ramp    ", &page.TextRmpW},
+                                                         {"Takeoff", &page.TextTOW},
+                                                         {"Landing", &page.TextLndW},
+                                                         {"Zero-Fuel", &page.TextZFW}};
+    for (const auto& [name, box] : rows) {
+        const auto row = std::find_if(lines.begin(), lines.end(),
+                                      [name](const std::string& line) { return line.starts_with(name); });
+        ASSERT_NE(row, lines.end()) << name;
+        if (box->Text().empty())
+            EXPECT_EQ(*row, name);
+        else
+            EXPECT_NE(row->find(" " + box->Text() + " "), std::string::npos) << *row;
+    }
+}
+
+// A Go that stops at any of its checks after a Go that marked a limit leaves no result on the page without
+// its warning: the results, their red marks, the chart's markers and its legend go, as the loading sheet of
+// that state has none.
+TEST_F(WBOutputTest, AGoStoppedAtACheckLeavesNoResultOnThePageOrTheSheet) {
+    struct Case {
+        const char* check;
+        std::function<void(Form1WBForm&)> spoil; // what stops the next Go
+        std::string message;                     // the start of its message
+    };
+    const auto fuel = [](int k, const char* text) {
+        return [k, text](Form1WBForm& page) { page.FuelBox(k).SetText(text); };
+    };
+    const Case cases[] = {
+        {"wing fuel", fuel(1, "9999"), FuelCheckMessage(1)},
+        {"fuselage fuel", fuel(2, "5013"), FuelCheckMessage(2)},
+        {"taxi fuel", fuel(3, "8000"), FuelCheckMessage(3)},
+        {"wing fuel at landing", fuel(4, "2899"), FuelCheckMessage(4)},
+        {"fuselage fuel at landing", fuel(5, "5013"), FuelCheckMessage(5)},
+        {"a seat station", [](Form1WBForm& page) { page.TextSeat1(6).SetText("17;0"); },
+         "Please Correct Seat Station 6"},
+        {"a baggage station", [](Form1WBForm& page) { page.TextBagg1(2).SetText("1:"); },
+         "Please Correct Baggage Station 2"},
+        {"the BOW box empty", [](Form1WBForm& page) { page.TextBOW.SetText(""); }, "Check BOW!"},
+        {"the BOW arm box empty", [](Form1WBForm& page) { page.TextBOWarm.SetText(""); }, "Check BOW Arm!"},
+        {"a BOW that is no number", [](Form1WBForm& page) { page.TextBOW.SetText("13:650"); }, "Check BOW!"},
+        {"a weight below zero", [](Form1WBForm& page) { page.TextBOW.SetText("-40000"); },
+         WBMessages::ZeroWeight},
+        {"a seat station's arm", [](Form1WBForm&) { WBData.SeatArm[2] = 0; },
+         "Please Correct the Arm of Seat Station 2"},
+        {"a baggage station's arm",
+         [](Form1WBForm& page) {
+             page.TextBagg1(1).SetText("50");
+             WBData.BaggArm[1] = 0;
+         },
+         "Please Correct the Arm of Baggage Station 1"},
+        // The configuration chosen again after its file lost a line: the chart of the marked Go stays until
+        // the Go.
+        {"a configuration line that could not be read",
+         [this](Form1WBForm& page) {
+             std::vector<std::string> lines = SplitLines(ReadWholeFile(Path("WBconfig01.txt")).value_or(""));
+             lines[WBconfigLine::NumSeats - 1] = "x";
+             std::string config;
+             for (const std::string& line : lines)
+                 config += line + "\r\n";
+             Write("WBconfig01.txt", config);
+             page.mnuSelectConfigurationUserDefined_Click();
+             Messages();
+         },
+         "Check the Number of Seats!"},
+    };
+    const std::string shipped = ReadWholeFile(Path("WBconfig01.txt")).value_or("");
+    auto sheetOf = [](Form1WBForm& page) {
+        page.MnuFileSaveOutput.Press();
+        const std::string text = FormFileSave().RichTextBox1.Text();
+        FormFileSave().Command6.Press();
+        ui::DestroyUnloadedForms();
+        return text;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.check);
+        Write("WBconfig01.txt", shipped);
+        // The takeoff weight over its limit.
+        Form1WBForm& page = GoWith([](Form1WBForm& page) {
+            page.Command170All_Click();
+            Enter(page, {}, {{1, "100"}, {2, "200"}, {3, "0"}}, {"2898", "5012", "100", "800", "600"});
+        });
+        ASSERT_TRUE(page.LabelWarning.Visible());
+        ASSERT_EQ(page.TextTOW.ForeColor(), ui::Colors::Red);
+        ExpectSheetAgreesWithPage(page, sheetOf(page));
+
+        c.spoil(page);
+        page.CommandGo1_Click();
+        const std::vector<std::string> messages = Messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_TRUE(messages[0].starts_with(c.message)) << messages[0];
+        EXPECT_FALSE(page.LabelWarning.Visible());
+        EXPECT_FALSE(page.LabelWarningNames.Visible());
+        for (ui::TextBox* result : {&page.TextRmpW, &page.TextTOW, &page.TextLndW, &page.TextZFW}) {
+            EXPECT_EQ(result->Text(), "");
+            EXPECT_EQ(result->ForeColor(), ui::Colors::Black);
+        }
+        // The markers parked beyond the chart's right edge, the legend without values.
+        EXPECT_TRUE(page.WBfresh);
+        for (double left :
+             {page.Image2.Left() + 240 - 5 * ui::TwipsPerPixel, page.Shape1.Left(), page.Shape2.Left()})
+            EXPECT_GT(left, page.FrameCGenv1.Width());
+        EXPECT_EQ(page.LabelLegend1.Caption(), "Takoff Weight           -  %MAC");
+        for (ui::Label* legend : {&page.LabelLegend1, &page.LabelLegend2, &page.LabelLegend3})
+            EXPECT_EQ(legend->ForeColor(), ui::Colors::Black);
+        const std::string sheet = sheetOf(page);
+        EXPECT_NE(sheet.find("(Aft CG Lim.)\r\nRamp    \r\nTakeoff\r\nLanding\r\nZero-Fuel\r\n"),
+                  std::string::npos)
+            << sheet;
+        ExpectSheetAgreesWithPage(page, sheet);
+        page.Unload();
+        ui::DestroyUnloadedForms();
+    }
 }
 
 TEST_F(WBOutputTest, AnUnwritableScratchFileStillGivesTheWholeSheet) {

@@ -33,6 +33,7 @@
 #include "ui/services_qt.h"
 #include "weightbalance/form1wb_form.h"
 #include "weightbalance/form_wb_config_form.h"
+#include "weightbalance/wb_warning_names_check.h"
 #include "windows/placement_support.h"
 
 #ifndef VARKEL_SCALE_FACTOR
@@ -158,6 +159,21 @@ TEST_F(TwoScreenTest, PageComesBackToItsPlaceAfterTheWeightAndBalancePage) {
     CheckReturnFromWBAtCorners([]() -> ui::Form& { return Form1L(); },
                                []() -> ui::MenuItem& { return Form1L().mnuWB; },
                                []() -> ui::MenuItem& { return Form1WB().mnuLanding; });
+}
+
+// At the build's scale factor, the line beside "Warning!" naming every limit exceeded is read whole on the
+// page on the smaller screen.
+TEST_F(TwoScreenTest, WeightAndBalanceWarningNamesReadWhole) {
+    for (const char* name : {"WBconfigNum.txt", "WBconfig01.txt", "WBconfig02.txt", "WBconfig.txt"})
+        folder_.CopyDataFile(name);
+    AppState.CurrentPage = PageName::WB;
+    Form1WBForm& page = Form1WB();
+    PlacePage(page, SmallWorkArea().topLeft());
+    ExpectInside(page, "weight-and-balance page");
+    EnterEveryLimitExceeded(page);
+    page.CommandGo1_Click();
+    ASSERT_TRUE(page.LabelWarning.Visible());
+    ExpectWarningNamesWhole(page);
 }
 
 } // namespace

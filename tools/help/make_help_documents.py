@@ -236,7 +236,9 @@ DOCUMENTS["dvbh04.hlp"] = ("Weight and balance", [
           "digits (seat and baggage station 6 a minus sign too): a point or a comma is refused, and a "
           "pasted entry is taken as if typed or refused whole."),
     ("h", "Buttons and menus"),
-    ("li", "**Go** computes the weights and CGs, draws them in the CG envelope and checks the limits."),
+    ("li", "**Go** computes the weights and CGs, draws them in the CG envelope and checks the limits. A "
+           "Go that stops at an entry it reports computes nothing and clears the weights, the points in "
+           "the envelope and the legend of an earlier Go, as its worksheet shows none."),
     ("li", "**Clear All Data** clears the passenger seats, the baggage and the ramp and taxi fuel."),
     ("li", "**Fill Seats 170 lb** puts 170 lb on the passenger seats."),
     ("li", "**Total Weight** shows the four weights without computing the CGs."),
@@ -294,7 +296,8 @@ DOCUMENTS["dvbh04.hlp"] = ("Weight and balance", [
     ("li", "A CG outside its forward or aft limit turns its line of the chart legend red; a ramp CG out "
            "of limits is reported in a message. Any exceeded limit shows **Warning!**, and beside it the "
            "weights and CGs that are out (\u201cout of limits: takeoff CG, landing CG\u201d) and a basic "
-           "operating weight outside 7000 to 17000 lb. The worksheet carries the same line under its "
+           "operating weight outside 7000 to 17000 lb, whole however many it names (a smaller type when "
+           "they do not fit above the envelope). The worksheet carries the same line under its "
            "warning, and the basic operating weight's also when no limit is exceeded."),
     ("h", "Back to the performance pages"),
     ("p", "When you switch to the takeoff or landing page after Go, the takeoff weight goes to the "

@@ -1,0 +1,62 @@
+// The line beside "Warning!" that names what is out, read whole on the page: loadings that exceed every
+// limit, and the check that its text, as the label's own font breaks it into lines, lies inside the label,
+// and the label inside the chart and the page's window without covering the warning, the chart's caption or
+// its lines.
+#pragma once
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "base/shared_state.h"
+#include "weightbalance/form1wb_form.h"
+#include "weightbalance/wb_envelope.h"
+
+// Ten tons in the tailcone with full tanks: every weight and, with the limits crossed above the envelope,
+// every CG is out.
+inline void EnterEveryLimitExceeded(Form1WBForm& page) {
+    page.TextBagg1(3).SetText("10000");
+    for (int k = 1; k <= 5; ++k)
+        page.FuelBox(k).SetText(std::array{"2898", "5012", "100", "2898", "5012"}[k - 1]);
+}
+
+// Each weight and CG the warning can name.
+inline constexpr const char* EveryLimitName[] = {"ramp weight",      "takeoff weight", "landing weight",
+                                                 "zero-fuel weight", "ramp CG",        "takeoff CG",
+                                                 "landing CG",       "zero-fuel CG"};
+
+inline void ExpectWarningNamesWhole(Form1WBForm& page) {
+    const auto* names = qobject_cast<const QLabel*>(page.LabelWarningNames.Widget());
+    const auto* warning = qobject_cast<const QLabel*>(page.LabelWarning.Widget());
+    ASSERT_TRUE(names && warning);
+    ASSERT_TRUE(page.LabelWarningNames.Visible());
+    const QRect label = names->geometry(); // in the chart's frame
+    // The lines as the label draws them: its font, its width, broken at the word boundaries.
+    const QRect text = names->fontMetrics().boundingRect(
+        QRect(0, 0, label.width(), 1 << 20), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, names->text());
+    EXPECT_LE(text.width(), label.width()) << names->text().toStdString();
+    EXPECT_LE(text.height(), label.height()) << names->text().toStdString();
+    EXPECT_GT(label.width(), 0);
+
+    // Inside the chart, and the chart's part of it inside the page's window.
+    const QWidget* chart = page.FrameCGenv1.Widget();
+    EXPECT_TRUE(chart->rect().contains(label))
+        << label.x() << "," << label.y() << " " << label.width() << "x" << label.height();
+    const QWidget* client = page.Client();
+    const QRect inClient(names->mapTo(client, QPoint(0, 0)), label.size());
+    EXPECT_TRUE(client->rect().contains(inClient));
+
+    // Right of the warning's text, below the chart's caption, above the highest line the chart draws.
+    const int warningRight = warning->x() + warning->fontMetrics().horizontalAdvance(warning->text());
+    EXPECT_GT(label.left(), warningRight);
+    EXPECT_GE(label.top(), QFontMetrics(chart->font()).height());
+    const EnvelopeMapping map = MakeEnvelopeMapping(page.FrameCGenv1.Width(), page.FrameCGenv1.Height(),
+                                                    AircraftLimits.MaxRampWeight);
+    const double highest = std::max({EnvelopeHighestWeight(), AircraftLimits.MaxTakeoffWeight,
+                                     AircraftLimits.MaxLandingWeight, AircraftLimits.MaxZeroFuelWeight});
+    EXPECT_LE((label.y() + label.height()) * ui::TwipsPerPixel, map.Y(highest));
+}
