@@ -301,6 +301,28 @@ TEST_F(ProgramFolderInstallTest, AMoveTakesNoShippedFileOrDemoAndOverwritesNothi
     EXPECT_EQ(Read(program_ + "/WBconfig01.txt"), Read(data_ + "/WBconfig01.txt"));
 }
 
+// The build writes the shipped files and the demo database over the build folder only after the move has
+// taken the pilot's files out of it: in this build folder's own graph, each of those steps waits for the
+// move.
+TEST(ProgramFolderBuildTest, TheBuildMovesThePilotsFilesBeforeItWritesOverThem) {
+    if (std::string(VARKEL_GENERATOR) != "Ninja") GTEST_SKIP() << "the build graph is read from Ninja";
+    for (const char* output :
+         {"CMakeFiles/program_data.stamp", "Dvbhp1.hlp", "Dvbhp2.hlp", "DbIntegrity.txt"}) {
+        const std::string command = Quote(VARKEL_NINJA) + " -C " + Quote(BuildDir) + " -t query " + output;
+        std::FILE* pipe = ::popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string text;
+        char buffer[4096];
+        for (size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            text.append(buffer, read);
+        ASSERT_EQ(::pclose(pipe), 0) << command;
+        // A direct input (an order-only one, "|| ...", would not rerun the step after the move ran again).
+        EXPECT_NE(text.find("\n    CMakeFiles/pilot_files_moved.stamp\n"), std::string::npos)
+            << output << "\n"
+            << text;
+    }
+}
+
 TEST_F(ProgramFolderInstallTest, TheProgramFolderComesFromTheEnvironmentAndLiesOutsideTheBuildFolder) {
     const std::string home = root_.File("home");
     const std::string tool = Quote(Installer) + " folder >" + Quote(root_.File("out.txt"));
