@@ -279,7 +279,7 @@ InstallReport InstallProgram(const std::string& dataFolder, const std::string& b
         if (installed && Contains(before, file.Name, *installed))
             newDefaults.push_back(&file);
         else
-            report.Lines.push_back("Kept " + file.Name + " (yours: changed since it was installed).");
+            report.Lines.push_back("Kept " + file.Name + ": yours, not as an install put it.");
     }
 
     // The demo goes only where there is no database, or over the earlier demo as the last install put it.
