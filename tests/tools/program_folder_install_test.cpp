@@ -225,13 +225,20 @@ TEST_F(ProgramFolderInstallTest, AnInstallStoppedHalfWayLeavesTheNextOneToFinish
     EXPECT_EQ(Read(program_ + "/WBconfig01.txt"), pilots);
     EXPECT_EQ(Read(program_ + "/WBconfig02.txt"), Read(data_ + "/WBconfig02.txt"));
     EXPECT_TRUE(FindsAirport(program_, "DEMO5"));
-    // The next install still takes what the stopped one put there for untouched, and follows the build.
+    // The next install still takes what the stopped one put there for untouched, and follows the build; it
+    // removes the temporary files a killed install leaves of its own files, and no other.
     fs::remove(program_ + "/dvbh03.hlp");
+    for (const char* name : {"varkel.tmp123", "InstallRecord.txt.tmp45", "notes.tmp1", "WBconfig01.txt.tmp9"})
+        Write(program_ + "/" + name, "cut short");
     Write(data_ + "/WBconfig02.txt", Replaced(Read(data_ + "/WBconfig02.txt"), "13700", "13750"));
     Install();
     EXPECT_EQ(Read(program_ + "/WBconfig02.txt"), Read(data_ + "/WBconfig02.txt"));
     EXPECT_EQ(Read(program_ + "/dvbh03.hlp"), Read(data_ + "/dvbh03.hlp"));
     EXPECT_EQ(Read(program_ + "/WBconfig01.txt"), pilots);
+    EXPECT_FALSE(fs::exists(program_ + "/varkel.tmp123"));
+    EXPECT_FALSE(fs::exists(program_ + "/InstallRecord.txt.tmp45"));
+    EXPECT_TRUE(fs::exists(program_ + "/notes.tmp1"));
+    EXPECT_TRUE(fs::exists(program_ + "/WBconfig01.txt.tmp9")); // the program's own start sweeps it
 }
 
 TEST_F(ProgramFolderInstallTest, ThePilotsFilesMoveOutOfTheBuildFolderTheProgramRanFrom) {

@@ -255,9 +255,9 @@ InstallReport InstallProgram(const std::string& dataFolder, const std::string& b
         Fail(report, "An interrupted database update in " + programFolder + " could not be settled.");
         return report;
     }
-    // The temporary files of an earlier install that was stopped (the program's own files only; those of
-    // the pilot's files are the program's to sweep).
-    std::vector<std::string> ownNames;
+    // The temporary files of an earlier install that was stopped (the program's own files and the install
+    // record only; those of the pilot's files are the program's to sweep).
+    std::vector<std::string> ownNames = {InstallRecordFileName};
     for (const FileBytes& file : own)
         ownNames.push_back(file.Name);
     RemoveLeftoverTemporaryFiles(programFolder, ownNames);
