@@ -87,6 +87,11 @@ DOCUMENTS["dvbh01.hlp"] = ("Quick Start", [
           "leave the program (**File > Exit**) and come back at the next start; if they cannot be saved "
           "(a read-only program folder), a message says so as the program ends. Airport and weather "
           "entries can also be saved in airport data files of your own (see **File Saving**)."),
+    ("p", "The program keeps its files in its program folder, the folder it was installed into: "
+          "~/.local/share/varkel, unless XDG_DATA_HOME or VARKEL_PROGRAM_DIR named another. Your "
+          "settings, weight-and-balance configurations, update setting and airport database there stay as "
+          "they are when the program is updated; the program itself, these help pages and the splash "
+          "picture are replaced by the new ones, and a shipped file you never changed by its new version."),
     ("h", "The help pages"),
     ("p", "The buttons at the top of this window show the help on each subject: **TAKEOFF**, **LANDING**, "
           "**W & B**, **PRINTING**, **File Saving** and **Airport Database**."),
