@@ -776,6 +776,37 @@ TEST_F(DbUpdateDialogTest, AServerFileWithACrInsideALineInstallsNothing) {
     EXPECT_EQ(AirportDbState.AirportFields[13], "7820");
 }
 
+TEST_F(CdImportTest, ACdFileWithACrInsideALineInstallsNothing) {
+    // A CD of version 3, as a pilot's may be.
+    Write(folder.File("cd/DBdatumCD.txt"), "3\r\n");
+    const std::string airports = Read(folder.File("cd/Osam87.ini")),
+                      runways = Read(folder.File("cd/Sesta87.ini"));
+    for (const CrCase& c : CrCases) {
+        SCOPED_TRACE(c.name);
+        services.MessageBox.Calls.clear();
+        Write(folder.File("cd/Osam87.ini"), c.inRunways ? airports : WithCr(airports, c));
+        Write(folder.File("cd/Sesta87.ini"), c.inRunways ? WithCr(runways, c) : runways);
+        FrmDbUpdate().CmndFromCD.Press();
+        EXPECT_EQ(Messages(),
+                  (std::vector<std::string>{"A new database is available for update", "File Not Found!"}));
+        EXPECT_TRUE(DialogOpen());
+        EXPECT_EQ(FrmDbUpdate().Label1.Caption(), "");
+        EXPECT_EQ(Database(), oldDatabase);
+        EXPECT_FALSE(std::filesystem::exists(folder.File(DbFiles::Integrity)));
+        ExpectNoLeftovers(folder.Path());
+    }
+    // Whole again, the CD is installed and DEMO1 reads 7820.
+    Write(folder.File("cd/Osam87.ini"), airports);
+    Write(folder.File("cd/Sesta87.ini"), runways);
+    services.MessageBox.Calls.clear();
+    FrmDbUpdate().CmndFromCD.Press();
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"A new database is available for update",
+                                                    "Your Database has been updated!"}));
+    EXPECT_EQ(Read(folder.File(DbFiles::Version)), "3\r\n");
+    ASSERT_EQ(SearchAirportDbFolder(folder.Path(), "DEMO1"), DbSearchStatus::Done);
+    EXPECT_EQ(AirportDbState.AirportFields[13], "7820");
+}
+
 // Only regular files of at most the download cap are read from a CD: a FIFO would block the window for
 // good, a link to an endless device would exhaust memory.
 TEST_F(CdImportTest, AFifoADeviceOrAHugeFileIsNotFound) {
@@ -809,37 +840,6 @@ TEST_F(CdImportTest, AFifoADeviceOrAHugeFileIsNotFound) {
         EXPECT_EQ(Database(), oldDatabase);
         ExpectNoLeftovers(folder.Path());
     }
-}
-
-TEST_F(CdImportTest, ACdFileWithACrInsideALineInstallsNothing) {
-    // A CD of version 3, as a pilot's may be.
-    Write(folder.File("cd/DBdatumCD.txt"), "3\r\n");
-    const std::string airports = Read(folder.File("cd/Osam87.ini")),
-                      runways = Read(folder.File("cd/Sesta87.ini"));
-    for (const CrCase& c : CrCases) {
-        SCOPED_TRACE(c.name);
-        services.MessageBox.Calls.clear();
-        Write(folder.File("cd/Osam87.ini"), c.inRunways ? airports : WithCr(airports, c));
-        Write(folder.File("cd/Sesta87.ini"), c.inRunways ? WithCr(runways, c) : runways);
-        FrmDbUpdate().CmndFromCD.Press();
-        EXPECT_EQ(Messages(),
-                  (std::vector<std::string>{"A new database is available for update", "File Not Found!"}));
-        EXPECT_TRUE(DialogOpen());
-        EXPECT_EQ(FrmDbUpdate().Label1.Caption(), "");
-        EXPECT_EQ(Database(), oldDatabase);
-        EXPECT_FALSE(std::filesystem::exists(folder.File(DbFiles::Integrity)));
-        ExpectNoLeftovers(folder.Path());
-    }
-    // Whole again, the CD is installed and DEMO1 reads 7820.
-    Write(folder.File("cd/Osam87.ini"), airports);
-    Write(folder.File("cd/Sesta87.ini"), runways);
-    services.MessageBox.Calls.clear();
-    FrmDbUpdate().CmndFromCD.Press();
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"A new database is available for update",
-                                                    "Your Database has been updated!"}));
-    EXPECT_EQ(Read(folder.File(DbFiles::Version)), "3\r\n");
-    ASSERT_EQ(SearchAirportDbFolder(folder.Path(), "DEMO1"), DbSearchStatus::Done);
-    EXPECT_EQ(AirportDbState.AirportFields[13], "7820");
 }
 
 } // namespace
