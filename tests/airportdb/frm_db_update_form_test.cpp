@@ -751,6 +751,7 @@ std::string WithCr(const std::string& stored, const CrCase& c) {
 }
 
 TEST_F(DbUpdateDialogTest, AServerFileWithACrInsideALineInstallsNothing) {
+    const std::string oldRecord = Read(folder.File(DbFiles::Integrity)); // "<missing>" when there is none
     for (const CrCase& c : CrCases) {
         SCOPED_TRACE(c.name);
         server.Answers[DbFiles::ServerAirports] = {200, c.inRunways ? newAirports : WithCr(newAirports, c)};
@@ -761,7 +762,7 @@ TEST_F(DbUpdateDialogTest, AServerFileWithACrInsideALineInstallsNothing) {
         EXPECT_EQ(Messages(), std::vector<std::string>{"File Not Found!"});
         EXPECT_TRUE(DialogOpen());
         EXPECT_EQ(Database(), oldDatabase);
-        EXPECT_FALSE(std::filesystem::exists(folder.File(DbFiles::Integrity)));
+        EXPECT_EQ(Read(folder.File(DbFiles::Integrity)), oldRecord);
         ExpectNoLeftovers(folder.Path());
         FrmDbUpdate().CmndCancel.Press();
         ui::DestroyUnloadedForms();
@@ -778,6 +779,7 @@ TEST_F(DbUpdateDialogTest, AServerFileWithACrInsideALineInstallsNothing) {
 
 TEST_F(CdImportTest, ACdFileWithACrInsideALineInstallsNothing) {
     // A CD of version 3, as a pilot's may be.
+    const std::string oldRecord = Read(folder.File(DbFiles::Integrity)); // "<missing>" when there is none
     Write(folder.File("cd/DBdatumCD.txt"), "3\r\n");
     const std::string airports = Read(folder.File("cd/Osam87.ini")),
                       runways = Read(folder.File("cd/Sesta87.ini"));
@@ -792,7 +794,7 @@ TEST_F(CdImportTest, ACdFileWithACrInsideALineInstallsNothing) {
         EXPECT_TRUE(DialogOpen());
         EXPECT_EQ(FrmDbUpdate().Label1.Caption(), "");
         EXPECT_EQ(Database(), oldDatabase);
-        EXPECT_FALSE(std::filesystem::exists(folder.File(DbFiles::Integrity)));
+        EXPECT_EQ(Read(folder.File(DbFiles::Integrity)), oldRecord);
         ExpectNoLeftovers(folder.Path());
     }
     // Whole again, the CD is installed and DEMO1 reads 7820.
