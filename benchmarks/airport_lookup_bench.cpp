@@ -1,7 +1,9 @@
 // The lookup form's Search as the user sees it, on the offscreen platform: the five-fold database built
 // from the shared public airport data (about 23,000 airports) with one more airport at its end whose name
 // is a 5 MB field without a blank, searched and shown in the report box (its text laid out whole), against
-// a search for an airport of ordinary fields at the same place.
+// a search for an airport of ordinary fields at the same place. The database is recorded as every install
+// records it, and no message box waits for a click: a search that shows one fails the run (exit status 1;
+// 77 without the shared data), so that the test run can run it to its end.
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QTextDocument>
@@ -15,12 +17,18 @@
 #include "airportdb/frm_arpt_db_form.h"
 #include "base/file_io.h"
 #include "base/shared_state.h"
+#include "support/service_doubles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr size_t BigFieldBytes = 5 * 1024 * 1024;
+
+// Every message box answers at once and is kept: the lookup shows one only when the database could not be
+// read, and a box that nobody closes would hold the run for ever.
+ui::MessageBoxDouble MessageBoxes;
+bool Failed = false;
 
 // The database folder, made once and removed when the program ends; "" without the shared data.
 const std::string& Folder() {
@@ -47,9 +55,11 @@ const std::string& Folder() {
         std::string runways;
         for (const char* id : {"ZZSMALL", "ZZBIG"})
             runways += std::string("K") + id + ",6000,100,ASPH-G,09,90,1200,,,,,27,270,1210,,,,,,,,,,,,,\r\n";
+        // Recorded as every install records the files it installs; without the record each search says so.
         const bool written =
             WriteFileAtomic((made.path / AirportDbFileName).string(), db->Airports + ScrambleDbText(plain)) &&
-            WriteFileAtomic((made.path / RunwayDbFileName).string(), db->Runways + ScrambleDbText(runways));
+            WriteFileAtomic((made.path / RunwayDbFileName).string(), db->Runways + ScrambleDbText(runways)) &&
+            RecordDatabaseIntegrity(made.path.string());
         return written ? made.path.string() : std::string();
     }();
     return folder;
@@ -63,13 +73,21 @@ void Search(benchmark::State& state, const char* id) {
     AppState.AppFolder = Folder();
     FrmArptDBForm& form = FrmArptDB();
     form.Show();
+    MessageBoxes.Calls.clear();
+    bool found = true;
     for (auto _ : state) {
         form.Text1.SetText(id);
         form.CmndFind.Press();
         // The report box lays its text out whole, as scrolling through it would.
         benchmark::DoNotOptimize(form.RTBox1.Editor()->document()->documentLayout()->documentSize());
         QApplication::processEvents();
-        if (AirportDbState.AirportNotFound) state.SkipWithError("airport not found");
+        found = found && !AirportDbState.AirportNotFound;
+    }
+    if (!MessageBoxes.Calls.empty() || !found) {
+        Failed = true;
+        state.SkipWithError(MessageBoxes.Calls.empty()
+                                ? "airport not found"
+                                : ("message box: " + MessageBoxes.Calls[0].Text).c_str());
     }
 }
 
@@ -90,9 +108,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ResetSharedState();
     SetStartupConstants();
+    ui::Services().MessageBox = &MessageBoxes;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (ui::FormSlot<FrmArptDBForm>::IsLoaded()) FrmArptDB().Unload();
-    return 0;
+    if (Failed) return 1;
+    return Folder().empty() ? 77 : 0;
 }

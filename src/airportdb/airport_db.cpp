@@ -25,9 +25,9 @@ inline int ReadableChar(unsigned char stored, DbRecordKind kind) {
     return c;
 }
 
-// A byte the update refuses in a database file: below the shift, and no line end.
-inline bool OutOfRange(char stored) {
-    return static_cast<unsigned char>(stored) < DbCharShift && stored != '\r' && stored != '\n';
+// A byte below the shift: an LF, a CR (a line end only right before an LF) or damage.
+inline bool BelowShift(char stored) {
+    return static_cast<unsigned char>(stored) < DbCharShift;
 }
 
 int FieldCount(DbRecordKind kind) {
@@ -48,17 +48,23 @@ class LineDecoder {
         next_ = 1;
         record_ = false;
         outOfRange_ = false;
+        crLast_ = false;
+        endedByLineEnd_ = true;
     }
-    // A line whose first field, comma included, was read already; outOfRange when that field held a byte
-    // outside the scrambled range.
-    void BeginAfterFirstField(std::string_view first, bool outOfRange) {
+    // A line whose first field, comma included, was read already (and held no byte outside the scrambled
+    // range).
+    void BeginAfterFirstField(std::string_view first) {
         Begin();
         fields_[1].assign(first);
         next_ = 2;
         record_ = true;
-        outOfRange_ = outOfRange;
     }
+    // The line's bytes, without its LF, in one piece or more.
     void Feed(std::string_view stored) {
+        if (stored.empty()) return;
+        // A CR that ended the piece before is followed by more of the line: it is no line end.
+        outOfRange_ = outOfRange_ || crLast_;
+        crLast_ = false;
         const char* bytes = stored.data();
         const size_t size = stored.size();
         const bool runway = kind_ == DbRecordKind::Runway;
@@ -71,16 +77,22 @@ class LineDecoder {
             const char byte = bytes[i++];
             if (byte == StoredComma) {
                 EndField();
-            } else if (OutOfRange(byte)) {
+            } else if (byte == '\r' && i == size) {
+                crLast_ = true; // the line end, if an LF follows
+            } else if (BelowShift(byte)) {
                 outOfRange_ = true;
             }
         }
     }
     // Text after the last comma belongs to no field. False when the line held no comma: no record.
-    bool End() const { return record_; }
-    // Whether every byte of the line was CR or of the scrambled range, as the update's check of a received
-    // file (LooksLikeDatabaseFile) wants it.
-    bool InScrambledRange() const { return !outOfRange_; }
+    // lineEnd: whether an LF ended the line, rather than the file's end.
+    bool End(bool lineEnd = true) {
+        endedByLineEnd_ = lineEnd;
+        return record_;
+    }
+    // Whether every byte of the line was of the scrambled range but for a CR right before its LF, as the
+    // update's check of a received file (LooksLikeDatabaseFile) wants it.
+    bool InScrambledRange() const { return !outOfRange_ && (!crLast_ || endedByLineEnd_); }
 
   private:
     int Collecting() const { return next_ <= count_ ? next_ : count_; }
@@ -121,6 +133,8 @@ class LineDecoder {
     int next_ = 1;
     bool record_ = false;
     bool outOfRange_ = false;
+    bool crLast_ = false; // the last byte fed was a CR
+    bool endedByLineEnd_ = true;
 };
 
 // Whether field `wanted` of one whole stored line (no LF) equals the key, which is not empty.
@@ -141,12 +155,16 @@ bool LineFieldEquals(std::string_view line, DbRecordKind kind, int wanted, std::
     return false;
 }
 
-enum class ScanEnd { Matched, EndOfFile, ReadFailed };
+enum class ScanEnd { Matched, EndOfFile, ReadFailed, Damaged };
 
 // Reads a database file through once, following field `wanted` of every line, and compares it with the
 // key as it goes: only that field's bytes are unshifted. The whole lines of a block are swept at once for
 // the key between its bounds where the key and the bytes allow (see SweepWholeLines); the lines at the
-// block's edges, and every line of a block holding bytes the reader drops, are followed byte by byte. Without
+// block's edges, and every line of a block holding bytes the reader drops, are followed byte by byte. Every
+// line it reads is held to the update's rule for a received file: a byte below the shift that is neither an
+// LF nor a CR right before one is damage, and ends the scan (the scan reads the lines up to the match, or
+// all of them when it goes on to the end), as the sweep's own test of soundness does for the lines it
+// passes. Without
 // a decoder the scan stops at the first line whose field equals the key (MatchStart tells where that line
 // starts); with one, every matching line is decoded whole and handed to onRecord, and the scan goes on to the
 // end. `wanted` is below the record's last field, so no later field can replace it.
@@ -177,14 +195,17 @@ template <class Reader> class FieldScan {
         StartLine(0);
         for (std::string_view block = reader_.Next(); !block.empty(); block = reader_.Next()) {
             if (ScanBlock(block)) {
+                if (damaged_) return ScanEnd::Damaged;
                 NoteMatchLine(block);
                 return ScanEnd::Matched;
             }
             blockStart_ += block.size();
         }
         if (reader_.Failed()) return ScanEnd::ReadFailed;
+        // A CR as the file's last byte ends no line.
+        if (crAtBlockEnd_) return ScanEnd::Damaged;
         // The last line without a line end.
-        if (blockStart_ > lineStart_ && EndLine()) return ScanEnd::Matched;
+        if (blockStart_ > lineStart_ && EndLine(false)) return ScanEnd::Matched;
         return ScanEnd::EndOfFile;
     }
     uint64_t MatchStart() const { return lineStart_; }
@@ -205,14 +226,13 @@ template <class Reader> class FieldScan {
         lineStart_ = start;
         field_ = 1;
         matched_ = 0;
-        keyOutOfRange_ = false;
         mode_ = wanted_ == 1 ? Mode::Compare : Mode::SeekComma;
     }
 
-    // True when the line that ends here is the match.
-    bool EndLine() {
+    // True when the line that ends here is the match; lineEnd: an LF ends it, not the file's end.
+    bool EndLine(bool lineEnd = true) {
         if (mode_ == Mode::Decode) {
-            decoder_->End();
+            decoder_->End(lineEnd);
             if (onRecord_) onRecord_();
         } else if (key_.empty() && field_ > 1 && field_ <= wanted_ && !decoder_) {
             // The wanted field was never closed by a comma: it is empty, and so is the key.
@@ -224,7 +244,7 @@ template <class Reader> class FieldScan {
     // The comma that closes the wanted field, its text equal to the key.
     bool Matched() {
         if (!decoder_) return true;
-        decoder_->BeginAfterFirstField(key_, keyOutOfRange_);
+        decoder_->BeginAfterFirstField(key_);
         mode_ = Mode::Decode;
         return false;
     }
@@ -244,7 +264,7 @@ template <class Reader> class FieldScan {
             }
             const int c = ReadableChar(static_cast<unsigned char>(byte), kind_);
             if (c < 0) {
-                keyOutOfRange_ = keyOutOfRange_ || OutOfRange(byte);
+                if (BelowShift(byte) && DamageAt(data, pos - 1, size)) return true;
                 continue;
             }
             if (matched_ < key_.size() && key_[matched_] == static_cast<char>(c)) {
@@ -257,6 +277,21 @@ template <class Reader> class FieldScan {
             return false;
         }
         return false;
+    }
+
+    // The byte at data[pos] lies below the shift and is no LF: a CR right before an LF is a line end and
+    // passes (one at the block's end waits for the next block's first byte); anything else is damage, which
+    // ends the scan. True when it is damage.
+    bool DamageAt(const char* data, size_t pos, size_t size) {
+        if (data[pos] == '\r') {
+            if (pos + 1 == size) {
+                crAtBlockEnd_ = true;
+                return false;
+            }
+            if (data[pos + 1] == '\n') return false;
+        }
+        damaged_ = true;
+        return true;
     }
 
     // The line end at data[pos]; moves past it. True on a match that ends the scan.
@@ -327,9 +362,17 @@ template <class Reader> class FieldScan {
         return Sweep::Passed;
     }
 
+    // True when the scan ends in this block: a match, or damage.
     bool ScanBlock(std::string_view block) {
         const char* data = block.data();
         const size_t size = block.size();
+        if (crAtBlockEnd_) {
+            crAtBlockEnd_ = false;
+            if (data[0] != '\n') {
+                damaged_ = true;
+                return true;
+            }
+        }
         // The block's whole lines, swept at once when the key allows.
         size_t sweepBegin = std::string_view::npos, sweepEnd = 0;
         if (fast_) {
@@ -358,7 +401,7 @@ template <class Reader> class FieldScan {
             }
             if (mode_ == Mode::SeekComma) {
                 // The fields before the wanted one are short: a plain look at each byte.
-                while (pos < size && data[pos] != '\n' && data[pos] != StoredComma)
+                while (pos < size && !BelowShift(data[pos]) && data[pos] != StoredComma)
                     ++pos;
                 if (pos == size) break;
                 if (data[pos] == StoredComma) {
@@ -369,12 +412,22 @@ template <class Reader> class FieldScan {
                                                : Mode::SeekComma;
                     continue;
                 }
+                if (data[pos] != '\n') {
+                    if (DamageAt(data, pos, size)) return true;
+                    ++pos;
+                    continue;
+                }
             } else {
-                const auto* lineEnd = static_cast<const char*>(std::memchr(data + pos, '\n', size - pos));
-                const size_t next = lineEnd ? static_cast<size_t>(lineEnd - data) : size;
+                // The rest of the line, up to its LF: past a CR right before it, stopped by damage.
+                size_t next = pos + BytesFromShiftUp(data + pos, size - pos);
+                while (next < size && data[next] != '\n') {
+                    if (DamageAt(data, next, size)) return true;
+                    ++next;
+                    next += BytesFromShiftUp(data + next, size - next);
+                }
                 if (mode_ == Mode::Decode) decoder_->Feed({data + pos, next - pos});
                 pos = next;
-                if (!lineEnd) break;
+                if (pos == size) break;
             }
             if (LineEndAt(data, pos)) return true;
         }
@@ -391,7 +444,8 @@ template <class Reader> class FieldScan {
     uint64_t lineStart_ = 0;
     int field_ = 1;
     size_t matched_ = 0;
-    bool keyOutOfRange_ = false; // a byte outside the scrambled range in the compared field
+    bool crAtBlockEnd_ = false; // the block read last ended with a CR: an LF must follow
+    bool damaged_ = false;      // the scan ended at a byte the update refuses
     Mode mode_ = Mode::SeekComma;
     bool fast_ = false;
     std::string storedKey_;
@@ -403,12 +457,14 @@ template <class Reader> class FieldScan {
 template <class Reader> bool DecodeLineAt(Reader& reader, uint64_t start, LineDecoder& decoder) {
     decoder.Begin();
     if (!reader.SeekTo(start)) return false;
+    bool lineEnd = false;
     for (std::string_view block = reader.Next(); !block.empty(); block = reader.Next()) {
         const size_t end = block.find('\n');
         decoder.Feed(block.substr(0, end));
-        if (end != std::string_view::npos) break;
+        lineEnd = end != std::string_view::npos;
+        if (lineEnd) break;
     }
-    decoder.End();
+    decoder.End(lineEnd);
     return !reader.Failed();
 }
 
@@ -417,8 +473,9 @@ DbSearchStatus Unreadable() {
     return DbSearchStatus::DatabaseUnreadable;
 }
 
-// The search over the two files' readers. A record the update would refuse (a byte outside the scrambled
-// range) is never shown; every other damage is the integrity record's to tell.
+// The search over the two files' readers. Nothing is shown of files whose lines the search reads hold a
+// byte the update would refuse (outside the scrambled range, a CR but right before an LF); every other
+// damage is the integrity record's to tell.
 template <class AirportReader, class RunwayReader>
 DbSearchStatus Search(AirportReader& airports, RunwayReader& runways, const std::string& identifier) {
     AirportDbStateRecord& db = AirportDbState;
@@ -427,7 +484,7 @@ DbSearchStatus Search(AirportReader& airports, RunwayReader& runways, const std:
 
     FieldScan<AirportReader> airportScan(airports, DbRecordKind::Airport, 3, identifier, nullptr);
     const ScanEnd airportEnd = airportScan.Run();
-    if (airportEnd == ScanEnd::ReadFailed) return Unreadable();
+    if (airportEnd == ScanEnd::ReadFailed || airportEnd == ScanEnd::Damaged) return Unreadable();
     if (airportEnd == ScanEnd::EndOfFile) {
         SetAirportNotFoundState();
         return DbSearchStatus::Done;
@@ -436,6 +493,7 @@ DbSearchStatus Search(AirportReader& airports, RunwayReader& runways, const std:
     if (const std::optional<std::string_view> line = airportScan.MatchLine()) {
         airportDecoder.Begin();
         airportDecoder.Feed(*line);
+        airportDecoder.End();
     } else if (!DecodeLineAt(airports, airportScan.MatchStart(), airportDecoder)) {
         return Unreadable();
     }
@@ -455,7 +513,8 @@ DbSearchStatus Search(AirportReader& airports, RunwayReader& runways, const std:
         // Ten rows are all the table, the report and the picker hold; later lines are left out.
         if (count < MaxRunwayRows) db.RunwayTable[static_cast<size_t>(++count)] = db.RunwayFields;
     });
-    if (runwayScan.Run() == ScanEnd::ReadFailed || outOfRange) return Unreadable();
+    const ScanEnd runwayEnd = runwayScan.Run();
+    if (runwayEnd == ScanEnd::ReadFailed || runwayEnd == ScanEnd::Damaged || outOfRange) return Unreadable();
     db.RunwayCount = count;
     if (count == 0) db.NoRunwayInfo = true;
     return DbSearchStatus::Done;

@@ -35,10 +35,10 @@ std::string ScrambleDbText(std::string_view plain);
 std::string UnscrambleDbText(std::string_view stored);
 
 // Decodes one stored line (scrambled bytes, no LF) into fields 1 to the record's field count of
-// `fields` (index 0 unused; the span holds at least count + 1 texts). Bytes below DbCharShift (CR among
-// them) cannot be unshifted and are dropped; so are control characters and, in a runway line, the
-// apostrophe. A comma ends a field; past the last field each further field replaces it; text after the
-// last comma is dropped; fields the line does not reach are empty. A field longer than
+// `fields` (index 0 unused; the span holds at least count + 1 texts). Bytes below DbCharShift (a CR at
+// the line's end among them) cannot be unshifted and are dropped; so are control characters and, in a runway
+// line, the apostrophe. A comma ends a field; past the last field each further field replaces it; text after
+// the last comma is dropped; fields the line does not reach are empty. A field longer than
 // MaxShownFieldLength is kept cut to that length and marked by CutFieldMark, as the report shows it,
 // except the fields that link or find records (airport fields 2 and 3, runway field 1), which are kept
 // whole. False, with every field empty, when the line holds no comma at all: it is no record.
@@ -55,8 +55,9 @@ enum class DbSearchStatus { Done, DatabaseUnreadable, IntegrityRecordMissing };
 // field 2, the first ten in file order. Sets AirportFields, RunwayFields, RunwayTable, RunwayCount,
 // AirportNotFound and NoRunwayInfo. The airport file is read only up to the airport's line, and the runway
 // file only for an airport that was found; only the compared field of each line is decoded.
-// DatabaseUnreadable when a record it would show (the airport, one of its runways) holds a byte that the
-// update refuses in a received file (below the shift, and no line end), or a file cannot be read.
+// DatabaseUnreadable when a line it reads (the airport file's up to the airport's, all of them when it is
+// not there; every runway line for an airport found) holds a byte that the update refuses in a received
+// file (below the shift, but for an LF and a CR right before an LF), or a file cannot be read.
 DbSearchStatus SearchAirportDb(std::string_view airportFile, std::string_view runwayFile,
                                const std::string& identifier);
 

@@ -22,11 +22,13 @@ constexpr const char* DigestName = "SHA-256";
 constexpr int RecordLines = 8;
 constexpr size_t DigestHexLength = 64;
 
+bool DigestsFail = false; // FailDbDigests
+
 // SHA-256 over bytes fed in pieces.
 class Sha256 {
   public:
     Sha256() : context_(EVP_MD_CTX_new(), EVP_MD_CTX_free) {
-        ok_ = context_ && EVP_DigestInit_ex(context_.get(), EVP_sha256(), nullptr) == 1;
+        ok_ = !DigestsFail && context_ && EVP_DigestInit_ex(context_.get(), EVP_sha256(), nullptr) == 1;
     }
     void Feed(std::string_view bytes) {
         ok_ = ok_ && EVP_DigestUpdate(context_.get(), bytes.data(), bytes.size()) == 1;
@@ -50,10 +52,17 @@ class Sha256 {
     bool ok_ = false;
 };
 
-void WriteFileRecord(RecordWriter& writer, const char* name, std::string_view bytes) {
-    writer.Text(name);
-    writer.Raw(std::to_string(bytes.size()));
-    writer.Text(Sha256Hex(bytes));
+// The record's text for these values, as the writer writes it.
+std::string RecordText(const DbFileRecord& airports, const DbFileRecord& runways) {
+    RecordWriter writer;
+    writer.Text(RecordHeader);
+    writer.Text(DigestName);
+    for (const auto& [name, file] : {std::pair{AirportDbFileName, &airports}, {RunwayDbFileName, &runways}}) {
+        writer.Text(name);
+        writer.Raw(std::to_string(file->Size));
+        writer.Text(file->Digest);
+    }
+    return writer.Contents();
 }
 
 std::optional<DbFileRecord> ReadFileRecord(const RecordReader& reader, int first, const char* name) {
@@ -71,7 +80,7 @@ std::optional<DbFileRecord> ReadFileRecord(const RecordReader& reader, int first
 }
 
 // Whether the file's bytes, read through from its start, have the recorded size and digest; the reader is
-// left at the start again. Nothing when the file could not be read.
+// left at the start again. Nothing when the file could not be read or the digest library failed.
 std::optional<bool> FileMatches(DbBlockReader& reader, const DbFileRecord& record) {
     if (reader.Stamp().Size != record.Size) return false;
     if (!reader.SeekTo(0)) return std::nullopt;
@@ -82,7 +91,9 @@ std::optional<bool> FileMatches(DbBlockReader& reader, const DbFileRecord& recor
         size += block.size();
     }
     if (reader.Failed() || !reader.SeekTo(0)) return std::nullopt;
-    return size == record.Size && digest.Hex() == record.Digest;
+    const std::string hex = digest.Hex();
+    if (hex.empty()) return std::nullopt;
+    return size == record.Size && hex == record.Digest;
 }
 
 // The record file's text and stamp, read through one descriptor so that the two belong together.
@@ -134,23 +145,20 @@ std::string Sha256Hex(std::string_view bytes) {
 }
 
 std::string DbIntegrityRecordText(std::string_view airportFile, std::string_view runwayFile) {
-    RecordWriter writer;
-    writer.Text(RecordHeader);
-    writer.Text(DigestName);
-    WriteFileRecord(writer, AirportDbFileName, airportFile);
-    WriteFileRecord(writer, RunwayDbFileName, runwayFile);
-    return writer.Contents();
+    return RecordText({airportFile.size(), Sha256Hex(airportFile)},
+                      {runwayFile.size(), Sha256Hex(runwayFile)});
 }
 
 std::optional<DbIntegrityRecord> ParseDbIntegrityRecord(std::string_view text) {
-    // Every line ends with CR LF, the last one included, so a record cut anywhere is refused.
-    if (text.size() < 2 || text.substr(text.size() - 2) != "\r\n") return std::nullopt;
     const RecordReader reader = RecordReader::FromText(text);
-    if (reader.Count() != RecordLines || reader.Text(1) != RecordHeader || reader.Text(2) != DigestName)
-        return std::nullopt;
+    if (reader.Count() != RecordLines) return std::nullopt;
     std::optional<DbFileRecord> airports = ReadFileRecord(reader, 3, AirportDbFileName);
     std::optional<DbFileRecord> runways = ReadFileRecord(reader, 6, RunwayDbFileName);
     if (!airports || !runways) return std::nullopt;
+    // Only the very text the writer writes for these values: the record reader also takes forms the writer
+    // never writes (a byte-order mark, LF-only line ends, a text left unquoted or its closing quote cut, a
+    // number in quotes or with leading zeros), and none of them comes from an install.
+    if (RecordText(*airports, *runways) != text) return std::nullopt;
     return DbIntegrityRecord{std::move(*airports), std::move(*runways)};
 }
 
@@ -193,4 +201,8 @@ DbIntegrity CheckDbIntegrity(const std::string& folder, DbBlockReader& airports,
 
 void ForgetDbIntegrityCheck() {
     Remembered.reset();
+}
+
+void FailDbDigests(bool fail) {
+    DigestsFail = fail;
 }

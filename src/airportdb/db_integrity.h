@@ -25,7 +25,8 @@ struct DbFileRecord {
 struct DbIntegrityRecord {
     DbFileRecord Airports, Runways;
 };
-// The record a text holds, or nothing when it is not one whole record as DbIntegrityRecordText writes it.
+// The record a text holds, or nothing when it is not byte for byte a record as DbIntegrityRecordText writes
+// it.
 std::optional<DbIntegrityRecord> ParseDbIntegrityRecord(std::string_view text);
 
 // The SHA-256 digest of bytes, in lower-case hex.
@@ -36,9 +37,14 @@ enum class DbIntegrity { Whole, RecordMissing, Mismatch };
 // Whether the opened files match the folder's record: the record is read and both files read through
 // (and left to be read again from their start) only when the files or the record differ from those of
 // the last check of this folder in identity (device and inode), size, modification or change time;
-// otherwise the last answer stands. A file that cannot be read is a mismatch, and is not remembered.
+// otherwise the last answer stands. A file that cannot be read, or whose digest the library failed to make,
+// is a mismatch, and is not remembered: the next check reads the files again.
 DbIntegrity CheckDbIntegrity(const std::string& folder, DbBlockReader& airports, DbBlockReader& runways);
 
 // Forgets the remembered check, so that the next one reads the files again (for benchmarks of the first
 // search after a change).
 void ForgetDbIntegrityCheck();
+
+// While set, every digest fails as the library's may (no memory, no provider of the digest): for tests of
+// what a failed digest leaves behind.
+void FailDbDigests(bool fail);

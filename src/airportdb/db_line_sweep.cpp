@@ -63,9 +63,9 @@ void SweepTail(const char* data, size_t i, size_t end, const SweepPattern& patte
         if (out.StopWhenFull && out.Full()) return;
         const auto byte = static_cast<unsigned char>(data[i]);
         const bool keeps = byte > 0x9F && !(pattern.Runway && byte == '\'' + DbCharShift);
-        const bool beforeLineEnd = byte != '\n' && i + 1 < end && data[i + 1] == '\n';
-        // Any byte right before an LF passes, as in the vector sweeps.
-        out.Sound += keeps || byte == '\n' || (byte <= 0x9F && beforeLineEnd);
+        // A CR is a line end only right before an LF, as in the vector sweeps.
+        const bool lineEndCr = byte == '\r' && i + 1 < end && data[i + 1] == '\n';
+        out.Sound += keeps || byte == '\n' || lineEndCr;
         if (i + span < end && KeyStandsAt(data, i, pattern)) TakeCandidate(out, i);
     }
 }
@@ -191,6 +191,22 @@ size_t KeptRunLength(const char* bytes, size_t count, bool runway) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
         if (byte < 0xA0 || bytes[i] == StoredComma || bytes[i] == alsoDropped) break;
     }
+    return i;
+}
+
+size_t BytesFromShiftUp(const char* bytes, size_t count) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    // The shift is 128: the bytes from it up are those whose top bit is set.
+    static_assert(DbCharShift == 128);
+    for (; i + 16 <= count; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(v));
+        if (mask != 0xFFFF) return i + static_cast<size_t>(__builtin_ctz(~mask));
+    }
+#endif
+    while (i < count && static_cast<unsigned char>(bytes[i]) >= DbCharShift)
+        ++i;
     return i;
 }
 

@@ -13,6 +13,8 @@ inline constexpr char StoredComma = static_cast<char>(',' + DbCharShift);
 // How many bytes from the start are ones the reader keeps as they are: neither a comma, nor a byte it
 // drops (below the shift, a control character, in the runway file an apostrophe).
 size_t KeptRunLength(const char* bytes, size_t count, bool runway);
+// How many bytes from the start are at or above the shift: neither a line end nor a CR nor damage.
+size_t BytesFromShiftUp(const char* bytes, size_t count);
 
 // What one sweep over whole lines found: whether every byte of them is one the reader keeps or a line end
 // (then a field equal to the key lies between its two bounds with nothing dropped), and where the whole

@@ -3,14 +3,13 @@
 // the 64 bytes at p that equal it, bit k for p[k]) and `BelowKept(p)` (the mask of the bytes below 0xA0),
 // with the compiler's target set to that instruction set. No include guard: it is meant to be read again.
 
-// Whether every byte of the 64 at p is one the sweep may pass: kept, an LF, or any byte right before an LF;
-// the LFs' mask. A byte right before an LF (a CR, or damage) ends a line's last field, which no comma
-// closes, so it never stands in a field the sweep compares; the search judges the lines it takes itself.
+// Whether every byte of the 64 at p is one the sweep may pass: kept, an LF, or a CR right before an LF
+// (a CR anywhere else is damage, as any other byte below the shift); the LFs' mask.
 template <bool DropsApostrophe> inline bool Sound(const char* p, uint64_t& lineEnds) {
     lineEnds = Equal(p, Splat('\n'));
     // The byte after the chunk lies within the sweep.
     const uint64_t beforeLineEnd = (lineEnds >> 1) | (static_cast<uint64_t>(p[64] == '\n') << 63);
-    uint64_t unsound = BelowKept(p) & ~lineEnds & ~beforeLineEnd;
+    uint64_t unsound = BelowKept(p) & ~lineEnds & ~(beforeLineEnd & Equal(p, Splat('\r')));
     if constexpr (DropsApostrophe) unsound |= Equal(p, Splat(static_cast<char>('\'' + DbCharShift)));
     return unsound == 0;
 }

@@ -95,8 +95,14 @@ bool ContainsPageNotFound(std::string_view body) {
 
 bool LooksLikeDatabaseFile(std::string_view body, int fieldCount) {
     if (body.empty()) return false;
-    for (unsigned char byte : body)
-        if (byte != '\r' && byte != '\n' && byte < DbCharShift) return false;
+    for (size_t i = 0; i < body.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(body[i]);
+        if (byte >= DbCharShift || byte == '\n') continue;
+        // A CR is a line end only right before an LF; anywhere else it is damage, as any other byte below
+        // the shift (the search would drop it, and a field would lose a character).
+        if (byte == '\r' && i + 1 < body.size() && body[i + 1] == '\n') continue;
+        return false;
+    }
     return !EveryLineThatIsNotBlank(body, [&](long commas) { return commas < fieldCount; });
 }
 

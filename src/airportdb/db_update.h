@@ -64,7 +64,8 @@ std::optional<std::string> ServerFileUrl(std::string_view server, std::string_vi
 bool ContainsPageNotFound(std::string_view body);
 
 // Whether received bytes can be a scrambled database file with records of the given number of fields:
-// not empty, every byte CR, LF or at least the shift, and at least one line decoding to a full record.
+// not empty, every byte LF, a CR right before an LF, or at least the shift, and at least one line decoding
+// to a full record.
 bool LooksLikeDatabaseFile(std::string_view body, int fieldCount);
 
 // Whether a database file arrived whole: every line that is not blank holds exactly one record of the

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <random>
 #include <sys/stat.h>
 
@@ -308,63 +309,58 @@ struct PlainSearch {
     std::vector<std::array<std::string, 27>> runways;
 };
 
-std::vector<std::string_view> LinesOf(std::string_view file) {
-    std::vector<std::string_view> lines;
+// One line of a file decoded on its own: whether it is a record, its fields, and whether the update would
+// take its bytes in a received file (every byte of the scrambled range, but for an LF's CR).
+struct PlainLine {
+    bool record = false;
+    bool sound = false;
+    std::array<std::string, 27> fields{};
+};
+
+std::vector<PlainLine> LinesOf(std::string_view file, DbRecordKind kind) {
+    std::vector<PlainLine> lines;
     size_t start = 0;
     while (start < file.size()) {
         const size_t end = std::min(file.find('\n', start), file.size());
-        lines.push_back(file.substr(start, end - start));
+        std::string_view text = file.substr(start, end - start);
+        PlainLine& line = lines.emplace_back();
+        line.record = DecodeDbLine(text, kind, line.fields);
+        // A CR is a line end only right before an LF.
+        if (end < file.size() && !text.empty() && text.back() == '\r') text.remove_suffix(1);
+        line.sound = std::all_of(text.begin(), text.end(),
+                                 [](char c) { return static_cast<unsigned char>(c) >= 128; });
         start = end + 1;
     }
     return lines;
 }
 
-// Whether every byte of a stored line (no LF) is one the update takes in a received file: CR, or of the
-// scrambled range.
-bool InScrambledRange(std::string_view line) {
-    return std::all_of(line.begin(), line.end(),
-                       [](char c) { return c == '\r' || static_cast<unsigned char>(c) >= 128; });
-}
-
 // Both files decoded line by line, once.
 struct PlainDatabase {
-    std::vector<std::array<std::string, 24>> airports;
-    std::vector<std::array<std::string, 27>> runways;
-    std::vector<bool> airportsInRange, runwaysInRange;
-    PlainDatabase(std::string_view airportFile, std::string_view runwayFile) {
-        for (const std::string_view line : LinesOf(airportFile)) {
-            if (DecodeDbLine(line, DbRecordKind::Airport, airports.emplace_back()) == false)
-                airports.pop_back();
-            else
-                airportsInRange.push_back(InScrambledRange(line));
-        }
-        for (const std::string_view line : LinesOf(runwayFile)) {
-            if (DecodeDbLine(line, DbRecordKind::Runway, runways.emplace_back()) == false)
-                runways.pop_back();
-            else
-                runwaysInRange.push_back(InScrambledRange(line));
-        }
-    }
-    // A record to be shown (the airport, each of its runways) with a byte the update refuses is told.
+    std::vector<PlainLine> airports, runways;
+    PlainDatabase(std::string_view airportFile, std::string_view runwayFile)
+        : airports(LinesOf(airportFile, DbRecordKind::Airport)),
+          runways(LinesOf(runwayFile, DbRecordKind::Runway)) {}
+    // A line that the search reads (the airport file's up to the airport, all of it when the airport is not
+    // there; every runway line for an airport found) with a byte the update refuses is told.
     PlainSearch Search(const std::string& id) const {
         PlainSearch result;
         PlainSearch told;
         told.told = true;
-        size_t at = 0;
-        for (; at < airports.size(); ++at)
-            if (airports[at][3] == id) {
+        for (const PlainLine& line : airports) {
+            if (!line.sound) return told;
+            if (line.record && line.fields[3] == id) {
                 result.found = true;
-                result.airport = airports[at];
+                std::copy_n(line.fields.begin(), result.airport.size(), result.airport.begin());
                 break;
             }
+        }
         if (!result.found) return result;
-        if (!airportsInRange[at]) return told;
         if (result.airport[18] == "Y") result.airport[18] = "Yes";
         if (result.airport[18] == "N") result.airport[18] = "No";
-        for (size_t r = 0; r < runways.size(); ++r) {
-            if (runways[r][1] != result.airport[2]) continue;
-            if (!runwaysInRange[r]) return told;
-            if (result.runways.size() < 10) result.runways.push_back(runways[r]);
+        for (const PlainLine& line : runways) {
+            if (!line.sound) return told;
+            if (!line.record || line.fields[1] != result.airport[2]) continue;
+            if (result.runways.size() < 10) result.runways.push_back(line.fields);
         }
         return result;
     }
@@ -389,8 +385,9 @@ void ExpectStateIs(const PlainSearch& expected, const std::string& what) {
 }
 
 // Files of several blocks whose lines cross the blocks' edges anywhere: long names, identifiers shared by
-// more than one line, dropped bytes (raw bytes below the shift, a raw CR, a tab, an apostrophe in a runway
-// key) inside the compared fields, short and overlong lines, empty lines, LF without CR.
+// more than one line, dropped bytes (a tab, an apostrophe in a runway key; in the airport file's second
+// half raw bytes below the shift and a raw CR, which are damage) inside the compared fields, short and
+// overlong lines, empty lines, LF without CR.
 // What the files hold that the reader drops.
 enum class Dropped { Nothing, Characters, Everything };
 
@@ -411,7 +408,8 @@ void ExpectSearchesAgreeOnFilesOfSeveralBlocks(Dropped dropped) {
         const std::string id = ident();
         const std::string key = "K" + std::to_string(pick(500));
         int kind = pick(40);
-        if ((!raw && (kind == 5 || kind == 6)) || (!characters && kind == 7)) kind = 8;
+        // Bytes the update refuses only in the file's second half, so that airports before them read.
+        if (((!raw || line < 1000) && (kind == 5 || kind == 6)) || (!characters && kind == 7)) kind = 8;
         // half the lines with a field left open or a dropped byte in the identifier are searched for
         if (line % 59 == 0 || ((kind == 1 || (kind >= 5 && kind <= 7)) && line % 2 == 0)) ids.push_back(id);
         std::string name = kind == 0 ? std::string(static_cast<size_t>(20000 + pick(90000)), 'N') : "NAME";
@@ -428,7 +426,7 @@ void ExpectSearchesAgreeOnFilesOfSeveralBlocks(Dropped dropped) {
             text = Airport(key, id, pick(2) ? "Y" : "N", name);
         std::string stored = Stored(text);
         if (kind == 5 || kind == 6) {
-            // a byte the reader drops, inside the identifier or the key
+            // a byte the update refuses, inside the identifier or the key
             const size_t at =
                 stored.find(Stored(id)) + 1 + static_cast<size_t>(pick(static_cast<int>(id.size())));
             stored.insert(at, kind == 5 ? raw1 : rawCr);
@@ -440,7 +438,6 @@ void ExpectSearchesAgreeOnFilesOfSeveralBlocks(Dropped dropped) {
         std::string key = "K" + std::to_string(pick(500));
         if (characters && pick(30) == 0) key.insert(1, "'");
         std::string stored = Stored(Runway(key, std::to_string(line)));
-        if (raw && pick(30) == 0) stored.insert(2, raw1);
         if (pick(200) == 0) stored += Stored(std::string(static_cast<size_t>(70000), 'R'));
         runways += stored + "\r\n";
     }
@@ -466,9 +463,29 @@ void ExpectSearchesAgreeOnFilesOfSeveralBlocks(Dropped dropped) {
     // The last line, found without a final line end, and its runways on the last line.
     const std::string last = Stored(Airport("KZ", "ZLAST")), lastRunway = Stored(Runway("KZ", "1"));
     WriteWholeDatabase(programFolder, airports + last, runways + lastRunway);
-    ASSERT_EQ(SearchAirportDbFolder(programFolder.Path(), "ZLAST"), DbSearchStatus::Done);
-    ExpectStateIs(PlainDatabase(airports + last, runways + lastRunway).Search("ZLAST"), "last line");
-    EXPECT_EQ(AirportDbState.RunwayCount, 1);
+    const PlainSearch lastExpected = PlainDatabase(airports + last, runways + lastRunway).Search("ZLAST");
+    EXPECT_EQ(lastExpected.told, raw); // after the damage of the airport file's second half
+    ASSERT_EQ(SearchAirportDbFolder(programFolder.Path(), "ZLAST"),
+              raw ? DbSearchStatus::DatabaseUnreadable : DbSearchStatus::Done);
+    ExpectStateIs(lastExpected, "last line");
+    EXPECT_EQ(AirportDbState.RunwayCount, raw ? 0 : 1);
+    if (!raw) return;
+    // A byte the update refuses (a CR, a raw byte) in the runway file's last block: every airport found is
+    // told, whichever line holds it.
+    for (const std::string& byte : {rawCr, raw1}) {
+        std::string damaged = runways;
+        damaged.insert(damaged.size() - 40, byte);
+        WriteWholeDatabase(programFolder, airports, damaged);
+        const PlainDatabase plainDamaged(airports, damaged);
+        for (const std::string& id : ids) {
+            const PlainSearch expected = plainDamaged.Search(id);
+            ASSERT_EQ(expected.told, plain.Search(id).found || plain.Search(id).told) << id;
+            ASSERT_EQ(SearchAirportDbFolder(programFolder.Path(), id),
+                      expected.told ? DbSearchStatus::DatabaseUnreadable : DbSearchStatus::Done)
+                << id;
+            ExpectStateIs(expected, "damaged runways " + id);
+        }
+    }
 }
 
 // On a processor with AVX2 the search sweeps 64 bytes at a time, whichever compiler built it: never a byte at
@@ -504,8 +521,9 @@ TEST_F(AirportDbTest, TheFolderSearchReadsEveryLineAsTheLineByLineReadingDoes) {
 
 // Small random databases of a few kilobytes (enough for the vector sweeps), each searched for one of its
 // identifiers or a missing one, keyed by identifier or by serial keys (K000001, ...) of which many share
-// their first and last characters; at most one dropped byte a line (a stray CR inside field 1 of either
-// file, a tab, a raw byte, a runway apostrophe), short, overlong and empty lines, LF-only line ends.
+// their first and last characters; at most one dropped byte a line (a tab, a runway apostrophe, and in half
+// the databases a stray CR inside field 1 of either file, a CR before a runway line's end, a raw byte),
+// short, overlong and empty lines, LF-only line ends.
 struct RandomDatabase {
     std::string airports, runways, sought;
 };
@@ -521,6 +539,10 @@ RandomDatabase MakeRandomDatabase(std::mt19937& random, bool serial) {
         stored.insert(field + static_cast<size_t>(pick(static_cast<int>(length) + 1)), byte);
     };
     RandomDatabase db;
+    // Half the databases hold bytes the update refuses (a CR not before an LF, a raw byte); the others
+    // a tab in their place, which the reader drops too.
+    const bool damage = pick(2) == 0;
+    const std::string cr = damage ? "\r" : Stored("\t"), raw = damage ? std::string(1, '\x01') : Stored("\t");
     std::vector<std::string> ids, keys;
     const int airportLines = 1 + pick(40);
     for (int line = 0; line < airportLines; ++line) {
@@ -538,9 +560,9 @@ RandomDatabase MakeRandomDatabase(std::mt19937& random, bool serial) {
             stored = Stored("APT," + key + "," + id + "," + Fields("x", 24));
         } else {
             stored = Stored(Airport(key, id, pick(2) ? "Y" : "N", pick(2) ? "NAME" : "N"));
-            if (kind == 3) dropInto(stored, 0, 3, "\r"); // inside field 1
+            if (kind == 3) dropInto(stored, 0, 3, cr); // inside field 1
             if (kind == 4) dropInto(stored, 4 + key.size() + 1, id.size(), Stored("\t"));
-            if (kind == 5) dropInto(stored, 4, key.size(), std::string(1, '\x01'));
+            if (kind == 5) dropInto(stored, 4, key.size(), raw);
         }
         const bool last = line + 1 == airportLines;
         db.airports += stored + (last && pick(2) ? "" : pick(8) ? "\r\n" : "\n") + (pick(20) ? "" : "\r\n");
@@ -552,10 +574,11 @@ RandomDatabase MakeRandomDatabase(std::mt19937& random, bool serial) {
                                         : (serial ? serialKey() : "A" + std::to_string(pick(9)));
         std::string stored = Stored(line == 0 || pick(15) ? Runway(key, std::to_string(line)) : key + ",1,");
         const int kind = pick(10);
-        if (kind == 0) dropInto(stored, 0, key.size(), "\r"); // inside field 1
+        if (kind == 0) dropInto(stored, 0, key.size(), cr); // inside field 1
         if (kind == 1) dropInto(stored, 0, key.size(), Stored("'"));
-        if (kind == 2) dropInto(stored, key.size() + 1, 2, std::string(1, '\x01'));
-        db.runways += stored + (pick(8) ? "\r\n" : "\n") + (pick(30) ? "" : "\r\n");
+        if (kind == 2) dropInto(stored, key.size() + 1, 2, raw);
+        // A CR before a line's CR LF is no line end.
+        db.runways += stored + (kind == 3 ? cr : "") + (pick(8) ? "\r\n" : "\n") + (pick(30) ? "" : "\r\n");
     }
     db.sought = pick(10) ? ids[static_cast<size_t>(pick(static_cast<int>(ids.size())))] : "Q9";
     return db;
@@ -612,38 +635,45 @@ TEST_F(AirportDbTest, AKeyInManyLinesOfABlockIsReadAsTheLineByLineReadingDoes) {
     EXPECT_EQ(AirportDbState.RunwayCount, 10);
 }
 
-// A byte the update refuses right before a line's LF passes the sweep unchecked (it ends the line's last
-// field, which no comma closes); the record that holds it is told all the same, over several blocks,
-// whichever kernel swept it.
+// A byte the update refuses right before a line's LF (a raw byte in place of the CR, or a CR before the
+// CR LF) is told wherever the search reads it, over several blocks, whichever kernel swept it: in the
+// airport file for the airports from its line on and for an airport not there, in the runway file for
+// every airport found.
 TEST_F(AirportDbTest, AByteTheUpdateRefusesBeforeALineEndIsTold) {
-    std::string airports, runways;
-    for (int line = 0; line < 12000; ++line) {
-        airports += Stored(Airport("K" + std::to_string(line), "ID" + std::to_string(line))) +
-                    (line == 6000 ? "\x01\n" : "\r\n");
-        runways += Stored(Runway("K" + std::to_string(line), std::to_string(line))) +
-                   (line == 7000 ? "\x01\n" : "\r\n");
-    }
-    ASSERT_GT(runways.size(), DbBlockReader::BlockSize);
     const TestFolder programFolder;
-    WriteWholeDatabase(programFolder, airports, runways);
-    const PlainDatabase plain(airports, runways);
-    for (const DbSweepKernel kernel : RunnableKernels()) {
-        LimitDbSweep(kernel);
-        for (const std::string id : {"ID6000", "ID7000", "ID5999", "ID11999", "QQQ9"}) {
-            const PlainSearch expected = plain.Search(id);
-            EXPECT_EQ(expected.told, id == "ID6000" || id == "ID7000") << id;
-            for (const bool folder : {true, false}) {
-                const std::string what = id + (folder ? " (folder)" : " (memory)") + " kernel " +
-                                         std::to_string(static_cast<int>(kernel));
-                const DbSearchStatus status = folder ? SearchAirportDbFolder(programFolder.Path(), id)
-                                                     : SearchAirportDb(airports, runways, id);
-                ASSERT_EQ(status, expected.told ? DbSearchStatus::DatabaseUnreadable : DbSearchStatus::Done)
-                    << what;
-                ExpectStateIs(expected, what);
+    for (const std::string lineEnd : {"\x01\n", "\r\r\n"}) {
+        for (const bool inRunways : {false, true}) {
+            std::string airports, runways;
+            for (int line = 0; line < 12000; ++line) {
+                airports += Stored(Airport("K" + std::to_string(line), "ID" + std::to_string(line))) +
+                            (!inRunways && line == 6000 ? lineEnd : "\r\n");
+                runways += Stored(Runway("K" + std::to_string(line), std::to_string(line))) +
+                           (inRunways && line == 7000 ? lineEnd : "\r\n");
             }
+            ASSERT_GT(runways.size(), DbBlockReader::BlockSize);
+            WriteWholeDatabase(programFolder, airports, runways);
+            const PlainDatabase plain(airports, runways);
+            for (const DbSweepKernel kernel : RunnableKernels()) {
+                LimitDbSweep(kernel);
+                for (const std::string id : {"ID6000", "ID7000", "ID5999", "ID11999", "QQQ9"}) {
+                    const PlainSearch expected = plain.Search(id);
+                    EXPECT_EQ(expected.told, inRunways ? id != "QQQ9" : id != "ID5999") << id;
+                    for (const bool folder : {true, false}) {
+                        const std::string what = id + (folder ? " (folder)" : " (memory)") + " kernel " +
+                                                 std::to_string(static_cast<int>(kernel)) +
+                                                 (inRunways ? " runways" : " airports");
+                        const DbSearchStatus status = folder ? SearchAirportDbFolder(programFolder.Path(), id)
+                                                             : SearchAirportDb(airports, runways, id);
+                        ASSERT_EQ(status,
+                                  expected.told ? DbSearchStatus::DatabaseUnreadable : DbSearchStatus::Done)
+                            << what;
+                        ExpectStateIs(expected, what);
+                    }
+                }
+            }
+            LimitDbSweep(DbSweepKernel::Avx512);
         }
     }
-    LimitDbSweep(DbSweepKernel::Avx512);
 }
 
 TEST_F(AirportDbTest, ADamagedDatabaseIsUnreadableNotAMissingAirport) {
@@ -673,7 +703,7 @@ TEST_F(AirportDbTest, ADamagedDatabaseIsUnreadableNotAMissingAirport) {
         {"CR-only runway line ends, first runway", Stored(goodAirports), crOnly(Stored(goodRunways)), "ONE"},
         {"runway file not scrambled", Stored(goodAirports), goodRunways, "ONE"},
         {"runway file with CR-only line ends", Stored(goodAirports), crOnly(Stored(goodRunways)), "TWO"},
-        // A stray CR inside a line's first field is a dropped byte, not a line end that lost its LF.
+        // A stray CR inside a line's first field is damage, never a line end that lost its LF.
         {"a CR inside an airport line's first field", Stored("A") + "\r" + Stored(goodAirports.substr(1)),
          Stored(goodRunways), "ONE"},
         {"a CR inside a runway line's first field", Stored(goodAirports),
@@ -749,6 +779,123 @@ TEST_F(AirportDbTest, AFifoInPlaceOfAFileIsUnreadableAtOnce) {
     EXPECT_TRUE(AirportDbState.AirportNotFound);
     // A FIFO waited on would hold the search for ever; the bound leaves room for a busy machine.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+}
+
+} // namespace
+
+namespace {
+
+// The search's result as the lookup shows it, for comparing two databases.
+struct Result {
+    DbSearchStatus status;
+    std::array<std::string, 24> airport;
+    std::vector<std::array<std::string, 27>> runways;
+    bool operator==(const Result&) const = default;
+};
+
+Result SearchFolder(const std::string& folder, const std::string& id) {
+    Result result{SearchAirportDbFolder(folder, id), {}, {}};
+    std::copy_n(AirportDbState.AirportFields.begin(), result.airport.size(), result.airport.begin());
+    for (int r = 1; r <= AirportDbState.RunwayCount; ++r)
+        result.runways.push_back(AirportDbState.RunwayTable[static_cast<size_t>(r)]);
+    return result;
+}
+
+// The demo database the build makes, its lines ending CR LF, installed with its integrity record and
+// then changed: a CR in place of one byte, wherever it stands, is told by every search that reads its
+// line, never shown as data, whichever kernel sweeps; a CR LF or LF-only database reads whole.
+TEST_F(AirportDbTest, ACrInPlaceOfAByteIsToldNeverShown) {
+    const std::string program = VARKEL_PROGRAM_DIR;
+    const std::string airports = ReadWholeFile(program + "/" + AirportDbFileName).value();
+    const std::string runways = ReadWholeFile(program + "/" + RunwayDbFileName).value();
+    const std::vector<std::string> ids = {"DEMO1", "DEMO2", "DEMO3", "DEMO4", "DEMO5", "DEMO6", "NOWHERE"};
+    const TestFolder programFolder;
+    const auto installed = [&](const std::string& airportFile, const std::string& runwayFile) {
+        WriteWholeDatabase(programFolder, airportFile, runwayFile);
+        std::map<std::string, Result> results;
+        for (const std::string& id : ids)
+            results[id] = SearchFolder(programFolder.Path(), id);
+        return results;
+    };
+    const auto lfOnly = [](const std::string& file) {
+        std::string out;
+        for (size_t i = 0; i < file.size(); ++i)
+            if (!(file[i] == '\r' && i + 1 < file.size() && file[i + 1] == '\n')) out.push_back(file[i]);
+        return out;
+    };
+    ASSERT_EQ(std::count(airports.begin(), airports.end(), '\n'),
+              std::count(airports.begin(), airports.end(), '\r'));
+    const std::map<std::string, Result> whole = installed(airports, runways);
+    for (const std::string& id : ids) {
+        EXPECT_EQ(whole.at(id).status, DbSearchStatus::Done) << id;
+        EXPECT_EQ(whole.at(id).airport[3], id == "NOWHERE" ? "" : id);
+    }
+    EXPECT_EQ(whole.at("DEMO1").airport[13], "7820");
+    EXPECT_EQ(whole.at("DEMO4").runways.size(), 3u);
+    // LF-only line ends read as CR LF ones do.
+    EXPECT_EQ(installed(lfOnly(airports), lfOnly(runways)), whole);
+
+    // The byte's place: in an airport record, a runway record, a key.
+    const auto at = [](const std::string& file, const std::string& plain, size_t offset) {
+        const size_t found = file.find(ScrambleDbText(plain));
+        EXPECT_NE(found, std::string::npos) << plain;
+        return found + offset;
+    };
+    struct Case {
+        const char* name;
+        bool inRunways;
+        size_t at;
+        std::vector<std::string> told; // identifiers whose search reads the CR
+    };
+    const std::vector<std::string> found = {"DEMO1", "DEMO2", "DEMO3", "DEMO4", "DEMO5", "DEMO6"};
+    const std::vector<Case> cases = {
+        {"the 8 of DEMO1's elevation 7820", false, at(airports, ",7820,", 2), ids},
+        {"DEMO1's name", false, at(airports, "DEMO FIELD ONE", 3), ids},
+        {"DEMO1's last field", false, at(airports, "122.95,\r\n", 2), ids},
+        {"DEMO1's identifier", false, at(airports, ",DEMO1,", 4), ids},
+        {"DEMO1's key", false, at(airports, ",D0001,", 3), ids},
+        {"DEMO6's identifier", false, at(airports, ",DEMO6,", 4), {"DEMO6", "NOWHERE"}},
+        {"a 0 of DEMO1's runway length 8000", true, at(runways, "D0001,8000,", 7), found},
+        {"the key of DEMO1's runway", true, at(runways, "D0001,8000,", 2), found},
+        {"the key of DEMO4's first runway", true, at(runways, "D0004,", 1), found},
+        {"a runway line's last field", true, at(runways, ",8000,\r\n", 3), found},
+    };
+    for (const DbSweepKernel kernel : RunnableKernels()) {
+        LimitDbSweep(kernel);
+        for (const Case& c : cases) {
+            std::string airportFile = airports, runwayFile = runways;
+            (c.inRunways ? runwayFile : airportFile)[c.at] = '\r';
+            const std::map<std::string, Result> results = installed(airportFile, runwayFile);
+            for (const std::string& id : ids) {
+                SCOPED_TRACE(std::string(c.name) + ", " + id);
+                const bool told = std::find(c.told.begin(), c.told.end(), id) != c.told.end();
+                if (told) {
+                    EXPECT_EQ(results.at(id).status, DbSearchStatus::DatabaseUnreadable);
+                    EXPECT_EQ(results.at(id).airport, Result{}.airport);
+                    EXPECT_TRUE(results.at(id).runways.empty());
+                } else {
+                    EXPECT_EQ(results.at(id), whole.at(id));
+                }
+            }
+        }
+    }
+    LimitDbSweep(DbSweepKernel::Avx512);
+    // Every byte in turn, the line ends included: each search gives what the whole database gives, or says
+    // that the database could not be read.
+    for (const bool inRunways : {false, true}) {
+        const std::string& file = inRunways ? runways : airports;
+        for (size_t place = 0; place < file.size(); ++place) {
+            if (file[place] == '\r') continue;
+            std::string airportFile = airports, runwayFile = runways;
+            (inRunways ? runwayFile : airportFile)[place] = '\r';
+            const std::map<std::string, Result> results = installed(airportFile, runwayFile);
+            for (const std::string& id : ids) {
+                const Result& result = results.at(id);
+                EXPECT_TRUE(result == whole.at(id) || result.status == DbSearchStatus::DatabaseUnreadable)
+                    << (inRunways ? "runway file" : "airport file") << " byte " << place << ", " << id;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -46,6 +46,54 @@ TEST(DbIntegrityTest, TheRecordReadsBackAndIsRefusedWhenCutOrAltered) {
         EXPECT_FALSE(ParseDbIntegrityRecord(altered)) << altered;
 }
 
+// The reader takes only what the writer writes: forms that a record reader elsewhere takes, which no
+// install writes, are refused.
+TEST(DbIntegrityTest, TheReaderTakesNoFormTheWriterNeverWrites) {
+    const std::string text = DbIntegrityRecordText(Airports, Runways);
+    ASSERT_TRUE(ParseDbIntegrityRecord(text));
+    const std::string size = std::to_string(Airports.size()), digest = Sha256Hex(Airports);
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string altered = text;
+        return altered.replace(altered.find(from), from.size(), to);
+    };
+    const auto lfOnly = [&] {
+        std::string altered;
+        for (const char c : text)
+            if (c != '\r') altered.push_back(c);
+        return altered;
+    };
+    const std::pair<const char*, std::string> forms[] = {
+        {"a byte-order mark", "\xEF\xBB\xBF" + text},
+        {"the header unquoted",
+         replaced("\"Varkel airport database integrity\"", "Varkel airport database integrity")},
+        {"the digest's name unquoted", replaced("\"SHA-256\"", "SHA-256")},
+        {"a size with leading zeros", replaced("\r\n" + size + "\r\n", "\r\n000" + size + "\r\n")},
+        {"a size in quotes", replaced("\r\n" + size + "\r\n", "\r\n\"" + size + "\"\r\n")},
+        {"a size with a blank before it", replaced("\r\n" + size + "\r\n", "\r\n " + size + "\r\n")},
+        {"LF-only line ends", lfOnly()},
+        {"one LF-only line end", replaced("\"SHA-256\"\r\n", "\"SHA-256\"\n")},
+        {"a name with its closing quote cut", replaced("\"Dvbhp1.hlp\"", "\"Dvbhp1.hlp")},
+        {"a name unquoted", replaced("\"Dvbhp2.hlp\"", "Dvbhp2.hlp")},
+        {"a digest unquoted", replaced("\"" + digest + "\"", digest)},
+        {"a digest with its closing quote cut", replaced("\"" + digest + "\"", "\"" + digest)},
+        {"a digest in capitals", replaced(digest,
+                                          [&] {
+                                              std::string upper = digest;
+                                              for (char& c : upper)
+                                                  if (c >= 'a' && c <= 'f')
+                                                      c = static_cast<char>(c - 'a' + 'A');
+                                              return upper;
+                                          }())},
+        {"an empty line at the end", text + "\r\n"},
+        {"a blank after a line", replaced("\"SHA-256\"\r\n", "\"SHA-256\" \r\n")},
+        {"a CR-only line end", replaced("\"SHA-256\"\r\n", "\"SHA-256\"\r")},
+    };
+    for (const auto& [name, form] : forms) {
+        ASSERT_NE(form, text) << name;
+        EXPECT_FALSE(ParseDbIntegrityRecord(form)) << name;
+    }
+}
+
 class DbIntegrityFolderTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -98,6 +146,26 @@ TEST_F(DbIntegrityFolderTest, AChangeOfEitherFileOrOfTheRecordIsCheckedAgain) {
     // A record that cannot be read (a folder in its place) is a mismatch, not a missing record.
     std::filesystem::create_directory(folder.File(DbIntegrityFileName));
     EXPECT_EQ(Search(), DbSearchStatus::DatabaseUnreadable);
+}
+
+// A digest the library fails to make is a mismatch that is not remembered: with the files unchanged, the
+// next search checks them again and reads them. Nor is a record written while the digest fails.
+TEST_F(DbIntegrityFolderTest, AFailedDigestIsNotRemembered) {
+    ForgetDbIntegrityCheck();
+    FailDbDigests(true);
+    EXPECT_EQ(Search(), DbSearchStatus::DatabaseUnreadable);
+    EXPECT_TRUE(AirportDbState.AirportNotFound);
+    EXPECT_EQ(Search(), DbSearchStatus::DatabaseUnreadable);
+    const std::string record = ReadWholeFile(folder.File(DbIntegrityFileName)).value();
+    EXPECT_FALSE(RecordDatabaseIntegrity(folder.Path()));
+    EXPECT_EQ(ReadWholeFile(folder.File(DbIntegrityFileName)), record);
+    FailDbDigests(false);
+    ASSERT_EQ(Search(), DbSearchStatus::Done);
+    EXPECT_EQ(AirportDbState.AirportFields[13], "7820");
+    // Once whole, the answer is remembered: a failing library is not asked while nothing changes.
+    FailDbDigests(true);
+    EXPECT_EQ(Search(), DbSearchStatus::Done);
+    FailDbDigests(false);
 }
 
 // Recording needs both files; without one nothing is written.

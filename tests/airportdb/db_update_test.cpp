@@ -69,6 +69,13 @@ TEST(DbUpdateTest, ReceivedFilesMustLookLikeDatabaseFiles) {
     EXPECT_FALSE(LooksLikeDatabaseFile("", 23));                                // empty
     EXPECT_FALSE(LooksLikeDatabaseFile("<html>" + Fields(30) + "</html>", 23)); // an error page
     EXPECT_FALSE(LooksLikeDatabaseFile(airport + "\t", 23));                    // a byte below the shift
+    // A CR is a line end only right before an LF.
+    EXPECT_TRUE(LooksLikeDatabaseFile(airport + "\n" + airport + "\n", 23));
+    for (const std::string& cr :
+         {airport.substr(0, 5) + "\r" + airport.substr(6) + "\r\n", // in place of a byte
+          "\r" + airport + "\r\n", airport + "\r\r\n", airport + "\r", airport + "\r\n\r",
+          airport + "\n\r" + airport})
+        EXPECT_FALSE(LooksLikeDatabaseFile(cr, 23)) << cr;
 }
 
 TEST(DbUpdateTest, AReceivedFileMustEndAtTheEndOfAWholeRecord) {

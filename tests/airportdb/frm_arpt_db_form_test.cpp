@@ -460,6 +460,61 @@ TEST_F(FrmArptDBTest, TheDemoDatabaseWholeAndDamaged) {
     }
 }
 
+// A CR in place of one byte of the demo database installed with a matching integrity record (as an install
+// that took it did): the lookup says that the database could not be read, never "720 ft", and the picker
+// writes nothing into the page.
+TEST_F(FrmArptDBTest, ACrInsideARecordInstalledWithItsRecordIsTold) {
+    const std::string program = VARKEL_PROGRAM_DIR;
+    const std::string airports = ReadWholeFile(program + "/" + AirportDbFileName).value();
+    const std::string runways = ReadWholeFile(program + "/" + RunwayDbFileName).value();
+    const auto withCr = [](std::string stored, const std::string& plain, size_t offset) {
+        const size_t at = stored.find(ScrambleDbText(plain));
+        EXPECT_NE(at, std::string::npos) << plain;
+        if (at != std::string::npos) stored[at + offset] = '\r';
+        return stored;
+    };
+    struct Case {
+        const char* name;
+        std::string airports, runways;
+    };
+    const std::vector<Case> cases = {
+        {"the 8 of DEMO1's elevation 7820", withCr(airports, ",7820,", 2), runways},
+        {"a 0 of DEMO1's runway length 8000", airports, withCr(runways, "D0001,8000,", 7)},
+        {"inside DEMO1's identifier", withCr(airports, ",DEMO1,", 3), runways},
+        {"inside the key of DEMO1's runway", airports, withCr(runways, "D0001,8000,", 3)},
+    };
+    const Page page = TakeoffPage();
+    page.fileData->Press();
+    const std::vector<std::string> before = {"1", "2", "3", "4", "typed"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WriteFileAtomic((folder_ / AirportDbFileName).string(), c.airports));
+        ASSERT_TRUE(WriteFileAtomic((folder_ / RunwayDbFileName).string(), c.runways));
+        ASSERT_TRUE(RecordDatabaseIntegrity(folder_.string()));
+        SetBoxes(page.boxes, before);
+        services.MessageBox.Calls.clear();
+        FrmArptDBForm& form = Search("DEMO1");
+        EXPECT_EQ(form.RTBox1.Text(), DbUnreadableMessage);
+        EXPECT_EQ(form.RTBox1.Text().find("720 ft"), std::string::npos);
+        EXPECT_EQ(form.Combo1.ListCount(), 0);
+        ASSERT_EQ(services.MessageBox.Calls.size(), 1u);
+        EXPECT_EQ(services.MessageBox.Calls[0].Text, DbUnreadableMessage);
+        EXPECT_EQ(Boxes(page.boxes), before);
+    }
+    // The database whole, its lines ending CR LF: DEMO1 reads 7820, and its runway fills the page.
+    ASSERT_TRUE(WriteFileAtomic((folder_ / AirportDbFileName).string(), airports));
+    ASSERT_TRUE(WriteFileAtomic((folder_ / RunwayDbFileName).string(), runways));
+    ASSERT_TRUE(RecordDatabaseIntegrity(folder_.string()));
+    services.MessageBox.Calls.clear();
+    FrmArptDBForm& form = Search("DEMO1");
+    EXPECT_NE(form.RTBox1.Text().find(" Airp. Elevation:   7820 ft"), std::string::npos);
+    EXPECT_TRUE(services.MessageBox.Calls.empty());
+    ASSERT_EQ(form.Combo1.ListCount(), 2);
+    form.Combo1.SetListIndex(0);
+    EXPECT_EQ(page.boxes.Elevation->Text(), "7820");
+    EXPECT_EQ(page.boxes.Length->Text(), "8000");
+}
+
 TEST_F(FrmArptDBTest, SizesFromTheWorkAreaAndNeverBelowZero) {
     const Page page = TakeoffPage();
     page.form->Show();

@@ -729,6 +729,90 @@ TEST_F(CdImportTest, FailuresByKindLeaveTheDatabaseUnchanged) {
     }
 }
 
+// A file with a CR in place of one byte: in an airport record, in a runway record, inside a key. A CR is a
+// line end only right before an LF; anywhere else the search would drop it (7820 read as 720).
+struct CrCase {
+    const char* name;
+    bool inRunways;
+    std::string plain; // where the CR goes: the first place of this text, at the offset
+    size_t offset;
+};
+const CrCase CrCases[] = {
+    {"the 8 of DEMO1's elevation 7820", false, ",7820,", 2},
+    {"a 0 of DEMO1's runway length 8000", true, "D0001,8000,", 7},
+    {"inside DEMO1's identifier", false, ",DEMO1,", 3},
+    {"inside DEMO1's key", false, ",D0001,", 2},
+    {"inside the key of DEMO1's runway", true, "D0001,8000,", 3},
+    {"the last comma, before a line's CR LF", true, ",8000,\r\n", 5},
+};
+std::string WithCr(const std::string& stored, const CrCase& c) {
+    std::string changed = stored;
+    const size_t at = changed.find(ScrambleDbText(c.plain));
+    EXPECT_NE(at, std::string::npos) << c.plain;
+    if (at == std::string::npos) return changed;
+    changed[at + c.offset] = '\r';
+    return changed;
+}
+
+TEST_F(DbUpdateDialogTest, AServerFileWithACrInsideALineInstallsNothing) {
+    const std::string oldRecord = Read(folder.File(DbFiles::Integrity)); // "<missing>" when there is none
+    for (const CrCase& c : CrCases) {
+        SCOPED_TRACE(c.name);
+        server.Answers[DbFiles::ServerAirports] = {200, c.inRunways ? newAirports : WithCr(newAirports, c)};
+        server.Answers[DbFiles::ServerRunways] = {200, c.inRunways ? WithCr(newRunways, c) : newRunways};
+        CheckFindsNewer();
+        FrmDbUpdate().CmndUpdate.Press();
+        // As a file with any other byte below the shift.
+        EXPECT_EQ(Messages(), std::vector<std::string>{"File Not Found!"});
+        EXPECT_TRUE(DialogOpen());
+        EXPECT_EQ(Database(), oldDatabase);
+        EXPECT_EQ(Read(folder.File(DbFiles::Integrity)), oldRecord);
+        ExpectNoLeftovers(folder.Path());
+        FrmDbUpdate().CmndCancel.Press();
+        ui::DestroyUnloadedForms();
+    }
+    // The same files whole, their lines ending CR LF, are installed.
+    server.Answers[DbFiles::ServerAirports] = {200, newAirports};
+    server.Answers[DbFiles::ServerRunways] = {200, newRunways};
+    CheckFindsNewer();
+    FrmDbUpdate().CmndUpdate.Press();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Your Database has been updated!"});
+    ASSERT_EQ(SearchAirportDbFolder(folder.Path(), "DEMO1"), DbSearchStatus::Done);
+    EXPECT_EQ(AirportDbState.AirportFields[13], "7820");
+}
+
+TEST_F(CdImportTest, ACdFileWithACrInsideALineInstallsNothing) {
+    // A CD of version 3, as a pilot's may be.
+    const std::string oldRecord = Read(folder.File(DbFiles::Integrity)); // "<missing>" when there is none
+    Write(folder.File("cd/DBdatumCD.txt"), "3\r\n");
+    const std::string airports = Read(folder.File("cd/Osam87.ini")),
+                      runways = Read(folder.File("cd/Sesta87.ini"));
+    for (const CrCase& c : CrCases) {
+        SCOPED_TRACE(c.name);
+        services.MessageBox.Calls.clear();
+        Write(folder.File("cd/Osam87.ini"), c.inRunways ? airports : WithCr(airports, c));
+        Write(folder.File("cd/Sesta87.ini"), c.inRunways ? WithCr(runways, c) : runways);
+        FrmDbUpdate().CmndFromCD.Press();
+        EXPECT_EQ(Messages(),
+                  (std::vector<std::string>{"A new database is available for update", "File Not Found!"}));
+        EXPECT_TRUE(DialogOpen());
+        EXPECT_EQ(FrmDbUpdate().Label1.Caption(), "");
+        EXPECT_EQ(Database(), oldDatabase);
+        EXPECT_EQ(Read(folder.File(DbFiles::Integrity)), oldRecord);
+        ExpectNoLeftovers(folder.Path());
+    }
+    // Whole again, the CD is installed and DEMO1 reads 7820.
+    Write(folder.File("cd/Osam87.ini"), airports);
+    Write(folder.File("cd/Sesta87.ini"), runways);
+    services.MessageBox.Calls.clear();
+    FrmDbUpdate().CmndFromCD.Press();
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"A new database is available for update",
+                                                    "Your Database has been updated!"}));
+    EXPECT_EQ(Read(folder.File(DbFiles::Version)), "3\r\n");
+    ASSERT_EQ(SearchAirportDbFolder(folder.Path(), "DEMO1"), DbSearchStatus::Done);
+    EXPECT_EQ(AirportDbState.AirportFields[13], "7820");
+}
+
 // Only regular files of at most the download cap are read from a CD: a FIFO would block the window for
 // good, a link to an endless device would exhaust memory.
 TEST_F(CdImportTest, AFifoADeviceOrAHugeFileIsNotFound) {
