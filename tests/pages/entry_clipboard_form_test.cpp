@@ -13,6 +13,7 @@
 
 #include "base/numbers.h"
 #include "base/shared_state.h"
+#include "pages/every_page_support.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
 #include "support/entry_ways.h"
@@ -20,7 +21,6 @@
 #include "support/test_folder.h"
 #include "weightbalance/form1wb_form.h"
 #include "weightbalance/form_wb_config_form.h"
-#include "weightbalance/wb_form_support.h"
 
 namespace {
 
@@ -117,16 +117,7 @@ void CheckPartOfTheText(ui::TextBox& box) {
     }
 }
 
-// The weight-and-balance page's set-up, with the performance pages unloaded too.
-class EntryClipboardTest : public WBPageTest {
-  protected:
-    void TearDown() override {
-        for (ui::Form* form : {static_cast<ui::Form*>(ui::FormSlot<Form1TForm>::Peek()),
-                               static_cast<ui::Form*>(ui::FormSlot<Form1LForm>::Peek())})
-            if (form) form->Unload();
-        WBPageTest::TearDown();
-    }
-};
+using EntryClipboardTest = EveryPageTest;
 
 TEST_F(EntryClipboardTest, TakeoffBoxes) {
     ShowActive(Form1T());

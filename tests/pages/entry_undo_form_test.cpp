@@ -10,13 +10,13 @@
 #include <string>
 
 #include "base/shared_state.h"
+#include "pages/every_page_support.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
 #include "support/context_menu_keys.h"
 #include "support/form_slots.h"
 #include "weightbalance/form1wb_form.h"
 #include "weightbalance/form_wb_config_form.h"
-#include "weightbalance/wb_form_support.h"
 
 namespace {
 
@@ -139,16 +139,7 @@ void CheckBoxes(std::initializer_list<Box> boxes) {
     }
 }
 
-// The weight-and-balance page's set-up, with the performance pages unloaded too.
-class EntryUndoTest : public WBPageTest {
-  protected:
-    void TearDown() override {
-        for (ui::Form* form : {static_cast<ui::Form*>(ui::FormSlot<Form1TForm>::Peek()),
-                               static_cast<ui::Form*>(ui::FormSlot<Form1LForm>::Peek())})
-            if (form) form->Unload();
-        WBPageTest::TearDown();
-    }
-};
+using EntryUndoTest = EveryPageTest;
 
 TEST_F(EntryUndoTest, TakeoffBoxes) {
     ShowActive(Form1T());
