@@ -491,13 +491,6 @@ bool QtFileSystem::FolderExists(const std::string& path) {
     return std::filesystem::is_directory(path, error);
 }
 
-bool QtFileSystem::RemoveFile(const std::string& path) {
-    // A read-only file stays, whatever its folder allows.
-    if (!MayReplaceFile(path)) return false;
-    std::error_code error;
-    return std::filesystem::remove(path, error) && !error;
-}
-
 FileOutcome QtFileSystem::WriteFile(const std::string& path, const std::string& contents,
                                     std::size_t readBound) {
     return WriteFileWhole(path, contents, *this, readBound);
