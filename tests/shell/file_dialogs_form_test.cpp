@@ -49,10 +49,11 @@ class FileDialogsTest : public ::testing::Test {
         ui::DestroyUnloadedForms();
     }
 
-    // Runs the command with Qt's own dialog; once the dialog is up, the user goes to the folder, selects
-    // the file and presses F2 and Delete; then the dialog (and any box it asked) is closed without a button
-    // in the given way. The texts of the boxes that came up.
-    std::vector<std::string> PressDeleteInTheDialog(BoxClosedBy way, const std::string& file,
+    // Runs the command with Qt's own dialog; once the dialog is up, the user picks the view, goes to the
+    // folder, selects the file and presses F2 and Delete; then the dialog (and any box it asked) is closed
+    // without a button in the given way. The texts of the boxes that came up.
+    std::vector<std::string> PressDeleteInTheDialog(BoxClosedBy way, QFileDialog::ViewMode view,
+                                                    const std::string& file,
                                                     const std::function<void()>& command) {
         ui::QtFileDialog qtDialog;
         ui::Services().FileDialog = &qtDialog;
@@ -62,10 +63,13 @@ class FileDialogsTest : public ::testing::Test {
         QObject::connect(&user, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog || !dialog->isVisible()) return;
-            auto* list = dialog->findChild<QListView*>("listView");
+            // The list of the view the user chose: names only, or names with details.
+            auto* list =
+                dialog->findChild<QAbstractItemView*>(view == QFileDialog::List ? "listView" : "treeView");
             ASSERT_NE(list, nullptr);
             switch (step) {
             case Step::Shown:
+                dialog->setViewMode(view);
                 dialog->setDirectory(QString::fromStdString(files_.Path()));
                 step = Step::InFolder;
                 break;
@@ -159,26 +163,31 @@ TEST_F(FileDialogsTest, DeleteAndRenameInAnyFileDialogTouchNothing) {
              FormFileSave().Command5.Press();
          }},
     };
-    for (const BoxClosedBy way : {BoxClosedBy::ProgramEnd, BoxClosedBy::WindowSystem}) {
-        for (const Dialog& dialog : dialogs) {
-            SCOPED_TRACE(std::string(dialog.name) + ", closed by " + BoxClosedByName(way));
-            const std::string path = files_.File(dialog.file);
-            ASSERT_TRUE(WriteFileAtomic(path, "precious\r\n"));
-            services_.FileSystem.Written.clear();
-            std::vector<std::string> asked = PressDeleteInTheDialog(way, dialog.file, dialog.command);
-            ui::Services().Printer = &services_.Printer;
-            // No question: only a print whose PDF file was not chosen tells that it failed, as on Cancel.
-            std::erase(asked, std::string(PrintingErrorText));
-            EXPECT_EQ(asked, std::vector<std::string>{});
-            EXPECT_EQ(ReadWholeFile(path).value_or("deleted"), "precious\r\n");
-            // Nothing chosen: the command wrote nothing.
-            EXPECT_TRUE(services_.FileSystem.Written.empty());
-            std::vector<std::string> names;
-            for (const fs::directory_entry& entry : fs::directory_iterator(files_.Path()))
-                names.push_back(entry.path().filename().string());
-            EXPECT_EQ(names, std::vector<std::string>{dialog.file});
-            fs::remove(path);
-            TearDown();
+    for (const auto& [view, viewName] :
+         {std::pair{QFileDialog::List, "list"}, {QFileDialog::Detail, "details"}}) {
+        for (const BoxClosedBy way : {BoxClosedBy::ProgramEnd, BoxClosedBy::WindowSystem}) {
+            for (const Dialog& dialog : dialogs) {
+                SCOPED_TRACE(std::string(dialog.name) + ", " + viewName + ", closed by " +
+                             BoxClosedByName(way));
+                const std::string path = files_.File(dialog.file);
+                ASSERT_TRUE(WriteFileAtomic(path, "precious\r\n"));
+                services_.FileSystem.Written.clear();
+                std::vector<std::string> asked =
+                    PressDeleteInTheDialog(way, view, dialog.file, dialog.command);
+                ui::Services().Printer = &services_.Printer;
+                // No question: only a print whose PDF file was not chosen tells that it failed, as on Cancel.
+                std::erase(asked, std::string(PrintingErrorText));
+                EXPECT_EQ(asked, std::vector<std::string>{});
+                EXPECT_EQ(ReadWholeFile(path).value_or("deleted"), "precious\r\n");
+                // Nothing chosen: the command wrote nothing.
+                EXPECT_TRUE(services_.FileSystem.Written.empty());
+                std::vector<std::string> names;
+                for (const fs::directory_entry& entry : fs::directory_iterator(files_.Path()))
+                    names.push_back(entry.path().filename().string());
+                EXPECT_EQ(names, std::vector<std::string>{dialog.file});
+                fs::remove(path);
+                TearDown();
+            }
         }
     }
 }
