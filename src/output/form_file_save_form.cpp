@@ -431,10 +431,18 @@ void FormFileSaveForm::mnuFileDelete_Click() {
     if (!ui::Services().FileSystem->FileExists(currentFile_)) return;
     if (ui::MsgBox("Are You Sure You Want to Delete this file?",
                    ui::MsgBoxStyle::YesNo + ui::MsgBoxStyle::Question,
-                   "Delete File") != ui::MsgBoxResult::Yes) {
+                   DeleteFileTitle) != ui::MsgBoxResult::Yes) {
         return;
     }
-    if (!ui::Services().FileSystem->RemoveFile(currentFile_)) return;
+    const ui::FileRemoval removal = ui::Services().FileSystem->RemoveFile(currentFile_);
+    // The file is judged by what is on the disk: one that is still there stays the editor's file, so that
+    // the status bar's "File in Use" stays true, and the user is told why it was not deleted.
+    if (!removal.Removed && ui::Services().FileSystem->FileExists(currentFile_)) {
+        std::string message = DeleteFailedText;
+        message.append("\n").append(currentFile_).append(" (").append(removal.Reason).append(")");
+        ui::MsgBox(message, ui::MsgBoxStyle::OKOnly + ui::MsgBoxStyle::Exclamation, DeleteFileTitle);
+        return;
+    }
     SetStatus("File " + currentFile_ + " Deleted", "Type: ");
     currentFile_.clear();
     fileInUse_ = false;

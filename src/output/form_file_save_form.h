@@ -122,6 +122,10 @@ inline constexpr const char* ReplaceSheetTitle = "Print/Save Output";
 // The message of a save that could not be made, followed by the file and why.
 inline constexpr const char* SaveFailedText = "The file could not be saved.";
 
+// The message of a Delete that left the file, followed by the file and why; titled as the question.
+inline constexpr const char* DeleteFailedText = "The file could not be deleted.";
+inline constexpr const char* DeleteFileTitle = "Delete File";
+
 // The message of a failed print job.
 inline constexpr const char* PrintingErrorText =
     "Printing Error\r\nMake sure your printer is\r\nturned on and properly connected";

@@ -1,9 +1,15 @@
-// The file-system service's own operations (the ground's, straight on the file system), and the drive
-// letters.
+// The file-system service's own operations (the ground's, straight on the file system), removing a file
+// with the system's reason when it stays, and the drive letters.
 #include <QStorageInfo>
+#include <cerrno>
+#include <clocale>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <string>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 #include "base/drive_letters.h"
 #include "base/file_io.h"
@@ -25,6 +31,26 @@ FileOutcome QtFileSystem::DeleteFile(const std::string& path) {
 }
 FileOutcome QtFileSystem::FlushToDisk(const std::string& path) {
     return direct_.FlushToDisk(path);
+}
+
+std::string SystemErrorReason(int error) {
+    static const locale_t english = ::newlocale(LC_ALL_MASK, "C", locale_t(0));
+    std::string text = english ? ::strerror_l(error, english) : "";
+    if (text.empty()) return "error " + std::to_string(error);
+    // "Permission denied" reads "permission denied" after a file's name; a word in capitals stays.
+    if (text.size() > 1 && text[0] >= 'A' && text[0] <= 'Z' && !(text[1] >= 'A' && text[1] <= 'Z'))
+        text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    return text;
+}
+
+FileRemoval QtFileSystem::RemoveFile(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return {false, SystemErrorReason(errno)};
+    // A read-only file stays, whatever its folder allows.
+    if (!MayReplaceFile(path)) return {false, "read-only file"};
+    // Only a file: a folder answers "is a directory" and stays, empty or not.
+    if (::unlink(path.c_str()) != 0) return {false, SystemErrorReason(errno)};
+    return {true, ""};
 }
 
 bool QtFileSystem::IsReadableFile(const std::string& path) {

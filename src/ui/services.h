@@ -152,14 +152,27 @@ class ClipboardService {
     virtual void Clear() = 0;
 };
 
+// How a removal ended: the file gone, or why it stays, in plain words for a message ("permission denied",
+// "read-only file", "device or resource busy").
+struct FileRemoval {
+    bool Removed = false;
+    std::string Reason;
+};
+
+// The system's words for an error number (errno), as a message gives them after a file's name: the C
+// library's text in English, as the program's messages are, whatever language the desktop speaks, with a
+// small first letter ("permission denied", "input/output error").
+std::string SystemErrorReason(int error);
+
 // The file system: the ground's file operations (FileOperations: read, create new, rename, delete, flush,
 // each telling how it failed), the whole-file save built on them, and the questions the forms ask.
 class FileSystemService : public FileOperations {
   public:
     virtual bool FileExists(const std::string& path) = 0;
     virtual bool FolderExists(const std::string& path) = 0;
-    // Deletes a file; False, and the file left, when it is missing or read-only for this user.
-    virtual bool RemoveFile(const std::string& path) = 0;
+    // Deletes a file. A file that is read-only for this user stays, as does one the system will not remove
+    // (a missing file, a folder, a folder the user may not change, a disk error): the answer says why.
+    virtual FileRemoval RemoveFile(const std::string& path) = 0;
     // Writes the file whole with the ground's writer (WriteFileAtomic) through this service's own
     // operations: a temporary file beside the target made by WriteNewFile, FlushToDisk, RenameFile and the
     // folder's FlushToDisk. How it ended; on failure (a read-only file among them) the old file is intact.

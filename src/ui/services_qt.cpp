@@ -155,13 +155,13 @@ std::string QtFilter(const std::string& filter) {
     return entries.join(";;").toStdString();
 }
 
-std::string QtFileDialog::Open(const FileDialogRequest& request) {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), Q(request.Title),
-                                        Q(DialogStartPath(request)), Q(QtFilter(request.Filter)))
-        .toStdString();
-}
-
 namespace {
+// A file dialog is for choosing a file. Qt's own dialog also deletes, renames and makes folders in its list
+// (the Delete key, F2, its context menu and New Folder), and its delete question, closed without a button
+// as the program's end closes it, deletes: a read-only list turns all of that off. The platform's native
+// dialogs have file operations of their own that the program cannot turn off, so Qt's dialog is used.
+constexpr QFileDialog::Options ChoosingOnly = QFileDialog::ReadOnly | QFileDialog::DontUseNativeDialog;
+
 // Asks before it replaces an existing file with the program's own box: Qt's question takes a box ended with
 // the program (no button) for Yes.
 class SaveDialog : public QFileDialog {
@@ -170,9 +170,9 @@ class SaveDialog : public QFileDialog {
         : QFileDialog(QApplication::activeWindow(), Q(request.Title), Q(DialogStartPath(request)),
                       Q(QtFilter(request.Filter))),
           ask_(request.AskBeforeOverwrite) {
+        setOptions(ChoosingOnly | QFileDialog::DontConfirmOverwrite);
         setAcceptMode(QFileDialog::AcceptSave);
         setFileMode(QFileDialog::AnyFile);
-        setOption(QFileDialog::DontConfirmOverwrite);
         // The dialog adds the default extension itself, so that the question about an existing file is
         // asked of the name that will be written ("keep" saved as "keep.a3c").
         setDefaultSuffix(Q(request.DefaultSuffix));
@@ -194,6 +194,13 @@ class SaveDialog : public QFileDialog {
     bool ask_;
 };
 } // namespace
+
+std::string QtFileDialog::Open(const FileDialogRequest& request) {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), Q(request.Title),
+                                        Q(DialogStartPath(request)), Q(QtFilter(request.Filter)), nullptr,
+                                        ChoosingOnly)
+        .toStdString();
+}
 
 std::string QtFileDialog::Save(const FileDialogRequest& request) {
     SaveDialog dialog(request);
@@ -482,13 +489,6 @@ bool QtFileSystem::FileExists(const std::string& path) {
 bool QtFileSystem::FolderExists(const std::string& path) {
     std::error_code error;
     return std::filesystem::is_directory(path, error);
-}
-
-bool QtFileSystem::RemoveFile(const std::string& path) {
-    // A read-only file stays, whatever its folder allows.
-    if (!MayReplaceFile(path)) return false;
-    std::error_code error;
-    return std::filesystem::remove(path, error) && !error;
 }
 
 FileOutcome QtFileSystem::WriteFile(const std::string& path, const std::string& contents,

@@ -70,7 +70,7 @@ class QtFileSystem : public FileSystemService {
   public:
     bool FileExists(const std::string& path) override;
     bool FolderExists(const std::string& path) override;
-    bool RemoveFile(const std::string& path) override;
+    FileRemoval RemoveFile(const std::string& path) override;
     // The ground's operations, straight on the file system.
     FileOutcome ReadFile(const std::string& path, std::string& bytes) override;
     FileOutcome WriteNewFile(const std::string& path, std::string_view bytes) override;

@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
+#include <cerrno>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -173,20 +174,66 @@ TEST_F(EditorFilesTest, SaveAsKeepsTheModeAndWritesThroughALink) {
     EXPECT_EQ(FormFileSave().CurrentFile(), Path("link.txt"));
 }
 
-TEST_F(EditorFilesTest, DeleteLeavesAReadOnlyFile) {
-    Write("ro.txt", "precious\r\n", 0444);
-    Open(Path("ro.txt"));
-    ASSERT_EQ(FormFileSave().CurrentFile(), Path("ro.txt"));
-    const std::string text = Box().Text();
-    const std::string panel1 = FormFileSave().Panel1Text(), panel2 = FormFileSave().Panel2Text();
-    services_.MessageBox.Answers = {ui::MsgBoxResult::Yes};
-    FormFileSave().mnuFileDelete_Click();
-    EXPECT_TRUE(fs::exists(Path("ro.txt")));
-    EXPECT_EQ(Bytes(Path("ro.txt")), "precious\r\n");
-    EXPECT_EQ(Box().Text(), text);
-    EXPECT_EQ(FormFileSave().CurrentFile(), Path("ro.txt"));
-    EXPECT_EQ(FormFileSave().Panel1Text(), panel1);
-    EXPECT_EQ(FormFileSave().Panel2Text(), panel2);
+// A Delete answered Yes that leaves the file says so, with the file and why; the file, the text and the
+// status bar stay (the file is still there and in use), and a later Delete, once it can, deletes it.
+TEST_F(EditorFilesTest, ADeleteThatFailsIsToldAndKeepsTheFile) {
+    AsUnprivilegedUser unprivileged;
+    struct Case {
+        const char* what;
+        const char* why;
+        int error = 0;        // a failure of the removal, through the file-system double
+        unsigned mode = 0644; // the file's mode
+        bool lockedFolder = false;
+    };
+    const Case cases[] = {
+        {"no access", "permission denied", EACCES},
+        {"a disk error", "input/output error", EIO},
+        {"a file in use", "device or resource busy", EBUSY},
+        {"a read-only file", "read-only file", 0, 0444},
+        {"a folder the user may not change", "permission denied", 0, 0644, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.lockedFolder && !unprivileged.Available()) continue;
+        Write("sheet.txt", "precious\r\n", c.mode);
+        Open(Path("sheet.txt"));
+        ASSERT_EQ(FormFileSave().CurrentFile(), Path("sheet.txt"));
+        const std::string text = Box().Text();
+        const std::string panel1 = FormFileSave().Panel1Text(), panel2 = FormFileSave().Panel2Text();
+        ASSERT_EQ(panel1, "File in Use: " + Path("sheet.txt"));
+        services_.FileSystem.RemoveFailures.clear();
+        if (c.error != 0) services_.FileSystem.RemoveFailures["sheet.txt"] = c.error;
+        if (c.lockedFolder) {
+            // The file is the user's to write; its folder, which a removal changes, is not.
+            unprivileged.Own(folder_.Path());
+            ASSERT_EQ(::chmod(folder_.Path().c_str(), 0555), 0);
+            unprivileged.Enter();
+        }
+        services_.MessageBox.Calls.clear();
+        services_.MessageBox.Answers = {ui::MsgBoxResult::Yes};
+        FormFileSave().mnuFileDelete_Click();
+        unprivileged.Leave();
+        ASSERT_EQ(::chmod(folder_.Path().c_str(), 0755), 0);
+        ASSERT_EQ(services_.MessageBox.Calls.size(), 2u);
+        EXPECT_EQ(services_.MessageBox.Calls[1].Text,
+                  "The file could not be deleted.\n" + Path("sheet.txt") + " (" + c.why + ")");
+        EXPECT_EQ(services_.MessageBox.Calls[1].Title, "Delete File");
+        EXPECT_EQ(services_.MessageBox.Calls[1].Style & 7, ui::MsgBoxStyle::OKOnly);
+        EXPECT_EQ(Bytes(Path("sheet.txt")), "precious\r\n");
+        EXPECT_EQ(Box().Text(), text);
+        EXPECT_EQ(FormFileSave().CurrentFile(), Path("sheet.txt"));
+        EXPECT_EQ(FormFileSave().Panel1Text(), panel1);
+        EXPECT_EQ(FormFileSave().Panel2Text(), panel2);
+
+        // Once nothing stops it, Delete deletes the file still in use.
+        services_.FileSystem.RemoveFailures.clear();
+        ASSERT_EQ(::chmod(Path("sheet.txt").c_str(), 0644), 0);
+        FormFileSave().mnuFileDelete_Click();
+        EXPECT_FALSE(fs::exists(Path("sheet.txt")));
+        EXPECT_EQ(FormFileSave().Panel1Text(), "File " + Path("sheet.txt") + " Deleted");
+        FormFileSave().Unload();
+        ui::DestroyUnloadedForms();
+    }
 }
 
 TEST_F(EditorFilesTest, EveryTextIsInTheEditorsFixedFormatWhateverTheLastFileHeld) {

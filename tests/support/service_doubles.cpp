@@ -104,17 +104,19 @@ HttpResponse HttpDouble::Get(const std::string& url, const HttpFetchRules&) {
     return missing;
 }
 
-bool FileSystemDouble::RemoveFile(const std::string& path) {
-    Removed.push_back(path);
-    return QtFileSystem::RemoveFile(path);
-}
-
 namespace {
 std::string NameOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 } // namespace
+
+FileRemoval FileSystemDouble::RemoveFile(const std::string& path) {
+    Removed.push_back(path);
+    const auto failure = RemoveFailures.find(NameOf(path));
+    if (failure != RemoveFailures.end()) return {false, SystemErrorReason(failure->second)};
+    return QtFileSystem::RemoveFile(path);
+}
 
 FileOutcome FileSystemDouble::ReadFile(const std::string& path, std::string& bytes) {
     Operations.push_back("read " + NameOf(path));

@@ -128,14 +128,17 @@ class ClipboardDouble : public ClipboardService {
 };
 
 // Passes file questions to the real file system; records removals and writes, and can be told to fail
-// writes and type descriptions.
+// removals, writes and type descriptions.
 class FileSystemDouble : public QtFileSystem {
   public:
-    bool RemoveFile(const std::string& path) override;
+    FileRemoval RemoveFile(const std::string& path) override;
     FileOutcome WriteFile(const std::string& path, const std::string& contents,
                           std::size_t readBound = NoReadBound) override;
     std::string TypeDescription(const std::string& path) override;
-    std::vector<std::string> Removed;
+    std::vector<std::string> Removed; // every removal asked for
+    // Removals that fail with the system's error number (EACCES, EIO, EBUSY, ...), by the file's name (the
+    // last part of its path): the file stays.
+    std::map<std::string, int> RemoveFailures;
     std::vector<std::string> Written;
     bool FailWrites = false;
     bool FailTypeDescriptions = false;

@@ -1,9 +1,12 @@
-// The Qt services' own logic: the file dialog's filter, file copies, printing into a PDF file.
+// The Qt services' own logic: the file dialog's filter, file copies and removals, printing into a PDF file.
 #include <QImage>
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 
+#include "support/as_unprivileged_user.h"
 #include "support/service_doubles.h"
 #include "support/test_folder.h"
 #include "ui/services_qt.h"
@@ -45,6 +48,51 @@ TEST(QtServices, FileDialogStartsInAFolderThatExists) {
         request.FileName = c.name;
         EXPECT_EQ(ui::DialogStartPath(request), c.start) << c.folder << " | " << c.name;
     }
+}
+
+// A removal that leaves the file tells why, in the system's words; only a file is removed.
+TEST(QtServices, RemoveFileTellsWhyAFileStays) {
+    TestFolder folder;
+    std::ofstream(folder.File("plain.txt")) << "x";
+    std::ofstream(folder.File("read-only.txt")) << "x";
+    std::filesystem::permissions(folder.File("read-only.txt"), std::filesystem::perms(0444));
+    std::filesystem::create_directory(folder.File("empty folder"));
+    std::ofstream(folder.File("mine.txt")) << "x";
+    ui::QtFileSystem files;
+    AsUnprivilegedUser unprivileged;
+    struct Case {
+        const char* name;
+        bool removed;
+        const char* why;
+        bool unprivileged = false;
+    };
+    const Case cases[] = {
+        {"plain.txt", true, ""},
+        {"missing.txt", false, "no such file or directory"},
+        {"read-only.txt", false, "read-only file"},
+        {"empty folder", false, "is a directory"},
+        // The user's own file in a folder the user may not change.
+        {"mine.txt", false, "permission denied", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.unprivileged) {
+            if (!unprivileged.Available()) continue;
+            unprivileged.Own(folder.Path());
+            std::filesystem::permissions(folder.Path(), std::filesystem::perms(0555));
+            unprivileged.Enter();
+        }
+        const ui::FileRemoval removal = files.RemoveFile(folder.File(c.name));
+        unprivileged.Leave();
+        std::filesystem::permissions(folder.Path(), std::filesystem::perms(0755));
+        EXPECT_EQ(removal.Removed, c.removed);
+        EXPECT_EQ(removal.Reason, c.why);
+        EXPECT_EQ(std::filesystem::exists(folder.File(c.name)),
+                  !c.removed && c.name != std::string("missing.txt"));
+    }
+    // In English, whatever the desktop's language, with a small first letter.
+    EXPECT_EQ(ui::SystemErrorReason(EIO), "input/output error");
+    EXPECT_EQ(ui::SystemErrorReason(EBUSY), "device or resource busy");
 }
 
 TEST(QtServices, PrinterDoublePrintsIntoAPdfFile) {

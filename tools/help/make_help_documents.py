@@ -74,7 +74,9 @@ DOCUMENTS["dvbh01.hlp"] = ("Quick Start", [
     ("h", "Questions"),
     ("p", "A question closed without a button (**Esc**, the window's close button, or the program ending "
           "while it is up) is answered with the choice that changes nothing: **Cancel** where the question "
-          "has one, else **No**. Nothing is deleted, replaced or saved unless you choose **Yes**."),
+          "has one, else **No**. Nothing is deleted, replaced or saved unless you choose **Yes**. The "
+          "**Open** and **Save** dialogs are for choosing a file: they delete, rename and make no files "
+          "or folders."),
     ("h", "Several monitors"),
     ("p", "A page shown again stands where you left it, to the pixel, on any monitor, also one left of, "
           "above or lower than the main one. The weight-and-balance page opens where the page you left "
@@ -391,7 +393,9 @@ DOCUMENTS["dvbh06.hlp"] = ("File saving", [
     ("li", "**Open** opens a text or rich-text file of up to 256 KiB and 20,000 lines (a rich-text "
            "file shows its words only); a larger file is refused, shows only its name, and never becomes "
            "the file in use: **Save As** does not propose it and **Delete** leaves it. **New** starts an "
-           "empty document; **Delete** deletes the file in use after asking."),
+           "empty document; **Delete** deletes the file in use after asking. If the file cannot be "
+           "deleted (it is read-only, its folder may not be changed, the disk fails), a message names it "
+           "and says why, and it stays the file in use."),
     ("li", "Every text is shown in the worksheet's fixed-pitch font, and lines do not wrap: scroll "
            "sideways to see a long line. A file that is read-only for you is neither replaced by **Save "
            "As** nor removed by **Delete**; saving onto a link writes the file it points to."),
