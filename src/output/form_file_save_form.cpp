@@ -13,6 +13,7 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolButton>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -426,9 +427,20 @@ void FormFileSaveForm::Command10_Click() {
     RichTextBox1.SetVisible(true);
 }
 
+void FormFileSaveForm::TellDeleteFailed(const std::string& reason) const {
+    std::string message = DeleteFailedText;
+    message.append("\n").append(currentFile_).append(" (").append(reason).append(")");
+    ui::MsgBox(message, ui::MsgBoxStyle::OKOnly + ui::MsgBoxStyle::Exclamation, DeleteFileTitle);
+}
+
 void FormFileSaveForm::mnuFileDelete_Click() {
     if (RichTextBox1.Text().empty() || currentFile_.empty() || !fileInUse_) return;
-    if (!ui::Services().FileSystem->FileExists(currentFile_)) return;
+    // A file that went away since it was opened or saved is not there to delete: the user is told, not
+    // asked, and the editor keeps its text and file, which Save As can write again.
+    if (!ui::Services().FileSystem->FileExists(currentFile_)) {
+        TellDeleteFailed(ui::SystemErrorReason(ENOENT));
+        return;
+    }
     if (ui::MsgBox("Are You Sure You Want to Delete this file?",
                    ui::MsgBoxStyle::YesNo + ui::MsgBoxStyle::Question,
                    DeleteFileTitle) != ui::MsgBoxResult::Yes) {
@@ -438,9 +450,7 @@ void FormFileSaveForm::mnuFileDelete_Click() {
     // The file is judged by what is on the disk: one that is still there stays the editor's file, so that
     // the status bar's "File in Use" stays true, and the user is told why it was not deleted.
     if (!removal.Removed && ui::Services().FileSystem->FileExists(currentFile_)) {
-        std::string message = DeleteFailedText;
-        message.append("\n").append(currentFile_).append(" (").append(removal.Reason).append(")");
-        ui::MsgBox(message, ui::MsgBoxStyle::OKOnly + ui::MsgBoxStyle::Exclamation, DeleteFileTitle);
+        TellDeleteFailed(removal.Reason);
         return;
     }
     SetStatus("File " + currentFile_ + " Deleted", "Type: ");

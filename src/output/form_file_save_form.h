@@ -91,6 +91,8 @@ class FormFileSaveForm : public ui::Form {
     // nothing is written (TooLarge) and the old file stays.
     static FileOutcome WriteEditorFile(const std::string& path, const std::string& contents);
     void AppendFiveBlanks();
+    // Tells that the file in use was not deleted, naming it and why.
+    void TellDeleteFailed(const std::string& reason) const;
     // What a print is called (and the PDF file it suggests without a printer): the file in use, else
     // the sheet the editor was opened with.
     std::string PrintJobName() const;

@@ -236,6 +236,27 @@ TEST_F(EditorFilesTest, ADeleteThatFailsIsToldAndKeepsTheFile) {
     }
 }
 
+// A file in use that went away since it was opened (removed by hand, a disk taken out) is not there to
+// delete: Delete tells so, naming it, without asking; the text and the editor's file stay for a Save As.
+TEST_F(EditorFilesTest, ADeleteOfAFileThatWentAwayIsToldWithoutAQuestion) {
+    Write("sheet.txt", "precious\r\n", 0644);
+    Open(Path("sheet.txt"));
+    ASSERT_EQ(FormFileSave().CurrentFile(), Path("sheet.txt"));
+    const std::string text = Box().Text();
+    ASSERT_TRUE(fs::remove(Path("sheet.txt")));
+    services_.MessageBox.Calls.clear();
+    services_.MessageBox.Answers = {ui::MsgBoxResult::Yes};
+    FormFileSave().mnuFileDelete_Click();
+    ASSERT_EQ(services_.MessageBox.Calls.size(), 1u);
+    EXPECT_EQ(services_.MessageBox.Calls[0].Text,
+              "The file could not be deleted.\n" + Path("sheet.txt") + " (no such file or directory)");
+    EXPECT_EQ(services_.MessageBox.Calls[0].Title, "Delete File");
+    EXPECT_EQ(services_.MessageBox.Calls[0].Style & 7, ui::MsgBoxStyle::OKOnly);
+    EXPECT_TRUE(services_.FileSystem.Removed.empty());
+    EXPECT_EQ(Box().Text(), text);
+    EXPECT_EQ(FormFileSave().CurrentFile(), Path("sheet.txt"));
+}
+
 TEST_F(EditorFilesTest, EveryTextIsInTheEditorsFixedFormatWhateverTheLastFileHeld) {
     // A first run in a large bold red proportional font.
     ASSERT_TRUE(WriteFileAtomic(Path("loud.rtf"), "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}"

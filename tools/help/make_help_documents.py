@@ -395,7 +395,8 @@ DOCUMENTS["dvbh06.hlp"] = ("File saving", [
            "the file in use: **Save As** does not propose it and **Delete** leaves it. **New** starts an "
            "empty document; **Delete** deletes the file in use after asking. If the file cannot be "
            "deleted (it is read-only, its folder may not be changed, the disk fails), a message names it "
-           "and says why, and it stays the file in use."),
+           "and says why, and it stays the file in use. A file that is no longer there (removed since it "
+           "was opened or saved) is told the same way, without the question."),
     ("li", "Every text is shown in the worksheet's fixed-pitch font, and lines do not wrap: scroll "
            "sideways to see a long line. A file that is read-only for you is neither replaced by **Save "
            "As** nor removed by **Delete**; saving onto a link writes the file it points to."),
