@@ -22,13 +22,19 @@ constexpr const char* DigestName = "SHA-256";
 constexpr int RecordLines = 8;
 constexpr size_t DigestHexLength = 64;
 
-bool DigestsFail = false; // FailDbDigests
+bool DigestsFail = false;     // FailDbDigests
+int DigestsBeforeFailure = 0; // FailDbDigestNumber: digests still to make before the one that fails
+
+bool DigestFailsNow() {
+    if (DigestsBeforeFailure == 0) return DigestsFail;
+    return --DigestsBeforeFailure == 0 || DigestsFail;
+}
 
 // SHA-256 over bytes fed in pieces.
 class Sha256 {
   public:
     Sha256() : context_(EVP_MD_CTX_new(), EVP_MD_CTX_free) {
-        ok_ = !DigestsFail && context_ && EVP_DigestInit_ex(context_.get(), EVP_sha256(), nullptr) == 1;
+        ok_ = !DigestFailsNow() && context_ && EVP_DigestInit_ex(context_.get(), EVP_sha256(), nullptr) == 1;
     }
     void Feed(std::string_view bytes) {
         ok_ = ok_ && EVP_DigestUpdate(context_.get(), bytes.data(), bytes.size()) == 1;
@@ -205,4 +211,8 @@ void ForgetDbIntegrityCheck() {
 
 void FailDbDigests(bool fail) {
     DigestsFail = fail;
+}
+
+void FailDbDigestNumber(int call) {
+    DigestsBeforeFailure = call > 0 ? call : 0;
 }

@@ -48,3 +48,5 @@ void ForgetDbIntegrityCheck();
 // While set, every digest fails as the library's may (no memory, no provider of the digest): for tests of
 // what a failed digest leaves behind.
 void FailDbDigests(bool fail);
+// The same for one digest alone: the call-th digest made from now on fails (1: the next one); 0 fails none.
+void FailDbDigestNumber(int call);

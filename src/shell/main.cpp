@@ -1,6 +1,7 @@
 // The program's entry: the application object, start-up, then the event loop.
 #include <QApplication>
 
+#include "base/program_mark.h"
 #include "shell/startup.h"
 #include "ui/form.h"
 #include "ui/http_transfer.h"
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
     Main();
     const int status = app.exec();
     ui::DestroyUnloadedForms();
+    UnmarkProgramRunning();
     return status;
 }

@@ -4,6 +4,7 @@
 #include "airportdb/db_file_swap.h"
 #include "airportdb/db_update.h"
 #include "base/file_io.h"
+#include "base/program_mark.h"
 #include "base/settings_file.h"
 #include "base/shared_state.h"
 #include "output/form_file_save_form.h"
@@ -20,7 +21,8 @@
 namespace {
 constexpr const char* SettingsNotSavedText = "The settings could not be saved.";
 
-// The files the program writes into its folder, whose temporary files a crash may leave behind.
+// The files the program writes into its folder, whose temporary files a crash may leave behind (the running
+// mark's lock file is made in place and never through a temporary file).
 std::vector<std::string> ProgramFolderFileNames() {
     return {SettingsFileName,         WBconfigNumFileName,      WBconfigUserFileName,
             WBconfigOriginalFileName, WBconfigDefaultsFileName, DbFiles::Airports,
@@ -37,6 +39,9 @@ void MainInFolder(const std::string& appFolder) {
     // The pages' menus and closes reach the shell through the requests installed here.
     InstallPageRequests();
     AppState.AppFolder = appFolder;
+    // While the program runs, an install into its folder waits: the program would write its files over
+    // the new ones. Without the mark (a folder it may not write) the program runs all the same.
+    MarkProgramRunning(appFolder);
     // A write cut short by a crash or a power cut leaves its temporary file behind; the old file is whole.
     // Only the temporary files of the program's own files go: any other name is the user's.
     RemoveLeftoverTemporaryFiles(appFolder, ProgramFolderFileNames());

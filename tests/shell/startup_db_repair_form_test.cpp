@@ -1,10 +1,12 @@
-// Start-up settles a database update that a crash cut short before anything reads the database files.
+// Start-up settles a database update that a crash cut short before anything reads the database files, and
+// marks the folder as the running program's.
 #include <filesystem>
 #include <gtest/gtest.h>
 
 #include "airportdb/airport_db.h"
 #include "airportdb/db_update.h"
 #include "base/file_io.h"
+#include "base/program_mark.h"
 #include "base/shared_state.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
@@ -30,6 +32,7 @@ class StartupDbRepairTest : public ::testing::Test {
         UnloadIfLoaded<FormLicenceForm>();
         UnloadIfLoaded<FormLicence2Form>();
         ui::DestroyUnloadedForms();
+        UnmarkProgramRunning();
     }
     void Write(const std::string& name, const std::string& bytes) {
         ASSERT_TRUE(WriteFileAtomic(folder.File(name), bytes));
@@ -71,6 +74,24 @@ TEST_F(StartupDbRepairTest, ASwapCutShortBeforeTheRunwayFileIsFinishedAtStart) {
     ASSERT_EQ(SearchAirportDbFolder(folder.Path(), "ONE"), DbSearchStatus::Done);
     EXPECT_EQ(AirportDbState.AirportFields[13], "5558");
     EXPECT_EQ(AirportDbState.RunwayCount, 1);
+}
+
+// An install into the folder waits for the program's end: the start marks it, the end takes the mark away.
+TEST_F(StartupDbRepairTest, TheStartMarksTheFolderForTheProgramsRun) {
+    MainInFolder(folder.Path());
+    {
+        InstallHold install;
+        EXPECT_EQ(install.Take(folder.Path()), InstallHold::Outcome::ProgramRunning);
+    }
+    UnmarkProgramRunning();
+    InstallHold install;
+    EXPECT_EQ(install.Take(folder.Path()), InstallHold::Outcome::Held);
+    // A lock file in the way of the program's mark (a link) is refused: the program runs unmarked.
+    const std::string lock = folder.File(ProgramRunningFileName);
+    std::filesystem::remove(lock);
+    std::filesystem::create_symlink(folder.File("elsewhere"), lock);
+    EXPECT_FALSE(MarkProgramRunning(folder.Path()));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("elsewhere")));
 }
 
 } // namespace

@@ -3,16 +3,21 @@
 // follow the build; the demo database never goes over an installed one; and the pilot's files of a build
 // folder that the program ran from move to the program folder before a build writes over them. Every run
 // goes to folders of the test's own (VARKEL_PROGRAM_DIR), never to the real one.
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "airportdb/airport_db.h"
 #include "base/file_io.h"
+#include "base/program_mark.h"
 #include "base/shared_state.h"
 #include "support/test_folder.h"
 
@@ -54,10 +59,14 @@ bool FindsAirport(const std::string& folder, const std::string& identifier) {
 
 class ProgramFolderInstallTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        data_ = root_.File("data");
-        build_ = root_.File("build");
-        program_ = root_.File("home/.local/share/varkel");
+    void SetUp() override { UseFolders(root_.Path()); }
+
+    // The data, build and program folders of a case, under a folder of its own.
+    void UseFolders(const std::string& under) {
+        fs::create_directories(under);
+        data_ = under + "/data";
+        build_ = under + "/build";
+        program_ = under + "/home/.local/share/varkel";
         fs::copy(fs::path(VARKEL_SOURCE_DIR) / "data", data_);
         MakeBuildFolder("\x7f"
                         "ELF program 1");
@@ -70,10 +79,10 @@ class ProgramFolderInstallTest : public ::testing::Test {
         Write(build_ + "/varkel", program);
     }
 
-    int Run(const std::string& command, const std::string& folder) {
-        const std::string line = "VARKEL_PROGRAM_DIR=" + Quote(folder) + " " + Quote(Installer) + " " +
-                                 command + " " + Quote(data_) + " " + Quote(build_) + " >" +
-                                 Quote(root_.File("out.txt")) + " 2>&1";
+    int Run(const std::string& command, const std::string& folder, const std::string& environment = "") {
+        const std::string line = environment + " VARKEL_PROGRAM_DIR=" + Quote(folder) + " " +
+                                 Quote(Installer) + " " + command + " " + Quote(data_) + " " + Quote(build_) +
+                                 " >" + Quote(root_.File("out.txt")) + " 2>&1";
         const int status = std::system(line.c_str());
         output_ = Read(root_.File("out.txt"));
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -226,7 +235,7 @@ TEST_F(ProgramFolderInstallTest, AnInstallStoppedHalfWayLeavesTheNextOneToFinish
     EXPECT_EQ(Read(program_ + "/WBconfig02.txt"), Read(data_ + "/WBconfig02.txt"));
     EXPECT_TRUE(FindsAirport(program_, "DEMO5"));
     // The next install still takes what the stopped one put there for untouched, and follows the build; it
-    // removes the temporary files a killed install leaves of its own files, and no other.
+    // removes the temporary files a killed install leaves of the files it writes, and no other.
     fs::remove(program_ + "/dvbh03.hlp");
     for (const char* name : {"varkel.tmp123", "InstallRecord.txt.tmp45", "notes.tmp1", "WBconfig01.txt.tmp9"})
         Write(program_ + "/" + name, "cut short");
@@ -238,7 +247,8 @@ TEST_F(ProgramFolderInstallTest, AnInstallStoppedHalfWayLeavesTheNextOneToFinish
     EXPECT_FALSE(fs::exists(program_ + "/varkel.tmp123"));
     EXPECT_FALSE(fs::exists(program_ + "/InstallRecord.txt.tmp45"));
     EXPECT_TRUE(fs::exists(program_ + "/notes.tmp1"));
-    EXPECT_TRUE(fs::exists(program_ + "/WBconfig01.txt.tmp9")); // the program's own start sweeps it
+    // A default's too: the install writes defaults, and no program of the folder runs while it does.
+    EXPECT_FALSE(fs::exists(program_ + "/WBconfig01.txt.tmp9"));
 }
 
 TEST_F(ProgramFolderInstallTest, ThePilotsFilesMoveOutOfTheBuildFolderTheProgramRanFrom) {
@@ -306,6 +316,447 @@ TEST_F(ProgramFolderInstallTest, AMoveTakesNoShippedFileOrDemoAndOverwritesNothi
     Install();
     EXPECT_EQ(Read(program_ + "/Dvbhp1.hlp"), Read(build_ + "/demo-database/Dvbhp1.hlp"));
     EXPECT_EQ(Read(program_ + "/WBconfig01.txt"), Read(data_ + "/WBconfig01.txt"));
+}
+
+// Everything under a folder (links not followed), by path below it: a file's size and hash of its bytes, a
+// link's text, or what else stands there; leaving out one folder inside it.
+std::map<std::string, std::string> Snapshot(const std::string& folder, const std::string& leaveOut = "") {
+    std::map<std::string, std::string> entries;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const fs::path path = entry->path();
+        if (path.string() == leaveOut) {
+            entry.disable_recursion_pending();
+            continue;
+        }
+        const std::string below = fs::relative(path, folder).string();
+        const fs::file_status status = fs::symlink_status(path);
+        if (fs::is_symlink(status))
+            entries[below] = "link " + fs::read_symlink(path).string();
+        else if (fs::is_regular_file(status))
+            entries[below] = "file of " + std::to_string(fs::file_size(path)) + " bytes, hash " +
+                             std::to_string(std::hash<std::string>{}(Read(path.string())));
+        else
+            entries[below] = fs::is_directory(status) ? "folder" : "special";
+    }
+    EXPECT_FALSE(error) << folder;
+    return entries;
+}
+
+bool IsLink(const std::string& path) {
+    return fs::is_symlink(fs::symlink_status(path));
+}
+bool IsPlainFile(const std::string& path) {
+    return fs::is_regular_file(fs::symlink_status(path));
+}
+
+// A fault in a program folder that a pilot changed, met by the install of a program update. After it: no
+// byte outside the program folder changed, the exit status and lines are true, the pilot's files are byte
+// for byte as they were, and once the fault is undone the next install brings every shipped file the pilot
+// did not change and a whole record.
+struct Fault {
+    std::string Name;
+    // Makes the fault in the program folder, with a folder outside it for links to point to.
+    std::function<void(const std::string& program, const std::string& outside)> Make;
+    int Exit = 0;
+    std::vector<std::string> Says = {};
+    bool NothingChanges = false; // the program folder stays byte for byte as it was
+    std::function<void(const std::string& program, const std::string& outside)> Check = {};
+    std::function<void(const std::string& program, const std::string& outside)> Undo = {};
+    std::string Environment = {};
+};
+
+class InstallFaultTest : public ProgramFolderInstallTest {
+  protected:
+    void RunFault(const Fault& fault, int number) {
+        SCOPED_TRACE(fault.Name);
+        const std::string under = root_.File("case" + std::to_string(number));
+        UseFolders(under);
+        Install();
+        const std::map<std::string, std::string> pilots = ChangeAsPilot(program_);
+        UpdateProgram();
+        const std::string outside = under + "/outside";
+        fs::create_directories(outside + "/folder");
+        Write(outside + "/folder/notes.txt", "notes\r\n");
+        fault.Make(program_, outside);
+        const std::map<std::string, std::string> others = Snapshot(under, program_);
+        const std::map<std::string, std::string> before = Snapshot(program_);
+
+        EXPECT_EQ(Run("install", program_, fault.Environment), fault.Exit) << output_;
+        for (std::string line : fault.Says) {
+            // {P} stands for the program folder, {O} for the folder outside it.
+            for (const auto& [mark, folder] :
+                 {std::pair<std::string, std::string>{"{P}", program_}, {"{O}", outside}})
+                for (size_t at; (at = line.find(mark)) != std::string::npos;)
+                    line.replace(at, mark.size(), folder);
+            EXPECT_NE(output_.find(line), std::string::npos) << line << "\n" << output_;
+        }
+        EXPECT_EQ(Snapshot(under, program_), others);
+        if (fault.NothingChanges) {
+            EXPECT_EQ(Snapshot(program_), before);
+        }
+        for (const auto& [name, bytes] : pilots) {
+            if (fs::is_regular_file(program_ + "/" + name)) {
+                EXPECT_EQ(Read(program_ + "/" + name), bytes) << name;
+            }
+        }
+        if (fault.Check) fault.Check(program_, outside);
+
+        if (fault.Undo) fault.Undo(program_, outside);
+        Install();
+        EXPECT_EQ(output_.find("install record"), std::string::npos) << output_;
+        Install();
+        EXPECT_EQ(output_.find("install record"), std::string::npos) << output_;
+        ExpectUpdatedKeepingPilots(pilots);
+        for (const char* name : {"WBconfig02.txt", "WBconfig.txt", "dvbh02.hlp", "varkel"})
+            EXPECT_TRUE(IsPlainFile(program_ + "/" + name) || IsLink(program_ + "/" + name)) << name;
+        EXPECT_EQ(Snapshot(under, program_), others);
+    }
+};
+
+TEST_F(InstallFaultTest, TheInstallWritesOnlyInTheProgramFolderAndTellsEveryFaultTruly) {
+    using Step = std::function<void(const std::string&, const std::string&)>;
+    auto linkTo = [](const std::string& name, const std::string& target) -> Step {
+        return [=](const std::string& program, const std::string& outside) {
+            const std::string path = program + "/" + name;
+            if (target == "file")
+                fs::copy_file(path, outside + "/" + name, fs::copy_options::overwrite_existing);
+            fs::remove(path);
+            fs::create_symlink(target == "file"     ? outside + "/" + name
+                               : target == "folder" ? outside + "/folder"
+                               : target == "none"   ? outside + "/gone"
+                                                    : target,
+                               path);
+        };
+    };
+    auto removeIt = [](const std::string& name) -> Step {
+        return [=](const std::string& program, const std::string&) { fs::remove(program + "/" + name); };
+    };
+    auto staysLink = [](const std::string& name) -> Step {
+        return [=](const std::string& program, const std::string&) {
+            EXPECT_TRUE(IsLink(program + "/" + name));
+        };
+    };
+    const std::string inTheWay = " stands where the file should be; move it away and install again.";
+    std::vector<Fault> faults;
+
+    // The program's own files: a link to a file, or to nothing, is replaced by the file itself; a link to a
+    // folder or a device is refused.
+    for (const std::string name : {"varkel", "dvbh02.hlp"}) {
+        for (const char* target : {"file", "none"})
+            faults.push_back({"a link to " + std::string(target) + " as " + name,
+                              linkTo(name, target),
+                              0,
+                              {"Replaced the link {P}/" + name + " (to {O}/"},
+                              false,
+                              [name, this](const std::string& program, const std::string&) {
+                                  EXPECT_TRUE(IsPlainFile(program + "/" + name));
+                                  EXPECT_EQ(Read(program + "/" + name),
+                                            Read((name == "varkel" ? build_ : data_) + "/" + name));
+                              }});
+        faults.push_back({"a link to a folder as " + name,
+                          linkTo(name, "folder"),
+                          1,
+                          {"Could not install {P}/" + name + ": a link to the folder {O}/folder" + inTheWay},
+                          false,
+                          staysLink(name),
+                          removeIt(name)});
+    }
+    faults.push_back({"a link to a device as a help document",
+                      linkTo("dvbh03.hlp", "/dev/null"),
+                      1,
+                      {"Could not install {P}/dvbh03.hlp: a link to the device /dev/null" + inTheWay},
+                      false,
+                      staysLink("dvbh03.hlp"),
+                      removeIt("dvbh03.hlp")});
+    faults.push_back({"a FIFO as an untouched default",
+                      [](const std::string& program, const std::string&) {
+                          fs::remove(program + "/WBconfig02.txt");
+                          ASSERT_EQ(::mkfifo((program + "/WBconfig02.txt").c_str(), 0600), 0);
+                      },
+                      1,
+                      {"Could not install {P}/WBconfig02.txt: a FIFO (named pipe)" + inTheWay},
+                      false,
+                      {},
+                      removeIt("WBconfig02.txt")});
+    // A default behind a link is the pilot's arrangement: kept, never written through; a link to a folder
+    // is refused.
+    for (const char* target : {"file", "none"})
+        faults.push_back(
+            {"a link to " + std::string(target) + " as an untouched default",
+             linkTo("WBconfig02.txt", target),
+             0,
+             {"Kept WBconfig02.txt: a link to {O}/", ", yours; an install never writes through a link."},
+             false,
+             staysLink("WBconfig02.txt"),
+             removeIt("WBconfig02.txt")});
+    faults.push_back({"a link to a folder as an untouched default",
+                      linkTo("WBconfig02.txt", "folder"),
+                      1,
+                      {"Could not install {P}/WBconfig02.txt: a link to the folder {O}/folder" + inTheWay},
+                      false,
+                      staysLink("WBconfig02.txt"),
+                      removeIt("WBconfig02.txt")});
+    faults.push_back({"a link to a file as the pilot's default",
+                      linkTo("WBconfig01.txt", "file"),
+                      0,
+                      {"Kept WBconfig01.txt: a link to {O}/WBconfig01.txt"},
+                      false,
+                      staysLink("WBconfig01.txt")});
+    // The pilot's database behind a link stays, the link with it.
+    auto putBackDatabase = [](const std::string& program, const std::string& outside) {
+        fs::remove(program + "/Dvbhp1.hlp");
+        fs::copy_file(outside + "/kept.hlp", program + "/Dvbhp1.hlp");
+    };
+    auto keepDatabase = [](const std::string& program, const std::string& outside) {
+        fs::copy_file(program + "/Dvbhp1.hlp", outside + "/kept.hlp");
+    };
+    for (const char* target : {"file", "none"})
+        faults.push_back({"a link to " + std::string(target) + " as the pilot's airport file",
+                          [=](const std::string& program, const std::string& outside) {
+                              keepDatabase(program, outside);
+                              linkTo("Dvbhp1.hlp", target)(program, outside);
+                          },
+                          0,
+                          {"Kept the installed airport database (version 2)."},
+                          false,
+                          staysLink("Dvbhp1.hlp"),
+                          putBackDatabase});
+    faults.push_back({"a link to a folder as the pilot's airport file",
+                      [=](const std::string& program, const std::string& outside) {
+                          keepDatabase(program, outside);
+                          linkTo("Dvbhp1.hlp", "folder")(program, outside);
+                      },
+                      1,
+                      {"Could not install {P}/Dvbhp1.hlp: a link to the folder {O}/folder" + inTheWay,
+                       "Kept the installed airport database (version 2)."},
+                      false,
+                      staysLink("Dvbhp1.hlp"),
+                      putBackDatabase});
+
+    // The install record: behind a link, missing, cut, damaged, from an earlier version, or far too large.
+    // Without a whole one, what any version shipped byte for byte still follows, and a whole one is written.
+    const std::string healed =
+        ": a file there byte for byte as a version of the program shipped it is taken as "
+        "untouched and follows this install; any other is kept as yours. The install "
+        "writes a new record.";
+    auto recordHealed = [this](const std::string& program, const std::string&) {
+        EXPECT_TRUE(IsPlainFile(program + "/InstallRecord.txt"));
+        EXPECT_LT(fs::file_size(program + "/InstallRecord.txt"), 4096u);
+        EXPECT_EQ(Read(program + "/WBconfig02.txt"), Read(data_ + "/WBconfig02.txt"));
+        EXPECT_NE(output_.find("Kept WBconfig01.txt: yours, not as an install put it."), std::string::npos)
+            << output_;
+    };
+    for (const char* target : {"file", "folder", "none"})
+        faults.push_back({"a link to " + std::string(target) + " as the install record",
+                          linkTo("InstallRecord.txt", target),
+                          0,
+                          {"The install record {P}/InstallRecord.txt is damaged (a link to "},
+                          false,
+                          recordHealed});
+    auto record = [](std::function<std::string(std::string)> change) -> Step {
+        return [=](const std::string& program, const std::string&) {
+            Write(program + "/InstallRecord.txt", change(Read(program + "/InstallRecord.txt")));
+        };
+    };
+    faults.push_back({"no install record",
+                      removeIt("InstallRecord.txt"),
+                      0,
+                      {"No install record in {P} (InstallRecord.txt)" + healed},
+                      false,
+                      recordHealed});
+    faults.push_back({"an install record cut short",
+                      record([](std::string text) { return text.substr(0, text.size() / 2); }),
+                      0,
+                      {"The install record {P}/InstallRecord.txt is damaged (cut short)" + healed},
+                      false,
+                      recordHealed});
+    faults.push_back({"an install record that is none",
+                      record([](std::string) { return std::string("\x01\x02garbage\r\n"); }),
+                      0,
+                      {"is damaged (not an install record)" + healed},
+                      false,
+                      recordHealed});
+    faults.push_back({"an install record with a digest cut",
+                      record([](std::string text) {
+                          const size_t digest = text.find("\"\r\n\"", text.find("WBconfig02.txt")) + 4;
+                          return text.erase(digest, 10);
+                      }),
+                      0,
+                      {"is damaged (the digest of WBconfig02.txt in it is not whole)" + healed},
+                      false,
+                      recordHealed});
+    // An earlier installer wrote empty digests where the digest library failed.
+    faults.push_back({"an install record of an earlier installer with empty digests",
+                      record([](std::string) {
+                          return std::string("\"Varkel install record\"\r\n\"WBconfig02.txt\"\r\n\"\"\r\n"
+                                             "\"WBconfig01.txt\"\r\n\"\"\r\n\"end\"\r\n");
+                      }),
+                      0,
+                      {"is damaged (the digest of WBconfig02.txt in it is not whole)" + healed},
+                      false,
+                      recordHealed});
+    // Near 1 MiB of names the build does not ship: whole, taken, and written again small; past 1 MiB, no
+    // record an install writes.
+    for (const size_t size : {size_t(1000) * 1024, size_t(1100) * 1024})
+        faults.push_back(
+            {"an install record of " + std::to_string(size / 1024) + " KiB",
+             record([size](std::string text) {
+                 std::string padding;
+                 for (int i = 0; text.size() + padding.size() < size; ++i)
+                     padding +=
+                         "\"old" + std::to_string(i) + ".txt\"\r\n\"" + std::string(64, 'a') + "\"\r\n";
+                 return text.insert(text.find("\"end\""), padding);
+             }),
+             0,
+             {size > 1024 * 1024 ? "is damaged (larger than any record an install writes)" + healed
+                                 : "Kept WBconfig01.txt: yours, not as an install put it."},
+             false,
+             recordHealed});
+
+    // A program running from the folder: nothing is installed. A killed one leaves no mark.
+    pid_t program = -1;
+    faults.push_back(
+        {"a program running from the folder",
+         [&program](const std::string& folder, const std::string&) {
+             int ready[2];
+             ASSERT_EQ(::pipe(ready), 0);
+             program = ::fork();
+             ASSERT_GE(program, 0);
+             if (program == 0) {
+                 const char marked = MarkProgramRunning(folder) ? 'y' : 'n';
+                 (void)!::write(ready[1], &marked, 1);
+                 for (;;)
+                     ::pause();
+             }
+             char marked = 0;
+             ASSERT_EQ(::read(ready[0], &marked, 1), 1);
+             EXPECT_EQ(marked, 'y');
+             ::close(ready[0]);
+             ::close(ready[1]);
+         },
+         1,
+         {"The program is running from {P}: end it (File > Exit), then install again. Nothing was "
+          "installed."},
+         true,
+         {},
+         [&program](const std::string&, const std::string&) {
+             ::kill(program, SIGKILL);
+             ::waitpid(program, nullptr, 0);
+         }});
+
+    // The digest library failing at each of its calls: every shipped file and every installed one is
+    // digested once, before anything is written.
+    int files = 4; // the program and the demo's three files beside data/
+    for ([[maybe_unused]] const auto& entry :
+         fs::directory_iterator(std::string(VARKEL_SOURCE_DIR) + "/data"))
+        files += entry.path().filename().string()[0] != '.';
+    for (int call = 1; call <= 2 * files + 1; ++call) {
+        Fault fault{"the digest failing at call " + std::to_string(call),
+                    [](const std::string&, const std::string&) {}};
+        fault.Environment = "VARKEL_TEST_FAIL_DIGEST=" + std::to_string(call);
+        if (call <= 2 * files) {
+            fault.Exit = 1;
+            fault.Says = {"Could not make the SHA-256 digest of ",
+                          " (the digest library failed). Nothing was installed."};
+            fault.NothingChanges = true;
+        }
+        faults.push_back(fault);
+    }
+
+    for (size_t i = 0; i < faults.size(); ++i)
+        RunFault(faults[i], static_cast<int>(i));
+}
+
+// Build folders of each layout the program ran from: the move takes every file of the pilot's, sub-folders
+// and hidden files included, never a shipped file or a demo the project shipped, tells what it leaves, and
+// changes nothing but the program folder and its own mark in the build folder.
+TEST_F(ProgramFolderInstallTest, TheMoveKnowsEveryDemoAndTakesEveryFileOfThePilots) {
+    struct Layout {
+        std::string Name;
+        bool Record;       // the demo's integrity record beside the executable
+        bool DemoFolder;   // the build's demo-database folder
+        bool ProgramHolds; // the program folder holds WBconfigNum.txt already
+    } layouts[] = {
+        {"before the integrity record", false, false, false},
+        {"with the integrity record, before the demo's own folder", true, false, false},
+        {"with the demo's own folder", true, true, false},
+        {"into a program folder holding a file of the same name", true, true, true},
+    };
+    for (size_t i = 0; i < std::size(layouts); ++i) {
+        const Layout& layout = layouts[i];
+        SCOPED_TRACE(layout.Name);
+        const std::string under = root_.File("layout" + std::to_string(i));
+        UseFolders(under);
+        for (const auto& entry : fs::directory_iterator(data_))
+            fs::copy_file(entry.path(), build_ + "/" + entry.path().filename().string());
+        for (const char* name : {"Dvbhp1.hlp", "Dvbhp2.hlp", "DbIntegrity.txt"})
+            if (layout.Record || std::string(name) != "DbIntegrity.txt")
+                fs::copy_file(build_ + "/demo-database/" + name, build_ + "/" + name);
+        if (!layout.DemoFolder) fs::rename(build_ + "/demo-database", under + "/demo-aside");
+        // The build system's own files and folders, and the pilot's among them.
+        Write(build_ + "/.ninja_log", "# ninja log v5\n");
+        fs::create_directories(build_ + "/CMakeFiles");
+        Write(build_ + "/CMakeFiles/notes.txt", "the build's");
+        fs::create_directories(build_ + "/tests");
+        Write(build_ + "/tests/CTestTestfile.cmake", "# CTest\n");
+        Write(build_ + "/tests/out.txt", "a test's");
+        Write(build_ + "/WBconfigNum.txt", "2\r\n");
+        fs::create_directories(build_ + "/sheets/2026");
+        Write(build_ + "/sheets/2026/KSEA.rtf", "{\\rtf1 KSEA}");
+        Write(build_ + "/.pilot-notes", "hidden\r\n");
+        Write(build_ + "/Copy of Dvbhp1.hlp", "a pilot's copy");
+        const std::string outside = under + "/outside.txt";
+        Write(outside, "shared\r\n");
+        fs::create_symlink(outside, build_ + "/shared.txt");
+        fs::create_directories(fs::path(program_).parent_path()); // the pilot's home
+        if (layout.ProgramHolds) {
+            fs::create_directories(program_);
+            Write(program_ + "/WBconfigNum.txt", "1\r\n");
+        }
+        const std::map<std::string, std::string> others = Snapshot(under, program_);
+
+        Move();
+        for (const char* line :
+             {"Moved your sheets/2026/KSEA.rtf from ", "Moved your .pilot-notes from ",
+              "Moved your Copy of Dvbhp1.hlp from ", "shared.txt in the build folder: a link (to "})
+            EXPECT_NE(output_.find(line), std::string::npos) << line << "\n" << output_;
+        EXPECT_EQ(output_.find("airport database"), std::string::npos) << output_;
+        if (layout.ProgramHolds) {
+            EXPECT_NE(
+                output_.find("WBconfigNum.txt.build-folder, beside the WBconfigNum.txt the program folder "
+                             "holds already, which the program goes on using: compare the two and keep the "
+                             "one you want."),
+                std::string::npos)
+                << output_;
+            EXPECT_EQ(Read(program_ + "/WBconfigNum.txt"), "1\r\n");
+            EXPECT_EQ(Read(program_ + "/WBconfigNum.txt.build-folder"), "2\r\n");
+        } else {
+            EXPECT_EQ(Read(program_ + "/WBconfigNum.txt"), "2\r\n");
+        }
+        EXPECT_EQ(Read(program_ + "/sheets/2026/KSEA.rtf"), "{\\rtf1 KSEA}");
+        EXPECT_EQ(Read(program_ + "/.pilot-notes"), "hidden\r\n");
+        EXPECT_EQ(Read(program_ + "/Copy of Dvbhp1.hlp"), "a pilot's copy");
+        for (const char* name :
+             {"Dvbhp1.hlp", "Dvbhp2.hlp", "DbIntegrity.txt", "DBdatumc.txt", "WBconfig01.txt", "dvbh01.hlp",
+              "CMakeFiles", "tests", ".ninja_log", "shared.txt"})
+            EXPECT_FALSE(fs::exists(fs::symlink_status(program_ + "/" + name))) << name;
+        // What the move told waits for scripts/run to show it.
+        EXPECT_NE(Read(build_ + "/CMakeFiles/pilot_files_moved.txt").find("Moved your .pilot-notes"),
+                  std::string::npos);
+        std::map<std::string, std::string> now = Snapshot(under, program_);
+        EXPECT_EQ(now.erase("build/PilotFilesMoved.txt"), 1u);
+        EXPECT_EQ(now.erase("build/CMakeFiles/pilot_files_moved.txt"), 1u);
+        EXPECT_EQ(now, others);
+
+        // The next install puts the demo and the shipped files in, beside the pilot's files.
+        if (!layout.DemoFolder) fs::rename(under + "/demo-aside", build_ + "/demo-database");
+        Install();
+        EXPECT_TRUE(FindsAirport(program_, "DEMO1"));
+        EXPECT_EQ(Read(program_ + "/WBconfig01.txt"), Read(data_ + "/WBconfig01.txt"));
+        EXPECT_EQ(Read(program_ + "/.pilot-notes"), "hidden\r\n");
+    }
 }
 
 // The build writes the shipped files and the demo database over the build folder only after the move has

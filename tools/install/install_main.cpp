@@ -3,9 +3,12 @@
 //   varkel_install install DATA_FOLDER BUILD_FOLDER  installs the build into it
 //   varkel_install move DATA_FOLDER BUILD_FOLDER     takes the pilot's files out of the build folder first
 // The program folder is VARKEL_PROGRAM_DIR, else ${XDG_DATA_HOME:-$HOME/.local/share}/varkel.
+// For the tests, VARKEL_TEST_FAIL_DIGEST=N makes the N-th digest of the run fail as the library's may.
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
+#include "airportdb/db_integrity.h"
 #include "program_folder.h"
 
 namespace {
@@ -19,6 +22,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
+    if (const char* failing = std::getenv("VARKEL_TEST_FAIL_DIGEST")) FailDbDigestNumber(std::atoi(failing));
     const std::optional<std::string> folder = ProgramFolderFromEnvironment();
     if (command == "folder" && argc == 2) {
         if (!folder) {

@@ -3,15 +3,22 @@
 #include "program_folder.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <map>
+#include <random>
 #include <set>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "airportdb/db_file_swap.h"
 #include "airportdb/db_integrity.h"
 #include "airportdb/db_update.h"
 #include "base/file_io.h"
+#include "base/program_mark.h"
 #include "base/record_file.h"
 
 namespace {
@@ -23,6 +30,11 @@ constexpr const char* RecordEnd = "end";
 // A file of the pilot's that the move finds under a name the program folder already holds goes beside
 // that one under this suffix, so that neither is lost.
 constexpr const char* BuildFolderCopySuffix = ".build-folder";
+// What the move told, kept in the build folder for scripts/run to show after the build (the build's own
+// lines scroll past).
+constexpr const char* MoveLinesFileName = "CMakeFiles/pilot_files_moved.txt";
+constexpr const char* NothingInstalled = " Nothing was installed.";
+constexpr size_t DigestHexLength = 64;
 
 // The database's files in the order they take their places (the version file last).
 const std::vector<std::string>& DatabaseNames() {
@@ -46,8 +58,10 @@ bool IsProgramOwnDataName(const std::string& name) {
     return !IsDatabaseName(name) && (EndsWith(name, ".hlp") || EndsWith(name, ".jpg"));
 }
 
-// The shipped defaults as the builds before the program folder existed copied them next to the executable:
-// what a build folder that the program ran from holds of them while the pilot never changed them.
+// Every version of a shipped default and of the demo database that a build ever shipped, from the history
+// of data/ and of the demo's sources and scramble tool; the build's own files count besides. A file byte
+// for byte one of them is shipped, not the pilot's, whatever the install record says or lacks. When a
+// shipped default or the demo changes, the digest of the version it replaces joins this table.
 struct ShippedDigest {
     const char* Name;
     const char* Digest;
@@ -58,59 +72,264 @@ constexpr ShippedDigest EarlierShippedDigests[] = {
     {"WBconfig02.txt", "8061ccaa81ba1e732283d3c4d50646ed5758bcbae1ad117255e37c9aa470114d"},
     {"WBconfigNum.txt", "f1b2f662800122bed0ff255693df89c4487fbdcf453d3524a42d4ec20c3d9c04"},
     {"DbUpdate.txt", "5168f5832a6274889c06b1d85f5564405e92db4f3bc7090a00fdfa5dbf9e8162"},
+    // The demo database: its version file, airport and runway files, and (since builds write one) its
+    // integrity record.
     {"DBdatumc.txt", "f1b2f662800122bed0ff255693df89c4487fbdcf453d3524a42d4ec20c3d9c04"},
+    {"Dvbhp1.hlp", "9c4ca0c2d01beb368ab8cd5f8fac48cf40e780d050c2f2ae75e01380af222d68"},
+    {"Dvbhp2.hlp", "1868fbde74a6a6800777e588e6491d2c0aab3eee9da3e07005c03c02d05fafea"},
+    {"DbIntegrity.txt", "1fd95742e68cf697f11baeea451a65246125bc7ceb13871e733a263296fd87ee"},
 };
 
 using Digests = std::map<std::string, std::set<std::string>>;
+
+Digests EarlierShipped() {
+    Digests digests;
+    for (const ShippedDigest& earlier : EarlierShippedDigests)
+        digests[earlier.Name].insert(earlier.Digest);
+    return digests;
+}
+
+bool Contains(const Digests& digests, const std::string& name, const std::string& digest) {
+    const auto found = digests.find(name);
+    return found != digests.end() && found->second.count(digest) != 0;
+}
 
 struct FileBytes {
     std::string Name;
     std::string Bytes;
 };
 
-bool IsPlainFile(const fs::path& path) {
+void Fail(InstallReport& report, const std::string& line) {
+    report.Ok = false;
+    report.Lines.push_back(line);
+}
+
+// What stands at a name where a file of the program folder should be.
+struct Entry {
+    enum Kind { Missing, File, Link, Refused } Kind = Missing;
+    std::string LinkTarget; // a link's own text
+    std::string Why;        // a refused one: what stands there
+};
+
+std::string KindName(mode_t mode) {
+    if (S_ISDIR(mode)) return "folder";
+    if (S_ISFIFO(mode)) return "FIFO (named pipe)";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "device";
+    if (S_ISSOCK(mode)) return "socket";
+    return "special file";
+}
+
+Entry Look(const std::string& path) {
+    Entry entry;
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+        if (errno != ENOENT) {
+            entry.Kind = Entry::Refused;
+            entry.Why = std::string("a name that cannot be looked at (") + std::strerror(errno) + ")";
+        }
+        return entry;
+    }
+    if (S_ISREG(status.st_mode)) {
+        entry.Kind = Entry::File;
+        return entry;
+    }
+    if (!S_ISLNK(status.st_mode)) {
+        entry.Kind = Entry::Refused;
+        entry.Why = "a " + KindName(status.st_mode);
+        return entry;
+    }
     std::error_code error;
-    return fs::is_regular_file(fs::symlink_status(path, error));
+    entry.LinkTarget = fs::read_symlink(path, error).string();
+    entry.Kind = Entry::Link;
+    struct stat target {};
+    if (::stat(path.c_str(), &target) != 0) {
+        if (errno != ENOENT) {
+            entry.Kind = Entry::Refused;
+            entry.Why =
+                "a link to " + entry.LinkTarget + " that cannot be followed (" + std::strerror(errno) + ")";
+        }
+        return entry; // a link to nothing
+    }
+    if (!S_ISREG(target.st_mode)) {
+        entry.Kind = Entry::Refused;
+        entry.Why = "a link to the " + KindName(target.st_mode) + " " + entry.LinkTarget;
+    }
+    return entry;
 }
 
-std::optional<std::string> DigestOf(const std::string& path) {
-    const std::optional<std::string> bytes = ReadWholeFile(path);
-    if (!bytes) return std::nullopt;
-    return Sha256Hex(*bytes);
+// A plain file's bytes (through a link to one), or why they could not be read. Never waits on a FIFO.
+struct ReadResult {
+    std::optional<std::string> Bytes;
+    std::string Why;
+};
+
+ReadResult ReadPlain(const std::string& path, size_t maxBytes = static_cast<size_t>(-1)) {
+    ReadResult result;
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) {
+        result.Why = std::strerror(errno);
+        return result;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        result.Why = "not a plain file";
+    } else if (static_cast<uint64_t>(status.st_size) > maxBytes) {
+        result.Why = "larger than " + std::to_string(maxBytes) + " bytes";
+    } else {
+        std::string bytes;
+        char buffer[65536];
+        for (;;) {
+            const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+            if (count < 0 && errno == EINTR) continue;
+            if (count < 0) {
+                result.Why = std::strerror(errno);
+                break;
+            }
+            if (count == 0) {
+                result.Bytes = std::move(bytes);
+                break;
+            }
+            bytes.append(buffer, static_cast<size_t>(count));
+            if (bytes.size() > maxBytes) {
+                result.Why = "larger than " + std::to_string(maxBytes) + " bytes";
+                break;
+            }
+        }
+    }
+    ::close(descriptor);
+    return result;
 }
 
-// The shipped files of the data folder, by name.
-std::optional<std::vector<FileBytes>> ReadDataFolder(const std::string& dataFolder) {
+// The SHA-256 digest, or nothing when the library failed: a digest not made never matches anything.
+std::optional<std::string> Digest(std::string_view bytes) {
+    std::string hex = Sha256Hex(bytes);
+    if (hex.size() != DigestHexLength) return std::nullopt;
+    return hex;
+}
+
+std::string DigestFailed(const std::string& what) {
+    return "Could not make the SHA-256 digest of " + what + " (the digest library failed).";
+}
+
+// Writes a file whole in the program folder. A link there is replaced by the file itself, never written
+// through: nothing outside the folder changes.
+FileOutcome WriteInFolder(const std::string& path, std::string_view bytes) {
+    DirectFileOperations files;
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return WriteFileWhole(path, bytes, files);
+    static std::mt19937 random{std::random_device{}()};
+    std::string temporary;
+    FileOutcome created = FileOutcome::Exists;
+    for (int tries = 0; tries < 100 && created == FileOutcome::Exists; ++tries) {
+        temporary = path + ".tmp" + std::to_string(random() % 1000000);
+        created = files.WriteNewFile(temporary, bytes);
+    }
+    if (created != FileOutcome::Ok) return created;
+    FileOutcome outcome =
+        ::chmod(temporary.c_str(), NewFileMode()) == 0 ? FileOutcome::Ok : FileOutcome::AccessError;
+    if (outcome == FileOutcome::Ok) outcome = files.FlushToDisk(temporary);
+    if (outcome == FileOutcome::Ok) outcome = files.RenameFile(temporary, path); // the link's own name
+    if (outcome != FileOutcome::Ok) {
+        files.DeleteFile(temporary);
+        return outcome;
+    }
+    files.FlushToDisk(fs::path(path).parent_path().string());
+    return FileOutcome::Ok;
+}
+
+std::string WriteFailed(const std::string& path, FileOutcome outcome) {
+    return "Could not write " + path + " (" + FileOutcomeReason(outcome) + ").";
+}
+
+// The shipped files of the data folder, by name; nothing (and the reason in the report) when it cannot be
+// read whole.
+std::optional<std::vector<FileBytes>> ReadDataFolder(const std::string& dataFolder, InstallReport& report) {
     std::vector<FileBytes> files;
     std::error_code error;
     for (fs::directory_iterator entry(dataFolder, error), end; !error && entry != end;
          entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
         // Hidden files (a folder keeper) are the repository's, not the program's.
-        if (!IsPlainFile(entry->path()) || entry->path().filename().string()[0] == '.') continue;
-        std::optional<std::string> bytes = ReadWholeFile(entry->path().string());
-        if (!bytes) return std::nullopt;
-        files.push_back({entry->path().filename().string(), std::move(*bytes)});
+        if (name.empty() || name[0] == '.' || Look(entry->path().string()).Kind != Entry::File) continue;
+        ReadResult read = ReadPlain(entry->path().string());
+        if (!read.Bytes) {
+            Fail(report, "Could not read " + entry->path().string() + " (" + read.Why + ").");
+            return std::nullopt;
+        }
+        files.push_back({name, std::move(*read.Bytes)});
     }
-    if (error || files.empty()) return std::nullopt;
+    if (error) {
+        Fail(report, "Could not read the folder " + dataFolder + " (" + error.message() + ").");
+        return std::nullopt;
+    }
+    if (files.empty()) {
+        Fail(report, "The folder " + dataFolder + " holds no shipped files.");
+        return std::nullopt;
+    }
     std::sort(files.begin(), files.end(),
               [](const FileBytes& a, const FileBytes& b) { return a.Name < b.Name; });
     return files;
 }
 
-// What the last install put there; an install record that is missing or not whole gives none, so that
-// nothing of the folder counts as untouched.
-Digests ReadInstallRecord(const std::string& folder) {
-    const RecordReader reader = RecordReader::FromFile(JoinPath(folder, InstallRecordFileName));
+// What the last install put into the program folder, as its record says.
+struct InstallRecord {
+    enum State { Missing, Damaged, Whole } State = Missing;
+    std::string Why; // a damaged one: how
+    Digests Files;
+};
+
+// Reads the record; false (with the reason in the report) when it is there but cannot be read.
+bool ReadInstallRecord(const std::string& folder, InstallRecord& record, InstallReport& report) {
+    const std::string path = JoinPath(folder, InstallRecordFileName);
+    const Entry entry = Look(path);
+    if (entry.Kind == Entry::Missing) return true;
+    record.State = InstallRecord::Damaged;
+    if (entry.Kind == Entry::Refused) {
+        record.Why = entry.Why + " stands there";
+        return true;
+    }
+    if (entry.Kind == Entry::Link) {
+        record.Why = "a link to " + entry.LinkTarget + " stands there";
+        return true;
+    }
+    const ReadResult read = ReadPlain(path);
+    if (!read.Bytes) {
+        Fail(report, "Could not read " + path + " (" + read.Why + ")." + NothingInstalled);
+        return false;
+    }
+    // An install writes a record of two lines a shipped file; one far larger is none of its records.
+    if (read.Bytes->size() > MaxRecordFileBytes) {
+        record.Why = "larger than any record an install writes";
+        return true;
+    }
+    const RecordReader reader = RecordReader::FromText(*read.Bytes);
     const int count = reader.Count();
-    if (count < 2 || reader.Text(1) != RecordHeader || reader.Text(count) != RecordEnd || count % 2 != 0)
-        return {};
+    if (count < 1 || reader.Text(1) != RecordHeader) {
+        record.Why = "not an install record";
+        return true;
+    }
+    if (count < 2 || reader.Text(count) != RecordEnd || count % 2 != 0) {
+        record.Why = "cut short";
+        return true;
+    }
     Digests digests;
-    for (int line = 2; line + 1 < count; line += 2)
-        digests[reader.Text(line)].insert(reader.Text(line + 1));
-    return digests;
+    for (int line = 2; line + 1 < count; line += 2) {
+        const std::string digest = reader.Text(line + 1);
+        if (digest.size() != DigestHexLength ||
+            digest.find_first_not_of("0123456789abcdef") != std::string::npos) {
+            record.Why = "the digest of " + reader.Text(line) + " in it is not whole";
+            return true;
+        }
+        digests[reader.Text(line)].insert(digest);
+    }
+    record.State = InstallRecord::Whole;
+    record.Files = std::move(digests);
+    return true;
 }
 
-bool WriteInstallRecord(const std::string& folder, const Digests& digests) {
+// Writes the record whole (a link in its place is replaced); false with the reason in the report.
+bool WriteInstallRecord(const std::string& folder, const Digests& digests, InstallReport& report) {
     RecordWriter writer;
     writer.Text(RecordHeader);
     for (const auto& [name, set] : digests)
@@ -119,12 +338,12 @@ bool WriteInstallRecord(const std::string& folder, const Digests& digests) {
             writer.Text(digest);
         }
     writer.Text(RecordEnd);
-    return writer.WriteTo(JoinPath(folder, InstallRecordFileName));
-}
-
-bool Contains(const Digests& digests, const std::string& name, const std::string& digest) {
-    const auto found = digests.find(name);
-    return found != digests.end() && found->second.count(digest) != 0;
+    const std::string path = JoinPath(folder, InstallRecordFileName);
+    const FileOutcome written = WriteInFolder(path, writer.Contents());
+    if (written == FileOutcome::Ok) return true;
+    Fail(report,
+         "The install record " + path + " could not be written (" + FileOutcomeReason(written) + ").");
+    return false;
 }
 
 // True when path is the folder itself or lies inside it.
@@ -145,20 +364,34 @@ bool IsSameOrInside(const std::string& path, const std::string& folder) {
 // A file the build system or the compiler made in the build folder, never the pilot's.
 bool IsBuildFile(const fs::path& path) {
     const std::string name = path.filename().string();
-    static const std::set<std::string> names = {"CMakeCache.txt",        "build.ninja",
-                                                "compile_commands.json", "Makefile",
-                                                "install_manifest.txt",  "DartConfiguration.tcl"};
+    static const std::set<std::string> names = {
+        "CMakeCache.txt", "build.ninja",          "compile_commands.json",
+        "Makefile",       "install_manifest.txt", "DartConfiguration.tcl",
+        ".ninja_deps",    ".ninja_log",           ".ninja_lock"};
     if (names.count(name)) return true;
     for (const char* end : {".cmake", ".ninja", ".a", ".o", ".so", ".stamp", ".tcl"})
         if (EndsWith(name, end)) return true;
     // Executables: the program, its tools and tests.
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) return false;
     char magic[4] = {};
-    const bool elf = std::fread(magic, 1, 4, file) == 4 && magic[0] == 0x7f && magic[1] == 'E' &&
+    const bool elf = ::read(descriptor, magic, 4) == 4 && magic[0] == 0x7f && magic[1] == 'E' &&
                      magic[2] == 'L' && magic[3] == 'F';
-    std::fclose(file);
+    ::close(descriptor);
     return elf;
+}
+
+// A folder the build system made in the build folder: its own, a test or tool folder it configured, the
+// demo database and update set, the test run's locales and records.
+bool IsBuildSubfolder(const fs::path& path) {
+    const std::string name = path.filename().string();
+    static const std::set<std::string> names = {
+        "CMakeFiles", "Testing", "demo-database", "update-demo", "locales", ".cmake", ".qt"};
+    if (names.count(name) || EndsWith(name, "_autogen")) return true;
+    std::error_code error;
+    for (const char* made : {"CMakeFiles", "cmake_install.cmake", "CTestTestfile.cmake"})
+        if (fs::exists(fs::symlink_status(path / made, error))) return true;
+    return false;
 }
 
 // "NAME.tmpDIGITS": the temporary file of a write cut short, never a file of its own.
@@ -167,25 +400,20 @@ bool IsTemporaryName(const std::string& name) {
     return at != std::string::npos && at > 0 && IsWriterTemporaryName(name, name.substr(0, at));
 }
 
-void Fail(InstallReport& report, const std::string& line) {
-    report.Ok = false;
-    report.Lines.push_back(line);
-}
-
 // Installs the database's files in one swap (db_file_swap.h): the folder holds either all the old ones or
 // all the new ones, whatever stops the install, and the program's start finishes or undoes a swap cut short.
-bool SwapInDatabase(const std::string& folder, const std::vector<FileBytes>& files) {
+// The swap renames the names themselves, so a link among them is replaced, never written through.
+FileOutcome SwapInDatabase(const std::string& folder, const std::vector<FileBytes>& files) {
     std::vector<NewDatabaseFile> swap;
     for (const FileBytes& file : files)
         swap.push_back({file.Name, file.Bytes});
-    return ReplaceDatabaseFiles(folder, swap) == FileOutcome::Ok;
+    return ReplaceDatabaseFiles(folder, swap);
 }
 
 // The version file's first item, for the lines shown.
 std::string VersionText(const std::string& folder) {
-    const std::optional<std::string> bytes =
-        ReadWholeFile(JoinPath(folder, DbFiles::Version), MaxRecordFileBytes);
-    return bytes ? FirstItem(WithoutByteOrderMark(*bytes)) : std::string("unknown");
+    const ReadResult read = ReadPlain(JoinPath(folder, DbFiles::Version), MaxRecordFileBytes);
+    return read.Bytes ? FirstItem(WithoutByteOrderMark(*read.Bytes)) : std::string("unknown");
 }
 
 } // namespace
@@ -216,12 +444,17 @@ InstallReport InstallProgram(const std::string& dataFolder, const std::string& b
     }
 
     // What this build ships.
-    const std::optional<std::vector<FileBytes>> data = ReadDataFolder(dataFolder);
-    const std::optional<std::string> program = ReadWholeFile(JoinPath(buildFolder, ProgramFileName));
+    const std::optional<std::vector<FileBytes>> data = ReadDataFolder(dataFolder, report);
+    auto readBuilt = [&](const std::string& path) -> std::optional<std::string> {
+        ReadResult read = ReadPlain(path);
+        if (!read.Bytes) report.Lines.push_back("Could not read " + path + " (" + read.Why + ").");
+        return std::move(read.Bytes);
+    };
+    const std::optional<std::string> program = readBuilt(JoinPath(buildFolder, ProgramFileName));
     const std::string demoFolder = JoinPath(buildFolder, DemoDatabaseFolderName);
     std::vector<FileBytes> demo;
     for (const char* name : {DbFiles::Airports, DbFiles::Runways, DbFiles::Integrity})
-        if (std::optional<std::string> bytes = ReadWholeFile(JoinPath(demoFolder, name)))
+        if (std::optional<std::string> bytes = readBuilt(JoinPath(demoFolder, name)))
             demo.push_back({name, std::move(*bytes)});
     std::vector<FileBytes> own, defaults;
     if (data)
@@ -238,103 +471,288 @@ InstallReport InstallProgram(const std::string& dataFolder, const std::string& b
                          dataFolder + " and the demo database): build it first.");
         return report;
     }
-    if (DbIntegrityRecordText(demo[0].Bytes, demo[1].Bytes) != demo[2].Bytes) {
+    own.insert(own.begin(), {ProgramFileName, *program});
+
+    // The digest of every shipped file, and the demo checked against its record.
+    std::map<std::string, std::string> shipped;
+    for (const std::vector<FileBytes>* files : {&own, &defaults, &demo})
+        for (const FileBytes& file : *files) {
+            const std::optional<std::string> digest = Digest(file.Bytes);
+            if (!digest) {
+                Fail(report, DigestFailed("the shipped " + file.Name) + NothingInstalled);
+                return report;
+            }
+            shipped[file.Name] = *digest;
+        }
+    const std::optional<DbIntegrityRecord> demoRecord = ParseDbIntegrityRecord(demo[2].Bytes);
+    if (!demoRecord || demoRecord->Airports.Size != demo[0].Bytes.size() ||
+        demoRecord->Airports.Digest != shipped[demo[0].Name] ||
+        demoRecord->Runways.Size != demo[1].Bytes.size() ||
+        demoRecord->Runways.Digest != shipped[demo[1].Name]) {
         Fail(report, "The demo database of the build does not match its integrity record: build it again.");
         return report;
     }
-    own.insert(own.begin(), {ProgramFileName, *program});
 
     std::error_code error;
     fs::create_directories(programFolder, error);
-    if (!fs::is_directory(programFolder)) {
-        Fail(report, "The program folder " + programFolder + " could not be made.");
+    if (!fs::is_directory(programFolder, error)) {
+        Fail(report, "The program folder " + programFolder + " could not be made" +
+                         (error ? " (" + error.message() + ")." : "."));
+        return report;
+    }
+    // A program running from the folder would write its files over the new ones, and read files that are
+    // being replaced; a program started while the install runs waits for it.
+    InstallHold hold;
+    switch (hold.Take(programFolder)) {
+    case InstallHold::Outcome::Held:
+        break;
+    case InstallHold::Outcome::ProgramRunning:
+        Fail(report, "The program is running from " + programFolder +
+                         ": end it (File > Exit), then install again." + NothingInstalled);
+        return report;
+    case InstallHold::Outcome::Failed:
+        Fail(report, "Could not mark " + JoinPath(programFolder, ProgramRunningFileName) +
+                         " for the install (" + hold.Reason() + ")." + NothingInstalled);
         return report;
     }
     // A database update that a crash cut short is settled first, so that the files belong together.
     if (RepairDatabaseSwap(programFolder) == SwapRepair::Failed) {
-        Fail(report, "An interrupted database update in " + programFolder + " could not be settled.");
+        Fail(report, "An interrupted database update in " + programFolder + " could not be settled." +
+                         NothingInstalled);
         return report;
     }
-    // The temporary files of an earlier install that was stopped (the program's own files and the install
-    // record only; those of the pilot's files are the program's to sweep).
-    std::vector<std::string> ownNames = {InstallRecordFileName};
-    for (const FileBytes& file : own)
-        ownNames.push_back(file.Name);
-    RemoveLeftoverTemporaryFiles(programFolder, ownNames);
+    // The temporary files of an earlier install that was stopped, of every file an install writes. No
+    // program of this folder runs now, so none of them is a write under way.
+    std::vector<std::string> writtenNames = {InstallRecordFileName};
+    for (const std::vector<FileBytes>* files : {&own, &defaults})
+        for (const FileBytes& file : *files)
+            writtenNames.push_back(file.Name);
+    RemoveLeftoverTemporaryFiles(programFolder, writtenNames);
 
-    const Digests before = ReadInstallRecord(programFolder);
-    Digests after;
+    InstallRecord record;
+    if (!ReadInstallRecord(programFolder, record, report)) return report;
+    // Without a whole record (or for a name it does not know), a file byte for byte as a version of the
+    // program shipped it is untouched: so the shipped files follow again, and nothing else is taken.
+    Digests known = EarlierShipped();
+    for (const auto& [name, digest] : shipped)
+        known[name].insert(digest);
+    auto untouched = [&](const std::string& name, const std::string& digest) {
+        if (record.State == InstallRecord::Whole && record.Files.count(name))
+            return Contains(record.Files, name, digest);
+        return Contains(known, name, digest);
+    };
 
-    std::vector<const FileBytes*> newDefaults;
-    for (const FileBytes& file : defaults) {
-        const std::string shipped = Sha256Hex(file.Bytes);
-        after[file.Name].insert(shipped);
-        const std::string path = JoinPath(programFolder, file.Name);
-        if (!fs::exists(fs::symlink_status(path, error))) {
-            newDefaults.push_back(&file);
-            continue;
+    // What stands in the folder now, read and digested before anything is written: a read or a digest that
+    // fails stops the install with every file as it was.
+    std::map<std::string, Entry> entries;
+    std::map<std::string, std::string> installed; // the digests of the plain files there
+    bool anyPresent = false;
+    for (const std::vector<FileBytes>* files : {&own, &defaults, &demo})
+        for (const FileBytes& file : *files) {
+            const std::string path = JoinPath(programFolder, file.Name);
+            const Entry entry = Look(path);
+            entries[file.Name] = entry;
+            if (entry.Kind != Entry::Missing && files != &own) anyPresent = true;
+            if (entry.Kind != Entry::File) continue;
+            const ReadResult read = ReadPlain(path);
+            if (!read.Bytes) {
+                Fail(report, "Could not read " + path + " (" + read.Why + ")." + NothingInstalled);
+                return report;
+            }
+            const std::optional<std::string> digest = Digest(*read.Bytes);
+            if (!digest) {
+                Fail(report, DigestFailed(path) + NothingInstalled);
+                return report;
+            }
+            installed[file.Name] = *digest;
         }
-        const std::optional<std::string> installed = DigestOf(path);
-        if (installed && *installed == shipped) continue;
-        if (installed && Contains(before, file.Name, *installed))
+    if (record.State == InstallRecord::Missing && anyPresent)
+        report.Lines.push_back("No install record in " + programFolder + " (" + InstallRecordFileName +
+                               "): a file there byte for byte as a version of the program shipped it is "
+                               "taken as untouched and follows this install; any other is kept as yours. "
+                               "The install writes a new record.");
+    if (record.State == InstallRecord::Damaged)
+        report.Lines.push_back("The install record " + JoinPath(programFolder, InstallRecordFileName) +
+                               " is damaged (" + record.Why +
+                               "): a file there byte for byte as a version of the program shipped it is "
+                               "taken as untouched and follows this install; any other is kept as yours. "
+                               "The install writes a new record.");
+
+    // What a file in the way is told; such a file is left as it is.
+    auto refuse = [&](const std::string& name) {
+        Fail(report, "Could not install " + JoinPath(programFolder, name) + ": " + entries[name].Why +
+                         " stands where the file should be; move it away and install again.");
+    };
+
+    // Until every file is in place, both the digests of the files about to be replaced and those of the new
+    // ones count as untouched, so an install stopped anywhere leaves every default to follow the next one.
+    Digests after, during;
+    for (const auto& [name, digest] : shipped)
+        if (!IsProgramOwnDataName(name) && name != ProgramFileName) after[name].insert(digest);
+    during = after;
+
+    std::vector<const FileBytes*> newOwn, newDefaults;
+    for (const FileBytes& file : own) {
+        const Entry& entry = entries[file.Name];
+        if (entry.Kind == Entry::Refused)
+            refuse(file.Name);
+        else if (entry.Kind != Entry::File || installed[file.Name] != shipped[file.Name])
+            newOwn.push_back(&file);
+    }
+    for (const FileBytes& file : defaults) {
+        const Entry& entry = entries[file.Name];
+        if (entry.Kind == Entry::Refused) {
+            refuse(file.Name);
+        } else if (entry.Kind == Entry::Link) {
+            report.Lines.push_back("Kept " + file.Name + ": a link to " + entry.LinkTarget +
+                                   ", yours; an install never writes through a link.");
+        } else if (entry.Kind == Entry::Missing) {
             newDefaults.push_back(&file);
-        else
-            report.Lines.push_back("Kept " + file.Name + ": yours, not as an install put it.");
+        } else if (installed[file.Name] != shipped[file.Name]) {
+            if (untouched(file.Name, installed[file.Name])) {
+                newDefaults.push_back(&file);
+                during[file.Name].insert(installed[file.Name]);
+            } else {
+                report.Lines.push_back("Kept " + file.Name + ": yours, not as an install put it.");
+            }
+        }
     }
 
-    // The demo goes only where there is no database, or over the earlier demo as the last install put it.
-    int present = 0, untouched = 0, current = 0;
+    // The demo goes only where there is no database, or over the earlier demo as an install put it.
+    int present = 0, same = 0, current = 0;
     for (const FileBytes& file : demo) {
-        const std::string shipped = Sha256Hex(file.Bytes);
-        after[file.Name].insert(shipped);
-        const std::string path = JoinPath(programFolder, file.Name);
-        if (!fs::exists(fs::symlink_status(path, error))) continue;
+        const Entry& entry = entries[file.Name];
+        if (entry.Kind == Entry::Missing) continue;
         ++present;
-        const std::optional<std::string> installed = DigestOf(path);
-        if (installed && Contains(before, file.Name, *installed)) ++untouched;
-        if (installed && *installed == shipped) ++current;
+        if (entry.Kind == Entry::Refused) refuse(file.Name);
+        if (entry.Kind != Entry::File) continue; // a link is the pilot's
+        if (untouched(file.Name, installed[file.Name])) ++same;
+        if (installed[file.Name] == shipped[file.Name]) ++current;
     }
     const int files = static_cast<int>(demo.size());
-    const bool installDemo = present == 0 || (untouched == files && current != files);
-    if (present != 0 && untouched != files)
+    const bool installDemo = present == 0 || (same == files && current != files);
+    if (present != 0 && same != files)
         report.Lines.push_back("Kept the installed airport database (version " + VersionText(programFolder) +
                                ").");
+    if (installDemo)
+        for (const FileBytes& file : demo)
+            if (entries[file.Name].Kind == Entry::File) during[file.Name].insert(installed[file.Name]);
 
-    // Until every file is in place both what was installed before and what is installed now count as
-    // untouched, so an install stopped anywhere leaves every default to follow the next one.
-    Digests during = before;
-    for (const auto& [name, set] : after)
-        during[name].insert(set.begin(), set.end());
-    if (!WriteInstallRecord(programFolder, during)) {
-        Fail(report, "The install record in " + programFolder + " could not be written.");
-        return report;
-    }
+    if (!WriteInstallRecord(programFolder, during, report)) return report;
 
-    for (const FileBytes& file : own) {
-        const std::string path = JoinPath(programFolder, file.Name);
-        const std::optional<std::string> installed = DigestOf(path);
-        if ((!installed || *installed != Sha256Hex(file.Bytes)) && !WriteFileAtomic(path, file.Bytes)) {
-            Fail(report, "Could not install " + path + ".");
+    for (const FileBytes* file : newOwn) {
+        const std::string path = JoinPath(programFolder, file->Name);
+        const Entry& entry = entries[file->Name];
+        const FileOutcome written = WriteInFolder(path, file->Bytes);
+        if (written != FileOutcome::Ok) {
+            Fail(report, WriteFailed(path, written));
             continue;
         }
-        if (file.Name == ProgramFileName)
-            fs::permissions(path, fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
-                            fs::perm_options::add, error);
+        if (entry.Kind == Entry::Link)
+            report.Lines.push_back("Replaced the link " + path + " (to " + entry.LinkTarget +
+                                   ") by the installed file: an install writes nothing outside the program "
+                                   "folder.");
     }
-    for (const FileBytes* file : newDefaults)
-        if (!WriteFileAtomic(JoinPath(programFolder, file->Name), file->Bytes))
-            Fail(report, "Could not install " + JoinPath(programFolder, file->Name) + ".");
+    // The executable stays executable, also where an earlier one lost the bits.
+    if (entries[ProgramFileName].Kind != Entry::Refused)
+        fs::permissions(JoinPath(programFolder, ProgramFileName),
+                        fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
+                        fs::perm_options::add | fs::perm_options::nofollow, error);
+    for (const FileBytes* file : newDefaults) {
+        const std::string path = JoinPath(programFolder, file->Name);
+        if (const FileOutcome written = WriteInFolder(path, file->Bytes); written != FileOutcome::Ok)
+            Fail(report, WriteFailed(path, written));
+    }
     if (installDemo) {
-        if (SwapInDatabase(programFolder, demo))
+        const FileOutcome swapped = SwapInDatabase(programFolder, demo);
+        if (swapped == FileOutcome::Ok)
             report.Lines.push_back("Installed the demo airport database.");
         else
-            Fail(report, "Could not install the demo airport database in " + programFolder + ".");
+            Fail(report, "Could not install the demo airport database in " + programFolder + " (" +
+                             FileOutcomeReason(swapped) + ").");
     }
-    if (report.Ok && !WriteInstallRecord(programFolder, after))
-        Fail(report, "The install record in " + programFolder + " could not be written.");
+    if (report.Ok) WriteInstallRecord(programFolder, after, report);
     FlushToDisk(programFolder);
     return report;
 }
+
+namespace {
+
+// What the move found in a build folder.
+struct BuildFolderFiles {
+    std::vector<FileBytes> Pilots;   // by their path below the build folder
+    std::vector<FileBytes> Database; // the database's files beside the executable
+    std::vector<std::string> Left;   // what it leaves, told
+};
+
+// Looks through a build folder (and its sub-folders that are not the build system's) for the pilot's files.
+void FindPilotFiles(const fs::path& folder, const std::string& below, const Digests& shipped,
+                    const std::set<std::string>& ownNames, BuildFolderFiles& found, InstallReport& report) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const fs::path path = entry->path();
+        const std::string name = path.filename().string();
+        const std::string relative = below.empty() ? name : below + "/" + name;
+        const bool top = below.empty();
+        if (top && (name == MovedMarkFileName || name == ProgramRunningFileName)) continue;
+        const Entry look = Look(path.string());
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+            if (!IsBuildSubfolder(path)) FindPilotFiles(path, relative, shipped, ownNames, found, report);
+            continue;
+        }
+        if (look.Kind == Entry::Link) {
+            found.Left.push_back("Left " + path.string() + " in the build folder: a link (to " +
+                                 look.LinkTarget +
+                                 "), not followed; copy what it names yourself if it is yours.");
+            continue;
+        }
+        if (look.Kind != Entry::File) {
+            found.Left.push_back("Left " + path.string() + " in the build folder: " + look.Why + ".");
+            continue;
+        }
+        if (IsTemporaryName(name) || IsBuildFile(path)) continue;
+        if (top && !IsDatabaseName(name) && ownNames.count(name)) continue;
+        ReadResult read = ReadPlain(path.string());
+        if (!read.Bytes) {
+            Fail(report, "Could not read " + path.string() + " (" + read.Why + ").");
+            continue;
+        }
+        if (top && IsDatabaseName(name)) {
+            found.Database.push_back({name, std::move(*read.Bytes)});
+            continue;
+        }
+        if (top && shipped.count(name)) {
+            const std::optional<std::string> digest = Digest(*read.Bytes);
+            if (!digest) {
+                Fail(report, DigestFailed(path.string()));
+                continue;
+            }
+            if (Contains(shipped, name, *digest)) continue;
+        }
+        found.Pilots.push_back({relative, std::move(*read.Bytes)});
+    }
+    if (error) Fail(report, "Could not read the folder " + folder.string() + " (" + error.message() + ").");
+}
+
+// Whether a path below the program folder runs through folders of its own only (no link out), making them
+// as needed.
+bool MakeFoldersFor(const std::string& programFolder, const std::string& relative) {
+    fs::path at(programFolder);
+    const fs::path parent = fs::path(relative).parent_path();
+    for (const fs::path& part : parent) {
+        at /= part;
+        struct stat status {};
+        if (::lstat(at.c_str(), &status) != 0) {
+            if (errno != ENOENT || ::mkdir(at.c_str(), 0777) != 0) return false;
+        } else if (!S_ISDIR(status.st_mode)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 InstallReport MovePilotFiles(const std::string& dataFolder, const std::string& buildFolder,
                              const std::string& programFolder) {
@@ -347,51 +765,67 @@ InstallReport MovePilotFiles(const std::string& dataFolder, const std::string& b
         return report;
     }
 
-    // Every version of a default that a build ever put there.
-    Digests shipped;
-    for (const ShippedDigest& earlier : EarlierShippedDigests)
-        shipped[earlier.Name].insert(earlier.Digest);
+    // Every version of a default and of the demo that a build ever put there.
+    Digests shipped = EarlierShipped();
     std::set<std::string> ownNames;
-    if (const std::optional<std::vector<FileBytes>> data = ReadDataFolder(dataFolder))
-        for (const FileBytes& file : *data) {
-            if (IsProgramOwnDataName(file.Name))
-                ownNames.insert(file.Name);
-            else
-                shipped[file.Name].insert(Sha256Hex(file.Bytes));
-        }
-
-    std::vector<FileBytes> pilots, database;
-    for (fs::directory_iterator entry(buildFolder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        const fs::path path = entry->path();
-        const std::string name = path.filename().string();
-        if (!IsPlainFile(path) || name.empty() || name[0] == '.' || name == MovedMarkFileName) continue;
-        if (IsTemporaryName(name) || IsBuildFile(path)) continue;
-        if (!IsDatabaseName(name) && (ownNames.count(name) || EndsWith(name, ".hlp"))) continue;
-        std::optional<std::string> bytes = ReadWholeFile(path.string());
-        if (!bytes) {
-            Fail(report, "Could not read " + path.string() + ".");
+    const std::optional<std::vector<FileBytes>> data = ReadDataFolder(dataFolder, report);
+    if (!data) return report;
+    for (const FileBytes& file : *data) {
+        if (IsProgramOwnDataName(file.Name)) {
+            ownNames.insert(file.Name);
             continue;
         }
-        if (IsDatabaseName(name)) {
-            database.push_back({name, std::move(*bytes)});
-            continue;
+        const std::optional<std::string> digest = Digest(file.Bytes);
+        if (!digest) {
+            Fail(report, DigestFailed("the shipped " + file.Name));
+            return report;
         }
-        if (Contains(shipped, name, Sha256Hex(*bytes))) continue;
-        pilots.push_back({name, std::move(*bytes)});
+        shipped[file.Name].insert(*digest);
     }
-    if (error) Fail(report, "Could not read the build folder " + buildFolder + ".");
-    if (!report.Ok) return report;
+    // The data folder's hidden files (a folder keeper) are the repository's, copied beside the executable.
+    for (fs::directory_iterator entry(dataFolder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.empty() || name[0] != '.') continue;
+        const ReadResult read = ReadPlain(entry->path().string());
+        if (const std::optional<std::string> digest = read.Bytes ? Digest(*read.Bytes) : std::nullopt)
+            shipped[name].insert(*digest);
+    }
+    for (const char* name : {DbFiles::Airports, DbFiles::Runways, DbFiles::Integrity}) {
+        const ReadResult read = ReadPlain(JoinPath(JoinPath(buildFolder, DemoDatabaseFolderName), name));
+        if (!read.Bytes) continue; // a build folder from before the demo had a folder of its own
+        const std::optional<std::string> digest = Digest(*read.Bytes);
+        if (!digest) {
+            Fail(report, DigestFailed("the demo's " + std::string(name)));
+            return report;
+        }
+        shipped[name].insert(*digest);
+    }
 
-    // The demo as the build made it: the shipped version file and files that match their record.
+    BuildFolderFiles found;
+    FindPilotFiles(buildFolder, "", shipped, ownNames, found, report);
+    if (!report.Ok) return report;
+    std::vector<FileBytes>& pilots = found.Pilots;
+    std::vector<FileBytes>& database = found.Database;
+
+    // A demo the project shipped, with or without its record (builds before the record made none), and
+    // with or without the version file: never the pilot's.
+    bool demo = !database.empty();
+    int demoFiles = 0;
+    for (const FileBytes& file : database) {
+        const std::optional<std::string> digest = Digest(file.Bytes);
+        if (!digest) {
+            Fail(report, DigestFailed(JoinPath(buildFolder, file.Name)));
+            return report;
+        }
+        if (!Contains(shipped, file.Name, *digest)) demo = false;
+        if (file.Name == DbFiles::Airports || file.Name == DbFiles::Runways) ++demoFiles;
+    }
+    if (demo && demoFiles == 2) database.clear();
     std::sort(database.begin(), database.end(), [](const FileBytes& a, const FileBytes& b) {
         const std::vector<std::string>& order = DatabaseNames();
         return std::find(order.begin(), order.end(), a.Name) < std::find(order.begin(), order.end(), b.Name);
     });
-    const bool demo = database.size() == DatabaseNames().size() &&
-                      Contains(shipped, DbFiles::Version, Sha256Hex(database[3].Bytes)) &&
-                      DbIntegrityRecordText(database[0].Bytes, database[1].Bytes) == database[2].Bytes;
-    if (demo) database.clear();
 
     if (!pilots.empty() || !database.empty()) {
         if (programFolder.empty()) {
@@ -412,46 +846,63 @@ InstallReport MovePilotFiles(const std::string& dataFolder, const std::string& b
     }
 
     // A name the program folder holds already stays as it is there; the build folder's file goes beside it.
-    auto target = [&](const std::string& name) -> std::optional<std::string> {
-        const std::string path = JoinPath(programFolder, name);
-        if (!fs::exists(fs::symlink_status(path, error))) return path;
-        const std::string beside = path + BuildFolderCopySuffix;
-        if (!fs::exists(fs::symlink_status(beside, error))) return beside;
-        return std::nullopt;
-    };
+    auto taken = [&](const std::string& path) { return Look(path).Kind != Entry::Missing; };
     bool databaseInPlace = !database.empty();
     for (const FileBytes& file : database)
-        if (fs::exists(fs::symlink_status(JoinPath(programFolder, file.Name), error)))
-            databaseInPlace = false;
+        if (taken(JoinPath(programFolder, file.Name))) databaseInPlace = false;
     if (databaseInPlace) {
-        if (SwapInDatabase(programFolder, database))
+        const FileOutcome swapped = SwapInDatabase(programFolder, database);
+        if (swapped == FileOutcome::Ok)
             report.Lines.push_back("Moved your airport database (version " + VersionText(programFolder) +
                                    ") from " + buildFolder + " to " + programFolder + ".");
         else
-            Fail(report, "Could not move your airport database to " + programFolder + ".");
+            Fail(report, "Could not move your airport database to " + programFolder + " (" +
+                             FileOutcomeReason(swapped) + ").");
     } else {
         pilots.insert(pilots.end(), database.begin(), database.end());
     }
     for (const FileBytes& file : pilots) {
-        if (const std::optional<std::string> path = target(file.Name)) {
-            if (WriteFileAtomic(*path, file.Bytes))
-                report.Lines.push_back("Moved your " + file.Name + " from " + buildFolder + " to " + *path +
+        const std::string from = JoinPath(buildFolder, file.Name);
+        const std::string path = JoinPath(programFolder, file.Name);
+        const std::string beside = path + BuildFolderCopySuffix;
+        if (!MakeFoldersFor(programFolder, file.Name)) {
+            Fail(report, "Your " + from + " could not be moved: " + (fs::path(path).parent_path()).string() +
+                             " is not a folder of the program folder's own (a file or a link stands there).");
+        } else if (!taken(path)) {
+            if (const FileOutcome written = WriteInFolder(path, file.Bytes); written == FileOutcome::Ok)
+                report.Lines.push_back("Moved your " + file.Name + " from " + buildFolder + " to " + path +
                                        ".");
             else
-                Fail(report, "Could not write " + *path + ".");
+                Fail(report, WriteFailed(path, written));
+        } else if (!taken(beside)) {
+            if (const FileOutcome written = WriteInFolder(beside, file.Bytes); written == FileOutcome::Ok)
+                report.Lines.push_back("Moved your " + file.Name + " from " + buildFolder + " to " + beside +
+                                       ", beside the " + file.Name +
+                                       " the program folder holds already, which the program goes on "
+                                       "using: compare the two and keep the one you want.");
+            else
+                Fail(report, WriteFailed(beside, written));
         } else {
-            Fail(report, "Your " + file.Name + " in " + buildFolder +
-                             " could not be moved: " + programFolder + " holds that file and " + file.Name +
-                             BuildFolderCopySuffix + " already.");
+            Fail(report, "Your " + from + " could not be moved: " + programFolder + " holds " + file.Name +
+                             " and " + file.Name + BuildFolderCopySuffix + " already.");
         }
     }
+    report.Lines.insert(report.Lines.end(), found.Left.begin(), found.Left.end());
     if (!report.Ok) return report;
     if (!pilots.empty() || databaseInPlace) FlushToDisk(programFolder);
     // The build folder is the tests' own from now on: what the program writes there is no longer looked for.
     RecordWriter mark;
     mark.Text("The pilot's files of this build folder were moved to the program folder:");
     mark.Text(programFolder);
-    if (!mark.WriteTo(JoinPath(buildFolder, MovedMarkFileName)))
-        Fail(report, "Could not write " + JoinPath(buildFolder, MovedMarkFileName) + ".");
+    if (const FileOutcome written = WriteInFolder(JoinPath(buildFolder, MovedMarkFileName), mark.Contents());
+        written != FileOutcome::Ok)
+        Fail(report, WriteFailed(JoinPath(buildFolder, MovedMarkFileName), written));
+    // What the move told, for scripts/run to show once the build is done.
+    if (!report.Lines.empty() && fs::is_directory(JoinPath(buildFolder, "CMakeFiles"))) {
+        std::string lines;
+        for (const std::string& line : report.Lines)
+            lines += line + "\n";
+        WriteInFolder(JoinPath(buildFolder, MoveLinesFileName), lines);
+    }
     return report;
 }

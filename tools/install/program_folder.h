@@ -6,7 +6,9 @@
 // shipped default (weight-and-balance files, update setting) follows a new one only while it is byte for
 // byte what an earlier install put there, and the demo database goes only into a folder without a
 // database or over the earlier demo untouched. The install record in the folder holds the digests of
-// what the last install put there.
+// what the last install put there; without a whole one, a file byte for byte as any version shipped it
+// counts as untouched. The install writes nothing outside the program folder (a link there is replaced or,
+// when it is the pilot's, left as it is), and nothing while the program runs from that folder.
 #pragma once
 
 #include <optional>
@@ -28,7 +30,8 @@ constexpr const char* DemoDatabaseFolderName = "demo-database";
 std::optional<std::string> ProgramFolderFromEnvironment();
 
 // How an install or a move went: the lines to show (what was kept, moved, installed) and whether every
-// step succeeded. On a failure every file of the folder is still whole and either the old or the new one.
+// step succeeded. On a failure every file of the folder is still whole and either the old or the new one;
+// a read or digest that fails stops the install before it writes anything.
 struct InstallReport {
     bool Ok = true;
     std::vector<std::string> Lines;
@@ -40,9 +43,10 @@ InstallReport InstallProgram(const std::string& dataFolder, const std::string& b
                              const std::string& programFolder);
 
 // Takes the pilot's files out of a build folder that the program ran from, before a build writes over them:
-// every file there that is neither the build's nor byte for byte a shipped one, and the database with its
-// version file and record when it is not the demo. Runs once for a build folder (it leaves a mark there)
-// and only for a program folder that no install has filled yet; a name the program folder already holds is
-// left as it is there.
+// every file there and in its sub-folders (the build system's own aside), hidden ones included, that is
+// neither the build's nor byte for byte a shipped one, and the database with its version file and record
+// when it is not a demo the project shipped. A link or special file there is left and told. Runs once for a
+// build folder (it leaves a mark there) and only for a program folder that no install has filled yet; a name
+// the program folder already holds is left as it is there.
 InstallReport MovePilotFiles(const std::string& dataFolder, const std::string& buildFolder,
                              const std::string& programFolder);
