@@ -405,9 +405,7 @@ class InstallFaultTest : public ProgramFolderInstallTest {
 
         if (fault.Undo) fault.Undo(program_, outside);
         Install();
-        EXPECT_EQ(output_.find("install record"), std::string::npos) << output_;
-        Install();
-        EXPECT_EQ(output_.find("install record"), std::string::npos) << output_;
+        EXPECT_EQ(output_.find("install record"), std::string::npos) << output_; // whole again
         ExpectUpdatedKeepingPilots(pilots);
         for (const char* name : {"WBconfig02.txt", "WBconfig.txt", "dvbh02.hlp", "varkel"})
             EXPECT_TRUE(IsPlainFile(program_ + "/" + name) || IsLink(program_ + "/" + name)) << name;

@@ -369,7 +369,8 @@ bool IsBuildFile(const fs::path& path) {
         "Makefile",       "install_manifest.txt", "DartConfiguration.tcl",
         ".ninja_deps",    ".ninja_log",           ".ninja_lock"};
     if (names.count(name)) return true;
-    for (const char* end : {".cmake", ".ninja", ".a", ".o", ".so", ".stamp", ".tcl"})
+    for (const char* end :
+         {".cmake", ".ninja", ".a", ".o", ".so", ".stamp", ".tcl", ".cpp", ".h", ".d", ".rsp"})
         if (EndsWith(name, end)) return true;
     // Executables: the program, its tools and tests.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -381,13 +382,14 @@ bool IsBuildFile(const fs::path& path) {
     return elf;
 }
 
-// A folder the build system made in the build folder: its own, a test or tool folder it configured, the
-// demo database and update set, the test run's locales and records.
+// A folder the build system made in the build folder: its own, a test or tool folder it configured, a
+// target's generated sources, the floors' header sources, the demo database and update set, the test run's
+// locales and records.
 bool IsBuildSubfolder(const fs::path& path) {
     const std::string name = path.filename().string();
-    static const std::set<std::string> names = {
-        "CMakeFiles", "Testing", "demo-database", "update-demo", "locales", ".cmake", ".qt"};
-    if (names.count(name) || EndsWith(name, "_autogen")) return true;
+    static const std::set<std::string> names = {"CMakeFiles", "Testing", "demo-database", "update-demo",
+                                                "locales",    ".cmake",  ".qt",           "floor_headers"};
+    if (names.count(name) || EndsWith(name, "_autogen") || EndsWith(name, ".dir")) return true;
     std::error_code error;
     for (const char* made : {"CMakeFiles", "cmake_install.cmake", "CTestTestfile.cmake"})
         if (fs::exists(fs::symlink_status(path / made, error))) return true;
