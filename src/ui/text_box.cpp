@@ -79,6 +79,24 @@ QString WithoutBlanksAround(const QString& text) {
     return text.mid(start, end - start);
 }
 
+// Ends the undo step in progress, so that what comes next is one of its own. Qt's line edit runs
+// insertions that follow one another into one step ("9" typed and "56" put in after it went back
+// together) and starts a new one only where the caret moves, a selection is replaced or the text is
+// cleared; its own paste starts one by hand, which insert() does not. Moving the caret away and back, or
+// clearing an empty text, starts it the same way and changes nothing else.
+void EndUndoStep(QLineEdit* edit) {
+    // Replacing the selection starts a step, and the selection stays for what replaces it.
+    if (edit->hasSelectedText()) return;
+    const QSignalBlocker quiet(edit);
+    const int caret = edit->cursorPosition();
+    if (edit->text().isEmpty()) {
+        edit->clear();
+        return;
+    }
+    edit->setCursorPosition(caret == 0 ? static_cast<int>(edit->text().size()) : 0);
+    edit->setCursorPosition(caret);
+}
+
 // The ways text enters a filtered single-line box other than by keys: the context menu's Paste, the
 // middle button's paste of the selection, a drop and an input method's commit. Each text passes the box's
 // filter as if typed (TextBox::AsTyped); what it refuses never reaches the box. The context menu's Undo and
@@ -97,8 +115,10 @@ class EntryPaths : public QObject {
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (passing_) return false;
-        // Every box's menu undoes and redoes as its keys do; the other ways in concern filtered boxes.
+        // Every box's menu undoes and redoes as its keys do, and every box takes a drop as one undo step;
+        // the other ways in concern filtered boxes.
         if (event->type() == QEvent::ContextMenu) return ContextMenu(static_cast<QContextMenuEvent*>(event));
+        if (event->type() == QEvent::Drop) return Drop(static_cast<QDropEvent*>(event));
         if (!box_->KeyPress) return false;
         switch (event->type()) {
         case QEvent::MouseButtonRelease:
@@ -106,8 +126,6 @@ class EntryPaths : public QObject {
         case QEvent::DragEnter:
         case QEvent::DragMove:
             return DragOver(static_cast<QDragMoveEvent*>(event));
-        case QEvent::Drop:
-            return Drop(static_cast<QDropEvent*>(event));
         case QEvent::InputMethod:
             return InputMethod(static_cast<QInputMethodEvent*>(event));
         default:
@@ -166,11 +184,12 @@ class EntryPaths : public QObject {
         return true;
     }
 
-    // The dragged text as the box would take it; a drag from within the box itself moves text it holds.
+    // The dragged text as the box would take it; a drag from within the box itself moves text it holds,
+    // and a box without a filter takes the text as it comes.
     std::optional<QString> Dropped(const QDropEvent* event) const {
         if (!event->mimeData()->hasText()) return std::nullopt;
         const QString text = event->mimeData()->text();
-        if (event->source() == edit_) return text;
+        if (event->source() == edit_ || !box_->KeyPress) return text;
         const QString trimmed = WithoutBlanksAround(text);
         if (trimmed.isEmpty()) return std::nullopt;
         return box_->AsTyped(trimmed);
@@ -188,15 +207,22 @@ class EntryPaths : public QObject {
             event->ignore();
             return true;
         }
-        if (*text == event->mimeData()->text()) return false;
-        // The box takes the text as the filter gave it: the same drop, carrying that text.
-        QMimeData taken;
-        taken.setText(*text);
-        QDropEvent replaced(event->position(), event->possibleActions(), &taken, event->buttons(),
-                            event->modifiers());
-        Pass(&replaced);
-        event->setDropAction(replaced.dropAction());
-        event->setAccepted(replaced.isAccepted());
+        // Qt's drop runs on with the typing before and after it unless a step is ended on either side.
+        QPointer<QLineEdit> alive(edit_);
+        EndUndoStep(edit_);
+        if (*text == event->mimeData()->text()) {
+            Pass(event);
+        } else {
+            // The box takes the text as the filter gave it: the same drop, carrying that text.
+            QMimeData taken;
+            taken.setText(*text);
+            QDropEvent replaced(event->position(), event->possibleActions(), &taken, event->buttons(),
+                                event->modifiers());
+            Pass(&replaced);
+            event->setDropAction(replaced.dropAction());
+            event->setAccepted(replaced.isAccepted());
+        }
+        if (alive) EndUndoStep(edit_);
         return true;
     }
 
@@ -250,7 +276,10 @@ bool TextBox::InsertAsTyped(const QString& text) {
     QPointer<QLineEdit> alive(line_);
     const std::optional<QString> taken = AsTyped(text);
     if (!taken || !alive) return false;
+    // A paste is one undo step, apart from what was typed before and after it.
+    EndUndoStep(line_);
     line_->insert(*taken);
+    EndUndoStep(line_);
     return true;
 }
 

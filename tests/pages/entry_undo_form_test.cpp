@@ -4,8 +4,11 @@
 // menu, which Shift+F10 opens at the caret as the Menu key does. What an undo brings back passes the box's
 // filter as typed text does.
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -14,6 +17,7 @@
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
 #include "support/context_menu_keys.h"
+#include "support/entry_ways.h"
 #include "support/form_slots.h"
 #include "weightbalance/form1wb_form.h"
 #include "weightbalance/form_wb_config_form.h"
@@ -139,6 +143,125 @@ void CheckBoxes(std::initializer_list<Box> boxes) {
     }
 }
 
+// The ways a text goes in at once, each an undo step of its own.
+enum class PasteWay { CtrlV, MenuPaste, Drop, MiddleButton };
+
+const char* PasteWayName(PasteWay way) {
+    switch (way) {
+    case PasteWay::CtrlV:
+        return "Ctrl+V";
+    case PasteWay::MenuPaste:
+        return "menu Paste";
+    case PasteWay::Drop:
+        return "drop";
+    default:
+        return "middle button";
+    }
+}
+
+// The text put in at the end of the box, where the caret stands, the way given.
+void PutIn(ui::TextBox& box, PasteWay way, const char* text) {
+    QWidget* widget = box.Widget();
+    const QString given = QString::fromUtf8(text);
+    // The caret's place, at the end of the text whichever side of the box that stands.
+    const QPoint end = widget->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    switch (way) {
+    case PasteWay::CtrlV:
+        QGuiApplication::clipboard()->setText(given);
+        CtrlKey(box, Qt::Key_V);
+        break;
+    case PasteWay::MenuPaste:
+        QGuiApplication::clipboard()->setText(given);
+        ChooseFromContextMenu(box, "Paste");
+        break;
+    case PasteWay::Drop: {
+        QMimeData data;
+        data.setText(given);
+        QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &enter);
+        QDropEvent dropped(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget, &dropped);
+        break;
+    }
+    case PasteWay::MiddleButton:
+        QGuiApplication::clipboard()->setText(given, QClipboard::Selection);
+        QTest::mouseClick(widget, Qt::MiddleButton, {}, end);
+        break;
+    }
+}
+
+// The context menu's entry, chosen with the box's window active.
+void MenuStep(ui::TextBox& box, const char* entry) {
+    QApplication::setActiveWindow(box.Widget()->window());
+    QApplication::processEvents();
+    ChooseFromContextMenu(box, entry);
+}
+
+struct StepBox {
+    const char* name;
+    ui::TextBox* box;
+    const char* commaGives;  // "12349" and ",5" put in: the box's text after
+    const char* letterGives; // "12349" and "5a" put in
+};
+
+// "1234" in the box, "9" typed at its end, then a text put in: each undo takes back one edit, the text put
+// in first and then the typed "9", by keys and by the menu, and each redo brings one back. A text the box
+// refuses makes no step: the undo after it takes back the "9". Typed keys run together into one step, as
+// in a box without a filter.
+void CheckOneStepPerEdit(const StepBox& b) {
+    SCOPED_TRACE(b.name);
+    ui::TextBox& box = *b.box;
+    const std::string typed = "12349";
+
+    Prepare(box, "1234", 4, 0);
+    QTest::keyClicks(box.Widget(), "956");
+    EXPECT_EQ(box.Text(), "1234956");
+    CtrlKey(box, Qt::Key_Z);
+    EXPECT_EQ(box.Text(), "1234");
+    CtrlKey(box, Qt::Key_Y);
+    EXPECT_EQ(box.Text(), "1234956");
+
+    const bool selectionClipboard = QGuiApplication::clipboard()->supportsSelection();
+    for (const PasteWay way :
+         {PasteWay::CtrlV, PasteWay::MenuPaste, PasteWay::Drop, PasteWay::MiddleButton}) {
+        if (way == PasteWay::MiddleButton && !selectionClipboard) continue;
+        for (const auto& [entered, gives] : {std::pair<const char*, std::string>{"56", "1234956"},
+                                             {",5", b.commaGives},
+                                             {"5a", b.letterGives}}) {
+            SCOPED_TRACE(std::string(PasteWayName(way)) + " \"" + entered + "\"");
+            Prepare(box, "1234", 4, 0);
+            QTest::keyClick(box.Widget(), '9');
+            PutIn(box, way, entered);
+            EXPECT_EQ(box.Text(), gives);
+            if (gives == typed) {
+                CtrlKey(box, Qt::Key_Z);
+                EXPECT_EQ(box.Text(), "1234");
+                CtrlKey(box, Qt::Key_Y);
+                EXPECT_EQ(box.Text(), typed);
+                EXPECT_FALSE(box.Redo());
+                continue;
+            }
+            CtrlKey(box, Qt::Key_Z);
+            EXPECT_EQ(box.Text(), typed);
+            CtrlKey(box, Qt::Key_Z);
+            EXPECT_EQ(box.Text(), "1234");
+            CtrlKey(box, Qt::Key_Y);
+            EXPECT_EQ(box.Text(), typed);
+            CtrlKey(box, Qt::Key_Y);
+            EXPECT_EQ(box.Text(), gives);
+            // A key typed after it is a step of its own too.
+            QTest::keyClick(box.Widget(), '7');
+            EXPECT_EQ(box.Text(), gives + "7");
+            CtrlKey(box, Qt::Key_Z);
+            EXPECT_EQ(box.Text(), gives);
+            MenuStep(box, "Undo");
+            EXPECT_EQ(box.Text(), typed);
+            MenuStep(box, "Redo");
+            EXPECT_EQ(box.Text(), gives);
+        }
+    }
+}
+
 using EntryUndoTest = EveryPageTest;
 
 TEST_F(EntryUndoTest, TakeoffBoxes) {
@@ -169,6 +292,42 @@ TEST_F(EntryUndoTest, WeightAndBalanceConfigurationBoxes) {
     CheckBoxes({{"B.O.W.", &editor.TextBOW, "-13650"},
                 {"seat 2 arm", &editor.TextSeat1(2), "150 in"},
                 {"seat 2 name", &editor.NameSeat1(2), ""}});
+    editor.CommandCancel.Press();
+}
+
+// Each kind of box: digits only, with the decimal point, a name, and the airport name without a filter.
+TEST_F(EntryUndoTest, TakeoffBoxesTakeEachPasteAndDropAsOneStep) {
+    ShowActive(Form1T());
+    for (const StepBox& b : {StepBox{"runway length", &Form1T().Text1(3), "12349", "12349"},
+                             StepBox{"altimeter", &Form1T().Text1(5), "12349.5", "12349"},
+                             StepBox{"airport name", &Form1T().TextInfo(1), "12349,5", "123495a"}})
+        CheckOneStepPerEdit(b);
+}
+
+TEST_F(EntryUndoTest, LandingBoxesTakeEachPasteAndDropAsOneStep) {
+    ShowActive(Form1L());
+    for (const StepBox& b : {StepBox{"landing weight", &Form1L().Text1(9), "12349", "12349"},
+                             StepBox{"altimeter", &Form1L().Text1(5), "12349.5", "12349"},
+                             StepBox{"airport name", &Form1L().TextInfo(1), "12349,5", "123495a"}})
+        CheckOneStepPerEdit(b);
+}
+
+TEST_F(EntryUndoTest, WeightAndBalanceBoxesTakeEachPasteAndDropAsOneStep) {
+    ShowActive(Form1WB());
+    for (const StepBox& b : {StepBox{"seat 1", &Form1WB().TextSeat1(1), "12349", "12349"},
+                             StepBox{"fuel 1", &Form1WB().FuelBox(1), "12349", "12349"}})
+        CheckOneStepPerEdit(b);
+}
+
+TEST_F(EntryUndoTest, WeightAndBalanceConfigurationBoxesTakeEachPasteAndDropAsOneStep) {
+    ShowActive(Form1WB());
+    Form1WB().mnuWBconfig.Press();
+    FormWBconfigForm& editor = FormWBconfig();
+    ShowActive(editor);
+    for (const StepBox& b : {StepBox{"B.O.W.", &editor.TextBOW, "12349.5", "12349"},
+                             StepBox{"seat 2 arm", &editor.TextSeat1(2), "12349.5", "12349"},
+                             StepBox{"seat 2 name", &editor.NameSeat1(2), "12349,5", "123495a"}})
+        CheckOneStepPerEdit(b);
     editor.CommandCancel.Press();
 }
 

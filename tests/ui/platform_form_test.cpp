@@ -253,6 +253,70 @@ TEST_F(PlatformTest, UndoAndRedoBringBackOnlyWhatTheFilterTakes) {
     EXPECT_EQ(changes, 0);
 }
 
+// A paste or a drop is one undo step whatever edit came before it: typing at the same place, or a selection
+// taken out, which leaves the caret where the text goes in (at the start, or in a box left empty). In a box
+// without a filter too, where a drop at the caret ran on with the typing before it.
+TEST_F(PlatformTest, APasteOrADropIsOneUndoStepAfterAnyEdit) {
+    Sample().Show();
+    Sample().Text1(2).KeyPress = nullptr;
+    struct Case {
+        const char* name;
+        int box; // 1 takes digits; 2 has no filter
+        const char* text;
+        int selStart, selLength;
+        Qt::Key key; // the edit before: this key, with Ctrl for X
+        const char* put;
+        bool drop;
+        const char* after;
+        const char* undone; // after one undo; a second brings back the text
+    };
+    const Case cases[] = {
+        {"cut of the whole text, paste", 1, "12", 0, 2, Qt::Key_X, "34", false, "34", ""},
+        {"Delete at the start, paste", 1, "15", 0, 1, Qt::Key_Delete, "2", false, "25", "5"},
+        {"Delete in the middle, paste", 1, "123", 1, 1, Qt::Key_Delete, "4", false, "143", "13"},
+        {"typed, drop at the caret", 1, "1", 1, 0, Qt::Key_2, "3", true, "123", "12"},
+        {"typed, drop at the caret without a filter", 2, "1", 1, 0, Qt::Key_2, "3", true, "123", "12"},
+        {"cut of the whole text, paste without a filter", 2, "12", 0, 2, Qt::Key_X, "34", false, "34", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::TextBox& box = Sample().Text1(c.box);
+        QWidget* widget = box.Widget();
+        auto ctrl = [widget](Qt::Key key) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier, QString(QChar(key - Qt::Key_A + 1)));
+            QApplication::sendEvent(widget, &press);
+        };
+        box.SetText(c.text);
+        box.SetSelStart(c.selStart);
+        box.SetSelLength(c.selLength);
+        if (c.key == Qt::Key_X)
+            ctrl(Qt::Key_X);
+        else
+            QTest::keyClick(widget, c.key);
+        if (c.drop) {
+            QMimeData data;
+            data.setText(QString::fromUtf8(c.put));
+            const QPoint end(widget->width() - 2, widget->height() / 2);
+            QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(widget, &enter);
+            QDropEvent dropped(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(widget, &dropped);
+        } else {
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.put));
+            ctrl(Qt::Key_V);
+        }
+        EXPECT_EQ(box.Text(), c.after);
+        ctrl(Qt::Key_Z);
+        EXPECT_EQ(box.Text(), c.undone);
+        ctrl(Qt::Key_Z);
+        EXPECT_EQ(box.Text(), c.text);
+        ctrl(Qt::Key_Y);
+        EXPECT_EQ(box.Text(), c.undone);
+        ctrl(Qt::Key_Y);
+        EXPECT_EQ(box.Text(), c.after);
+    }
+}
+
 // Shift+F10 opens a box's context menu, after KeyDown, which may swallow it.
 TEST_F(PlatformTest, ShiftF10OpensTheContextMenuAfterKeyDown) {
     Sample().Show();
