@@ -37,6 +37,8 @@ void MainInFolder(const std::string& appFolder) {
     // The pages' menus and closes reach the shell through the requests installed here.
     InstallPageRequests();
     AppState.AppFolder = appFolder;
+    // The file dialogs' history stays with the program, out of the user's home folder.
+    ui::KeepToolkitSettingsIn(appFolder);
     // A write cut short by a crash or a power cut leaves its temporary file behind; the old file is whole.
     // Only the temporary files of the program's own files go: any other name is the user's.
     RemoveLeftoverTemporaryFiles(appFolder, ProgramFolderFileNames());
