@@ -435,10 +435,12 @@ void FormFileSaveForm::TellDeleteFailed(const std::string& reason) const {
 
 void FormFileSaveForm::mnuFileDelete_Click() {
     if (RichTextBox1.Text().empty() || currentFile_.empty() || !fileInUse_) return;
-    // A file that went away since it was opened or saved is not there to delete: the user is told, not
-    // asked, and the editor keeps its text and file, which Save As can write again.
+    // What stands at the path decides. A file that went away since it was opened or saved is not there to
+    // delete, nor is a folder put in its place: the user is told which, not asked, and the editor keeps
+    // its text and file, which Save As can write again.
     if (!ui::Services().FileSystem->FileExists(currentFile_)) {
-        TellDeleteFailed(ui::SystemErrorReason(ENOENT));
+        TellDeleteFailed(
+            ui::SystemErrorReason(ui::Services().FileSystem->FolderExists(currentFile_) ? EISDIR : ENOENT));
         return;
     }
     if (ui::MsgBox("Are You Sure You Want to Delete this file?",
@@ -447,9 +449,10 @@ void FormFileSaveForm::mnuFileDelete_Click() {
         return;
     }
     const ui::FileRemoval removal = ui::Services().FileSystem->RemoveFile(currentFile_);
-    // The file is judged by what is on the disk: one that is still there stays the editor's file, so that
-    // the status bar's "File in Use" stays true, and the user is told why it was not deleted.
-    if (!removal.Removed && ui::Services().FileSystem->FileExists(currentFile_)) {
+    // Only a file that this Delete removed is reported deleted. One that stays (so that the status bar's
+    // "File in Use" stays true), a folder put in its place or a file another program removed while the
+    // question was up is told with the system's reason, and the text stays.
+    if (!removal.Removed) {
         TellDeleteFailed(removal.Reason);
         return;
     }
@@ -469,9 +472,7 @@ void FormFileSaveForm::Command5_Click() {
     QTextDocument document;
     document.setDefaultFont(editor->document()->defaultFont());
     QTextCursor(&document).insertFragment(fragment);
-    if (!ui::Services().Printer->PrintDocument(document, PrintJobName())) {
-        ui::MsgBox(PrintingErrorText, ui::MsgBoxStyle::OKOnly, "");
-    }
+    TellPrintOutcome(ui::Services().Printer->PrintDocument(document, PrintJobName()));
 }
 
 std::string FormFileSaveForm::PrintJobName() const {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/file_io.h"
+#include "output/form_print_form.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/menu.h"
@@ -127,7 +128,3 @@ inline constexpr const char* SaveFailedText = "The file could not be saved.";
 // The message of a Delete that left the file, followed by the file and why; titled as the question.
 inline constexpr const char* DeleteFailedText = "The file could not be deleted.";
 inline constexpr const char* DeleteFileTitle = "Delete File";
-
-// The message of a failed print job.
-inline constexpr const char* PrintingErrorText =
-    "Printing Error\r\nMake sure your printer is\r\nturned on and properly connected";

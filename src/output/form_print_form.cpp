@@ -5,9 +5,9 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <QWidget>
+#include <string>
 
 #include "base/shared_state.h"
-#include "output/form_file_save_form.h"
 #include "output/output_pages.h"
 #include "ui/services.h"
 
@@ -22,6 +22,21 @@ void EnableCurrentPage() {
     if (ui::Form* page = CurrentPageForm()) page->SetEnabled(true);
 }
 } // namespace
+
+void TellPrintOutcome(const ui::PrintOutcome& outcome) {
+    switch (outcome.End) {
+    case ui::PrintOutcome::Ending::Printed:
+    case ui::PrintOutcome::Ending::Cancelled:
+        return;
+    case ui::PrintOutcome::Ending::PrinterFailed:
+        ui::MsgBox(PrintingErrorText, ui::MsgBoxStyle::OKOnly, "");
+        return;
+    case ui::PrintOutcome::Ending::FileNotWritten:
+        ui::MsgBox(std::string(PdfNotWrittenText) + "\n" + outcome.File + " (" + outcome.Reason + ")",
+                   ui::MsgBoxStyle::OKOnly + ui::MsgBoxStyle::Exclamation, "");
+        return;
+    }
+}
 
 FormPrintForm& FormPrint() {
     return ui::FormSlot<FormPrintForm>::Get();
@@ -51,9 +66,7 @@ void FormPrintForm::CommandPrnGraph_Click() {
     // The job, and the PDF file it suggests without a printer, are named for the page.
     const std::string jobName =
         AppState.CurrentPage == PageName::WB ? "Weight and balance page" : AppState.CurrentPage + " page";
-    if (!ui::Services().Printer->PrintImage(image, jobName)) {
-        ui::MsgBox(PrintingErrorText, ui::MsgBoxStyle::OKOnly, "");
-    }
+    TellPrintOutcome(ui::Services().Printer->PrintImage(image, jobName));
     Unload();
 }
 

@@ -1,8 +1,10 @@
-// The printing-options dialog FormPrint: prints the window of the page in front as it looks.
+// The printing-options dialog FormPrint: prints the window of the page in front as it looks; and how
+// every print of the program tells a failure.
 #pragma once
 
 #include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/services.h"
 
 class FormPrintForm : public ui::Form {
   public:
@@ -22,3 +24,15 @@ class FormPrintForm : public ui::Form {
 
 // The dialog's one instance, created and loaded on first use.
 FormPrintForm& FormPrint();
+
+// The message of a print that the printer did not print.
+inline constexpr const char* PrintingErrorText =
+    "Printing Error\r\nMake sure your printer is\r\nturned on and properly connected";
+// The message of a print into a PDF file (no printer installed) that could not be written, followed by
+// the file and the system's reason.
+inline constexpr const char* PdfNotWrittenText = "The print could not be saved.";
+
+// Tells the pilot how a print failed, by its cause: the printing-error message only when a printer was
+// involved; the PDF file and why it could not be written; nothing for a print made or a file choice
+// cancelled. Every print of the program (a page's Print Screen, the output editor's Print) ends here.
+void TellPrintOutcome(const ui::PrintOutcome& outcome);

@@ -39,9 +39,11 @@ void MainInFolder(const std::string& appFolder) {
     // The pages' menus and closes reach the shell through the requests installed here.
     InstallPageRequests();
     AppState.AppFolder = appFolder;
-    // While the program runs, an install into its folder waits: the program would write its files over
-    // the new ones. Without the mark (a folder it may not write) the program runs all the same.
+    // While the program runs, an install into its folder installs nothing: the program would write its files
+    // over the new ones. Without the mark (a folder it may not write) the program runs all the same.
     MarkProgramRunning(appFolder);
+    // The file dialogs' history stays with the program, out of the user's home folder.
+    ui::KeepToolkitSettingsIn(appFolder);
     // A write cut short by a crash or a power cut leaves its temporary file behind; the old file is whole.
     // Only the temporary files of the program's own files go: any other name is the user's.
     RemoveLeftoverTemporaryFiles(appFolder, ProgramFolderFileNames());

@@ -43,6 +43,33 @@ std::string SystemErrorReason(int error) {
     return text;
 }
 
+std::string WriteFailureReason(const std::string& path, FileOutcome outcome) {
+    struct stat status {};
+    const bool exists = ::stat(path.c_str(), &status) == 0;
+    switch (outcome) {
+    case FileOutcome::NotFound:
+        return SystemErrorReason(ENOENT);
+    case FileOutcome::AccessError:
+        return SystemErrorReason(EACCES);
+    case FileOutcome::ReadOnly:
+        // A file the user may not write, or a new one on a read-only file system.
+        return exists ? "read-only file" : SystemErrorReason(EROFS);
+    case FileOutcome::DiskFull:
+        return SystemErrorReason(ENOSPC);
+    case FileOutcome::IoError:
+        return SystemErrorReason(EIO);
+    case FileOutcome::Other:
+        if (exists && S_ISDIR(status.st_mode)) return SystemErrorReason(EISDIR);
+        break;
+    case FileOutcome::Ok:
+    case FileOutcome::Exists:
+    case FileOutcome::TooLarge:
+        break;
+    }
+    // No system error stands behind these: the writer's own words ("file in use": no free temporary name).
+    return FileOutcomeReason(outcome);
+}
+
 FileRemoval QtFileSystem::RemoveFile(const std::string& path) {
     struct stat status {};
     if (::lstat(path.c_str(), &status) != 0) return {false, SystemErrorReason(errno)};

@@ -90,9 +90,19 @@ class ScreenService {
     virtual TwipsRect WorkArea(const Form& window) = 0;
 };
 
+// How a print ended. Only a failed print on a printer blames the printer: a PDF file that could not be
+// written names the file and why, and a file choice cancelled is the user's own answer.
+struct PrintOutcome {
+    enum class Ending { Printed, Cancelled, PrinterFailed, FileNotWritten };
+    Ending End = Ending::Printed;
+    std::string File;   // FileNotWritten: the PDF file, which keeps its old contents
+    std::string Reason; // FileNotWritten: why, in the system's words ("permission denied")
+    bool Printed() const { return End == Ending::Printed; }
+};
+
 // Prints on the default printer. With no printer installed, a print offers a save dialog (through the
-// file dialog service) for a PDF file named from the job, and prints into it; Cancel there ends as a
-// failed print.
+// file dialog service) for a PDF file named from the job, and prints into it, written whole through the
+// file-system service; Cancel there ends the print as Cancelled.
 class PrinterService {
   public:
     virtual ~PrinterService() = default;
@@ -101,10 +111,10 @@ class PrinterService {
     // A printer is installed, or the prints go to a file of their own.
     virtual bool PrinterAvailable() = 0;
     // Prints a window's image on one page at its screen size (15 twips a pixel), scaled down to the
-    // printable area when larger; False when it could not be printed.
-    virtual bool PrintImage(const QImage& image, const std::string& jobName) = 0;
-    // Prints a document (a text, or the part of one the user selected); False when it could not be printed.
-    virtual bool PrintDocument(const QTextDocument& document, const std::string& jobName) = 0;
+    // printable area when larger.
+    virtual PrintOutcome PrintImage(const QImage& image, const std::string& jobName) = 0;
+    // Prints a document (a text, or the part of one the user selected).
+    virtual PrintOutcome PrintDocument(const QTextDocument& document, const std::string& jobName) = 0;
 };
 
 struct HttpResponse {
@@ -163,6 +173,10 @@ struct FileRemoval {
 // library's text in English, as the program's messages are, whatever language the desktop speaks, with a
 // small first letter ("permission denied", "input/output error").
 std::string SystemErrorReason(int error);
+
+// Why a whole-file write of the path failed, in the system's words as SystemErrorReason gives them: "no
+// space left on device", "permission denied", "read-only file" (as a removal tells it), "is a directory".
+std::string WriteFailureReason(const std::string& path, FileOutcome outcome);
 
 // The file system: the ground's file operations (FileOperations: read, create new, rename, delete, flush,
 // each telling how it failed), the whole-file save built on them, and the questions the forms ask.

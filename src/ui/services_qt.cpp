@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <thread>
 
@@ -307,15 +308,30 @@ std::string PrintDraft(const QTemporaryDir& scratch, const std::string& jobName,
     return draft;
 }
 
-// Prints into a PDF file beside the system's temporary files, then writes the chosen file whole, so
-// that a failed print leaves an existing file of that name as it was.
-bool PrintIntoPdf(const std::string& path, const std::string& jobName,
-                  const std::function<bool(QPrinter&)>& print) {
+PrintOutcome Ended(PrintOutcome::Ending end) {
+    PrintOutcome outcome;
+    outcome.End = end;
+    return outcome;
+}
+
+// Prints into a PDF file beside the system's temporary files, then writes the chosen file whole through
+// the file-system service, so that a failed print leaves an existing file of that name as it was. A file
+// not written is told with the system's reason; no printer is involved.
+PrintOutcome PrintIntoPdf(const std::string& path, const std::string& jobName,
+                          const std::function<bool(QPrinter&)>& print) {
+    PrintOutcome failed = Ended(PrintOutcome::Ending::FileNotWritten);
+    failed.File = path;
     QTemporaryDir scratch;
     const std::string draft = PrintDraft(scratch, jobName, QPageSize(), print);
-    if (draft.empty()) return false;
-    const std::optional<std::string> bytes = ReadWholeFile(draft);
-    return bytes && !bytes->empty() && WriteFileAtomic(path, *bytes);
+    const std::optional<std::string> bytes = draft.empty() ? std::nullopt : ReadWholeFile(draft);
+    if (!bytes || bytes->empty()) {
+        failed.Reason = "the print could not be made";
+        return failed;
+    }
+    const FileOutcome written = Services().FileSystem->WriteFile(path, *bytes);
+    if (written == FileOutcome::Ok) return Ended(PrintOutcome::Ending::Printed);
+    failed.Reason = WriteFailureReason(path, written);
+    return failed;
 }
 
 // Prints into a PDF file on the default printer's paper, then hands that file to the print server as one
@@ -343,19 +359,21 @@ bool QtPrinter::PrinterAvailable() {
     return !Printers().empty();
 }
 
-bool QtPrinter::Print(const std::string& jobName, const std::function<bool(QPrinter&)>& print) {
+PrintOutcome QtPrinter::Print(const std::string& jobName, const std::function<bool(QPrinter&)>& print) {
     if (Printers().empty()) {
         const std::string path = AskForPdfFile(jobName);
-        return !path.empty() && PrintIntoPdf(path, jobName, print);
+        if (path.empty()) return Ended(PrintOutcome::Ending::Cancelled);
+        return PrintIntoPdf(path, jobName, print);
     }
-    return PrintOnDefaultPrinter(jobName, print);
+    return Ended(PrintOnDefaultPrinter(jobName, print) ? PrintOutcome::Ending::Printed
+                                                       : PrintOutcome::Ending::PrinterFailed);
 }
 
-bool QtPrinter::PrintImage(const QImage& image, const std::string& jobName) {
+PrintOutcome QtPrinter::PrintImage(const QImage& image, const std::string& jobName) {
     return Print(jobName, [&image](QPrinter& printer) { return PrintImageOn(printer, image); });
 }
 
-bool QtPrinter::PrintDocument(const QTextDocument& document, const std::string& jobName) {
+PrintOutcome QtPrinter::PrintDocument(const QTextDocument& document, const std::string& jobName) {
     return Print(jobName, [&document](QPrinter& printer) { return PrintDocumentOn(printer, document); });
 }
 

@@ -37,12 +37,12 @@ class QtPrinter : public PrinterService {
   public:
     std::vector<std::string> Printers() override;
     bool PrinterAvailable() override;
-    bool PrintImage(const QImage& image, const std::string& jobName) override;
-    bool PrintDocument(const QTextDocument& document, const std::string& jobName) override;
+    PrintOutcome PrintImage(const QImage& image, const std::string& jobName) override;
+    PrintOutcome PrintDocument(const QTextDocument& document, const std::string& jobName) override;
 
   protected:
     // Sets up a printer for the job and runs the print on it.
-    virtual bool Print(const std::string& jobName, const std::function<bool(QPrinter&)>& print);
+    virtual PrintOutcome Print(const std::string& jobName, const std::function<bool(QPrinter&)>& print);
 };
 
 // Fetches through libcurl on a thread of its own while the window thread waits in a local event loop:

@@ -257,6 +257,67 @@ TEST_F(EditorFilesTest, ADeleteOfAFileThatWentAwayIsToldWithoutAQuestion) {
     EXPECT_EQ(FormFileSave().CurrentFile(), Path("sheet.txt"));
 }
 
+// Delete judges what stands at the path, before the question and after Yes: a folder put where the file
+// in use was is told as a folder, and a file that another program removed while the question was up is
+// told as gone. Nothing is reported deleted that this Delete did not remove; the text and the editor's
+// file stay for a Save As, and the folder stays.
+TEST_F(EditorFilesTest, ADeleteTellsWhatStandsAtThePathAndReportsOnlyItsOwnRemoval) {
+    struct Case {
+        const char* what;
+        bool folderBefore;  // a folder in the file's place before Delete
+        bool folderDuring;  // the file replaced by a folder while the question is up
+        bool removedDuring; // the file removed by another program while the question is up
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a folder in its place before Delete", true, false, false, "is a directory"},
+        {"a folder put in its place during the question", false, true, false, "is a directory"},
+        {"removed by another program during the question", false, false, true, "no such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("sheet.txt", "precious\r\n", 0644);
+        Open(Path("sheet.txt"));
+        ASSERT_EQ(FormFileSave().CurrentFile(), Path("sheet.txt"));
+        const std::string text = Box().Text();
+        const std::string panel1 = FormFileSave().Panel1Text(), panel2 = FormFileSave().Panel2Text();
+        const auto replaceByFolder = [this] {
+            ASSERT_TRUE(fs::remove(Path("sheet.txt")));
+            ASSERT_TRUE(fs::create_directory(Path("sheet.txt")));
+        };
+        if (c.folderBefore) replaceByFolder();
+        services_.MessageBox.Calls.clear();
+        services_.MessageBox.Answers = {ui::MsgBoxResult::Yes};
+        services_.MessageBox.WhileShown = [&](const ui::MsgBoxCall& call) {
+            if (call.Text != "Are You Sure You Want to Delete this file?") return;
+            if (c.folderDuring) replaceByFolder();
+            if (c.removedDuring) {
+                ASSERT_TRUE(fs::remove(Path("sheet.txt")));
+            }
+        };
+        FormFileSave().mnuFileDelete_Click();
+        services_.MessageBox.WhileShown = nullptr;
+        // Told without the question when the folder stood there before; after it otherwise.
+        ASSERT_EQ(services_.MessageBox.Calls.size(), c.folderBefore ? 1u : 2u);
+        if (!c.folderBefore) {
+            EXPECT_EQ(services_.MessageBox.Calls[0].Text, "Are You Sure You Want to Delete this file?");
+        }
+        const ui::MsgBoxCall& told = services_.MessageBox.Calls.back();
+        EXPECT_EQ(told.Text, "The file could not be deleted.\n" + Path("sheet.txt") + " (" + c.why + ")");
+        EXPECT_EQ(told.Title, "Delete File");
+        EXPECT_EQ(told.Style & 7, ui::MsgBoxStyle::OKOnly);
+        EXPECT_EQ(fs::is_directory(Path("sheet.txt")), c.folderBefore || c.folderDuring);
+        EXPECT_EQ(Box().Text(), text);
+        EXPECT_EQ(FormFileSave().CurrentFile(), Path("sheet.txt"));
+        EXPECT_EQ(FormFileSave().Panel1Text(), panel1);
+        EXPECT_EQ(FormFileSave().Panel2Text(), panel2);
+        std::error_code ignored;
+        fs::remove_all(Path("sheet.txt"), ignored);
+        FormFileSave().Unload();
+        ui::DestroyUnloadedForms();
+    }
+}
+
 TEST_F(EditorFilesTest, EveryTextIsInTheEditorsFixedFormatWhateverTheLastFileHeld) {
     // A first run in a large bold red proportional font.
     ASSERT_TRUE(WriteFileAtomic(Path("loud.rtf"), "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}"

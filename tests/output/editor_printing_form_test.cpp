@@ -6,13 +6,20 @@
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <functional>
+#include <sys/stat.h>
 #include <vector>
 
 #include "output/form_print_form.h"
 #include "output/output_editor_fixture.h"
 #include "pages/page_output.h"
+#include "support/as_unprivileged_user.h"
+#include "support/fixed_temporary_digits.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 struct PdfWord {
     double Left = 0;
@@ -186,10 +193,9 @@ TEST_F(OutputEditorTest, WithoutAPrinterThePrintGoesIntoAPdfFileTheUserNames) {
     EXPECT_GT(lines, 10);
     EXPECT_NE(printed.find("Runway Length"), std::string::npos);
 
-    // Cancel in the dialog: nothing is written and the print fails as a print does.
+    // Cancel in the dialog: nothing is written, and the user's own answer is no error to tell.
     FormFileSave().Command5.Press();
-    ASSERT_EQ(services_.MessageBox.Calls.size(), 1u);
-    EXPECT_EQ(services_.MessageBox.Calls[0].Text, PrintingErrorText);
+    EXPECT_TRUE(services_.MessageBox.Calls.empty());
     EXPECT_EQ(services_.FileDialog.Calls.size(), 2u);
 
     // Print Screen of a page: the file is named for the page and holds its picture.
@@ -200,7 +206,91 @@ TEST_F(OutputEditorTest, WithoutAPrinterThePrintGoesIntoAPdfFileTheUserNames) {
     ASSERT_EQ(services_.FileDialog.Calls.size(), 3u);
     EXPECT_EQ(services_.FileDialog.Calls[2].Request.FileName, "Takeoff page.pdf");
     EXPECT_EQ(Bytes(Path("page.pdf")).substr(0, 5), "%PDF-");
-    EXPECT_EQ(services_.MessageBox.Calls.size(), 1u);
+    EXPECT_TRUE(services_.MessageBox.Calls.empty());
+}
+
+// Without a printer, a PDF file that could not be written names the file and the system's reason, and
+// the old file stays as it was: no printer is blamed. The same for a page's Print Screen and the editor's
+// Print, which end in the same report.
+TEST_F(OutputEditorTest, APdfPrintThatCouldNotBeWrittenNamesTheFileAndWhyAndKeepsTheOldOne) {
+    NoPrinterInstalled printer;
+    ui::Services().Printer = &printer;
+    AsUnprivilegedUser unprivileged;
+    const FixedTemporaryDigits digits({7}); // the writer's temporary file is "print.pdf.tmp7"
+    const std::string folder = Path("prints");
+    const std::string pdf = folder + "/print.pdf";
+    struct Case {
+        const char* what;
+        const char* why;
+        bool oldFile = true;
+        unsigned mode = 0644; // the old file's
+        bool lockedFolder = false;
+        bool diskFull = false; // through the file-system double
+    };
+    const Case cases[] = {
+        {"a read-only folder", "permission denied", true, 0644, true},
+        {"a read-only file", "read-only file", true, 0444},
+        {"a full disk, over an old file", "no space left on device", true, 0644, false, true},
+        {"a full disk, a new file", "no space left on device", false, 0644, false, true},
+    };
+    struct Way {
+        const char* name;
+        std::function<void()> print;
+    };
+    const Way ways[] = {
+        {"a page's Print Screen",
+         [] {
+             Form1T().mnuFilePrint.Press();
+             FormPrint().CommandPrnGraph.Press();
+         }},
+        {"the editor's Print",
+         [] {
+             Form1T().mnuFilePrintSave.Press();
+             FormFileSave().Command5.Press();
+         }},
+    };
+    for (const Way& way : ways) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(way.name) + ", " + c.what);
+            if (c.lockedFolder && !unprivileged.Available()) continue;
+            fs::create_directory(folder);
+            if (c.oldFile) {
+                ASSERT_TRUE(WriteFileAtomic(pdf, "the old print\n"));
+                ASSERT_EQ(::chmod(pdf.c_str(), c.mode), 0);
+            }
+            services_.FileSystem.WriteFailures.clear();
+            if (c.diskFull) services_.FileSystem.WriteFailures["print.pdf.tmp7"] = FileOutcome::DiskFull;
+            if (c.lockedFolder) {
+                // The file is the user's to write; its folder, where the new file is made, is not.
+                unprivileged.Own(folder);
+                ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+                unprivileged.Enter();
+            }
+            services_.MessageBox.Calls.clear();
+            services_.FileDialog.Answers = {pdf};
+            way.print();
+            unprivileged.Leave();
+            ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+            ASSERT_EQ(services_.MessageBox.Calls.size(), 1u);
+            EXPECT_EQ(services_.MessageBox.Calls[0].Text,
+                      "The print could not be saved.\n" + pdf + " (" + c.why + ")");
+            EXPECT_EQ(services_.MessageBox.Calls[0].Style,
+                      ui::MsgBoxStyle::OKOnly + ui::MsgBoxStyle::Exclamation);
+            EXPECT_EQ(services_.MessageBox.Calls[0].Title, "");
+            // The old file as it was, and nothing of the print left beside it.
+            std::vector<std::string> names;
+            for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+                names.push_back(entry.path().filename().string());
+            EXPECT_EQ(names, c.oldFile ? std::vector<std::string>{"print.pdf"} : std::vector<std::string>{});
+            if (c.oldFile) {
+                EXPECT_EQ(Bytes(pdf), "the old print\n");
+            }
+            EXPECT_TRUE(Form1T().Enabled());
+            EXPECT_FALSE(ui::FormSlot<FormPrintForm>::IsLoaded());
+            fs::remove_all(folder);
+            TearDown();
+        }
+    }
 }
 
 TEST_F(OutputEditorTest, PdfFileNamesHoldNoCharacterThatFileNamesCannot) {

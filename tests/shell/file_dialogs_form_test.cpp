@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -18,10 +19,14 @@
 #include "output/form_file_save_form.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
+#include "shell/licence_forms_form.h"
+#include "shell/splash_forms_form.h"
+#include "shell/startup.h"
 #include "support/form_slots.h"
 #include "support/program_message_box.h"
 #include "support/service_doubles.h"
 #include "support/test_folder.h"
+#include "ui/platform.h"
 
 namespace fs = std::filesystem;
 
@@ -41,8 +46,12 @@ class FileDialogsTest : public ::testing::Test {
         SetDecimalSeparator('.');
         AppState.AppFolder = folder_.Path();
         AppState.SheetNumber = 1;
+        // The dialogs' history goes where the program keeps it, not into the home folder of the tests' user.
+        ui::KeepToolkitSettingsIn(folder_.Path());
     }
     void TearDown() override {
+        UnloadIfLoaded<FormLicenceForm>();
+        UnloadIfLoaded<FormSplashForm>();
         UnloadIfLoaded<FormFileSaveForm>();
         UnloadIfLoaded<Form1TForm>();
         UnloadIfLoaded<Form1LForm>();
@@ -175,8 +184,7 @@ TEST_F(FileDialogsTest, DeleteAndRenameInAnyFileDialogTouchNothing) {
                 std::vector<std::string> asked =
                     PressDeleteInTheDialog(way, view, dialog.file, dialog.command);
                 ui::Services().Printer = &services_.Printer;
-                // No question: only a print whose PDF file was not chosen tells that it failed, as on Cancel.
-                std::erase(asked, std::string(PrintingErrorText));
+                // No question, and no message: a print whose PDF file was not chosen is no failure.
                 EXPECT_EQ(asked, std::vector<std::string>{});
                 EXPECT_EQ(ReadWholeFile(path).value_or("deleted"), "precious\r\n");
                 // Nothing chosen: the command wrote nothing.
@@ -190,6 +198,61 @@ TEST_F(FileDialogsTest, DeleteAndRenameInAnyFileDialogTouchNothing) {
             }
         }
     }
+}
+
+// Every file dialog of Qt's keeps a history (the folders visited, its view, its side bar) and writes it
+// when it closes, even when cancelled. The program's start-up keeps it in the program folder: a dialog
+// opened and cancelled leaves the home folder as it was.
+TEST_F(FileDialogsTest, ADialogOpenedAndCancelledLeavesTheHomeFolderUnchanged) {
+    TestFolder home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const bool hadConfigHome = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    const QByteArray oldConfigHome = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QByteArray::fromStdString(home.Path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    // Qt's own place for them in this home folder, as a program that names none has it; start-up moves it.
+    ui::KeepToolkitSettingsIn(
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString());
+    MainInFolder(folder_.Path());
+
+    ui::QtFileDialog qtDialog;
+    ui::Services().FileDialog = &qtDialog;
+    NoPrinter noPrinter;
+    ui::Services().Printer = &noPrinter;
+    int cancelled = 0;
+    QTimer user;
+    user.setInterval(0);
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        dialog->setDirectory(QString::fromStdString(files_.Path())); // a folder visited
+        dialog->reject();
+        ++cancelled;
+    });
+    user.start();
+    FormFileSave().Command9.Press();      // Open
+    FormFileSave().mnuFileSaveAs.Press(); // Save As
+    FormFileSave().Command5.Press();      // a print without a printer, into a PDF file
+    Form1T().mnuFileOpen.Press();         // a page's Open
+    user.stop();
+    ui::Services().FileDialog = &services_.FileDialog;
+    ui::Services().Printer = &services_.Printer;
+    EXPECT_EQ(cancelled, 4);
+    EXPECT_TRUE(services_.MessageBox.Calls.empty());
+
+    std::vector<std::string> written;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(home.Path()))
+        written.push_back(entry.path().string());
+    EXPECT_EQ(written, std::vector<std::string>{});
+    // The history is kept in the program folder, where the next dialog reads it.
+    EXPECT_NE(ReadWholeFile(folder_.File("QtProject.conf")).value_or("").find("lastVisited"),
+              std::string::npos);
+
+    qputenv("HOME", oldHome);
+    if (hadConfigHome) qputenv("XDG_CONFIG_HOME", oldConfigHome);
+    TearDown();
+    ui::KeepToolkitSettingsIn(
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString());
 }
 
 } // namespace

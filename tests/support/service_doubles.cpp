@@ -64,34 +64,43 @@ std::string FileDialogDouble::Save(const FileDialogRequest& request) {
     return answer;
 }
 
-bool PrinterDouble::PrintImage(const QImage& image, const std::string& jobName) {
-    if (!Available) return false;
+namespace {
+PrintOutcome PrintedIf(bool printed) {
+    PrintOutcome outcome;
+    outcome.End = printed ? PrintOutcome::Ending::Printed : PrintOutcome::Ending::PrinterFailed;
+    return outcome;
+}
+} // namespace
+
+PrintOutcome PrinterDouble::PrintImage(const QImage& image, const std::string& jobName) {
+    if (!Available) return PrintedIf(false);
     ImageJobs.push_back(jobName);
     ImageWidths.push_back(image.width());
     ImageHeights.push_back(image.height());
-    if (RefuseJobs) return false;
-    if (PdfPath.empty()) return !image.isNull();
+    if (RefuseJobs) return PrintedIf(false);
+    if (PdfPath.empty()) return PrintedIf(!image.isNull());
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(PdfPath));
-    return PrintImageOn(printer, image);
+    return PrintedIf(PrintImageOn(printer, image));
 }
 
-bool PrinterDouble::PrintDocument(const QTextDocument& document, const std::string& jobName) {
-    if (!Available) return false;
+PrintOutcome PrinterDouble::PrintDocument(const QTextDocument& document, const std::string& jobName) {
+    if (!Available) return PrintedIf(false);
     DocumentJobs.push_back(jobName);
     DocumentTexts.push_back(document.toPlainText().toStdString());
-    if (RefuseJobs) return false;
-    if (PdfPath.empty()) return true;
+    if (RefuseJobs) return PrintedIf(false);
+    if (PdfPath.empty()) return PrintedIf(true);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString::fromStdString(PdfPath));
-    return PrintDocumentOn(printer, document);
+    return PrintedIf(PrintDocumentOn(printer, document));
 }
 
-bool QtPrinterIntoFile::Print(const std::string& jobName, const std::function<bool(QPrinter&)>& print) {
+PrintOutcome QtPrinterIntoFile::Print(const std::string& jobName,
+                                      const std::function<bool(QPrinter&)>& print) {
     std::unique_ptr<QPrinter> printer = PdfJobPrinter(OutputFile, jobName);
-    return print(*printer);
+    return PrintedIf(print(*printer));
 }
 
 HttpResponse HttpDouble::Get(const std::string& url, const HttpFetchRules&) {

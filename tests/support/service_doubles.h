@@ -82,8 +82,9 @@ class PrinterDouble : public PrinterService {
         return Available ? std::vector<std::string>{"Printer"} : std::vector<std::string>{};
     }
     bool PrinterAvailable() override { return Available; }
-    bool PrintImage(const QImage& image, const std::string& jobName) override;
-    bool PrintDocument(const QTextDocument& document, const std::string& jobName) override;
+    // A printer's failure when none is available, as when none can be reached.
+    PrintOutcome PrintImage(const QImage& image, const std::string& jobName) override;
+    PrintOutcome PrintDocument(const QTextDocument& document, const std::string& jobName) override;
     bool Available = true;
     // A printer is installed, but the print system refuses every job (a printer that rejects jobs, is
     // stopped or fails to create the job): each print is recorded and fails.
@@ -102,7 +103,7 @@ class QtPrinterIntoFile : public QtPrinter {
     std::string OutputFile;
 
   protected:
-    bool Print(const std::string& jobName, const std::function<bool(QPrinter&)>& print) override;
+    PrintOutcome Print(const std::string& jobName, const std::function<bool(QPrinter&)>& print) override;
 };
 
 class HttpDouble : public HttpService {

@@ -39,7 +39,7 @@ TEST(QtPrinterTest, WindowImagesAtScreenSizeShrunkOnlyToFitThePage) {
         image.fill(Qt::white);
         ui::QtPrinterIntoFile printer;
         printer.OutputFile = folder.File("image.pdf");
-        ASSERT_TRUE(printer.PrintImage(image, "test"));
+        ASSERT_TRUE(printer.PrintImage(image, "test").Printed());
         const int ppi = ImagePpi(printer.OutputFile);
         if (c.shrunk)
             EXPECT_GT(ppi, 97);
@@ -52,8 +52,8 @@ TEST(QtPrinterTest, WindowImagesAtScreenSizeShrunkOnlyToFitThePage) {
     ui::QtPrinter none;
     if (!none.PrinterAvailable()) {
         QImage image(10, 10, QImage::Format_RGB32);
-        EXPECT_FALSE(none.PrintImage(image, "test"));
-        EXPECT_FALSE(none.PrintDocument(QTextDocument("text"), "test"));
+        EXPECT_EQ(none.PrintImage(image, "test").End, ui::PrintOutcome::Ending::Cancelled);
+        EXPECT_EQ(none.PrintDocument(QTextDocument("text"), "test").End, ui::PrintOutcome::Ending::Cancelled);
         EXPECT_EQ(services.FileDialog.Calls.size(), 2u);
     }
 }

@@ -101,10 +101,10 @@ TEST(QtServices, PrinterDoublePrintsIntoAPdfFile) {
     printer.PdfPath = dir.File("page.pdf");
     QImage image(200, 100, QImage::Format_RGB32);
     image.fill(Qt::white);
-    EXPECT_TRUE(printer.PrintImage(image, "Takeoff"));
+    EXPECT_TRUE(printer.PrintImage(image, "Takeoff").Printed());
     EXPECT_EQ(Read(printer.PdfPath).substr(0, 4), "%PDF");
     printer.Available = false;
-    EXPECT_FALSE(printer.PrintImage(image, "Takeoff"));
+    EXPECT_EQ(printer.PrintImage(image, "Takeoff").End, ui::PrintOutcome::Ending::PrinterFailed);
     EXPECT_EQ(printer.ImageJobs, (std::vector<std::string>{"Takeoff"}));
 }
 

@@ -348,7 +348,10 @@ DOCUMENTS["dvbh05.hlp"] = ("Printing", [
           "file instead: a save dialog opens in your documents folder with a name after the page or the "
           "worksheet (for example //Takeoff page.pdf// or //Takeoff worksheet.pdf//). Choose a name and "
           "save; the file holds what the printer would have printed, and you can print it later on another "
-          "computer. **Cancel** in that dialog prints nothing, and the printing-error message says so."),
+          "computer. **Cancel** in that dialog prints nothing and asks nothing more. If the file cannot be "
+          "written (its folder or the file is read-only, the disk is full), a message names the file and "
+          "why, and a file of that name stays as it was; no printer is involved, so the printing-error "
+          "message is not shown."),
     ("h", "When the printer does not print"),
     ("p", "A print counts only when the print system has taken the job. When the default printer cannot "
           "take it (it is missing or not connected, paused, set to reject jobs, or the print system refuses "
@@ -396,7 +399,10 @@ DOCUMENTS["dvbh06.hlp"] = ("File saving", [
            "empty document; **Delete** deletes the file in use after asking. If the file cannot be "
            "deleted (it is read-only, its folder may not be changed, the disk fails), a message names it "
            "and says why, and it stays the file in use. A file that is no longer there (removed since it "
-           "was opened or saved) is told the same way, without the question."),
+           "was opened or saved) or that a folder has taken the place of is told the same way, without "
+           "the question; so is one that another program removed, or replaced by a folder, while the "
+           "question was up: only a file that **Delete** itself removed is reported deleted, and the text "
+           "stays otherwise."),
     ("li", "Every text is shown in the worksheet's fixed-pitch font, and lines do not wrap: scroll "
            "sideways to see a long line. A file that is read-only for you is neither replaced by **Save "
            "As** nor removed by **Delete**; saving onto a link writes the file it points to."),
