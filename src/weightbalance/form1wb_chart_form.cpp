@@ -74,6 +74,8 @@ void Form1WBForm::BuildChart() {
     // Placed by the layout and after each Go, when its text is known.
     LabelWarningNames.Create(chart, "", 0, 0, 0, 0);
     LabelWarningNames.SetForeColor(Red);
+    // On the chart's own white, opaque: a marker it must stand over lies beneath its text.
+    LabelWarningNames.SetBackColor(ui::Colors::White);
     LabelWarningNames.SetWordWrap(true);
     LabelWarningNames.SetVisible(false);
 }

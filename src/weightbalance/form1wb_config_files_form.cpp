@@ -97,8 +97,18 @@ void Form1WBForm::ShowPageTexts(const WBPageTexts& texts) {
     set(TextBOWarm, texts.BOWarmBox);
 }
 
+WBconfigFile Form1WBForm::ReadActiveFile(const std::string& path) {
+    readBytes_ = ReadRecordFileBytes(path);
+    // A file that gave no bytes is read again for the reason why.
+    return readBytes_ ? WBconfigFile::FromText(*readBytes_) : WBconfigFile::FromFile(path);
+}
+
+void Form1WBForm::NoteFileRead() {
+    readRecord_ = SaveCurrentSettingsRecord(fileLoading_, WBData, unreadable_).Contents();
+}
+
 void Form1WBForm::ReadWBconfig(int16_t configNum) {
-    unreadable_ = ReadWBconfigData(WBconfigFile::FromFile(FilePath(WBconfigFileName(configNum))), WBData);
+    unreadable_ = ReadWBconfigData(ReadActiveFile(FilePath(WBconfigFileName(configNum))), WBData);
     WBPageTexts texts = PageTexts();
     ShowWBconfigLoading(WBData, unreadable_, texts);
     ShowPageTexts(texts);
@@ -129,6 +139,9 @@ void Form1WBForm::mnuWBconfig_Click() {
     if (WBData.WBconfigNum == WBconfigKind::UserDefined) ReadWBconfigUser();
     if (WBData.WBconfigNum == WBconfigKind::Original) ReadWBconfigOriginal();
     ShowWBconfigChoice();
+    // The saved loading has replaced the one on the page.
+    ShowNoResult();
+    NoteFileRead();
     SetEnabled(false);
     // It has no task-bar button: kept above the page, it cannot be lost behind the disabled page.
     FormWBconfig().ShowOverPage();
@@ -156,7 +169,7 @@ void Form1WBForm::ApplyWBconfig() {
 void Form1WBForm::LoadCurrentSettings() {
     const std::string path = FilePath(WBconfigFileName(WBData.WBconfigNum));
     WBPageTexts texts = PageTexts();
-    unreadable_ = LoadCurrentSettingsData(WBconfigFile::FromFile(path), texts, WBData);
+    unreadable_ = LoadCurrentSettingsData(ReadActiveFile(path), texts, WBData);
     fileLoading_ = texts;
     // What the user typed and a failed save could not write comes back, as the performance pages keep
     // their entries; the other boxes show the file's loading.
@@ -164,16 +177,32 @@ void Form1WBForm::LoadCurrentSettings() {
     ShowPageTexts(texts);
 }
 
+bool Form1WBForm::MayReplaceActiveFile() {
+    const std::string path = FilePath(WBconfigFileName(WBData.WBconfigNum));
+    if (ReadRecordFileBytes(path) == readBytes_) return true;
+    // An install or a restore wrote it while the page was open: neither its file nor the pilot's loading is
+    // lost without the pilot's word, and a box closed without a button keeps the file.
+    return ui::MsgBox(WBconfigChangedQuestion(ActiveFileName()),
+                      ui::MsgBoxStyle::YesNo + ui::MsgBoxStyle::Question + ui::MsgBoxStyle::DefaultButton2) ==
+           ui::MsgBoxResult::Yes;
+}
+
 bool Form1WBForm::SaveCurrentSettings() {
     const std::string path = FilePath(WBconfigFileName(WBData.WBconfigNum));
+    const std::string contents = SaveCurrentSettingsRecord(PageTexts(), WBData, unreadable_).Contents();
+    // Nothing changed since the page read the file: the file stays as it stands now, whoever wrote it since,
+    // and no loading waits for it.
+    if (contents == readRecord_) {
+        if (UnsavedWBLoading(path)) ForgetUnsavedWBLoading();
+        return true;
+    }
     // A file the page could not read is not the page's to write: nothing of it would survive.
     if (!PageMayWriteWBconfig(unreadable_, path)) {
         ui::MsgBox(WBconfigLeftAsItIsMessage(ActiveFileName(), unreadable_));
         return false;
     }
-    const RecordWriter file = SaveCurrentSettingsRecord(PageTexts(), WBData, unreadable_);
-    const FileOutcome written =
-        ui::Services().FileSystem->WriteFile(path, file.Contents(), MaxRecordFileBytes);
+    if (!MayReplaceActiveFile()) return false;
+    const FileOutcome written = ui::Services().FileSystem->WriteFile(path, contents, MaxRecordFileBytes);
     if (written == FileOutcome::Ok) {
         if (UnsavedWBLoading(path)) ForgetUnsavedWBLoading();
         return true;
@@ -192,11 +221,16 @@ void Form1WBForm::ChooseWBconfig(int16_t configNum) {
     TextBOW.SetText(NumberText(WBData.BOW));
     TextBOWarm.SetText(NumberText(WBData.BOWarm));
     const std::string numPath = FilePath(WBconfigNumFileName);
-    const FileOutcome written =
-        ui::Services().FileSystem->WriteFile(numPath, WBconfigNumFileText(configNum), MaxRecordFileBytes);
-    if (written != FileOutcome::Ok) ui::MsgBox(SaveFailedMessage(WBMessages::SaveFailed, numPath, written));
-    for (ui::TextBox* box : {&TextTOW, &TextLndW, &TextZFW, &TextRmpW})
-        box->SetText("");
+    // A file that already names this configuration stays as it is.
+    const std::string numText = WBconfigNumFileText(configNum);
+    if (ReadRecordFileBytes(numPath) != numText) {
+        const FileOutcome written =
+            ui::Services().FileSystem->WriteFile(numPath, numText, MaxRecordFileBytes);
+        if (written != FileOutcome::Ok)
+            ui::MsgBox(SaveFailedMessage(WBMessages::SaveFailed, numPath, written));
+    }
+    ShowNoResult();
+    NoteFileRead();
     ShowUnreadableMessage();
 }
 

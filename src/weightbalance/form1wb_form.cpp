@@ -223,4 +223,7 @@ void Form1WBForm::SpremiWBFormu() {
     Frame1.SetHeight(ScaleHeight());
     LoadCurrentSettings();
     MakeWBFormsMedium();
+    // The page now shows the file's loading and configuration, the editor's saved one included.
+    ShowNoResult();
+    NoteFileRead();
 }

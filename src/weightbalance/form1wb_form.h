@@ -86,9 +86,14 @@ class Form1WBForm : public ui::Form {
     void ShowWBconfigChoice();
     void ApplyWBconfig();
     void LoadCurrentSettings();
-    // False (after its message) when the file could not be written, or was not written because it could
-    // not be read; the old file then stays.
+    // Writes the page's loading only when it differs from what the file gave at the page's last read. False
+    // (after its message) when the file could not be written, or was not written because it could not be
+    // read, or because another program changed it since and the pilot chose to keep that; the file then
+    // stays as it is.
     bool SaveCurrentSettings();
+    // Whether the active file may be written now: it stands as the page last read it, or the pilot, asked,
+    // chooses to replace what another program put there since.
+    bool MayReplaceActiveFile();
     void mnuSelectConfigurationUserDefined_Click();
     void mnuSelectConfigurationOriginal_Click();
     // Opens the configuration editor over the disabled page.
@@ -110,8 +115,13 @@ class Form1WBForm : public ui::Form {
     // The content height and the page height of the last layout, in twips.
     int ContentHeight() const { return contentHeight_; }
 
-    // Reloads the active configuration into the page and lays it out.
+    // Reloads the active configuration into the page and lays it out; the page then shows no result.
     void SpremiWBFormu();
+    // The page without a result, as after its load: no warning or line naming what is out, the result boxes
+    // empty and in the normal colour, the markers parked, the legend without values, and no record of a Go
+    // for the sheet. Whatever changes the loading or the configuration other than Go ends here, since a
+    // result stands only beside the inputs of the Go that computed it.
+    void ShowNoResult();
     // Lays the page out and draws the chart.
     void MakeWBFormsMedium();
     // Places the line that names what is out beside "Warning!", above the chart's lines, in a size that
@@ -149,9 +159,6 @@ class Form1WBForm : public ui::Form {
     void LockEditorStations(bool locked);
     void ResetResultColors();
     void ParkResults();
-    // The page without a result: the result boxes empty and in the normal colour, the markers parked and
-    // the legend without values.
-    void ClearShownResults();
     void WireBoxKeys();
     void ApplyLayoutFonts();
     void SwitchBack(bool toTakeoff);
@@ -161,9 +168,19 @@ class Form1WBForm : public ui::Form {
     // The focus where a refusal about the configuration puts it: the page's first box shown.
     void FocusFirstBox();
 
+    // Reads the active file, keeping its bytes as they stood.
+    WBconfigFile ReadActiveFile(const std::string& path);
+    // Notes what the page's save would write for the file as just read, when the operation that read it has
+    // run to its end.
+    void NoteFileRead();
+
     int contentHeight_ = 0;
     int pageHeight_ = 0;
     WBconfigUnreadable unreadable_;
+    // The active file's bytes at the page's last read (none when it could not be read), and what the page's
+    // save would have written for them: a save writes only what the pilot changed since.
+    std::optional<std::string> readBytes_;
+    std::string readRecord_;
     // The loading as the configuration file gave it at the last read: what differs from it is typed.
     WBPageTexts fileLoading_;
     // The bytes of the station names shown in the labels.

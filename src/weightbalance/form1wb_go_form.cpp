@@ -8,6 +8,7 @@
 #include "weightbalance/form1wb_shared.h"
 #include "weightbalance/wb_checks.h"
 #include "weightbalance/wb_computation.h"
+#include "weightbalance/wb_envelope.h"
 #include "weightbalance/wb_output.h"
 #include "weightbalance/wb_plausible_values.h"
 
@@ -27,12 +28,7 @@ void Form1WBForm::ResetResultColors() {
 }
 
 void Form1WBForm::ParkResults() {
-    WBResults.TakeoffCG[1] = 41.0;
-    WBResults.LandingCG[1] = 41.0;
-    WBResults.ZeroFuelCG[1] = 41.0;
-    WBResults.TakeoffWeight[1] = AircraftLimits.MaxTakeoffWeight;
-    WBResults.LandingWeight[1] = AircraftLimits.MaxLandingWeight;
-    WBResults.ZeroFuelWeight[1] = AircraftLimits.MaxZeroFuelWeight;
+    ParkWBResults(WBResults, AircraftLimits);
 }
 
 ui::TextBox& Form1WBForm::StationBox(const WBStationProblem& station) {
@@ -60,12 +56,15 @@ void Form1WBForm::TellStationProblem(const WBStationProblem& problem) {
     StationBox(problem).SetFocus();
 }
 
-void Form1WBForm::ClearShownResults() {
+void Form1WBForm::ShowNoResult() {
+    LabelWarning.SetVisible(false);
+    LabelWarningNames.SetVisible(false);
+    LastGoSheet.reset();
     ResetResultColors();
     for (ui::TextBox* box : {&TextRmpW, &TextTOW, &TextLndW, &TextZFW})
         box->SetText("");
+    // The records keep what they hold (the page switches hand over from them); the chart parks its markers.
     WBfresh = true;
-    ParkResults();
     DrawWeightLines1();
 }
 
@@ -76,7 +75,8 @@ void Form1WBForm::CommandGo1_Click() {
     // A Go that stops at a check stands behind no result: the page takes down what an earlier Go showed
     // before it tells why, as the loading sheet of this state shows none. The boxes it corrects stay.
     auto stop = [this](const std::string& message) {
-        ClearShownResults();
+        ParkResults();
+        ShowNoResult();
         ui::MsgBox(message);
     };
     // A configuration without its BOW or its station counts computes nothing: a value standing in for the
@@ -102,7 +102,8 @@ void Form1WBForm::CommandGo1_Click() {
     }
     WBPageTexts texts = PageTexts();
     if (std::optional<WBStationProblem> problem = ReadPageStationLoads(texts)) {
-        ClearShownResults();
+        ParkResults();
+        ShowNoResult();
         TellStationProblem(*problem);
         return;
     }
@@ -161,16 +162,15 @@ void Form1WBForm::CommandClear1_Click() {
     TextFuel1.SetText("0");
     TextFuel2.SetText("0");
     TextFuel3.SetText("0");
-    LabelWarning.SetVisible(false);
-    LabelWarningNames.SetVisible(false);
-    WBfresh = true;
+    // The results of the last Go go with the loading they came from: the result boxes are emptied too.
     ParkResults();
-    DrawWeightLines1();
+    ShowNoResult();
 }
 
 void Form1WBForm::Command170All_Click() {
     for (int i = 2; i <= 9; ++i)
         TextSeat1(i).SetText("170");
+    ShowNoResult();
     TextBagg1(1).SetFocus();
 }
 

@@ -1,8 +1,11 @@
 // The weight-and-balance page's layout: rows for the stations in use, frames, fonts and the scroll bar.
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "base/shared_state.h"
 #include "weightbalance/form1wb_form.h"
+#include "weightbalance/wb_envelope.h"
 #include "weightbalance/wb_layout.h"
 
 namespace {
@@ -58,10 +61,11 @@ void Form1WBForm::MakeWBFormsMedium() {
     LabelWarning.SetWidth(layout.LabelWarningWidth);
     LabelWarning.SetHeight(layout.LabelWarningHeight);
     ApplyLayoutFonts();
-    FitWarningNames();
 
     DrawEnvelop1();
     DrawWeightLines1();
+    // Beside the markers just placed.
+    FitWarningNames();
     place(Command170All, layout.Command170All);
 
     contentHeight_ = layout.Frame1.Height;
@@ -104,21 +108,52 @@ void Form1WBForm::ApplyLayoutFonts() {
 void Form1WBForm::FitWarningNames() {
     const WBRect room = WarningNamesRoom(LabelWarning.Left() + LabelWarning.TextWidth(), FrameCGenv1.Width(),
                                          FrameCGenv1.Height(), FrameCGenv1.CaptionHeight(), AircraftLimits);
-    LabelWarningNames.Move(room.Left, room.Top, room.Width, room.Height);
-    // Every name is read whole: a text longer than the room above the chart's lines takes a smaller size
-    // rather than lose a line.
-    double points = WarningNamesPoints;
-    LabelWarningNames.SetFont(LayoutFont, points, true);
-    while (LabelWarningNames.TextHeight() > room.Height && points > WarningNamesLeastPoints) {
-        points -= 0.5;
+    // A weight above the chart's lines puts its marker into that room: the line stands beside it, never on
+    // it.
+    auto outer = [](double left, double top, double width, double height) {
+        const int l = static_cast<int>(std::floor(left)), t = static_cast<int>(std::floor(top));
+        return WBRect{l, t, static_cast<int>(std::ceil(left + width)) - l,
+                      static_cast<int>(std::ceil(top + height)) - t};
+    };
+    using EnvelopeSizes::MarkerDiamond, EnvelopeSizes::MarkerDiamondInset;
+    const std::vector<WBRect> places =
+        WarningNamesPlaces(room,
+                           {outer(Image2.Left() + MarkerDiamondInset, Image2.Top() + MarkerDiamondInset,
+                                  MarkerDiamond, MarkerDiamond),
+                            outer(Shape1.Left(), Shape1.Top(), Shape1.Width(), Shape1.Height()),
+                            outer(Shape2.Left(), Shape2.Top(), Shape2.Width(), Shape2.Height())},
+                           ui::TwipsPerPixel);
+    // Every name is read whole: a text longer than its place takes a smaller size rather than lose a line.
+    // The first place that holds it at a size the page allows, else the largest at the least size.
+    auto fit = [this](const WBRect& place) {
+        double points = WarningNamesPoints;
+        LabelWarningNames.Move(place.Left, place.Top, place.Width, place.Height);
         LabelWarningNames.SetFont(LayoutFont, points, true);
+        while (LabelWarningNames.TextHeight() > place.Height && points > WarningNamesLeastPoints) {
+            points -= 0.5;
+            LabelWarningNames.SetFont(LayoutFont, points, true);
+        }
+        return LabelWarningNames.TextHeight() <= place.Height;
+    };
+    // Where no place beside the markers holds it, it takes the whole room over them: its white ground
+    // keeps the marker beneath it.
+    WBRect place = room;
+    bool fitted = false;
+    for (const WBRect& candidate : places) {
+        if (fit(candidate)) {
+            place = candidate;
+            fitted = true;
+            break;
+        }
     }
-    // Exactly its lines, beside the warning's middle as far as the room allows; more than the room only when
-    // even the least size needs it.
+    if (!fitted) fit(place);
+    // Exactly its lines, beside the warning's middle as far as the place allows; more than the place only
+    // when even the least size needs it.
     const int height = LabelWarningNames.TextHeight();
     const int middle = LabelWarning.Top() + LabelWarning.Height() / 2;
-    const int lowest = std::max(room.Top, room.Top + room.Height - height);
-    LabelWarningNames.Move(room.Left, std::clamp(middle - height / 2, room.Top, lowest), room.Width, height);
+    const int lowest = std::max(place.Top, place.Top + place.Height - height);
+    LabelWarningNames.Move(place.Left, std::clamp(middle - height / 2, place.Top, lowest), place.Width,
+                           height);
 }
 
 void Form1WBForm::VScroll1_Change() {

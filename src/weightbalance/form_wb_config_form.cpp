@@ -223,8 +223,13 @@ bool FormWBconfigForm::SaveWBsettings() {
     WBDataRecord data = WBData;
     const RecordWriter file = SaveWBsettingsRecord(texts, page.PageTexts(), data, page.Unreadable());
     const std::string path = JoinPath(AppState.AppFolder, WBconfigFileName(WBData.WBconfigNum));
+    // The same bytes stand there already: nothing to write. A file another program changed since the
+    // editor opened is replaced only on the pilot's word.
+    const bool same = ReadRecordFileBytes(path) == file.Contents();
+    if (!same && !page.MayReplaceActiveFile()) return false;
     const FileOutcome written =
-        ui::Services().FileSystem->WriteFile(path, file.Contents(), MaxRecordFileBytes);
+        same ? FileOutcome::Ok
+             : ui::Services().FileSystem->WriteFile(path, file.Contents(), MaxRecordFileBytes);
     if (written != FileOutcome::Ok) {
         ui::MsgBox(SaveFailedMessage(WBMessages::SaveFailed, path, written));
         return false;

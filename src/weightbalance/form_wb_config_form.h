@@ -30,8 +30,10 @@ class FormWBconfigForm : public ui::Form {
 
     // Reads "WBconfig.txt" into the editor's boxes, the page's station and first fuel boxes and the counts.
     void LoadWBsettings();
-    // Writes the active file from the editor and the page; only once it is written are the editor's
-    // values taken into WBData. False (after its message) when the file could not be written.
+    // Writes the active file from the editor and the page (nothing when the file holds those bytes already);
+    // only once it is written are the editor's values taken into WBData. False (after its message) when the
+    // file could not be written, or when another program changed it since it was read and the pilot keeps
+    // that.
     bool SaveWBsettings();
     // Has the page reload the active configuration and lay itself out again.
     void UpdateFormWB();

@@ -246,6 +246,12 @@ bool PageMayWriteWBconfig(const WBconfigUnreadable& unreadable, const std::strin
     return status.type() == std::filesystem::file_type::not_found;
 }
 
+std::string WBconfigChangedQuestion(const std::string& fileName) {
+    return "The weight and balance configuration " + fileName +
+           " was changed by another program after this page read it.\r\n\r\nReplace it with the loading on "
+           "this page? No keeps the file as it is now, without the page's loading.";
+}
+
 std::string WBconfigLeftAsItIsMessage(const std::string& fileName, const WBconfigUnreadable& unreadable) {
     std::string why = unreadable.Trouble.empty() ? "" : " (" + unreadable.Trouble + ")";
     return "The weight and balance configuration could not be saved: " + fileName +

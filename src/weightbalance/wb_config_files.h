@@ -153,6 +153,8 @@ std::string WBconfigUnreadableMessage(const std::string& fileName, const WBconfi
 // over one that was missing when it was read and stands there now. The configuration editor's Save,
 // which gives every value, writes a fresh file whatever stood there.
 bool PageMayWriteWBconfig(const WBconfigUnreadable& unreadable, const std::string& path);
+// The question before a save replaces a file that another program changed since the page read it.
+std::string WBconfigChangedQuestion(const std::string& fileName);
 // The page's message when it leaves such a file as it is.
 std::string WBconfigLeftAsItIsMessage(const std::string& fileName, const WBconfigUnreadable& unreadable);
 

@@ -86,8 +86,23 @@ EnvelopeLegend EnvelopeLegendTexts(bool fresh, const WBResultsRecord& r) {
                      r.ZFWAftLimit[1])};
 }
 
+void ParkWBResults(WBResultsRecord& results, const AircraftLimitsRecord& limits) {
+    results.TakeoffCG[1] = 41.0;
+    results.LandingCG[1] = 41.0;
+    results.ZeroFuelCG[1] = 41.0;
+    results.TakeoffWeight[1] = limits.MaxTakeoffWeight;
+    results.LandingWeight[1] = limits.MaxLandingWeight;
+    results.ZeroFuelWeight[1] = limits.MaxZeroFuelWeight;
+}
+
 WeightLinesLayout LayOutWeightLines(double width, double height, const AircraftLimitsRecord& limits,
-                                    const std::string& bowText, const WBResultsRecord& r, bool fresh) {
+                                    const std::string& bowText, const WBResultsRecord& results, bool fresh) {
+    WBResultsRecord parked;
+    if (fresh) {
+        parked = results;
+        ParkWBResults(parked, limits);
+    }
+    const WBResultsRecord& r = fresh ? parked : results;
     WeightLinesLayout out;
     out.TOWpercMAC = RoundTenth(r.TakeoffCG[1]);
     out.LDWpercMAC = RoundTenth(r.LandingCG[1]);

@@ -50,6 +50,10 @@ struct EnvelopeLegend {
 };
 EnvelopeLegend EnvelopeLegendTexts(bool fresh, const WBResultsRecord& results);
 
+// The values of no result: the takeoff, landing and zero-fuel CGs at 41 %MAC, beyond the chart's right edge,
+// and their weights at the maximum weights.
+void ParkWBResults(WBResultsRecord& results, const AircraftLimitsRecord& limits);
+
 // Everything the weight lines, the markers and the legend need, for one frame size.
 struct WeightLinesLayout {
     double TOWpercMAC = 0, LDWpercMAC = 0, ZFWpercMAC = 0;
@@ -68,12 +72,15 @@ struct WeightLinesLayout {
     double Legend1Top = 0, Legend2Top = 0, Legend3Top = 0;
     EnvelopeLegend Legend;
 };
+// With fresh (no result to show) the markers stand parked whatever the results hold from an earlier Go.
 WeightLinesLayout LayOutWeightLines(double width, double height, const AircraftLimitsRecord& limits,
                                     const std::string& bowText, const WBResultsRecord& results, bool fresh);
 
 // Fixed sizes and places of the chart's controls, in twips.
 namespace EnvelopeSizes {
 constexpr double MarkerImage = 480; // the takeoff marker's picture; its diamond is 9 pixels across
+// The diamond within that picture: 9 pixels of 15 twips from pixel 12 of its 32 on either axis.
+constexpr double MarkerDiamondInset = 180, MarkerDiamond = 135;
 constexpr double MarkerShape = 110; // landing and zero-fuel markers
 constexpr double LegendShape = 105; // the legend's landing and zero-fuel symbols
 constexpr double LegendLeft = 250, LegendWidth = 7000, LegendHeight = 250;

@@ -90,3 +90,57 @@ WBRect WarningNamesRoom(int warningTextRight, int chartWidth, int chartHeight, i
     const int bottom = static_cast<int>(std::floor(map.Y(highest)));
     return {left, top, std::max(0, chartWidth - WarningNamesRightMargin - left), std::max(0, bottom - top)};
 }
+
+namespace {
+
+// The stretches of [from, to) that none of the spans covers.
+std::vector<std::pair<int, int>> FreeStretches(int from, int to, std::vector<std::pair<int, int>> spans) {
+    std::sort(spans.begin(), spans.end());
+    std::vector<std::pair<int, int>> free;
+    int start = from;
+    for (const auto& [begin, end] : spans) {
+        if (begin > start) free.emplace_back(start, std::min(begin, to));
+        start = std::max(start, end);
+    }
+    if (start < to) free.emplace_back(start, to);
+    return free;
+}
+
+int FloorTo(int value, int grid) {
+    return grid > 0 ? value - ((value % grid) + grid) % grid : value;
+}
+
+int CeilTo(int value, int grid) {
+    return -FloorTo(-value, grid);
+}
+
+} // namespace
+
+std::vector<WBRect> WarningNamesPlaces(const WBRect& room, const std::vector<WBRect>& markers, int grid) {
+    const int right = room.Left + room.Width, bottom = room.Top + room.Height;
+    std::vector<std::pair<int, int>> across, down;
+    for (const WBRect& marker : markers) {
+        const bool inRoom = marker.Left < right && marker.Left + marker.Width > room.Left &&
+                            marker.Top < bottom && marker.Top + marker.Height > room.Top &&
+                            marker.Width > 0 && marker.Height > 0;
+        if (!inRoom) continue;
+        across.emplace_back(marker.Left, marker.Left + marker.Width);
+        down.emplace_back(marker.Top, marker.Top + marker.Height);
+    }
+    if (across.empty()) return {room};
+    // Held inside to whole pixels, so that the label's own rounding cannot bring it onto a marker.
+    auto inside = [grid](int from, int to) { return std::pair{CeilTo(from, grid), FloorTo(to, grid)}; };
+    std::vector<WBRect> places;
+    for (const auto& [from, to] : FreeStretches(room.Left, right, across)) {
+        const auto [first, last] = inside(from, to);
+        if (last > first) places.push_back({first, room.Top, last - first, room.Height});
+    }
+    for (const auto& [from, to] : FreeStretches(room.Top, bottom, down)) {
+        const auto [first, last] = inside(from, to);
+        if (last > first) places.push_back({room.Left, first, room.Width, last - first});
+    }
+    std::stable_sort(places.begin(), places.end(), [](const WBRect& a, const WBRect& b) {
+        return static_cast<long long>(a.Width) * a.Height > static_cast<long long>(b.Width) * b.Height;
+    });
+    return places;
+}

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "base/shared_state.h"
 #include "weightbalance/wb_config_files.h"
@@ -67,3 +68,8 @@ int16_t WBScrollMaxOnChange(int contentHeight, int pageHeight);
 // (the envelope's top corner or a limit line), so that it covers neither.
 WBRect WarningNamesRoom(int warningTextRight, int chartWidth, int chartHeight, int captionHeight,
                         const AircraftLimitsRecord& limits);
+
+// The places in that room that no marker covers (markers as their rectangles in the chart, in twips): the
+// room itself when no marker reaches into it, else its strips of full height between the markers and its
+// bands of full width above and below them, each held to whole steps of grid twips inside, largest first.
+std::vector<WBRect> WarningNamesPlaces(const WBRect& room, const std::vector<WBRect>& markers, int grid);

@@ -57,8 +57,13 @@ TEST_F(OwnLeftovers, EverySaveLeavesATemporaryNameThatIsTakenAlone) {
              return services.MessageBox.Calls.empty();
          }},
         {"settings", SettingsPath(), [] { return WriteSettings() == FileOutcome::Ok; }},
+        // The page writes only a loading changed since it read the file, over a file replaced since only
+        // on the pilot's word (the box's first button, Yes).
         {"weight and balance", folder_.File(WBconfigUserFileName),
-         [] { return Form1WB().SaveCurrentSettings(); }},
+         [] {
+             Form1WB().TextSeat1(2).SetText("171");
+             return Form1WB().SaveCurrentSettings();
+         }},
         {"airport data", folder_.File("KSEA.a3c"),
          [&] {
              return WriteAirportDataFile(folder_.File("KSEA.a3c"), AirportDataValues{"KSEA", {}});

@@ -53,7 +53,11 @@ TEST_F(SaveFailureTest, EveryFailedSaveNamesItsFileAndWhy) {
     };
     const Save saves[] = {
         {"the weight-and-balance page's save", "WBconfig01.txt", WBMessages::SaveFailed,
-         [](const std::string&) { Form1WB().SaveCurrentSettings(); }},
+         // The page writes only a loading changed since it read the file.
+         [](const std::string&) {
+             Form1WB().TextSeat1(2).SetText("171");
+             Form1WB().SaveCurrentSettings();
+         }},
         {"the weight-and-balance editor's Save", "WBconfig01.txt", WBMessages::SaveFailed,
          [](const std::string&) {
              Form1WB().mnuWBconfig.Press();

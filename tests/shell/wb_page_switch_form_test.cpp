@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "base/file_io.h"
 #include "base/numbers.h"
@@ -295,6 +296,89 @@ TEST_F(WBSwitchTest, ClosingThePageWindowEndsWithoutWritingAndIsIgnoredUnderTheE
     EXPECT_EQ(services.ProgramEnd.EndCalls, 1);
     EXPECT_EQ(Lines(SettingsFileName), settings);
     EXPECT_EQ(Lines("WBconfig01.txt"), config);
+}
+
+// The configuration file replaced on disk while the page is open (an install, a restore): leaving the page
+// writes it only with what the pilot changed since the page read it. Nothing typed: the file stays as it
+// was replaced, and the count file is not rewritten either. Typed: the pilot is asked, and No (or the box
+// closed without a button) keeps the file, Yes writes the page's loading over it.
+TEST_F(WBSwitchTest, AFileReplacedWhileThePageIsOpenIsWrittenOnlyWithWhatThePilotChanged) {
+    struct Way {
+        const char* name;
+        std::function<void()> leave;
+        bool exits;
+    } ways[] = {{"File > Exit", [] { Form1WB().mnuFileExit.Press(); }, true},
+                {"Takeoff", [] { Form1WB().mnuTakeoff.Press(); }, false},
+                {"Landing", [] { Form1WB().mnuLanding.Press(); }, false}};
+    struct Case {
+        const char* name;
+        const char* typed; // seat 2, or nothing typed
+        std::optional<int> answer;
+        bool pageWritten;
+    } cases[] = {
+        {"nothing typed", nullptr, std::nullopt, false},
+        {"typed, kept the file", "185", ui::MsgBoxResult::No, false},
+        {"typed, box closed without a button", "185", ui::MessageBoxDouble::ClosedWithoutButton, false},
+        {"typed, replaced the file", "185", ui::MsgBoxResult::Yes, true}};
+    const std::string shipped = *ReadWholeFile(folder_.File("WBconfig01.txt"));
+    for (const Way& way : ways) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(way.name) + ", " + c.name);
+            ASSERT_TRUE(WriteFileAtomic(folder_.File("WBconfig01.txt"), shipped));
+            ASSERT_TRUE(WriteFileAtomic(folder_.File("WBconfigNum.txt"), "1"));
+            ForgetUnsavedWBLoading();
+            Start();
+            Form1T().mnuWB.Press();
+            ASSERT_TRUE(ui::FormSlot<Form1WBForm>::IsVisible());
+            if (c.typed) Form1WB().TextSeat1(2).SetText(c.typed);
+            // A new BOW and seat 3's loading, as a newer install ships them.
+            std::vector<std::string> lines = SplitLines(shipped);
+            lines[WBconfigLine::BOW - 1] = "13700";
+            lines[WBconfigLine::SeatWeight(3) - 1] = "\"90\"";
+            std::string replaced;
+            for (const std::string& line : lines)
+                replaced += line + "\r\n";
+            ASSERT_TRUE(WriteFileAtomic(folder_.File("WBconfig01.txt"), replaced));
+            services.MessageBox.Calls.clear();
+            if (c.answer) services.MessageBox.Answers.push_back(*c.answer);
+
+            way.leave();
+            EXPECT_EQ(services.ProgramEnd.EndCalls, way.exits ? 1 : 0);
+            if (c.answer) {
+                ASSERT_EQ(services.MessageBox.Calls.size(), 1u);
+                EXPECT_EQ(
+                    services.MessageBox.Calls[0].Text,
+                    "The weight and balance configuration WBconfig01.txt was changed by another program "
+                    "after this page read it.\r\n\r\nReplace it with the loading on this page? No keeps "
+                    "the file as it is now, without the page's loading.");
+                EXPECT_EQ(services.MessageBox.Calls[0].Style, ui::MsgBoxStyle::YesNo +
+                                                                  ui::MsgBoxStyle::Question +
+                                                                  ui::MsgBoxStyle::DefaultButton2);
+            } else {
+                EXPECT_TRUE(services.MessageBox.Calls.empty());
+            }
+            EXPECT_EQ(ReadWholeFile(folder_.File("WBconfigNum.txt")), "1");
+            const std::string now = *ReadWholeFile(folder_.File("WBconfig01.txt"));
+            if (!c.pageWritten) {
+                EXPECT_EQ(now, replaced);
+            } else {
+                const std::vector<std::string> written = SplitLines(now);
+                ASSERT_EQ(written.size(), 111u);
+                EXPECT_EQ(written[WBconfigLine::SeatWeight(2) - 1], "\"185\"");
+                // The rest is the page's loading as it read it, not the replaced file's.
+                EXPECT_EQ(written[WBconfigLine::SeatWeight(3) - 1],
+                          SplitLines(shipped)[WBconfigLine::SeatWeight(3) - 1]);
+            }
+            // A switch that kept the file keeps the pilot's loading for the next visit, over the new file.
+            if (!way.exits && c.typed && !c.pageWritten) {
+                (AppState.CurrentPage == "Takeoff" ? Form1T().mnuWB : Form1L().mnuWB).Press();
+                EXPECT_EQ(Form1WB().TextSeat1(2).Text(), c.typed);
+                EXPECT_EQ(Form1WB().TextSeat1(3).Text(), "90");
+                EXPECT_EQ(Form1WB().TextBOW.Text(), "13700");
+            }
+        }
+    }
+    ForgetUnsavedWBLoading();
 }
 
 } // namespace

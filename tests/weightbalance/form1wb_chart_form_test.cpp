@@ -3,6 +3,7 @@
 #include "wb_form_support.h"
 #include "weightbalance/wb_config_files.h"
 #include "weightbalance/wb_envelope.h"
+#include "weightbalance/wb_layout.h"
 #include "weightbalance/wb_warning_names_check.h"
 
 namespace {
@@ -205,6 +206,44 @@ TEST_F(Form1WBChart, TheLineNamingWhatIsOutIsReadWhole) {
             EXPECT_EQ(page.LabelWarningNames.Widget()->font().pointSizeF(), 8) << names;
         }
         // Laid out again (as after the editor's save), the line keeps its whole text.
+        page.MakeWBFormsMedium();
+        ExpectWarningNamesWhole(page);
+        page.Unload();
+        ui::DestroyUnloadedForms();
+    }
+}
+
+// A takeoff weight above the chart's top line puts the red diamond where the line naming what is out
+// stands ("ramp weight" was drawn under it): the line gives way beside the marker, or above or below it, and
+// keeps its whole text. The pilots' seat moves the marker up and forward through the line's room, the
+// tailcone moves it aft.
+TEST_F(Form1WBChart, TheLineNamingWhatIsOutStandsClearOfTheMarkers) {
+    struct Case {
+        const char* pilots;   // seat 1
+        const char* tailcone; // baggage 3
+    } cases[] = {{"900", "0"}, {"1100", "0"}, {"1300", "0"}, {"1500", "0"}, {"700", "400"}, {"1100", "300"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pilots) + " lb in seat 1, " + c.tailcone + " lb in the tailcone");
+        Form1WBForm& page = Form1WB();
+        ShowActive(page);
+        page.Command170All_Click();
+        Enter(page, {{1, c.pilots}}, {{1, "100"}, {2, "200"}, {3, c.tailcone}},
+              {"2898", "5012", "100", "800", "600"});
+        page.CommandGo1_Click();
+        Messages();
+        ASSERT_TRUE(page.LabelWarningNames.Visible());
+        EXPECT_NE(page.LabelWarningNames.Caption().find("ramp weight, takeoff weight"), std::string::npos);
+        // The diamond stands in the room the line has above the chart's lines.
+        const WBRect room = WarningNamesRoom(page.LabelWarning.Left() + page.LabelWarning.TextWidth(),
+                                             page.FrameCGenv1.Width(), page.FrameCGenv1.Height(),
+                                             page.FrameCGenv1.CaptionHeight(), AircraftLimits);
+        const double left = page.Image2.Left() + 12 * Pixel, top = page.Image2.Top() + 12 * Pixel;
+        EXPECT_GT(WBResults.TakeoffWeight[1], AircraftLimits.MaxRampWeight);
+        EXPECT_TRUE(left < room.Left + room.Width && left + 9 * Pixel > room.Left &&
+                    top < room.Top + room.Height && top + 9 * Pixel > room.Top)
+            << left << "," << top;
+        ExpectWarningNamesWhole(page);
+        // Laid out again, the line stands clear of the markers as they are placed anew.
         page.MakeWBFormsMedium();
         ExpectWarningNamesWhole(page);
         page.Unload();

@@ -1,6 +1,8 @@
 // The weight-and-balance page on the offscreen platform: its load, Go with its checks and marks, Clear,
 // Fill Seats, Total Weight, and the configuration files and their selection.
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 
 #include "wb_form_support.h"
 #include "weightbalance/wb_checks.h"
@@ -221,7 +223,6 @@ TEST_F(Form1WBPage, ClearAndFillSeatsDoExactlyTheirPart) {
     page.TextSeat1(20).SetText("20");
     page.CommandGo1_Click();
     Messages();
-    const std::string ramp = page.TextRmpW.Text();
     const WBResultsRecord before = WBResults;
 
     page.CommandClear1_Click();
@@ -239,8 +240,9 @@ TEST_F(Form1WBPage, ClearAndFillSeatsDoExactlyTheirPart) {
     EXPECT_EQ(page.TextFuel5.Text(), "500");
     EXPECT_FALSE(page.LabelWarning.Visible());
     EXPECT_TRUE(page.WBfresh);
-    EXPECT_EQ(page.TextRmpW.Text(), ramp);
-    EXPECT_EQ(page.LabelLegend1.ForeColor(), Red);
+    // The results go with the loading they came from: the boxes empty, their marks undone.
+    EXPECT_EQ(page.TextRmpW.Text(), "");
+    EXPECT_EQ(page.LabelLegend1.ForeColor(), Black);
     EXPECT_EQ(page.LabelLegend1.Caption(), "Takoff Weight           -  %MAC");
     EXPECT_EQ(WBResults.TakeoffCG[1], 41.0);
     EXPECT_EQ(WBResults.ZeroFuelCG[1], 41.0);
@@ -311,13 +313,23 @@ TEST_F(Form1WBPage, SaveAndLoadCurrentSettingsRestoreThePage) {
     EXPECT_EQ(again.LabelSeat1(2).Caption(), "Jump \"seat\" <b>x</b>");
     EXPECT_EQ(WBData.SeatName[2], "Jump \"seat\" <b>x</b>");
 
-    // A file that cannot be written: the message, the old file stays.
+    // Nothing changed since the page read the file: nothing is written.
+    const std::filesystem::file_time_type written = std::filesystem::last_write_time(Path("WBconfig01.txt"));
+    std::filesystem::last_write_time(Path("WBconfig01.txt"), written - std::chrono::hours(1));
+    EXPECT_TRUE(again.SaveCurrentSettings());
+    EXPECT_EQ(std::filesystem::last_write_time(Path("WBconfig01.txt")), written - std::chrono::hours(1));
+
+    // A file that cannot be written (a folder stands there since the page read it, which the pilot is
+    // asked to replace): the message, the old file stays.
+    again.TextSeat1(3).SetText("160");
     std::filesystem::remove(Path("WBconfig01.txt"));
     std::filesystem::create_directories(Path("WBconfig01.txt") + "/inside");
+    services.MessageBox.Answers.push_back(ui::MsgBoxResult::Yes);
     EXPECT_FALSE(again.SaveCurrentSettings());
     EXPECT_EQ(Messages(),
-              std::vector<std::string>{"The weight and balance configuration could not be saved.\n" +
-                                       Path("WBconfig01.txt") + " (write error)"});
+              (std::vector<std::string>{WBconfigChangedQuestion("WBconfig01.txt"),
+                                        "The weight and balance configuration could not be saved.\n" +
+                                            Path("WBconfig01.txt") + " (write error)"}));
     EXPECT_TRUE(std::filesystem::is_directory(Path("WBconfig01.txt")));
 }
 
@@ -372,6 +384,7 @@ TEST_F(Form1WBPage, ChoosingAConfigurationTakesItsBOWForTheNextGo) {
     // Original saves its fixed loads whatever the boxes hold.
     page.TextSeat1(1).SetText("999");
     page.TextSeat1(13).SetText("1");
+    page.TextSeat1(3).SetText("160");
     ASSERT_TRUE(page.SaveCurrentSettings());
     const std::vector<std::string> lines = SplitLines(*ReadWholeFile(Path("WBconfig02.txt")));
     EXPECT_EQ(lines[2], "400");

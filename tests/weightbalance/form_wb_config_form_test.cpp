@@ -503,10 +503,12 @@ TEST_F(WBEditorTest, FailedSaveKeepsTheEditorOpenAndWBDataAsItWas) {
     editor.TextSeat1(19).SetText("410");
     editor.TextSeat1(20).SetText("420");
     editor.TextBOW.SetText("14000");
+    // The folder stands where the page read the file: the pilot is asked, and Yes tries the write.
     editor.CommandDone.Press();
     EXPECT_EQ(Messages(),
-              std::vector<std::string>{"The weight and balance configuration could not be saved.\n" +
-                                       Path("WBconfig01.txt") + " (write error)"});
+              (std::vector<std::string>{WBconfigChangedQuestion("WBconfig01.txt"),
+                                        "The weight and balance configuration could not be saved.\n" +
+                                            Path("WBconfig01.txt") + " (write error)"}));
     EXPECT_TRUE(FormWBconfigIsLoaded());
     EXPECT_FALSE(Form1WB().Enabled());
     EXPECT_EQ(editor.NameSeat1(2).Text(), "Renamed");

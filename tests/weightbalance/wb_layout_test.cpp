@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "weightbalance/wb_envelope.h"
 
@@ -105,6 +106,35 @@ TEST(WBLayout, RoomOfTheLineNamingWhatIsOut) {
         const int bottom =
             static_cast<int>(std::floor(MakeEnvelopeMapping(5740, 6475, 23750).Y(c.bottomWeight)));
         EXPECT_EQ(room, (WBRect{c.warningRight + 60, top, 5740 - 60 - (c.warningRight + 60), bottom - top}));
+    }
+}
+
+// The places of that line that no marker covers: the room itself while no marker reaches into it; else the
+// strips of full height beside the markers and the bands of full width above and below them, held inside to
+// whole pixels (15 twips), largest first.
+TEST(WBLayout, PlacesOfTheLineNamingWhatIsOutBesideTheMarkers) {
+    const WBRect room{1500, 255, 4180, 540}; // right edge 5680, bottom 795
+    struct Case {
+        const char* name;
+        std::vector<WBRect> markers;
+        std::vector<WBRect> places;
+    } cases[] = {
+        {"no marker", {}, {room}},
+        {"markers below the room and beyond its right edge",
+         {{3000, 795, 480, 480}, {5680, 300, 110, 110}, {6000, 500, 110, 110}},
+         {room}},
+        {"the takeoff marker in the middle",
+         {{3713, 240, 480, 480}},
+         // Left of it to 3705, right of it from 4200, and the band below it from 720.
+         {{1500, 255, 2205, 540}, {4200, 255, 1470, 540}, {1500, 720, 4180, 75}}},
+        {"two markers overlapping at the left edge",
+         {{1400, 600, 480, 480}, {1800, 700, 110, 110}},
+         {{1920, 255, 3750, 540}, {1500, 255, 4180, 345}}},
+        {"a marker across the whole room", {{1000, 0, 6000, 1000}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WarningNamesPlaces(room, c.markers, 15), c.places);
     }
 }
 

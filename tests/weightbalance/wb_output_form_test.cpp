@@ -8,6 +8,7 @@
 #include "output/form_file_save_form.h"
 #include "output/form_print_form.h"
 #include "output/worksheets.h"
+#include "weightbalance/form_wb_config_form.h"
 #include "weightbalance/wb_checks.h"
 #include "weightbalance/wb_config_files.h"
 
@@ -23,6 +24,7 @@ class WBOutputTest : public WBPageTest {
         FormFileSaveForm::TodayText = nullptr;
         if (ui::FormSlot<FormFileSaveForm>::IsLoaded()) FormFileSave().Unload();
         if (ui::FormSlot<FormPrintForm>::IsLoaded()) FormPrint().Unload();
+        if (ui::FormSlot<FormWBconfigForm>::IsLoaded()) FormWBconfig().Unload();
         WBPageTest::TearDown();
     }
     // The page shown, a loading entered and Go; its messages are let go.
@@ -33,6 +35,19 @@ class WBOutputTest : public WBPageTest {
         page.CommandGo1_Click();
         Messages();
         return page;
+    }
+    // The loading sheet the output editor builds for the page as it stands.
+    static std::string SheetOf(Form1WBForm& page) {
+        page.MnuFileSaveOutput.Press();
+        const std::string text = FormFileSave().RichTextBox1.Text();
+        FormFileSave().Command6.Press();
+        ui::DestroyUnloadedForms();
+        return text;
+    }
+    // Full tanks and seats: the takeoff weight over its limit, the ramp weight within its own.
+    static void EnterTakeoffOverItsLimit(Form1WBForm& page) {
+        page.Command170All_Click();
+        Enter(page, {}, {{1, "100"}, {2, "200"}, {3, "0"}}, {"2898", "5012", "100", "800", "600"});
     }
 };
 
@@ -200,6 +215,32 @@ void ExpectSheetAgreesWithPage(Form1WBForm& page, const std::string& sheet) {
     }
 }
 
+// The page without a result and the sheet built for it: no warning, no line naming what is out, the result
+// boxes empty and black, the markers parked beyond the chart's right edge, the legend without values, and
+// the sheet's rows without figures.
+void ExpectNoResult(Form1WBForm& page, const std::string& sheet) {
+    EXPECT_FALSE(page.LabelWarning.Visible());
+    EXPECT_FALSE(page.LabelWarningNames.Visible());
+    for (ui::TextBox* result : {&page.TextRmpW, &page.TextTOW, &page.TextLndW, &page.TextZFW}) {
+        EXPECT_EQ(result->Text(), "");
+        EXPECT_EQ(result->ForeColor(), ui::Colors::Black);
+    }
+    EXPECT_TRUE(page.WBfresh);
+    // The diamond is 9 pixels across at the centre of its 480-twip picture.
+    for (double left :
+         {page.Image2.Left() + 240 - 5 * ui::TwipsPerPixel, page.Shape1.Left(), page.Shape2.Left()})
+        EXPECT_GT(left, page.FrameCGenv1.Width());
+    EXPECT_EQ(page.LabelLegend1.Caption(), "Takoff Weight           -  %MAC");
+    EXPECT_EQ(page.LabelLegend2.Caption(), "Landing Weight        -  %MAC");
+    EXPECT_EQ(page.LabelLegend3.Caption(), "Zero Fuel Weight     -  %MAC");
+    for (ui::Label* legend : {&page.LabelLegend1, &page.LabelLegend2, &page.LabelLegend3})
+        EXPECT_EQ(legend->ForeColor(), ui::Colors::Black);
+    EXPECT_NE(sheet.find("(Aft CG Lim.)\r\nRamp    \r\nTakeoff\r\nLanding\r\nZero-Fuel\r\n"),
+              std::string::npos)
+        << sheet;
+    ExpectSheetAgreesWithPage(page, sheet);
+}
+
 // A Go that stops at any of its checks after a Go that marked a limit leaves no result on the page without
 // its warning: the results, their red marks, the chart's markers and its legend go, as the loading sheet of
 // that state has none.
@@ -251,49 +292,20 @@ TEST_F(WBOutputTest, AGoStoppedAtACheckLeavesNoResultOnThePageOrTheSheet) {
          "Check the Number of Seats!"},
     };
     const std::string shipped = ReadWholeFile(Path("WBconfig01.txt")).value_or("");
-    auto sheetOf = [](Form1WBForm& page) {
-        page.MnuFileSaveOutput.Press();
-        const std::string text = FormFileSave().RichTextBox1.Text();
-        FormFileSave().Command6.Press();
-        ui::DestroyUnloadedForms();
-        return text;
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.check);
         Write("WBconfig01.txt", shipped);
-        // The takeoff weight over its limit.
-        Form1WBForm& page = GoWith([](Form1WBForm& page) {
-            page.Command170All_Click();
-            Enter(page, {}, {{1, "100"}, {2, "200"}, {3, "0"}}, {"2898", "5012", "100", "800", "600"});
-        });
+        Form1WBForm& page = GoWith(EnterTakeoffOverItsLimit);
         ASSERT_TRUE(page.LabelWarning.Visible());
         ASSERT_EQ(page.TextTOW.ForeColor(), ui::Colors::Red);
-        ExpectSheetAgreesWithPage(page, sheetOf(page));
+        ExpectSheetAgreesWithPage(page, SheetOf(page));
 
         c.spoil(page);
         page.CommandGo1_Click();
         const std::vector<std::string> messages = Messages();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_TRUE(messages[0].starts_with(c.message)) << messages[0];
-        EXPECT_FALSE(page.LabelWarning.Visible());
-        EXPECT_FALSE(page.LabelWarningNames.Visible());
-        for (ui::TextBox* result : {&page.TextRmpW, &page.TextTOW, &page.TextLndW, &page.TextZFW}) {
-            EXPECT_EQ(result->Text(), "");
-            EXPECT_EQ(result->ForeColor(), ui::Colors::Black);
-        }
-        // The markers parked beyond the chart's right edge, the legend without values.
-        EXPECT_TRUE(page.WBfresh);
-        for (double left :
-             {page.Image2.Left() + 240 - 5 * ui::TwipsPerPixel, page.Shape1.Left(), page.Shape2.Left()})
-            EXPECT_GT(left, page.FrameCGenv1.Width());
-        EXPECT_EQ(page.LabelLegend1.Caption(), "Takoff Weight           -  %MAC");
-        for (ui::Label* legend : {&page.LabelLegend1, &page.LabelLegend2, &page.LabelLegend3})
-            EXPECT_EQ(legend->ForeColor(), ui::Colors::Black);
-        const std::string sheet = sheetOf(page);
-        EXPECT_NE(sheet.find("(Aft CG Lim.)\r\nRamp    \r\nTakeoff\r\nLanding\r\nZero-Fuel\r\n"),
-                  std::string::npos)
-            << sheet;
-        ExpectSheetAgreesWithPage(page, sheet);
+        ExpectNoResult(page, SheetOf(page));
         page.Unload();
         ui::DestroyUnloadedForms();
     }
@@ -330,6 +342,75 @@ TEST_F(WBOutputTest, PrintDisablesThePageUntilTheDialogCloses) {
         ui::DestroyUnloadedForms();
     }
     EXPECT_EQ(services.Printer.ImageJobs.size(), 1u);
+}
+
+// Whatever changes the page's loading or configuration other than Go takes down the result of the last Go,
+// good or marked, on the page and on its sheet alike: the result boxes, their red marks, "Warning!" and the
+// line naming what is out, the markers and the legend's values. The next Go computes again.
+TEST_F(WBOutputTest, ALoadingOrConfigurationChangedWithoutGoLeavesNoResult) {
+    struct Action {
+        const char* name;
+        std::function<void(Form1WBForm&)> change;
+    };
+    const Action actions[] = {
+        {"Clear All Data", [](Form1WBForm& page) { page.CommandClear1.Press(); }},
+        {"Fill Seats 170 lb", [](Form1WBForm& page) { page.Command170All.Press(); }},
+        {"User Defined chosen", [](Form1WBForm& page) { page.mnuSelectConfigurationUserDefined.Press(); }},
+        // Disabled on the menu: only an installation makes it active, which chooses it the same way.
+        {"Original Configuration chosen",
+         [](Form1WBForm& page) { page.mnuSelectConfigurationOriginal_Click(); }},
+        // The editor shows the saved configuration and puts the saved loading on the page.
+        {"the configuration editor opened and cancelled",
+         [](Form1WBForm& page) {
+             page.mnuWBconfig.Press();
+             FormWBconfig().CommandCancel.Press();
+         }},
+        {"the configuration editor saved",
+         [](Form1WBForm& page) {
+             page.mnuWBconfig.Press();
+             FormWBconfig().TextBOW.SetText("13700");
+             FormWBconfig().CommandDone.Press();
+         }},
+    };
+    struct Loading {
+        const char* name;
+        void (*enter)(Form1WBForm&);
+        bool warning;
+    };
+    const Loading loadings[] = {
+        {"a Go that warned", EnterTakeoffOverItsLimit, true},
+        {"a good Go", EnterInsideCase, false},
+    };
+    const std::string shipped[] = {ReadWholeFile(Path("WBconfigNum.txt")).value_or(""),
+                                   ReadWholeFile(Path("WBconfig01.txt")).value_or(""),
+                                   ReadWholeFile(Path("WBconfig02.txt")).value_or("")};
+    for (const Action& action : actions) {
+        for (const Loading& loading : loadings) {
+            SCOPED_TRACE(std::string(action.name) + " after " + loading.name);
+            Write("WBconfigNum.txt", shipped[0]);
+            Write("WBconfig01.txt", shipped[1]);
+            Write("WBconfig02.txt", shipped[2]);
+            Form1WBForm& page = GoWith(loading.enter);
+            ASSERT_EQ(page.LabelWarning.Visible(), loading.warning);
+            ASSERT_NE(page.TextTOW.Text(), "");
+            ExpectSheetAgreesWithPage(page, SheetOf(page));
+
+            action.change(page);
+            Messages();
+            EXPECT_TRUE(page.Enabled());
+            ExpectNoResult(page, SheetOf(page));
+
+            // Clear has emptied the ramp fuel below the landing fuel: the loading is entered again.
+            loading.enter(page);
+            page.CommandGo1.Press();
+            Messages();
+            EXPECT_NE(page.TextTOW.Text(), "");
+            EXPECT_FALSE(page.WBfresh);
+            ExpectSheetAgreesWithPage(page, SheetOf(page));
+            page.Unload();
+            ui::DestroyUnloadedForms();
+        }
+    }
 }
 
 } // namespace

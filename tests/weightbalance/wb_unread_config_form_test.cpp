@@ -188,15 +188,20 @@ TEST_F(WBUnreadConfigTest, AMissingFileIsWrittenWithTheLoadingAndNoValueStanding
         EXPECT_EQ(lines[static_cast<size_t>(line - 1)], expected) << line;
     }
 
-    // A file that appears after the page found none is not the page's to write either.
-    fs::remove(ConfigPath());
-    Form1L().mnuWB.Press();
-    Messages();
+    // A file that appears after the page found none is not the page's to write either: untouched when
+    // nothing was typed, and told when a loading typed cannot be saved.
     const std::string shipped = *ReadWholeFile(std::string(VARKEL_SOURCE_DIR) + "/data/WBconfig01.txt");
-    ASSERT_TRUE(WriteFileAtomic(ConfigPath(), shipped));
-    Form1WB().mnuFileExit.Press();
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(*ReadWholeFile(ConfigPath()), shipped);
+    for (bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "typed" : "nothing typed");
+        fs::remove(ConfigPath());
+        Start();
+        Messages();
+        ASSERT_TRUE(WriteFileAtomic(ConfigPath(), shipped));
+        if (typed) TypeLoading();
+        Form1WB().mnuFileExit.Press();
+        EXPECT_EQ(Messages().size(), typed ? 1u : 0u);
+        EXPECT_EQ(*ReadWholeFile(ConfigPath()), shipped);
+    }
 }
 
 TEST_F(WBUnreadConfigTest, AFileReadableAgainKeepsItsLoadingAndTakesOnlyWhatWasTyped) {
@@ -214,8 +219,9 @@ TEST_F(WBUnreadConfigTest, AFileReadableAgainKeepsItsLoadingAndTakesOnlyWhatWasT
         Messages();
         EXPECT_EQ(Form1WB().TextSeat1(3).Text(), "");
         if (typed) Form1WB().TextSeat1(2).SetText("185");
+        // Only a loading typed is told as not saved: with nothing typed there is nothing to save.
         Form1WB().mnuTakeoff.Press();
-        EXPECT_EQ(Messages().size(), 1u);
+        EXPECT_EQ(Messages().size(), typed ? 1u : 0u);
         // Readable again: the page shows the file's loading, and the exit writes it back as it was.
         fs::permissions(ConfigPath(), fs::perms::owner_read | fs::perms::owner_write);
         Form1T().mnuWB.Press();

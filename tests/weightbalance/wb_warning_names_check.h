@@ -1,7 +1,7 @@
 // The line beside "Warning!" that names what is out, read whole on the page: loadings that exceed every
 // limit, and the check that its text, as the label's own font breaks it into lines, lies inside the label,
-// and the label inside the chart and the page's window without covering the warning, the chart's caption or
-// its lines.
+// and the label inside the chart and the page's window without covering the warning, the chart's caption,
+// its lines or any of its markers.
 #pragma once
 
 #include <QFontMetrics>
@@ -28,6 +28,29 @@ inline void EnterEveryLimitExceeded(Form1WBForm& page) {
 inline constexpr const char* EveryLimitName[] = {"ramp weight",      "takeoff weight", "landing weight",
                                                  "zero-fuel weight", "ramp CG",        "takeoff CG",
                                                  "landing CG",       "zero-fuel CG"};
+
+// The label's rectangle (pixels in the chart) apart from the rectangle of each marker (twips in the chart).
+inline void ExpectClearOfMarkers(Form1WBForm& page, const QRect& label) {
+    const double left = label.x() * ui::TwipsPerPixel, top = label.y() * ui::TwipsPerPixel;
+    const double right = (label.x() + label.width()) * ui::TwipsPerPixel;
+    const double bottom = (label.y() + label.height()) * ui::TwipsPerPixel;
+    struct Marker {
+        const char* name;
+        double left, top, width, height;
+    } markers[] = {
+        // The takeoff marker is the red diamond, 9 pixels across at the centre of its picture.
+        {"takeoff", page.Image2.Left() + 12 * ui::TwipsPerPixel, page.Image2.Top() + 12 * ui::TwipsPerPixel,
+         9 * ui::TwipsPerPixel, 9 * ui::TwipsPerPixel},
+        {"landing", page.Shape1.Left(), page.Shape1.Top(), page.Shape1.Width(), page.Shape1.Height()},
+        {"zero fuel", page.Shape2.Left(), page.Shape2.Top(), page.Shape2.Width(), page.Shape2.Height()}};
+    for (const Marker& m : markers) {
+        const bool apart =
+            m.left >= right || m.left + m.width <= left || m.top >= bottom || m.top + m.height <= top;
+        EXPECT_TRUE(apart) << m.name << " marker at " << m.left << "," << m.top << " " << m.width << "x"
+                           << m.height << "; the line at " << left << "," << top << " to " << right << ","
+                           << bottom;
+    }
+}
 
 inline void ExpectWarningNamesWhole(Form1WBForm& page) {
     const auto* names = qobject_cast<const QLabel*>(page.LabelWarningNames.Widget());
@@ -59,4 +82,7 @@ inline void ExpectWarningNamesWhole(Form1WBForm& page) {
     const double highest = std::max({EnvelopeHighestWeight(), AircraftLimits.MaxTakeoffWeight,
                                      AircraftLimits.MaxLandingWeight, AircraftLimits.MaxZeroFuelWeight});
     EXPECT_LE((label.y() + label.height()) * ui::TwipsPerPixel, map.Y(highest));
+
+    // Clear of every marker: the label's rectangle and each marker's have no point in common.
+    ExpectClearOfMarkers(page, label);
 }
