@@ -44,14 +44,23 @@ class FrmDbUpdateForm : public ui::Form {
     // stopped by the program's end is not.
     bool EndCancelledAction();
 
+    // Disables Update and forgets the server's version it would install.
+    void ForgetServerVersion();
+
+    // The server's version answer, as received, of the check that enabled Update: the version Update
+    // installs with the server's files; empty while Update has nothing to install.
+    std::string serverVersion_;
     bool busy_ = false;
     bool fetching_ = false;
     bool cancelRequested_ = false;
 };
 
 // The question of Check and the CD import when the installed database could not be read and the version
-// found is not newer.
-std::string InstallAgainQuestion(const std::string& versionItem);
+// found is not newer: the same version "again", an older one as older than the installed version.
+std::string InstallAgainQuestion(const std::string& versionItem, const std::string& installedItem);
+// The question of Check and the CD import when the installed database has no version (its version file
+// missing, no file, unreadable or without a first item).
+std::string NoVersionQuestion(const std::string& versionItem);
 
 // What the user is told of an update or check that Cancel stopped.
 inline constexpr const char* UpdateCancelledText = "The update was cancelled. The database was not changed.";
