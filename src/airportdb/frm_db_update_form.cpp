@@ -179,6 +179,18 @@ FrmDbUpdateForm::Fetched FrmDbUpdateForm::Fetch(const std::string& path, std::st
     return Fetched::Ok;
 }
 
+FrmDbUpdateForm::Fetched FrmDbUpdateForm::FetchCheckedVersion() {
+    std::string body;
+    const Fetched fetched = Fetch(DbFiles::ServerVersion, body);
+    if (fetched != Fetched::Ok) return fetched;
+    // As the check reads it: anything but a version is no answer of the server's.
+    if (!IsVersionAnswer(body)) return Fetched::NoConnection;
+    // Compared as the check compares versions, neither newer than the other.
+    const std::string item = FirstItem(body), checked = FirstItem(serverVersion_);
+    if (IsNewerVersion(item, checked) || IsNewerVersion(checked, item)) return Fetched::Changed;
+    return Fetched::Ok;
+}
+
 void FrmDbUpdateForm::CancelFetch() {
     if (!fetching_) return;
     cancelRequested_ = true;
@@ -303,16 +315,26 @@ void FrmDbUpdateForm::CmndUpdate_Click() {
     if (serverVersion_.empty()) return;
     std::optional<ActionRunning> running(std::in_place, busy_);
     Label1.SetCaption(Waiting);
-    // Both files are fetched and checked before anything is written.
+    // Both files are fetched and checked before anything is written, between two answers of the server's
+    // version that must both be the checked one.
     std::string airports, runways;
-    Fetched fetched = Fetch(DbFiles::ServerAirports, airports, AirportFieldCount);
+    Fetched fetched = FetchCheckedVersion();
+    if (fetched == Fetched::Ok) fetched = Fetch(DbFiles::ServerAirports, airports, AirportFieldCount);
     if (fetched == Fetched::Ok) fetched = Fetch(DbFiles::ServerRunways, runways, RunwayFieldCount);
+    if (fetched == Fetched::Ok) fetched = FetchCheckedVersion();
     if (fetched == Fetched::Cancelled) {
         // Nothing is written: the database and its version stay as they were.
         if (EndCancelledAction()) {
             running.reset();
             Unload();
         }
+        return;
+    }
+    if (fetched == Fetched::Changed) {
+        // The checked version is not the server's any more: nothing is left to install under it.
+        Label1.SetCaption("");
+        ForgetServerVersion();
+        Say(ServerChangedText);
         return;
     }
     if (fetched == Fetched::NotFound) {

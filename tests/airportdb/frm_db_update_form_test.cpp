@@ -629,14 +629,111 @@ TEST_F(DbUpdateDialogTest, ChecksAndUpdatesGoThroughTheProxy) {
     EXPECT_EQ(Messages(), std::vector<std::string>{"Your Database has been updated!"});
     EXPECT_EQ(Read(folder.File(AirportDbFileName)), newAirports + "\r\n");
     EXPECT_EQ(Read(folder.File(DbFiles::Version)), "8\r\n\r\n");
-    const std::vector<std::string> expected = {server.Address() + DbFiles::ServerVersion,
-                                               server.Address() + DbFiles::ServerAirports,
-                                               server.Address() + DbFiles::ServerRunways};
+    // The check's version answer, then Update's: the version, both files, the version again.
+    const std::vector<std::string> expected = {
+        server.Address() + DbFiles::ServerVersion, server.Address() + DbFiles::ServerVersion,
+        server.Address() + DbFiles::ServerAirports, server.Address() + DbFiles::ServerRunways,
+        server.Address() + DbFiles::ServerVersion};
     EXPECT_EQ(proxy.Requested, expected);
     ASSERT_FALSE(proxy.RequestTexts.empty());
     EXPECT_EQ(proxy.RequestTexts[0].substr(0, proxy.RequestTexts[0].find("\r\n")),
               "GET " + expected[0] + " HTTP/1.1");
     EXPECT_TRUE(server.Requested.empty());
+}
+
+// The server's database changes from version 8 to 9 after the check that found 8: between the check and
+// Update, while Update fetches the files (after its first version answer) or after the files (before its
+// second). Nothing is installed, the pilot is told, Update is disabled, and a new check offers and installs
+// version 9 with its own files. A version answer that fails in Update fails as the files' fetches do.
+TEST_F(DbUpdateDialogTest, AServerThatChangesItsVersionDuringAnUpdateInstallsNothing) {
+    // Version 9's files hold one airport more than version 8's.
+    const std::string airports9 =
+        newAirports + ScrambleDbText("0,D9001,NINE9," + std::string(20, ',') + "\r\n");
+    const std::string runways9 = newRunways;
+    const std::map<std::string, LoopbackHttpServer::Answer> version8 = server.Answers;
+    std::map<std::string, LoopbackHttpServer::Answer> version9 = version8;
+    version9[DbFiles::ServerVersion] = {200, "9\r\n"};
+    version9[DbFiles::ServerAirports] = {200, airports9};
+    version9[DbFiles::ServerRunways] = {200, runways9};
+    struct Case {
+        const char* name;
+        // Update's request before which the server's answers change, and to what; the first is its first
+        // version answer, the fourth its last.
+        int changedBefore;
+        std::map<std::string, LoopbackHttpServer::Answer> answers;
+        std::string message;
+        bool updateStaysEnabled;
+    } cases[] = {
+        {"between the check and Update", 1, version9, ServerChangedText, false},
+        {"after Update's first version answer", 2, version9, ServerChangedText, false},
+        {"between the files and the last version answer", 4, version9, ServerChangedText, false},
+        {"a version answer of an older version",
+         4,
+         {{DbFiles::ServerVersion, {200, "7\r\n"}}},
+         ServerChangedText,
+         false},
+        {"the last version answer not found",
+         4,
+         {{DbFiles::ServerVersion, {200, "Page Not Found"}}},
+         "File Not Found!",
+         true},
+        {"the first version answer 404", 1, {{DbFiles::ServerVersion, {404, ""}}}, "File Not Found!", true},
+        {"the last version answer empty",
+         4,
+         {{DbFiles::ServerVersion, {200, ""}}},
+         "Error! Could not establish internet connection",
+         true},
+        {"the last version answer a page",
+         4,
+         {{DbFiles::ServerVersion, {200, "<html>8</html>"}}},
+         "Error! Could not establish internet connection",
+         true},
+    };
+    const std::string before = Database() + "|" + Read(folder.File(DbFiles::Integrity));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.Answers = version8;
+        CheckFindsNewer();
+        server.Requested.clear();
+        server.BeforeAnswer = [&](const std::string&) {
+            if (static_cast<int>(server.Requested.size()) != c.changedBefore) return;
+            for (const auto& [path, answer] : c.answers)
+                server.Answers[path] = answer;
+        };
+        FrmDbUpdate().CmndUpdate.Press();
+        server.BeforeAnswer = nullptr;
+        // A first version answer that is not the checked one stops Update before the files are fetched.
+        EXPECT_EQ(server.Requested.size(), c.changedBefore == 1 ? 1u : 4u);
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+        EXPECT_TRUE(DialogOpen());
+        EXPECT_EQ(FrmDbUpdate().Label1.Caption(), "");
+        EXPECT_EQ(FrmDbUpdate().CmndUpdate.Enabled(), c.updateStaysEnabled);
+        EXPECT_EQ(Database() + "|" + Read(folder.File(DbFiles::Integrity)), before);
+        ExpectNoLeftovers(folder.Path());
+        FrmDbUpdate().CmndCancel.Press();
+        ui::DestroyUnloadedForms();
+    }
+
+    // The same dialog checks again after the change and installs version 9 with its files.
+    services.MessageBox.Calls.clear();
+    server.Answers = version8;
+    CheckFindsNewer();
+    server.Answers = version9;
+    FrmDbUpdate().CmndUpdate.Press();
+    EXPECT_EQ(Messages(), std::vector<std::string>{ServerChangedText});
+    services.MessageBox.Calls.clear();
+    FrmDbUpdate().CmndCheck.Press();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"A new database is available for update"});
+    services.MessageBox.Calls.clear();
+    FrmDbUpdate().CmndUpdate.Press();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Your Database has been updated!"});
+    EXPECT_EQ(Read(folder.File(AirportDbFileName)), airports9 + "\r\n");
+    EXPECT_EQ(Read(folder.File(RunwayDbFileName)), runways9 + "\r\n");
+    EXPECT_EQ(Read(folder.File(DbFiles::Version)), "9\r\n\r\n");
+    EXPECT_TRUE(InstalledDatabaseReadable(folder.Path()));
+    ExpectNoLeftovers(folder.Path());
+    ASSERT_EQ(SearchAirportDbFolder(folder.Path(), "NINE9"), DbSearchStatus::Done);
+    EXPECT_FALSE(AirportDbState.AirportNotFound);
 }
 
 class CdImportTest : public DbUpdateDialogTest {

@@ -448,7 +448,10 @@ DOCUMENTS["dvbh07.hlp"] = ("Airport database", [
     ("li", "**Check for available updates online** asks the update server for its database version and "
            "enables **Update** when it is newer than the installed one; over a database that cannot be "
            "read it offers the version found again and, on **Yes**, installs it at once."),
-    ("li", "**Update** downloads the new airport and runway files and installs them."),
+    ("li", "**Update** downloads the new airport and runway files and installs them. It asks the server "
+           "for its version before and after the files and installs nothing when that is no longer the "
+           "version the check found: \u201cThe database on the server changed since the check. Nothing was "
+           "installed: check for updates again.\u201d, and **Update** is disabled until the next check."),
     ("li", "**Import files from a CD** installs the database from a CD when it is newer than the "
            "installed one, or, over a database that cannot be read, when you answer **Yes** to installing "
            "it again."),
