@@ -2,6 +2,7 @@
 #include "airportdb/db_file_swap.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "airportdb/db_integrity.h"
 #include "airportdb/db_update.h"
@@ -60,7 +61,7 @@ class DatabaseSwap {
             // Made for its owner alone, the new file takes the old one's mode before it stands in its place.
             if (made_[i] && !TakeModeOf(temporaries_[i], targets_[i])) outcome = FileOutcome::AccessError;
             if (outcome == FileOutcome::Ok) outcome = fileSystem_.FlushToDisk(temporaries_[i]);
-            if (outcome != FileOutcome::Ok) return outcome;
+            if (outcome != FileOutcome::Ok) return FailedAt(targets_[i], outcome);
         }
         return FileOutcome::Ok;
     }
@@ -74,7 +75,7 @@ class DatabaseSwap {
         }
         if (outcome == FileOutcome::Ok) outcome = fileSystem_.FlushToDisk(marker_);
         if (outcome == FileOutcome::Ok) outcome = fileSystem_.FlushToDisk(folder_);
-        return outcome;
+        return outcome == FileOutcome::Ok ? outcome : FailedAt(marker_, outcome);
     }
 
     // The old files that exist to "NAME.old".
@@ -82,7 +83,7 @@ class DatabaseSwap {
         for (size_t i = 0; i < files_.size(); ++i) {
             if (!fileSystem_.FileExists(targets_[i])) continue;
             const FileOutcome outcome = Rename(targets_[i], asides_[i]);
-            if (outcome != FileOutcome::Ok) return outcome;
+            if (outcome != FileOutcome::Ok) return FailedAt(targets_[i], outcome);
         }
         return FileOutcome::Ok;
     }
@@ -91,9 +92,10 @@ class DatabaseSwap {
     FileOutcome MoveNewFilesIn() {
         for (size_t i = 0; i < files_.size(); ++i) {
             const FileOutcome outcome = Rename(temporaries_[i], targets_[i]);
-            if (outcome != FileOutcome::Ok) return outcome;
+            if (outcome != FileOutcome::Ok) return FailedAt(targets_[i], outcome);
         }
-        return fileSystem_.FlushToDisk(folder_);
+        const FileOutcome outcome = fileSystem_.FlushToDisk(folder_);
+        return outcome == FileOutcome::Ok ? outcome : FailedAt(folder_, outcome);
     }
 
     // Done: the marker goes, then what was moved aside.
@@ -127,7 +129,15 @@ class DatabaseSwap {
         return Discard(failure);
     }
 
+    // The path of the file (or folder) whose step failed.
+    const std::string& FailedPath() const { return failedPath_; }
+
   private:
+    FileOutcome FailedAt(const std::string& path, FileOutcome outcome) {
+        failedPath_ = path;
+        return outcome;
+    }
+
     FileOutcome Rename(const std::string& from, const std::string& to) {
         const FileOutcome outcome = fileSystem_.RenameFile(from, to);
         if (outcome == FileOutcome::Ok) done_.emplace_back(from, to);
@@ -142,6 +152,7 @@ class DatabaseSwap {
     std::vector<bool> made_;
     bool markerMade_ = false;
     std::vector<std::pair<std::string, std::string>> done_;
+    std::string failedPath_;
 };
 
 // The database files of a folder as a repair finds them: each in place, waiting whole beside it as
@@ -240,31 +251,52 @@ class SwapLeftovers {
 
 } // namespace
 
-FileOutcome ReplaceDatabaseFiles(const std::string& folder, const std::vector<NewDatabaseFile>& files) {
+FileOutcome ReplaceDatabaseFiles(const std::string& folder, const std::vector<NewDatabaseFile>& files,
+                                 std::string* failedPath) {
+    auto failed = [&](const std::string& path, FileOutcome outcome) {
+        if (failedPath) *failedPath = path;
+        return outcome;
+    };
     // Whatever an earlier swap left behind is settled before this one starts. One that cannot be settled
     // may hold the only copy of an old file as "NAME.old", which this swap's own renames would replace:
     // nothing is touched then, and a later repair finishes or undoes it.
-    if (RepairDatabaseSwap(folder) == SwapRepair::Failed) return FileOutcome::IoError;
+    if (RepairDatabaseSwap(folder) == SwapRepair::Failed)
+        return failed(JoinPath(folder, DbFiles::SwapMarker), FileOutcome::IoError);
+    // A folder, a device or a FIFO where a file should be is not the swap's to move aside: nothing is
+    // touched, and the caller names it. A link is a file's name and is replaced as one.
+    for (const NewDatabaseFile& file : files) {
+        const std::string target = JoinPath(folder, file.Name);
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::symlink_status(target, error);
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+            !std::filesystem::is_symlink(status))
+            return failed(target, FileOutcome::Other);
+    }
     DatabaseSwap swap(folder, files);
     // Everything new is written and on the disk before anything old is touched; then the marker.
     FileOutcome outcome = swap.WriteNewFiles();
     if (outcome == FileOutcome::Ok) outcome = swap.WriteMarker();
-    if (outcome != FileOutcome::Ok) return swap.Discard(outcome);
+    if (outcome != FileOutcome::Ok) return failed(swap.FailedPath(), swap.Discard(outcome));
     outcome = swap.MoveOldFilesAside();
     if (outcome == FileOutcome::Ok) outcome = swap.MoveNewFilesIn();
-    if (outcome != FileOutcome::Ok) return swap.Undo(outcome);
+    if (outcome != FileOutcome::Ok) return failed(swap.FailedPath(), swap.Undo(outcome));
     swap.RemoveMarkerAndOldFiles();
     return FileOutcome::Ok;
 }
 
 FileOutcome InstallDatabase(const std::string& folder, std::string airports, std::string runways,
-                            std::string version) {
+                            std::string version, std::string* failedPath) {
     std::string record = DbIntegrityRecordText(airports, runways);
-    if (!ParseDbIntegrityRecord(record)) return FileOutcome::IoError;
-    return ReplaceDatabaseFiles(folder, {{DbFiles::Airports, std::move(airports)},
-                                         {DbFiles::Runways, std::move(runways)},
-                                         {DbFiles::Integrity, std::move(record)},
-                                         {DbFiles::Version, std::move(version)}});
+    if (!ParseDbIntegrityRecord(record)) {
+        if (failedPath) *failedPath = JoinPath(folder, DbFiles::Integrity);
+        return FileOutcome::IoError;
+    }
+    return ReplaceDatabaseFiles(folder,
+                                {{DbFiles::Airports, std::move(airports)},
+                                 {DbFiles::Runways, std::move(runways)},
+                                 {DbFiles::Integrity, std::move(record)},
+                                 {DbFiles::Version, std::move(version)}},
+                                failedPath);
 }
 
 SwapRepair RepairDatabaseSwap(const std::string& folder) {

@@ -22,13 +22,16 @@ struct NewDatabaseFile {
 // marker, moves the old files aside to "NAME.old", renames the new ones into place in the order given (the
 // version file last), flushes the folder, removes the marker and then what was moved aside. When a step
 // fails, every rename done is undone in reverse order, the marker and the new files are removed, and the
-// failure's kind is returned.
-FileOutcome ReplaceDatabaseFiles(const std::string& folder, const std::vector<NewDatabaseFile>& files);
+// failure's kind is returned. A file's place taken by anything but a file or a link (a folder, say) fails
+// with Other before anything is written. On failure, failedPath (when given) receives the path whose step
+// failed: a file's place in the folder, the marker, or the folder itself.
+FileOutcome ReplaceDatabaseFiles(const std::string& folder, const std::vector<NewDatabaseFile>& files,
+                                 std::string* failedPath = nullptr);
 
 // Installs a database through ReplaceDatabaseFiles: the airport and runway files, their integrity record
 // (db_integrity.h) and, last, the version file, each as given.
 FileOutcome InstallDatabase(const std::string& folder, std::string airports, std::string runways,
-                            std::string version);
+                            std::string version, std::string* failedPath = nullptr);
 
 enum class SwapRepair {
     Nothing,          // no marker and no leftovers

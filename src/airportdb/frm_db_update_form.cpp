@@ -37,13 +37,45 @@ class ActionRunning {
     ui::BusyPointer pointer_;
 };
 
-// The installed version's first item, or nothing when the version file cannot be read.
-FileOutcome ReadInstalledVersion(std::string& item) {
+// Every message and question of the dialog, with the normal pointer while it waits.
+int Say(const std::string& text, int style = ui::MsgBoxStyle::OKOnly) {
+    const ui::NormalPointer pointer;
+    return ui::MsgBox(text, style);
+}
+
+// The installed version's first item, or nothing when there is none: the version file missing, no file,
+// unreadable, or its first item empty.
+std::optional<std::string> ReadInstalledVersion() {
     std::string bytes;
-    const FileOutcome outcome =
-        ui::Services().FileSystem->ReadFile(JoinPath(AppState.AppFolder, DbFiles::Version), bytes);
-    item = outcome == FileOutcome::Ok ? FirstItem(bytes) : std::string();
-    return outcome;
+    if (ui::Services().FileSystem->ReadFile(JoinPath(AppState.AppFolder, DbFiles::Version), bytes) !=
+        FileOutcome::Ok)
+        return std::nullopt;
+    std::string item = FirstItem(bytes);
+    if (item.empty()) return std::nullopt;
+    return item;
+}
+
+// What the user is told of an install that failed in the program folder: the kind, the path and why, and
+// that the database stayed as it was (the swap undoes what it did).
+std::string InstallFailedMessage(const std::string& path, FileOutcome outcome) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    const bool notAFile = std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+                          !std::filesystem::is_symlink(status);
+    std::string headline = "Error! The database could not be installed.";
+    std::string detail = path + " could not be written (" + FileOutcomeReason(outcome) + ").";
+    if (notAFile) {
+        headline = "Path or File Access Error!";
+        detail =
+            path + (std::filesystem::is_directory(status) ? " is a folder, not a file." : " is not a file.");
+    } else if (outcome == FileOutcome::ReadOnly || outcome == FileOutcome::AccessError) {
+        headline = "Path or File Access Error!";
+    } else if (outcome == FileOutcome::DiskFull) {
+        headline = "Disk Full!";
+    } else if (outcome == FileOutcome::IoError) {
+        headline = "Device I/O Error!";
+    }
+    return headline + "\r\n" + detail + "\r\nThe database was not changed.";
 }
 
 // Reads a file of the CD: only a regular file of at most the download cap is read, so a FIFO, a device
@@ -63,30 +95,46 @@ FileOutcome ReadCdFile(const std::string& path, std::string& bytes) {
     return outcome;
 }
 
-// Whether the user wants the offered version installed over a database that could not be read; a box
-// closed without a button answers No. The dialog's label says nothing of updating while the question waits.
-bool InstallAgainChosen(const std::string& versionItem, ui::Label& label) {
+// Whether the user answers Yes to the question; a box closed without a button answers No. The dialog's
+// label says nothing of updating while the question waits.
+bool InstallChosen(const std::string& question, ui::Label& label) {
     const std::string caption = label.Caption();
     label.SetCaption("");
     const bool chosen =
-        ui::MsgBox(InstallAgainQuestion(versionItem), ui::MsgBoxStyle::YesNo + ui::MsgBoxStyle::Question) ==
-        ui::MsgBoxResult::Yes;
+        Say(question, ui::MsgBoxStyle::YesNo + ui::MsgBoxStyle::Question) == ui::MsgBoxResult::Yes;
     if (chosen) label.SetCaption(caption);
     return chosen;
+}
+
+// What a source offering a version should do to the installed database.
+enum class Offer { Newer, NothingNew, Ask };
+
+// A newer version is offered; one that is not newer only when the installed database has no version or
+// cannot be read, and then as a question (whose text goes to question).
+Offer OfferOf(const std::optional<std::string>& installed, const std::string& offered,
+              std::string& question) {
+    if (!installed) {
+        question = NoVersionQuestion(offered);
+        return Offer::Ask;
+    }
+    if (IsNewerVersion(*installed, offered)) return Offer::Newer;
+    if (InstalledDatabaseReadable(AppState.AppFolder)) return Offer::NothingNew;
+    question = InstallAgainQuestion(offered, *installed);
+    return Offer::Ask;
 }
 
 // The CD import's message for a failure of its kind; any other failure shows nothing.
 void ShowImportFailure(FileOutcome outcome) {
     switch (outcome) {
     case FileOutcome::NotFound:
-        ui::MsgBox(FileNotFound);
+        Say(FileNotFound);
         break;
     case FileOutcome::IoError:
-        ui::MsgBox("Device I/O Error!");
+        Say("Device I/O Error!");
         break;
     case FileOutcome::AccessError:
     case FileOutcome::ReadOnly:
-        ui::MsgBox(AccessError);
+        Say(AccessError);
         break;
     default:
         break;
@@ -131,6 +179,18 @@ FrmDbUpdateForm::Fetched FrmDbUpdateForm::Fetch(const std::string& path, std::st
     return Fetched::Ok;
 }
 
+FrmDbUpdateForm::Fetched FrmDbUpdateForm::FetchCheckedVersion() {
+    std::string body;
+    const Fetched fetched = Fetch(DbFiles::ServerVersion, body);
+    if (fetched != Fetched::Ok) return fetched;
+    // As the check reads it: anything but a version is no answer of the server's.
+    if (!IsVersionAnswer(body)) return Fetched::NoConnection;
+    // Compared as the check compares versions, neither newer than the other.
+    const std::string item = FirstItem(body), checked = FirstItem(serverVersion_);
+    if (IsNewerVersion(item, checked) || IsNewerVersion(checked, item)) return Fetched::Changed;
+    return Fetched::Ok;
+}
+
 void FrmDbUpdateForm::CancelFetch() {
     if (!fetching_) return;
     cancelRequested_ = true;
@@ -141,7 +201,7 @@ bool FrmDbUpdateForm::EndCancelledAction() {
     Label1.SetCaption("");
     if (!cancelRequested_) return false;
     cancelRequested_ = false;
-    ui::MsgBox(UpdateCancelledText);
+    Say(UpdateCancelledText);
     return true;
 }
 
@@ -185,68 +245,83 @@ void FrmDbUpdateForm::Form_QueryUnload(int& Cancel, int UnloadMode) {
     }
 }
 
-std::string InstallAgainQuestion(const std::string& versionItem) {
-    return "The installed airport database could not be read. Install version " + versionItem + " again?";
+std::string InstallAgainQuestion(const std::string& versionItem, const std::string& installedItem) {
+    std::string question = "The installed airport database could not be read. Install version " + versionItem;
+    if (VersionNumber(versionItem) < VersionNumber(installedItem))
+        return question + ", older than the installed version " + installedItem + "?";
+    return question + " again?";
+}
+
+std::string NoVersionQuestion(const std::string& versionItem) {
+    return "The installed airport database has no version. Install version " + versionItem + "?";
+}
+
+void FrmDbUpdateForm::ForgetServerVersion() {
+    serverVersion_.clear();
+    CmndUpdate.SetEnabled(false);
 }
 
 void FrmDbUpdateForm::CmndCheck_Click() {
     bool unload = false;
-    bool installAgain = false;
+    bool install = false;
     {
         ActionRunning running(busy_);
         RepairDatabaseSwap(AppState.AppFolder); // the installed version must belong to the files
+        // What an earlier check found is no longer offered, whatever this one finds.
+        ForgetServerVersion();
         AirportDbState.NewestDbDate.assign(1, '0');
         std::string body;
         const Fetched fetched = Fetch(DbFiles::ServerVersion, body);
-        std::string installed;
         if (fetched == Fetched::Cancelled) {
             unload = EndCancelledAction();
         } else if (fetched == Fetched::NotFound) {
-            ui::MsgBox(FileNotFound);
+            Say(FileNotFound);
             unload = true;
-        } else if (fetched == Fetched::NoConnection) {
-            ui::MsgBox(NoConnectionCheck);
-            unload = true;
-        } else if (!IsVersionAnswer(body)) {
+        } else if (fetched == Fetched::NoConnection || !IsVersionAnswer(body)) {
             // Anything but one short line starting with a version number is no answer of the server's.
-            ui::MsgBox(NoConnectionCheck);
+            Say(NoConnectionCheck);
             unload = true;
         } else {
             AirportDbState.NewestDbDate = body;
-            if (ReadInstalledVersion(installed) != FileOutcome::Ok) {
-                ui::MsgBox(NoConnectionCheck);
-                unload = true;
-            } else if (!IsNewerVersion(installed, body)) {
-                // A version that is not newer is still worth installing over a database that cannot be read.
-                if (InstalledDatabaseReadable(AppState.AppFolder)) {
-                    ui::MsgBox("There are no new updates available");
-                    unload = true;
-                } else if (InstallAgainChosen(FirstItem(body), Label1)) {
-                    installAgain = true;
-                } else {
-                    unload = true;
-                }
-            } else {
+            std::string question;
+            switch (OfferOf(ReadInstalledVersion(), FirstItem(body), question)) {
+            case Offer::Newer:
+                serverVersion_ = body;
                 CmndUpdate.SetEnabled(true);
-                ui::MsgBox(NewDatabase);
+                Say(NewDatabase);
+                break;
+            case Offer::NothingNew:
+                Say("There are no new updates available");
+                unload = true;
+                break;
+            case Offer::Ask:
+                install = InstallChosen(question, Label1);
+                if (install) serverVersion_ = body;
+                unload = !install;
+                break;
             }
         }
     }
     if (unload) Unload();
     // As Update would: a failed install leaves Update enabled to try again.
-    if (installAgain && IsLoaded()) {
+    if (install && IsLoaded()) {
         CmndUpdate.SetEnabled(true);
         CmndUpdate_Click();
     }
 }
 
 void FrmDbUpdateForm::CmndUpdate_Click() {
+    // Only what a check of this opening found is installed, under the version that check read.
+    if (serverVersion_.empty()) return;
     std::optional<ActionRunning> running(std::in_place, busy_);
     Label1.SetCaption(Waiting);
-    // Both files are fetched and checked before anything is written.
+    // Both files are fetched and checked before anything is written, between two answers of the server's
+    // version that must both be the checked one.
     std::string airports, runways;
-    Fetched fetched = Fetch(DbFiles::ServerAirports, airports, AirportFieldCount);
+    Fetched fetched = FetchCheckedVersion();
+    if (fetched == Fetched::Ok) fetched = Fetch(DbFiles::ServerAirports, airports, AirportFieldCount);
     if (fetched == Fetched::Ok) fetched = Fetch(DbFiles::ServerRunways, runways, RunwayFieldCount);
+    if (fetched == Fetched::Ok) fetched = FetchCheckedVersion();
     if (fetched == Fetched::Cancelled) {
         // Nothing is written: the database and its version stay as they were.
         if (EndCancelledAction()) {
@@ -255,23 +330,39 @@ void FrmDbUpdateForm::CmndUpdate_Click() {
         }
         return;
     }
+    if (fetched == Fetched::Changed) {
+        // The checked version is not the server's any more: nothing is left to install under it.
+        Label1.SetCaption("");
+        ForgetServerVersion();
+        Say(ServerChangedText);
+        return;
+    }
     if (fetched == Fetched::NotFound) {
-        ui::MsgBox(FileNotFound);
+        Say(FileNotFound);
         Label1.SetCaption("");
         return;
     }
-    bool written = false;
-    if (fetched == Fetched::Ok) {
-        // Each file as received, followed by a line end.
-        std::string version = AirportDbState.NewestDbDate;
-        airports.append("\r\n");
-        runways.append("\r\n");
-        version.append("\r\n");
-        written = InstallDatabase(AppState.AppFolder, std::move(airports), std::move(runways),
-                                  std::move(version)) == FileOutcome::Ok;
+    if (fetched != Fetched::Ok) {
+        Label1.SetCaption("");
+        Say(NoConnectionUpdate);
+        return;
     }
+    // Each file as received, followed by a line end; the version is the server's of the same check.
+    std::string version = serverVersion_;
+    airports.append("\r\n");
+    runways.append("\r\n");
+    version.append("\r\n");
+    std::string failedPath;
+    const FileOutcome outcome = InstallDatabase(AppState.AppFolder, std::move(airports), std::move(runways),
+                                                std::move(version), &failedPath);
     Label1.SetCaption("");
-    ui::MsgBox(written ? Updated : NoConnectionUpdate);
+    if (outcome != FileOutcome::Ok) {
+        Say(InstallFailedMessage(failedPath, outcome));
+        return;
+    }
+    // Installed: the version the check found is the installed one now, and nothing is left to update.
+    ForgetServerVersion();
+    Say(Updated);
 }
 
 std::string FrmDbUpdateForm::ReportDriveStatus(const std::string& drive, std::string* folder) {
@@ -320,28 +411,26 @@ void FrmDbUpdateForm::CmndFromCD_Click() {
             Label1.SetCaption("");
         };
         if (cdFolder.empty()) {
-            ui::MsgBox("CD Not Found!");
+            Say("CD Not Found!");
             Label1.SetCaption("");
             return;
         }
         std::string cdVersion;
         FileOutcome outcome = ReadCdFile(JoinPath(cdFolder, DbFiles::CdVersion), cdVersion);
         if (outcome != FileOutcome::Ok) return fail(outcome);
+        // The CD's version belongs to the CD's files alone: it is kept nowhere until they are installed.
         const std::string cdItem = FirstItem(cdVersion);
         if (cdItem.empty()) return fail(FileOutcome::NotFound);
-        AirportDbState.NewestDbDate = cdItem;
-        std::string installed;
-        outcome = ReadInstalledVersion(installed);
-        if (outcome != FileOutcome::Ok) return fail(outcome);
-        const bool newer = IsNewerVersion(installed, cdItem);
-        if (!newer && InstalledDatabaseReadable(AppState.AppFolder)) {
-            ui::MsgBox("There are no new updates available on this CD");
+        std::string question;
+        const Offer offer = OfferOf(ReadInstalledVersion(), cdItem, question);
+        if (offer == Offer::NothingNew) {
+            Say("There are no new updates available on this CD");
             Label1.SetCaption("");
             unload = true;
-        } else if (!newer && !InstallAgainChosen(cdItem, Label1)) {
+        } else if (offer == Offer::Ask && !InstallChosen(question, Label1)) {
             unload = true;
         } else {
-            if (newer) ui::MsgBox(NewDatabase);
+            if (offer == Offer::Newer) Say(NewDatabase);
             // The CD's files are read and checked whole before anything in the program folder changes.
             std::string airports, runways;
             outcome = ReadCdFile(JoinPath(cdFolder, DbFiles::CdAirports), airports);
@@ -353,11 +442,19 @@ void FrmDbUpdateForm::CmndFromCD_Click() {
                 !HoldsWholeRecords(airports, AirportFieldCount) ||
                 !HoldsWholeRecords(runways, RunwayFieldCount))
                 return fail(FileOutcome::NotFound);
-            outcome = InstallDatabase(AppState.AppFolder, std::move(airports), std::move(runways), cdVersion);
-            // Anything that fails in the program folder is a place the program cannot write.
-            if (outcome != FileOutcome::Ok) return fail(FileOutcome::AccessError);
+            std::string failedPath;
+            outcome = InstallDatabase(AppState.AppFolder, std::move(airports), std::move(runways), cdVersion,
+                                      &failedPath);
             Label1.SetCaption("");
-            ui::MsgBox(Updated);
+            if (outcome != FileOutcome::Ok) {
+                Say(InstallFailedMessage(failedPath, outcome));
+                return;
+            }
+            // The server's files of an earlier check would now go in under a version that is not theirs
+            // to compare: Update waits for a new check.
+            ForgetServerVersion();
+            AirportDbState.NewestDbDate = cdItem;
+            Say(Updated);
         }
     }
     if (unload) Unload();

@@ -36,24 +36,40 @@ class FrmDbUpdateForm : public ui::Form {
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
   private:
-    enum class Fetched { Ok, NotFound, NoConnection, Cancelled };
+    // Changed: the server's version is no longer the one the check read.
+    enum class Fetched { Ok, NotFound, NoConnection, Cancelled, Changed };
     Fetched Fetch(const std::string& path, std::string& body, int fieldCount = 0);
+    // The server's version answer once more, Ok only when it is the version of the check that enabled
+    // Update: asked before and after the files, so that files of one version never go in under another's.
+    Fetched FetchCheckedVersion();
     // Stops the fetch that runs; the action that waits on it then tells the user and closes the dialog.
     void CancelFetch();
     // After a fetch that was cancelled: the user's Cancel is told and closes the dialog (True); a fetch
     // stopped by the program's end is not.
     bool EndCancelledAction();
 
+    // Disables Update and forgets the server's version it would install.
+    void ForgetServerVersion();
+
+    // The server's version answer, as received, of the check that enabled Update: the version Update
+    // installs with the server's files; empty while Update has nothing to install.
+    std::string serverVersion_;
     bool busy_ = false;
     bool fetching_ = false;
     bool cancelRequested_ = false;
 };
 
 // The question of Check and the CD import when the installed database could not be read and the version
-// found is not newer.
-std::string InstallAgainQuestion(const std::string& versionItem);
+// found is not newer: the same version "again", an older one as older than the installed version.
+std::string InstallAgainQuestion(const std::string& versionItem, const std::string& installedItem);
+// The question of Check and the CD import when the installed database has no version (its version file
+// missing, no file, unreadable or without a first item).
+std::string NoVersionQuestion(const std::string& versionItem);
 
 // What the user is told of an update or check that Cancel stopped.
 inline constexpr const char* UpdateCancelledText = "The update was cancelled. The database was not changed.";
+// What the user is told when the server's version changed between the check and the end of the update.
+inline constexpr const char* ServerChangedText =
+    "The database on the server changed since the check. Nothing was installed: check for updates again.";
 
 FrmDbUpdateForm& FrmDbUpdate();

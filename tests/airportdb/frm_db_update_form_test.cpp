@@ -1,5 +1,7 @@
 // The database update dialog against a loopback update server and CD folders standing for drives.
+#include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTest>
@@ -8,11 +10,13 @@
 
 #include <chrono>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <sys/stat.h>
 
 #include "airportdb/airport_db.h"
+#include "airportdb/db_file_swap.h"
 #include "airportdb/db_integrity.h"
 #include "airportdb/db_update.h"
 #include "airportdb/frm_arpt_db_form.h"
@@ -98,7 +102,7 @@ class DbUpdateDialogTest : public ::testing::Test {
 TEST_F(DbUpdateDialogTest, CheckOutcomes) {
     struct Case {
         const char* name;
-        std::string installed; // "" for no version file
+        std::string installed;
         int status;
         std::string body;
         std::string message;
@@ -110,15 +114,11 @@ TEST_F(DbUpdateDialogTest, CheckOutcomes) {
         {"page not found", "7\r\n", 200, "<h1>Page Not Found</h1>", "File Not Found!", false},
         {"404", "7\r\n", 404, "missing", "File Not Found!", false},
         {"empty", "7\r\n", 200, "", "Error! Could not establish Internet connection", false},
-        {"no installed version", "", 200, "8", "Error! Could not establish Internet connection", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         services.MessageBox.Calls.clear();
-        if (c.installed.empty())
-            std::filesystem::remove(folder.File(DbFiles::Version));
-        else
-            Write(folder.File(DbFiles::Version), c.installed);
+        Write(folder.File(DbFiles::Version), c.installed);
         server.Answers[DbFiles::ServerVersion] = {c.status, c.body};
         FrmDbUpdate();
         EXPECT_FALSE(FrmDbUpdate().CmndUpdate.Enabled()); // every opening starts disabled
@@ -202,7 +202,10 @@ TEST_F(DbUpdateDialogTest, AFailedRenamePutsTheOldDatabaseBack) {
     services.FileSystem.RenameFailures[std::string(DbFiles::Version) + ".new"] = FileOutcome::Other;
     CheckFindsNewer();
     FrmDbUpdate().CmndUpdate.Press();
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Error! Could not establish internet connection"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Error! The database could not be installed.\r\n" +
+                                                   folder.File(DbFiles::Version) +
+                                                   " could not be written (write error).\r\n"
+                                                   "The database was not changed."});
     EXPECT_EQ(Database(), oldDatabase);
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
         EXPECT_NE(entry.path().extension(), ".new") << entry.path();
@@ -626,14 +629,111 @@ TEST_F(DbUpdateDialogTest, ChecksAndUpdatesGoThroughTheProxy) {
     EXPECT_EQ(Messages(), std::vector<std::string>{"Your Database has been updated!"});
     EXPECT_EQ(Read(folder.File(AirportDbFileName)), newAirports + "\r\n");
     EXPECT_EQ(Read(folder.File(DbFiles::Version)), "8\r\n\r\n");
-    const std::vector<std::string> expected = {server.Address() + DbFiles::ServerVersion,
-                                               server.Address() + DbFiles::ServerAirports,
-                                               server.Address() + DbFiles::ServerRunways};
+    // The check's version answer, then Update's: the version, both files, the version again.
+    const std::vector<std::string> expected = {
+        server.Address() + DbFiles::ServerVersion, server.Address() + DbFiles::ServerVersion,
+        server.Address() + DbFiles::ServerAirports, server.Address() + DbFiles::ServerRunways,
+        server.Address() + DbFiles::ServerVersion};
     EXPECT_EQ(proxy.Requested, expected);
     ASSERT_FALSE(proxy.RequestTexts.empty());
     EXPECT_EQ(proxy.RequestTexts[0].substr(0, proxy.RequestTexts[0].find("\r\n")),
               "GET " + expected[0] + " HTTP/1.1");
     EXPECT_TRUE(server.Requested.empty());
+}
+
+// The server's database changes from version 8 to 9 after the check that found 8: between the check and
+// Update, while Update fetches the files (after its first version answer) or after the files (before its
+// second). Nothing is installed, the pilot is told, Update is disabled, and a new check offers and installs
+// version 9 with its own files. A version answer that fails in Update fails as the files' fetches do.
+TEST_F(DbUpdateDialogTest, AServerThatChangesItsVersionDuringAnUpdateInstallsNothing) {
+    // Version 9's files hold one airport more than version 8's.
+    const std::string airports9 =
+        newAirports + ScrambleDbText("0,D9001,NINE9," + std::string(20, ',') + "\r\n");
+    const std::string runways9 = newRunways;
+    const std::map<std::string, LoopbackHttpServer::Answer> version8 = server.Answers;
+    std::map<std::string, LoopbackHttpServer::Answer> version9 = version8;
+    version9[DbFiles::ServerVersion] = {200, "9\r\n"};
+    version9[DbFiles::ServerAirports] = {200, airports9};
+    version9[DbFiles::ServerRunways] = {200, runways9};
+    struct Case {
+        const char* name;
+        // Update's request before which the server's answers change, and to what; the first is its first
+        // version answer, the fourth its last.
+        int changedBefore;
+        std::map<std::string, LoopbackHttpServer::Answer> answers;
+        std::string message;
+        bool updateStaysEnabled;
+    } cases[] = {
+        {"between the check and Update", 1, version9, ServerChangedText, false},
+        {"after Update's first version answer", 2, version9, ServerChangedText, false},
+        {"between the files and the last version answer", 4, version9, ServerChangedText, false},
+        {"a version answer of an older version",
+         4,
+         {{DbFiles::ServerVersion, {200, "7\r\n"}}},
+         ServerChangedText,
+         false},
+        {"the last version answer not found",
+         4,
+         {{DbFiles::ServerVersion, {200, "Page Not Found"}}},
+         "File Not Found!",
+         true},
+        {"the first version answer 404", 1, {{DbFiles::ServerVersion, {404, ""}}}, "File Not Found!", true},
+        {"the last version answer empty",
+         4,
+         {{DbFiles::ServerVersion, {200, ""}}},
+         "Error! Could not establish internet connection",
+         true},
+        {"the last version answer a page",
+         4,
+         {{DbFiles::ServerVersion, {200, "<html>8</html>"}}},
+         "Error! Could not establish internet connection",
+         true},
+    };
+    const std::string before = Database() + "|" + Read(folder.File(DbFiles::Integrity));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.Answers = version8;
+        CheckFindsNewer();
+        server.Requested.clear();
+        server.BeforeAnswer = [&](const std::string&) {
+            if (static_cast<int>(server.Requested.size()) != c.changedBefore) return;
+            for (const auto& [path, answer] : c.answers)
+                server.Answers[path] = answer;
+        };
+        FrmDbUpdate().CmndUpdate.Press();
+        server.BeforeAnswer = nullptr;
+        // A first version answer that is not the checked one stops Update before the files are fetched.
+        EXPECT_EQ(server.Requested.size(), c.changedBefore == 1 ? 1u : 4u);
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
+        EXPECT_TRUE(DialogOpen());
+        EXPECT_EQ(FrmDbUpdate().Label1.Caption(), "");
+        EXPECT_EQ(FrmDbUpdate().CmndUpdate.Enabled(), c.updateStaysEnabled);
+        EXPECT_EQ(Database() + "|" + Read(folder.File(DbFiles::Integrity)), before);
+        ExpectNoLeftovers(folder.Path());
+        FrmDbUpdate().CmndCancel.Press();
+        ui::DestroyUnloadedForms();
+    }
+
+    // The same dialog checks again after the change and installs version 9 with its files.
+    services.MessageBox.Calls.clear();
+    server.Answers = version8;
+    CheckFindsNewer();
+    server.Answers = version9;
+    FrmDbUpdate().CmndUpdate.Press();
+    EXPECT_EQ(Messages(), std::vector<std::string>{ServerChangedText});
+    services.MessageBox.Calls.clear();
+    FrmDbUpdate().CmndCheck.Press();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"A new database is available for update"});
+    services.MessageBox.Calls.clear();
+    FrmDbUpdate().CmndUpdate.Press();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Your Database has been updated!"});
+    EXPECT_EQ(Read(folder.File(AirportDbFileName)), airports9 + "\r\n");
+    EXPECT_EQ(Read(folder.File(RunwayDbFileName)), runways9 + "\r\n");
+    EXPECT_EQ(Read(folder.File(DbFiles::Version)), "9\r\n\r\n");
+    EXPECT_TRUE(InstalledDatabaseReadable(folder.Path()));
+    ExpectNoLeftovers(folder.Path());
+    ASSERT_EQ(SearchAirportDbFolder(folder.Path(), "NINE9"), DbSearchStatus::Done);
+    EXPECT_FALSE(AirportDbState.AirportNotFound);
 }
 
 class CdImportTest : public DbUpdateDialogTest {
@@ -708,7 +808,8 @@ TEST_F(CdImportTest, FailuresByKindLeaveTheDatabaseUnchanged) {
          [](ui::FileSystemDouble& fs) { fs.ReadFailures["Osam87.ini"] = FileOutcome::AccessError; }, access},
         {"target cannot be written",
          [](ui::FileSystemDouble& fs) { fs.WriteFailures["Dvbhp2.hlp.new"] = FileOutcome::AccessError; },
-         access},
+         "Path or File Access Error!\r\n" + folder.File(RunwayDbFileName) +
+             " could not be written (permission denied).\r\nThe database was not changed."},
         {"other failure",
          [](ui::FileSystemDouble& fs) { fs.ReadFailures["Osam87.ini"] = FileOutcome::Other; }, ""},
     };
@@ -949,6 +1050,340 @@ TEST_F(CdImportTest, AnUnreadableDatabaseIsOfferedAgainAndInstalledOnYes) {
     }
     Form1T().Unload();
     ui::DestroyUnloadedForms();
+}
+
+// The pointer while a message box waits for the user: never the busy one.
+bool BusyPointerShown() {
+    const QCursor* cursor = QApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor;
+}
+
+std::string VersionText(double version) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", version);
+    return text;
+}
+
+// Sequences of Check, the CD import (its files accepted or refused), Update, Cancel and answers to the
+// install question, from version 1 that reads, or from the server's version 2 installed with its record
+// missing. The server offers version 2. After each, the installed files are those of one source, the
+// version file holds that source's version, their record matches, and a Check against a server one version
+// above offers it.
+TEST_F(CdImportTest, TheVersionFileAlwaysHoldsTheVersionOfTheInstalledFiles) {
+    enum class Step { Check, CdAccepted, CdRefused, Update, Cancel };
+    enum class Source { Before, Server, Cd };
+    const int Yes = ui::MsgBoxResult::Yes, No = ui::MsgBoxResult::No;
+    struct Case {
+        const char* name;
+        bool damaged;
+        std::string cdVersion;
+        std::vector<Step> steps;
+        std::deque<int> answers; // to the install questions, in order
+        Source installed;
+    };
+    using S = Step;
+    const Case cases[] = {
+        {"check, CD refused, update", false, "5", {S::Check, S::CdRefused, S::Update}, {}, Source::Server},
+        {"check, CD accepted, update", false, "5", {S::Check, S::CdAccepted, S::Update}, {}, Source::Cd},
+        {"check, older CD accepted, update",
+         false,
+         "1.5",
+         {S::Check, S::CdAccepted, S::Update},
+         {},
+         Source::Cd},
+        {"CD refused, check, update", false, "5", {S::CdRefused, S::Check, S::Update}, {}, Source::Server},
+        {"CD accepted, check", false, "5", {S::CdAccepted, S::Check}, {}, Source::Cd},
+        {"CD accepted, check, update", false, "2", {S::CdAccepted, S::Check, S::Update}, {}, Source::Cd},
+        {"check, cancel, CD refused, update",
+         false,
+         "5",
+         {S::Check, S::Cancel, S::CdRefused, S::Update},
+         {},
+         Source::Before},
+        {"check, update, CD refused", false, "5", {S::Check, S::Update, S::CdRefused}, {}, Source::Server},
+        {"check, update, CD accepted", false, "5", {S::Check, S::Update, S::CdAccepted}, {}, Source::Cd},
+        {"check, CD refused, cancel, check, update",
+         false,
+         "5",
+         {S::Check, S::CdRefused, S::Cancel, S::Check, S::Update},
+         {},
+         Source::Server},
+        {"check, update, update again", false, "5", {S::Check, S::Update, S::Update}, {}, Source::Server},
+        {"unreadable: check, yes", true, "5", {S::Check}, {Yes}, Source::Server},
+        {"unreadable: check, no", true, "5", {S::Check}, {No}, Source::Before},
+        {"unreadable: CD refused, check, yes", true, "5", {S::CdRefused, S::Check}, {Yes}, Source::Server},
+        {"unreadable: CD refused, check, yes, update",
+         true,
+         "5",
+         {S::CdRefused, S::Check, S::Update},
+         {Yes},
+         Source::Server},
+        {"unreadable: check, no, CD of the same version, yes",
+         true,
+         "2",
+         {S::Check, S::CdAccepted},
+         {No, Yes},
+         Source::Cd},
+        {"unreadable: CD of the same version refused after yes, update",
+         true,
+         "2",
+         {S::CdRefused, S::Update},
+         {Yes},
+         Source::Before},
+        {"unreadable: CD refused after yes, check, yes",
+         true,
+         "2",
+         {S::CdRefused, S::Check},
+         {Yes, Yes},
+         Source::Server},
+        {"unreadable: check, yes, CD accepted", true, "5", {S::Check, S::CdAccepted}, {Yes}, Source::Cd},
+        {"unreadable: CD accepted, check", true, "5", {S::CdAccepted, S::Check}, {}, Source::Cd},
+    };
+    const std::string shippedAirports = Read(folder.File(AirportDbFileName));
+    const std::string shippedRunways = Read(folder.File(RunwayDbFileName));
+    const std::string shippedRecord = Read(folder.File(DbFiles::Integrity));
+    // The CD's files differ from the server's by one airport more.
+    const std::string cdAirports =
+        Read(DemoSet + "/cd/Osam87.ini") + ScrambleDbText("0,CD0001,CDONLY," + std::string(20, ',') + "\r\n");
+    const std::string cdRunways = Read(DemoSet + "/cd/Sesta87.ini");
+    const std::string refusedRunways = cdRunways.substr(0, cdRunways.size() - 5); // cut inside a record
+    server.Answers[DbFiles::ServerVersion] = {200, "2\r\n"};
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.damaged) {
+            ASSERT_EQ(InstallDatabase(folder.Path(), newAirports + "\r\n", newRunways + "\r\n", "2\r\n\r\n"),
+                      FileOutcome::Ok);
+            std::filesystem::remove(folder.File(DbFiles::Integrity));
+        } else {
+            Write(folder.File(AirportDbFileName), shippedAirports);
+            Write(folder.File(RunwayDbFileName), shippedRunways);
+            Write(folder.File(DbFiles::Integrity), shippedRecord);
+            Write(folder.File(DbFiles::Version), "1\r\n");
+        }
+        const std::string before = Database() + "|" + Read(folder.File(DbFiles::Integrity));
+        Write(folder.File("cd/DBdatumCD.txt"), c.cdVersion + "\r\n");
+        Write(folder.File("cd/Osam87.ini"), cdAirports);
+        services.MessageBox.Answers = c.answers;
+        bool busyWhileAsked = false;
+        services.MessageBox.WhileShown = [&](const ui::MsgBoxCall&) { busyWhileAsked |= BusyPointerShown(); };
+
+        for (const Step step : c.steps) {
+            switch (step) {
+            case Step::Check:
+                FrmDbUpdate().CmndCheck.Press();
+                break;
+            case Step::CdAccepted:
+            case Step::CdRefused:
+                Write(folder.File("cd/Sesta87.ini"), step == Step::CdAccepted ? cdRunways : refusedRunways);
+                FrmDbUpdate().CmndFromCD.Press();
+                break;
+            case Step::Update:
+                FrmDbUpdate().CmndUpdate.Press(); // nothing while disabled, as for the pilot
+                break;
+            case Step::Cancel:
+                if (DialogOpen()) FrmDbUpdate().CmndCancel.Press();
+                break;
+            }
+            if (!DialogOpen()) ui::DestroyUnloadedForms();
+        }
+        services.MessageBox.WhileShown = nullptr;
+        EXPECT_FALSE(busyWhileAsked);
+        EXPECT_TRUE(services.MessageBox.Answers.empty()) << "a question was not asked";
+        ExpectNoLeftovers(folder.Path());
+
+        std::string version;
+        if (c.installed == Source::Before) {
+            EXPECT_EQ(Database() + "|" + Read(folder.File(DbFiles::Integrity)), before);
+            version = c.damaged ? "2" : "1";
+        } else {
+            const bool fromCd = c.installed == Source::Cd;
+            EXPECT_EQ(Read(folder.File(AirportDbFileName)), fromCd ? cdAirports : newAirports + "\r\n");
+            EXPECT_EQ(Read(folder.File(RunwayDbFileName)), fromCd ? cdRunways : newRunways + "\r\n");
+            version = fromCd ? c.cdVersion : "2";
+            EXPECT_EQ(Read(folder.File(DbFiles::Version)), fromCd ? c.cdVersion + "\r\n" : "2\r\n\r\n");
+            EXPECT_TRUE(InstalledDatabaseReadable(folder.Path()));
+        }
+
+        // A server one version above the installed files is offered.
+        if (DialogOpen()) FrmDbUpdate().CmndCancel.Press();
+        ui::DestroyUnloadedForms();
+        services.MessageBox.Calls.clear();
+        services.MessageBox.Answers.clear();
+        server.Answers[DbFiles::ServerVersion] = {200, VersionText(VersionNumber(version) + 1)};
+        FrmDbUpdate().CmndCheck.Press();
+        EXPECT_EQ(Messages(), std::vector<std::string>{"A new database is available for update"});
+        EXPECT_TRUE(DialogOpen() && FrmDbUpdate().CmndUpdate.Enabled());
+        FrmDbUpdate().CmndCancel.Press();
+        ui::DestroyUnloadedForms();
+        server.Answers[DbFiles::ServerVersion] = {200, "2\r\n"};
+        services.MessageBox.Calls.clear();
+    }
+}
+
+// A version file that is missing or holds no version: Check and the CD import offer what they find, with
+// the normal pointer, and Yes installs it with its version; No installs nothing.
+TEST_F(CdImportTest, ADatabaseWithoutAVersionIsOfferedItsSourcesVersion) {
+    for (const bool fromCd : {false, true}) {
+        for (const std::string& file : {std::string("<missing>"), std::string(""), std::string(" ,x\r\n")}) {
+            for (const bool yes : {true, false}) {
+                SCOPED_TRACE(std::string(fromCd ? "CD, " : "server, ") + "version file \"" + file + "\", " +
+                             (yes ? "yes" : "no"));
+                std::filesystem::remove(folder.File(DbFiles::Version));
+                if (file != "<missing>") Write(folder.File(DbFiles::Version), file);
+                const std::string before = Database();
+                services.MessageBox.Calls.clear();
+                services.MessageBox.Answers = {yes ? ui::MsgBoxResult::Yes : ui::MsgBoxResult::No};
+                bool busyWhileAsked = true;
+                services.MessageBox.WhileShown = [&](const ui::MsgBoxCall&) {
+                    busyWhileAsked = BusyPointerShown();
+                };
+                (fromCd ? FrmDbUpdate().CmndFromCD : FrmDbUpdate().CmndCheck).Press();
+                services.MessageBox.WhileShown = nullptr;
+                EXPECT_FALSE(busyWhileAsked);
+                const std::string question =
+                    "The installed airport database has no version. Install version " +
+                    std::string(fromCd ? "2" : "8") + "?";
+                ASSERT_FALSE(services.MessageBox.Calls.empty());
+                EXPECT_EQ(services.MessageBox.Calls[0].Style,
+                          ui::MsgBoxStyle::YesNo + ui::MsgBoxStyle::Question);
+                if (yes) {
+                    EXPECT_EQ(Messages(),
+                              (std::vector<std::string>{question, "Your Database has been updated!"}));
+                    EXPECT_TRUE(DialogOpen());
+                    EXPECT_EQ(Read(folder.File(DbFiles::Version)),
+                              fromCd ? Read(folder.File("cd/DBdatumCD.txt")) : "8\r\n\r\n");
+                    EXPECT_TRUE(InstalledDatabaseReadable(folder.Path()));
+                } else {
+                    EXPECT_EQ(Messages(), std::vector<std::string>{question});
+                    EXPECT_FALSE(DialogOpen());
+                    EXPECT_EQ(Database(), before);
+                }
+                ExpectNoLeftovers(folder.Path());
+                if (DialogOpen()) FrmDbUpdate().CmndCancel.Press();
+                ui::DestroyUnloadedForms();
+            }
+        }
+    }
+}
+
+// A folder where the integrity record, a database file or the version file should be: the database cannot
+// be read (or has no version), so Check and the CD import offer it; Yes tells which path is a folder, and
+// installs nothing. The folder and what it holds stay.
+TEST_F(CdImportTest, AFolderWhereAFileShouldBeIsNamedAndNothingIsInstalled) {
+    struct Case {
+        const char* name;
+        std::string file;
+        std::string serverQuestion, cdQuestion;
+    } cases[] = {
+        {"the record", DbFiles::Integrity,
+         "The installed airport database could not be read. Install version 1 again?",
+         "The installed airport database could not be read. Install version 1 again?"},
+        {"the airport file", AirportDbFileName,
+         "The installed airport database could not be read. Install version 1 again?",
+         "The installed airport database could not be read. Install version 1 again?"},
+        {"the version file", DbFiles::Version,
+         "The installed airport database has no version. Install version 1?",
+         "The installed airport database has no version. Install version 1?"},
+    };
+    server.Answers[DbFiles::ServerVersion] = {200, "1\r\n"};
+    Write(folder.File("cd/DBdatumCD.txt"), "1\r\n");
+    for (const Case& c : cases) {
+        for (const bool fromCd : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (fromCd ? ", CD" : ", server"));
+            const std::string path = folder.File(c.file);
+            const std::string kept = Read(path);
+            std::filesystem::rename(path, path + ".kept");
+            std::filesystem::create_directory(path);
+            Write(path + "/pilot.txt", "mine");
+            services.MessageBox.Calls.clear();
+            services.MessageBox.Answers = {ui::MsgBoxResult::Yes};
+            (fromCd ? FrmDbUpdate().CmndFromCD : FrmDbUpdate().CmndCheck).Press();
+            EXPECT_EQ(Messages(), (std::vector<std::string>{fromCd ? c.cdQuestion : c.serverQuestion,
+                                                            "Path or File Access Error!\r\n" + path +
+                                                                " is a folder, not a file.\r\n"
+                                                                "The database was not changed."}));
+            EXPECT_TRUE(DialogOpen());
+            EXPECT_EQ(FrmDbUpdate().Label1.Caption(), "");
+            EXPECT_EQ(Read(path + "/pilot.txt"), "mine");
+            ExpectNoLeftovers(folder.Path());
+            FrmDbUpdate().CmndCancel.Press();
+            ui::DestroyUnloadedForms();
+            std::filesystem::remove_all(path);
+            std::filesystem::rename(path + ".kept", path);
+            EXPECT_EQ(Read(path), kept);
+            EXPECT_EQ(Database(), oldDatabase);
+        }
+    }
+}
+
+// A downgrade is asked as one, and only over a database that cannot be read: version 1 found where the
+// server's version 2 is installed.
+TEST_F(CdImportTest, AnOlderVersionIsAskedAsOlderOverAnUnreadableDatabase) {
+    server.Answers[DbFiles::ServerVersion] = {200, "1\r\n"};
+    Write(folder.File("cd/DBdatumCD.txt"), "1\r\n");
+    const std::string question = "The installed airport database could not be read. Install version 1, older "
+                                 "than the installed version 2?";
+    for (const bool readable : {true, false}) {
+        for (const bool fromCd : {false, true}) {
+            SCOPED_TRACE(std::string(readable ? "readable, " : "unreadable, ") + (fromCd ? "CD" : "server"));
+            ASSERT_EQ(InstallDatabase(folder.Path(), newAirports + "\r\n", newRunways + "\r\n", "2\r\n\r\n"),
+                      FileOutcome::Ok);
+            if (!readable) std::filesystem::remove(folder.File(DbFiles::Integrity));
+            services.MessageBox.Calls.clear();
+            services.MessageBox.Answers = {ui::MsgBoxResult::Yes};
+            (fromCd ? FrmDbUpdate().CmndFromCD : FrmDbUpdate().CmndCheck).Press();
+            if (readable) {
+                EXPECT_EQ(Messages(),
+                          std::vector<std::string>{fromCd ? "There are no new updates available on this CD"
+                                                          : "There are no new updates available"});
+                EXPECT_EQ(Read(folder.File(DbFiles::Version)), "2\r\n\r\n");
+            } else {
+                EXPECT_EQ(Messages(),
+                          (std::vector<std::string>{question, "Your Database has been updated!"}));
+                EXPECT_EQ(Read(folder.File(DbFiles::Version)), fromCd ? "1\r\n" : "1\r\n\r\n");
+                EXPECT_TRUE(InstalledDatabaseReadable(folder.Path()));
+            }
+            if (DialogOpen()) FrmDbUpdate().CmndCancel.Press();
+            ui::DestroyUnloadedForms();
+        }
+    }
+}
+
+// A read-only folder, a full disk or a failing disk while the new files are written: the message names the
+// file and why, and the database stays as it was.
+TEST_F(DbUpdateDialogTest, AFailedInstallNamesTheFileAndWhy) {
+    struct Case {
+        const char* name;
+        std::string failing; // the temporary file whose write fails
+        FileOutcome outcome;
+        std::string headline, file, reason;
+    } cases[] = {
+        {"read-only folder", "Dvbhp1.hlp.new", FileOutcome::ReadOnly, "Path or File Access Error!",
+         AirportDbFileName, "read-only"},
+        {"permission denied", "Dvbhp1.hlp.new", FileOutcome::AccessError, "Path or File Access Error!",
+         AirportDbFileName, "permission denied"},
+        {"disk full at the record", "DbIntegrity.txt.new", FileOutcome::DiskFull, "Disk Full!",
+         DbFiles::Integrity, "disk full"},
+        {"disk error at the version", "DBdatumc.txt.new", FileOutcome::IoError, "Device I/O Error!",
+         DbFiles::Version, "input/output error"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.FileSystem.WriteFailures.clear();
+        services.FileSystem.WriteFailures[c.failing] = c.outcome;
+        CheckFindsNewer();
+        FrmDbUpdate().CmndUpdate.Press();
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.headline + "\r\n" + folder.File(c.file) +
+                                                       " could not be written (" + c.reason +
+                                                       ").\r\nThe database was not changed."});
+        EXPECT_EQ(Database(), oldDatabase);
+        ExpectNoLeftovers(folder.Path());
+        // Update stays enabled to try again.
+        EXPECT_TRUE(FrmDbUpdate().CmndUpdate.Enabled());
+        FrmDbUpdate().CmndCancel.Press();
+        ui::DestroyUnloadedForms();
+    }
 }
 
 } // namespace

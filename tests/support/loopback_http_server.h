@@ -10,6 +10,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <sys/socket.h>
@@ -50,6 +51,9 @@ class LoopbackHttpServer {
     bool Silent = false;
     std::vector<std::string> Requested;
     std::vector<std::string> RequestTexts; // each request's line and headers as received
+    // Called with each request's path before it is answered: a test may change Answers there, a server
+    // whose files change between one request and the next.
+    std::function<void(const std::string& path)> BeforeAnswer;
 
   private:
     void Serve(QTcpSocket* socket) {
@@ -62,6 +66,7 @@ class LoopbackHttpServer {
         pending_.erase(socket);
         Requested.push_back(path);
         if (Silent) return;
+        if (BeforeAnswer) BeforeAnswer(path);
         const auto found = Answers.find(path);
         const Answer answer = found == Answers.end() ? Answer{404, "Not here"} : found->second;
         QByteArray reply;

@@ -440,7 +440,9 @@ DOCUMENTS["dvbh07.hlp"] = ("Airport database", [
     ("p", "To put it right, install the database again through **Airports > Update**: **Check for "
           "available updates online**, or **Import files from a CD**. Over a database that cannot be read "
           "both offer the version they find even when it is not newer: \u201cThe installed airport "
-          "database could not be read. Install version N again?\u201d, N being the version found. **Yes** "
+          "database could not be read. Install version N again?\u201d, N being the version found, or, when "
+          "N is older than the installed version M, \u201cThe installed airport database could not be read. "
+          "Install version N, older than the installed version M?\u201d. **Yes** "
           "installs it; **No** installs nothing. When the integrity record itself is missing (for example "
           "after the database files were copied in by hand), the message says so; install the database "
           "again in the same way. Copying the files by hand never makes them readable: only an install "
@@ -452,10 +454,23 @@ DOCUMENTS["dvbh07.hlp"] = ("Airport database", [
     ("li", "**Check for available updates online** asks the update server for its database version and "
            "enables **Update** when it is newer than the installed one; over a database that cannot be "
            "read it offers the version found again and, on **Yes**, installs it at once."),
-    ("li", "**Update** downloads the new airport and runway files and installs them."),
+    ("li", "**Update** downloads the new airport and runway files and installs them. It asks the server "
+           "for its version before and after the files and installs nothing when that is no longer the "
+           "version the check found: \u201cThe database on the server changed since the check. Nothing was "
+           "installed: check for updates again.\u201d, and **Update** is disabled until the next check."),
     ("li", "**Import files from a CD** installs the database from a CD when it is newer than the "
            "installed one, or, over a database that cannot be read, when you answer **Yes** to installing "
            "it again."),
+    ("p", "The file DBdatumc.txt in the program folder holds the version of the installed database. It "
+          "is written only together with the database files it belongs to: a CD whose files are refused, "
+          "an update that fails or is cancelled, or a question answered **No** changes neither. After an "
+          "install, **Update** is disabled until the next check. When DBdatumc.txt is missing or cannot be "
+          "read, the check and the CD import ask \u201cThe installed airport database has no version. "
+          "Install version N?\u201d; **Yes** installs the version found."),
+    ("p", "An install that fails names the file in the program folder and why: a folder where a database "
+          "file, DBdatumc.txt or DbIntegrity.txt should be (\u201c... is a folder, not a file.\u201d; "
+          "move it away and try again), a read-only folder or a full disk. The database then stays as it "
+          "was."),
     ("p", "While an update runs, \u201cUpdating, please wait...\u201d is shown; when it is done, "
           "\u201cYour Database has been updated!\u201d. The new files replace the old ones only when both "
           "arrived whole from the update server itself and hold whole airport and runway records: if anything "
