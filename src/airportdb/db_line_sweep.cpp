@@ -92,8 +92,32 @@ inline Bytes Splat(char c) {
 inline uint64_t Equal(const char* p, const Bytes& bytes) {
     return _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(p), bytes);
 }
-inline uint64_t BelowKept(const char* p) {
-    return _mm512_cmplt_epu8_mask(_mm512_loadu_si512(p), _mm512_set1_epi8(static_cast<char>(0xA0)));
+// The soundness test's lanes: the 64 bytes at once, a lane set being a mask (a bit a byte).
+constexpr size_t Width = 64;
+using Lanes = uint64_t;
+inline Bytes Load(const char* p) {
+    return _mm512_loadu_si512(p);
+}
+inline Lanes Equal(const Bytes& a, const Bytes& b) {
+    return _mm512_cmpeq_epi8_mask(a, b);
+}
+inline Lanes BelowKept(const Bytes& v) {
+    return _mm512_cmplt_epu8_mask(v, Splat(static_cast<char>(0xA0)));
+}
+inline Lanes Or(Lanes a, Lanes b) {
+    return a | b;
+}
+inline Lanes And(Lanes a, Lanes b) {
+    return a & b;
+}
+inline Lanes AndNot(Lanes a, Lanes b) {
+    return ~a & b;
+}
+inline bool None(Lanes lanes) {
+    return lanes == 0;
+}
+inline void ZeroUpper() {
+    _mm256_zeroupper();
 }
 #include "airportdb/db_sweep_loop.h"
 } // namespace avx512
@@ -125,11 +149,31 @@ inline Bytes Load(const char* p) {
 inline uint64_t Equal(const char* p, const Bytes& bytes) {
     return Mask(_mm256_cmpeq_epi8(Load(p), bytes), _mm256_cmpeq_epi8(Load(p + 32), bytes));
 }
-// Below 0xA0: with the top bit flipped, below 0x20 as signed bytes.
-inline uint64_t BelowKept(const char* p) {
-    const Bytes flip = Splat(static_cast<char>(0x80)), bound = Splat(0x20);
-    return Mask(_mm256_cmpgt_epi8(bound, _mm256_xor_si256(Load(p), flip)),
-                _mm256_cmpgt_epi8(bound, _mm256_xor_si256(Load(p + 32), flip)));
+// The soundness test's lanes: 32 bytes at a time, a lane set being a vector (a byte in it where not zero),
+// tested once for the 64.
+constexpr size_t Width = 32;
+using Lanes = __m256i;
+inline Lanes Equal(const Bytes& a, const Bytes& b) {
+    return _mm256_cmpeq_epi8(a, b);
+}
+// Below 0xA0: what is left of 0xA0 less the byte, not below zero, is not zero.
+inline Lanes BelowKept(const Bytes& v) {
+    return _mm256_subs_epu8(Splat(static_cast<char>(0xA0)), v);
+}
+inline Lanes Or(const Lanes& a, const Lanes& b) {
+    return _mm256_or_si256(a, b);
+}
+inline Lanes And(const Lanes& a, const Lanes& b) {
+    return _mm256_and_si256(a, b);
+}
+inline Lanes AndNot(const Lanes& a, const Lanes& b) {
+    return _mm256_andnot_si256(a, b);
+}
+inline bool None(const Lanes& lanes) {
+    return _mm256_testz_si256(lanes, lanes);
+}
+inline void ZeroUpper() {
+    _mm256_zeroupper();
 }
 #include "airportdb/db_sweep_loop.h"
 } // namespace avx2
@@ -158,12 +202,30 @@ inline uint64_t Equal(const char* p, const Bytes& bytes) {
     return Mask(_mm_cmpeq_epi8(Load(p), bytes), _mm_cmpeq_epi8(Load(p + 16), bytes),
                 _mm_cmpeq_epi8(Load(p + 32), bytes), _mm_cmpeq_epi8(Load(p + 48), bytes));
 }
-// Below 0xA0: with the top bit flipped, below 0x20 as signed bytes.
-inline uint64_t BelowKept(const char* p) {
-    const Bytes flip = Splat(static_cast<char>(0x80)), bound = Splat(0x20);
-    const auto below = [&](const char* at) { return _mm_cmpgt_epi8(bound, _mm_xor_si128(Load(at), flip)); };
-    return Mask(below(p), below(p + 16), below(p + 32), below(p + 48));
+// The soundness test's lanes: 16 bytes at a time, a lane set being a vector, tested once for the 64.
+constexpr size_t Width = 16;
+using Lanes = __m128i;
+inline Lanes Equal(const Bytes& a, const Bytes& b) {
+    return _mm_cmpeq_epi8(a, b);
 }
+// Below 0xA0: what is left of 0xA0 less the byte, not below zero, is not zero.
+inline Lanes BelowKept(const Bytes& v) {
+    return _mm_subs_epu8(Splat(static_cast<char>(0xA0)), v);
+}
+inline Lanes Or(const Lanes& a, const Lanes& b) {
+    return _mm_or_si128(a, b);
+}
+inline Lanes And(const Lanes& a, const Lanes& b) {
+    return _mm_and_si128(a, b);
+}
+inline Lanes AndNot(const Lanes& a, const Lanes& b) {
+    return _mm_andnot_si128(a, b);
+}
+inline bool None(const Lanes& lanes) {
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(lanes, _mm_setzero_si128())) == 0xFFFF;
+}
+// No wide registers to leave.
+inline void ZeroUpper() {}
 #include "airportdb/db_sweep_loop.h"
 } // namespace baseline
 #endif
