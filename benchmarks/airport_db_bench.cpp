@@ -243,14 +243,14 @@ void BM_Kernel(benchmark::State& state, DbSweepKernel kernel) {
 // the line ends does. With each kernel's byte compares, 64 bytes into one mask (kept by exclusive or, so
 // that none is skipped), and with the C library's memchr from one LF to the next.
 #if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target("avx512bw"))) uint64_t LineEndsAvx512(const char* p, size_t n) {
+__attribute__((noinline, target("avx512bw"))) uint64_t LineEndsAvx512(const char* p, size_t n) {
     const __m512i lineEnd = _mm512_set1_epi8('\n');
     uint64_t masks = 0;
     for (size_t i = 0; i + 64 <= n; i += 64)
         masks ^= _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(p + i), lineEnd);
     return masks;
 }
-__attribute__((target("avx2"))) uint64_t LineEndsAvx2(const char* p, size_t n) {
+__attribute__((noinline, target("avx2"))) uint64_t LineEndsAvx2(const char* p, size_t n) {
     const __m256i lineEnd = _mm256_set1_epi8('\n');
     uint64_t masks = 0;
     for (size_t i = 0; i + 64 <= n; i += 64) {
@@ -263,7 +263,7 @@ __attribute__((target("avx2"))) uint64_t LineEndsAvx2(const char* p, size_t n) {
     }
     return masks;
 }
-uint64_t LineEndsSse2(const char* p, size_t n) {
+__attribute__((noinline)) uint64_t LineEndsSse2(const char* p, size_t n) {
     const __m128i lineEnd = _mm_set1_epi8('\n');
     uint64_t masks = 0;
     for (size_t i = 0; i + 64 <= n; i += 64) {
@@ -280,7 +280,7 @@ uint64_t LineEndsSse2(const char* p, size_t n) {
 }
 #endif
 
-uint64_t LineEndsMemchr(const char* p, size_t n) {
+__attribute__((noinline)) uint64_t LineEndsMemchr(const char* p, size_t n) {
     uint64_t found = 0;
     for (const char *at = p, *end = p + n;
          (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)))); ++at)
