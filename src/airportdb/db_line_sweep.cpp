@@ -92,33 +92,9 @@ inline Bytes Splat(char c) {
 inline uint64_t Equal(const char* p, const Bytes& bytes) {
     return _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(p), bytes);
 }
-// The soundness test's lanes: the 64 bytes at once, a lane set being a mask (a bit a byte).
-constexpr size_t Width = 64;
-using Lanes = uint64_t;
-inline Bytes Load(const char* p) {
-    return _mm512_loadu_si512(p);
-}
-inline Lanes Equal(const Bytes& a, const Bytes& b) {
-    return _mm512_cmpeq_epi8_mask(a, b);
-}
-inline Lanes BelowKept(const Bytes& v) {
-    return _mm512_cmplt_epu8_mask(v, Splat(static_cast<char>(0xA0)));
-}
-inline Lanes Or(Lanes a, Lanes b) {
-    return a | b;
-}
-inline Lanes And(Lanes a, Lanes b) {
-    return a & b;
-}
-inline Lanes AndNot(Lanes a, Lanes b) {
-    return ~a & b;
-}
-inline bool None(Lanes lanes) {
-    return lanes == 0;
-}
-inline void ZeroUpper() {
-    _mm256_zeroupper();
-}
+// The soundness test in AVX2's lanes, which measured cheaper here than the same test in compares of 64
+// bytes into masks (8.1 against 12.2 µs a block of 256 KiB).
+#include "airportdb/db_sweep_lanes_avx2.h"
 #include "airportdb/db_sweep_loop.h"
 } // namespace avx512
 #if defined(__clang__)
@@ -139,41 +115,13 @@ using Bytes = __m256i;
 inline Bytes Splat(char c) {
     return _mm256_set1_epi8(c);
 }
+#include "airportdb/db_sweep_lanes_avx2.h"
 inline uint64_t Mask(const Bytes& low, const Bytes& high) {
     return static_cast<uint32_t>(_mm256_movemask_epi8(low)) |
            static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(high))) << 32;
 }
-inline Bytes Load(const char* p) {
-    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-}
 inline uint64_t Equal(const char* p, const Bytes& bytes) {
     return Mask(_mm256_cmpeq_epi8(Load(p), bytes), _mm256_cmpeq_epi8(Load(p + 32), bytes));
-}
-// The soundness test's lanes: 32 bytes at a time, a lane set being a vector (a byte in it where not zero),
-// tested once for the 64.
-constexpr size_t Width = 32;
-using Lanes = __m256i;
-inline Lanes Equal(const Bytes& a, const Bytes& b) {
-    return _mm256_cmpeq_epi8(a, b);
-}
-// Below 0xA0: what is left of 0xA0 less the byte, not below zero, is not zero.
-inline Lanes BelowKept(const Bytes& v) {
-    return _mm256_subs_epu8(Splat(static_cast<char>(0xA0)), v);
-}
-inline Lanes Or(const Lanes& a, const Lanes& b) {
-    return _mm256_or_si256(a, b);
-}
-inline Lanes And(const Lanes& a, const Lanes& b) {
-    return _mm256_and_si256(a, b);
-}
-inline Lanes AndNot(const Lanes& a, const Lanes& b) {
-    return _mm256_andnot_si256(a, b);
-}
-inline bool None(const Lanes& lanes) {
-    return _mm256_testz_si256(lanes, lanes);
-}
-inline void ZeroUpper() {
-    _mm256_zeroupper();
 }
 #include "airportdb/db_sweep_loop.h"
 } // namespace avx2
@@ -205,8 +153,8 @@ inline uint64_t Equal(const char* p, const Bytes& bytes) {
 // The soundness test's lanes: 16 bytes at a time, a lane set being a vector, tested once for the 64.
 constexpr size_t Width = 16;
 using Lanes = __m128i;
-inline Lanes Equal(const Bytes& a, const Bytes& b) {
-    return _mm_cmpeq_epi8(a, b);
+inline Lanes Equal(const Bytes& v, char c) {
+    return _mm_cmpeq_epi8(v, Splat(c));
 }
 // Below 0xA0: what is left of 0xA0 less the byte, not below zero, is not zero.
 inline Lanes BelowKept(const Bytes& v) {

@@ -1,25 +1,23 @@
 // The body of the bitmask sweeps: db_line_sweep.cpp includes it once for each instruction set, inside a
 // namespace that holds that set's `Bytes` (a splatted byte), `Splat(c)`, `Equal(p, bytes)` (the mask of
-// the 64 bytes at p that equal it, bit k for p[k]); for the soundness test, `Width` bytes at a time,
-// `Load(p)`, its lane sets `Lanes` (a mask, or a vector whose bytes not zero are in the set),
-// `Equal(a, b)` (all ones where equal), `BelowKept(v)` (the bytes below 0xA0), `Or`, `And`, `AndNot(a, b)`
-// (b without a) and `None`; and `ZeroUpper()`, which ends a wide kernel's use of its registers. The
-// compiler's target is set to that instruction set. No include guard: it is meant to be read again.
+// the 64 bytes at p that equal it, bit k for p[k]); for the soundness test, `Width` bytes at a time, its
+// lane sets `Lanes` (a vector whose bytes not zero are in the set), `Load(p)`, `Equal(v, c)` (all ones
+// where equal), `BelowKept(v)` (the bytes below 0xA0), `Or`, `And`, `AndNot(a, b)` (b without a) and
+// `None`; and `ZeroUpper()`, which ends a wide kernel's use of its registers. The compiler's target is set
+// to that instruction set. No include guard: it is meant to be read again.
 
 // Whether every byte of the 64 at p is one the sweep may pass: kept, an LF, or a CR right before an LF
 // (a CR anywhere else is damage, as any other byte below the shift). The line ends are found in the same
 // compares as the damage: the bytes at p + 1 (the byte after the chunk lies within the sweep) are loaded
 // again rather than the mask shifted, and the lanes are tested once for the 64 bytes.
 template <bool DropsApostrophe> inline bool Sound(const char* p) {
-    const Bytes lineEnd = Splat('\n'), carriageReturn = Splat('\r');
     Lanes unsound{};
 #pragma GCC unroll 4
     for (size_t k = 0; k < 64; k += Width) {
-        const Bytes bytes = Load(p + k);
-        const Lanes lineEndCrs = And(Equal(bytes, carriageReturn), Equal(Load(p + k + 1), lineEnd));
-        Lanes lanes = AndNot(Or(Equal(bytes, lineEnd), lineEndCrs), BelowKept(bytes));
-        if constexpr (DropsApostrophe)
-            lanes = Or(lanes, Equal(bytes, Splat(static_cast<char>('\'' + DbCharShift))));
+        const Lanes bytes = Load(p + k);
+        const Lanes lineEndCrs = And(Equal(bytes, '\r'), Equal(Load(p + k + 1), '\n'));
+        Lanes lanes = AndNot(Or(Equal(bytes, '\n'), lineEndCrs), BelowKept(bytes));
+        if constexpr (DropsApostrophe) lanes = Or(lanes, Equal(bytes, static_cast<char>('\'' + DbCharShift)));
         unsound = Or(unsound, lanes);
     }
     return None(unsound);
