@@ -26,8 +26,8 @@ template <bool DropsApostrophe> inline bool Sound(const char* p) {
 // Sweeps [begin, end) 64 bytes at a time; each chunk is first tested as above. The pattern is found by
 // where it ends: a comma whose byte before is the key's last and which stands the key's length past an
 // opener. The masks of the chunk before carry the places that lie behind the chunk's start, so each
-// chunk takes two compares for the pattern (the LF opener's compare is the soundness test's), and the rest
-// of the key is compared only where all three stand. Keys of 63 bytes or more are swept a byte at a time.
+// chunk takes two compares for the pattern (with an LF opener, one more), and the rest of the key is
+// compared only where all three stand. Keys of 63 bytes or more are swept a byte at a time.
 // The wide registers' use ends before the bytes left are swept one at a time, so that no code after the
 // kernel (the baseline sweep's SSE2 among it) runs with their upper halves in use.
 template <bool DropsApostrophe, bool OpensAtLineEnd>
