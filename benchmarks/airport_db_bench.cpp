@@ -5,11 +5,12 @@
 // the same run the floor: a plain read of both files (and of each file alone) in blocks of 256 KiB into
 // one buffer kept from one iteration to the next, each block unshifted. The searches run with the widest
 // sweep kernel the processor has, and again with AVX2 and SSE2 where it has wider ones; BM_Kernel times
-// each kernel alone over one block in memory. The search also reports the most heap it held above what
-// was in use before it (its one read buffer is static: DbBlockReader::BlockSize bytes). Every database is
-// recorded as an install records it; the searches above run with the check of the files against their
-// record remembered, and BM_FirstSearch times the first search after a change, which checks them again:
-// at 1 and 100 times the data, beside the floor of both files.
+// each kernel alone over one block in memory, and BM_KernelFloor the least a sweep of that block costs.
+// The search also reports the most heap it held above what was in use before it (its one read buffer is
+// static: DbBlockReader::BlockSize bytes). Every database is recorded as an install records it; the
+// searches above run with the check of the files against their record remembered, and BM_FirstSearch
+// times the first search after a change, which checks them again: at 1 and 100 times the data, beside the
+// floor of both files.
 #include <array>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -22,6 +23,9 @@
 #include <optional>
 #include <unistd.h>
 #include <vector>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "../tools/airportdb/public_airport_csv.h"
 #include "airportdb/airport_db.h"
@@ -196,6 +200,17 @@ void BM_Floor(benchmark::State& state, Files files) {
         state.SkipWithError("the floor read nothing");
 }
 
+// The first 256 KiB of whole lines of the database's runway file, read once.
+const std::string& KernelBlock(const std::string& folder) {
+    static std::map<std::string, std::string> blocks;
+    std::string& block = blocks[folder];
+    if (block.empty()) {
+        const std::string all = ReadWholeFile(JoinPath(folder, RunwayDbFileName)).value_or("");
+        block = all.substr(0, all.rfind('\n', 256 * 1024) + 1);
+    }
+    return block;
+}
+
 // One kernel alone over the first 256 KiB of whole lines of the runway file, held in memory: the sweep's
 // own cost per byte, without reading. Sought: a serial or identifier key that is not there (so every
 // line is swept), at a line's start as the runway search looks.
@@ -206,12 +221,7 @@ void BM_Kernel(benchmark::State& state, DbSweepKernel kernel) {
         state.SkipWithError("the processor does not run this kernel");
         return;
     }
-    static std::map<std::string, std::string> blocks;
-    std::string& block = blocks[db->Folder];
-    if (block.empty()) {
-        const std::string all = ReadWholeFile(JoinPath(db->Folder, RunwayDbFileName)).value_or("");
-        block = all.substr(0, all.rfind('\n', 256 * 1024) + 1);
-    }
+    const std::string& block = KernelBlock(db->Folder);
     LimitDbSweep(kernel);
     std::string key;
     for (const char c : std::string(state.range(1) ? "K099999" : "QQQ9"))
@@ -227,6 +237,97 @@ void BM_Kernel(benchmark::State& state, DbSweepKernel kernel) {
     LimitDbSweep(DbSweepKernel::Avx512);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * block.size()));
     if (sound != block.size()) state.SkipWithError("the block did not sweep clean");
+}
+
+// The kernels' floor over the same block: its LFs found and nothing else, the least any sweep that finds
+// the line ends does. With each kernel's byte compares, 64 bytes into one mask (kept by exclusive or, so
+// that none is skipped), and with the C library's memchr from one LF to the next.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((noinline, target("avx512bw"))) uint64_t LineEndsAvx512(const char* p, size_t n) {
+    const __m512i lineEnd = _mm512_set1_epi8('\n');
+    uint64_t masks = 0;
+    for (size_t i = 0; i + 64 <= n; i += 64)
+        masks ^= _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(p + i), lineEnd);
+    return masks;
+}
+__attribute__((noinline, target("avx2"))) uint64_t LineEndsAvx2(const char* p, size_t n) {
+    const __m256i lineEnd = _mm256_set1_epi8('\n');
+    uint64_t masks = 0;
+    for (size_t i = 0; i + 64 <= n; i += 64) {
+        const auto* at = reinterpret_cast<const __m256i*>(p + i);
+        const auto low =
+            static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_loadu_si256(at), lineEnd)));
+        const auto high = static_cast<uint32_t>(
+            _mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_loadu_si256(at + 1), lineEnd)));
+        masks ^= low | static_cast<uint64_t>(high) << 32;
+    }
+    return masks;
+}
+__attribute__((noinline)) uint64_t LineEndsSse2(const char* p, size_t n) {
+    const __m128i lineEnd = _mm_set1_epi8('\n');
+    uint64_t masks = 0;
+    for (size_t i = 0; i + 64 <= n; i += 64) {
+        uint64_t mask = 0;
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const auto* at = reinterpret_cast<const __m128i*>(p + i) + quarter;
+            mask |= static_cast<uint64_t>(static_cast<uint16_t>(
+                        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(at), lineEnd))))
+                    << (16 * quarter);
+        }
+        masks ^= mask;
+    }
+    return masks;
+}
+#endif
+
+__attribute__((noinline)) uint64_t LineEndsMemchr(const char* p, size_t n) {
+    uint64_t found = 0;
+    for (const char *at = p, *end = p + n;
+         (at = static_cast<const char*>(std::memchr(at, '\n', static_cast<size_t>(end - at)))); ++at)
+        ++found;
+    return found;
+}
+
+enum class FloorScan { Avx512, Avx2, Sse2, Memchr };
+
+void BM_KernelFloor(benchmark::State& state, FloorScan scan) {
+    const BenchDatabase* db = DatabaseOrSkip(state);
+    if (!db) return;
+    const std::string& block = KernelBlock(db->Folder);
+    if ((scan == FloorScan::Avx512 && !DbSweepKernelRuns(DbSweepKernel::Avx512)) ||
+        (scan == FloorScan::Avx2 && !DbSweepKernelRuns(DbSweepKernel::Avx2))) {
+        state.SkipWithError("the processor does not run this kernel");
+        return;
+    }
+#if !(defined(__x86_64__) && defined(__GNUC__))
+    if (scan != FloorScan::Memchr) {
+        state.SkipWithError("built without the wide kernels");
+        return;
+    }
+#endif
+    for (auto _ : state) {
+        uint64_t found = 0;
+        switch (scan) {
+#if defined(__x86_64__) && defined(__GNUC__)
+        case FloorScan::Avx512:
+            found = LineEndsAvx512(block.data(), block.size());
+            break;
+        case FloorScan::Avx2:
+            found = LineEndsAvx2(block.data(), block.size());
+            break;
+        case FloorScan::Sse2:
+            found = LineEndsSse2(block.data(), block.size());
+            break;
+#endif
+        case FloorScan::Memchr:
+            found = LineEndsMemchr(block.data(), block.size());
+            break;
+        default:
+            break;
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * block.size()));
 }
 
 // Sizes 1, 5 and 20 times the data, keyed by identifier (0) and by serial keys (1).
@@ -251,6 +352,10 @@ BENCHMARK_CAPTURE(BM_Search, last_baseline, Last, DbSweepKernel::Baseline)
 BENCHMARK_CAPTURE(BM_Kernel, avx512, DbSweepKernel::Avx512)->Args({1, 0})->Args({1, 1});
 BENCHMARK_CAPTURE(BM_Kernel, avx2, DbSweepKernel::Avx2)->Args({1, 0})->Args({1, 1});
 BENCHMARK_CAPTURE(BM_Kernel, baseline, DbSweepKernel::Baseline)->Args({1, 0})->Args({1, 1});
+BENCHMARK_CAPTURE(BM_KernelFloor, avx512, FloorScan::Avx512)->Args({1, 0});
+BENCHMARK_CAPTURE(BM_KernelFloor, avx2, FloorScan::Avx2)->Args({1, 0});
+BENCHMARK_CAPTURE(BM_KernelFloor, baseline, FloorScan::Sse2)->Args({1, 0});
+BENCHMARK_CAPTURE(BM_KernelFloor, memchr, FloorScan::Memchr)->Args({1, 0});
 // The floors do not depend on the form of the key beyond a few bytes a line.
 BENCHMARK_CAPTURE(BM_Floor, both_files, BothFiles)->Apply(Sizes);
 BENCHMARK_CAPTURE(BM_Floor, airport_file, AirportFile)->Apply(Sizes);

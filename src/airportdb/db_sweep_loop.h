@@ -1,24 +1,35 @@
 // The body of the bitmask sweeps: db_line_sweep.cpp includes it once for each instruction set, inside a
 // namespace that holds that set's `Bytes` (a splatted byte), `Splat(c)`, `Equal(p, bytes)` (the mask of
-// the 64 bytes at p that equal it, bit k for p[k]) and `BelowKept(p)` (the mask of the bytes below 0xA0),
-// with the compiler's target set to that instruction set. No include guard: it is meant to be read again.
+// the 64 bytes at p that equal it, bit k for p[k]); for the soundness test, `Width` bytes at a time, its
+// lane sets `Lanes` (a vector whose bytes not zero are in the set), `Load(p)`, `Equal(v, c)` (all ones
+// where equal), `BelowKept(v)` (the bytes below 0xA0), `Or`, `And`, `AndNot(a, b)` (b without a) and
+// `None`; and `ZeroUpper()`, which ends a wide kernel's use of its registers. The compiler's target is set
+// to that instruction set. No include guard: it is meant to be read again.
 
 // Whether every byte of the 64 at p is one the sweep may pass: kept, an LF, or a CR right before an LF
-// (a CR anywhere else is damage, as any other byte below the shift); the LFs' mask.
-template <bool DropsApostrophe> inline bool Sound(const char* p, uint64_t& lineEnds) {
-    lineEnds = Equal(p, Splat('\n'));
-    // The byte after the chunk lies within the sweep.
-    const uint64_t beforeLineEnd = (lineEnds >> 1) | (static_cast<uint64_t>(p[64] == '\n') << 63);
-    uint64_t unsound = BelowKept(p) & ~lineEnds & ~(beforeLineEnd & Equal(p, Splat('\r')));
-    if constexpr (DropsApostrophe) unsound |= Equal(p, Splat(static_cast<char>('\'' + DbCharShift)));
-    return unsound == 0;
+// (a CR anywhere else is damage, as any other byte below the shift). The line ends are found in the same
+// compares as the damage: the bytes at p + 1 (the byte after the chunk lies within the sweep) are loaded
+// again rather than the mask shifted, and the lanes are tested once for the 64 bytes.
+template <bool DropsApostrophe> inline bool Sound(const char* p) {
+    Lanes unsound{};
+#pragma GCC unroll 4
+    for (size_t k = 0; k < 64; k += Width) {
+        const Lanes bytes = Load(p + k);
+        const Lanes lineEndCrs = And(Equal(bytes, '\r'), Equal(Load(p + k + 1), '\n'));
+        Lanes lanes = AndNot(Or(Equal(bytes, '\n'), lineEndCrs), BelowKept(bytes));
+        if constexpr (DropsApostrophe) lanes = Or(lanes, Equal(bytes, static_cast<char>('\'' + DbCharShift)));
+        unsound = Or(unsound, lanes);
+    }
+    return None(unsound);
 }
 
 // Sweeps [begin, end) 64 bytes at a time; each chunk is first tested as above. The pattern is found by
 // where it ends: a comma whose byte before is the key's last and which stands the key's length past an
 // opener. The masks of the chunk before carry the places that lie behind the chunk's start, so each
-// chunk takes two compares for the pattern (the LF opener's mask is the soundness test's), and the rest of
-// the key is compared only where all three stand. Keys of 63 bytes or more are swept a byte at a time.
+// chunk takes two compares for the pattern (with an LF opener, one more), and the rest of the key is
+// compared only where all three stand. Keys of 63 bytes or more are swept a byte at a time.
+// The wide registers' use ends before the bytes left are swept one at a time, so that no code after the
+// kernel (the baseline sweep's SSE2 among it) runs with their upper halves in use.
 template <bool DropsApostrophe, bool OpensAtLineEnd>
 void SweepChunks(const char* data, size_t begin, size_t end, const SweepPattern& pattern, LineSweep& out) {
     const size_t length = pattern.Length, span = length + 1;
@@ -29,13 +40,12 @@ void SweepChunks(const char* data, size_t begin, size_t end, const SweepPattern&
     size_t i = begin;
     for (; i + 65 <= end; i += 64) {
         const char* p = data + i;
-        uint64_t lineEnds;
-        if (!Sound<DropsApostrophe>(p, lineEnds)) {
+        if (!Sound<DropsApostrophe>(p)) {
             stopped = true;
             break;
         }
         const uint64_t commas = Equal(p, comma), lasts = Equal(p, last);
-        const uint64_t openers = OpensAtLineEnd ? lineEnds : commas;
+        const uint64_t openers = OpensAtLineEnd ? Equal(p, Splat('\n')) : commas;
         // Bit k: the comma at p[k], the key's last byte at p[k - 1], an opener at p[k - span].
         uint64_t ends =
             commas & (lasts << 1 | lastsBefore >> 63) & (openers << span | openersBefore >> (64 - span));
@@ -54,6 +64,7 @@ void SweepChunks(const char* data, size_t begin, size_t end, const SweepPattern&
             break;
         }
     }
+    ZeroUpper();
     out.Sound += i - begin;
     // Openers in the last span bytes swept whose key ends past them are looked for again.
     if (!stopped) SweepTail(data, i, end, pattern, out, i - std::min(i - begin, span));

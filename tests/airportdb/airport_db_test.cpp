@@ -1,6 +1,9 @@
 // The database files: line decoder, search, the files' absence and damage.
 #include <algorithm>
 #include <chrono>
+#if defined(__x86_64__)
+#include <cpuid.h>
+#endif
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -9,6 +12,7 @@
 
 #include "airportdb/airport_db.h"
 #include "airportdb/db_block_reader.h"
+#include "airportdb/db_line_sweep.h"
 #include "base/file_io.h"
 #include "base/shared_state.h"
 #include "support/test_folder.h"
@@ -502,6 +506,101 @@ TEST(AirportDbKernels, AProcessorWithAvx2SweepsWithAWideKernel) {
     EXPECT_EQ(DbSweepKernelInUse(), DbSweepKernel::Avx2);
     LimitDbSweep(DbSweepKernel::Baseline);
     EXPECT_EQ(DbSweepKernelInUse(), DbSweepKernel::Baseline);
+    LimitDbSweep(DbSweepKernel::Avx512);
+#else
+    GTEST_SKIP() << "the wide kernels are built for x86-64";
+#endif
+}
+
+// One sweep of whole lines, with each kernel the processor runs, against the rule byte by byte: every byte
+// kept, an LF, or a CR right before an LF; the runway file drops the apostrophe too. Lines of CR LF and of
+// LF alone, over several chunks of 64 bytes, swept from several starts, with a CR and with another byte
+// below the shift in place of each byte in turn (the chunks' edges and the byte after a chunk among them).
+TEST(AirportDbKernels, EachKernelPassesACrOnlyRightBeforeAnLf) {
+    const auto soundByRule = [](const std::string& bytes, size_t begin, bool runway) {
+        for (size_t i = begin; i < bytes.size(); ++i) {
+            const auto byte = static_cast<unsigned char>(bytes[i]);
+            const bool kept = byte >= 0xA0 && !(runway && byte == '\'' + DbCharShift);
+            const bool lineEndCr = byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n';
+            if (!kept && byte != '\n' && !lineEndCr) return false;
+        }
+        return true;
+    };
+    const std::string key = ScrambleDbText("K7");
+    for (const std::string lineEnd : {"\r\n", "\n"}) {
+        std::string lines;
+        for (int line = 0; lines.size() < 300; ++line)
+            lines +=
+                ScrambleDbText("K" + std::to_string(line) + ",RW" + std::to_string(line % 3) + ",8000,") +
+                lineEnd;
+        for (const bool runway : {false, true}) {
+            const SweepPattern pattern{'\n', key.data(), key.size(), runway};
+            for (const DbSweepKernel kernel : RunnableKernels()) {
+                LimitDbSweep(kernel);
+                for (const char damage : {'\r', '\x01'}) {
+                    // The last byte stays the LF that ends the sweep.
+                    for (size_t place = 0; place + 1 < lines.size(); ++place) {
+                        std::string bytes = lines;
+                        bytes[place] = damage;
+                        for (const size_t begin : {size_t{0}, size_t{1}, size_t{63}}) {
+                            LineSweep sweep;
+                            SweepWidest(bytes.data(), begin, bytes.size(), pattern, sweep);
+                            EXPECT_EQ(sweep.Sound == bytes.size() - begin, soundByRule(bytes, begin, runway))
+                                << "kernel " << static_cast<int>(kernel) << ", byte " << place << " made "
+                                << static_cast<int>(damage) << ", from " << begin
+                                << (lineEnd == "\n" ? ", LF alone" : ", CR LF") << (runway ? ", runway" : "");
+                        }
+                    }
+                }
+            }
+            LimitDbSweep(DbSweepKernel::Avx512);
+        }
+    }
+}
+
+#if defined(__x86_64__)
+// The state of the processor's registers that is in use (XGETBV 1): bit 2 the upper halves of the YMM
+// registers, bit 6 the upper halves of the ZMM registers.
+uint64_t RegisterStateInUse() {
+    uint32_t low, high;
+    asm volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(1));
+    return static_cast<uint64_t>(high) << 32 | low;
+}
+#endif
+
+// A wide kernel leaves no upper half of its registers in use: SSE2 code after it (the baseline sweep, the
+// C library's) would pay for each instruction on some processors.
+TEST(AirportDbKernels, AWideKernelEndsItsUseOfTheWideRegisters) {
+#if defined(__x86_64__)
+    uint32_t eax, ebx, ecx, edx;
+    if (!__get_cpuid_count(0xD, 1, &eax, &ebx, &ecx, &edx) || (eax & 4) == 0)
+        GTEST_SKIP() << "this processor does not tell which registers are in use";
+    const uint64_t upperHalves = 1u << 2 | 1u << 6;
+    std::string lines;
+    while (lines.size() < 4096)
+        lines += ScrambleDbText("K1,RW1,8000,") + "\r\n";
+    const std::string key = ScrambleDbText("K1");
+    for (const bool atLineEnd : {true, false}) {
+        const SweepPattern pattern{atLineEnd ? '\n' : StoredComma, key.data(), key.size(), false};
+        for (const DbSweepKernel kernel : {DbSweepKernel::Avx512, DbSweepKernel::Avx2}) {
+            if (!DbSweepKernelRuns(kernel)) continue;
+            LimitDbSweep(kernel);
+            for (const bool stopWhenFull : {false, true}) {
+                LineSweep sweep;
+                sweep.StopWhenFull = stopWhenFull;
+                SweepWidest(lines.data(), 0, lines.size(), pattern, sweep);
+                EXPECT_EQ(RegisterStateInUse() & upperHalves, 0u)
+                    << "kernel " << static_cast<int>(kernel) << (stopWhenFull ? ", stopped when full" : "");
+            }
+            // A sweep that stops at damage.
+            std::string damaged = lines;
+            damaged[1000] = '\r';
+            LineSweep sweep;
+            SweepWidest(damaged.data(), 0, damaged.size(), pattern, sweep);
+            EXPECT_LT(sweep.Sound, damaged.size());
+            EXPECT_EQ(RegisterStateInUse() & upperHalves, 0u) << "kernel " << static_cast<int>(kernel);
+        }
+    }
     LimitDbSweep(DbSweepKernel::Avx512);
 #else
     GTEST_SKIP() << "the wide kernels are built for x86-64";
