@@ -1,27 +1,30 @@
-// The busy (hourglass) mouse pointer for as long as the object lives, so that every way out of a long
-// step restores the normal pointer.
+// Mouse pointers over the application's for as long as an object lives: the busy (hourglass) pointer, so
+// that every way out of a long step restores the normal pointer, and the normal one over a busy one.
 #pragma once
 
 #include <QApplication>
 
 namespace ui {
 
-class BusyPointer {
+// A pointer shape over the application's for as long as the object lives.
+class OverridePointer {
   public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer&) = delete;
-    BusyPointer& operator=(const BusyPointer&) = delete;
+    explicit OverridePointer(Qt::CursorShape shape) { QApplication::setOverrideCursor(shape); }
+    ~OverridePointer() { QApplication::restoreOverrideCursor(); }
+    OverridePointer(const OverridePointer&) = delete;
+    OverridePointer& operator=(const OverridePointer&) = delete;
+};
+
+class BusyPointer : public OverridePointer {
+  public:
+    BusyPointer() : OverridePointer(Qt::WaitCursor) {}
 };
 
 // The normal pointer over a busy one for as long as the object lives: while a message or question waits
 // for the user in the middle of a long step, which then goes on with the busy pointer.
-class NormalPointer {
+class NormalPointer : public OverridePointer {
   public:
-    NormalPointer() { QApplication::setOverrideCursor(Qt::ArrowCursor); }
-    ~NormalPointer() { QApplication::restoreOverrideCursor(); }
-    NormalPointer(const NormalPointer&) = delete;
-    NormalPointer& operator=(const NormalPointer&) = delete;
+    NormalPointer() : OverridePointer(Qt::ArrowCursor) {}
 };
 
 } // namespace ui
