@@ -2,13 +2,24 @@
 #include "airportdb/db_file_swap.h"
 
 #include <algorithm>
-#include <filesystem>
+#include <sys/stat.h>
 
 #include "airportdb/db_integrity.h"
 #include "airportdb/db_update.h"
 #include "base/file_io.h"
 
 namespace {
+
+// The old file's mode, and its owner's reading and writing always: a database file the pilot could no
+// longer read (mode 000, say) is readable again once installed anew, and its replacement can be flushed.
+bool GiveDatabaseFileMode(const std::string& temporary, const std::string& target) {
+    if (!TakeModeOf(temporary, target)) return false;
+    struct stat status {};
+    if (::stat(temporary.c_str(), &status) != 0) return false;
+    const mode_t mode = status.st_mode & 07777;
+    const mode_t readable = mode | S_IRUSR | S_IWUSR;
+    return readable == mode || ::chmod(temporary.c_str(), readable) == 0;
+}
 
 constexpr const char* NewSuffix = ".new";
 constexpr const char* OldSuffix = ".old";
@@ -31,8 +42,7 @@ std::optional<std::vector<std::string>> MarkerNames(const std::string& text) {
     std::vector<std::string> names;
     for (size_t i = 1; i + 1 < lines.size(); ++i) {
         const std::string& name = lines[i];
-        if (name != DbFiles::Airports && name != DbFiles::Runways && name != DbFiles::Integrity &&
-            name != DbFiles::Version)
+        if (std::find(DatabaseFileNames.begin(), DatabaseFileNames.end(), name) == DatabaseFileNames.end())
             return std::nullopt;
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     }
@@ -59,14 +69,16 @@ class DatabaseSwap {
             FileOutcome outcome = fileSystem_.WriteNewFile(temporaries_[i], files_[i].Bytes);
             made_[i] = outcome == FileOutcome::Ok;
             // Made for its owner alone, the new file takes the old one's mode before it stands in its place.
-            if (made_[i] && !TakeModeOf(temporaries_[i], targets_[i])) outcome = FileOutcome::AccessError;
+            if (made_[i] && !GiveDatabaseFileMode(temporaries_[i], targets_[i]))
+                outcome = FileOutcome::AccessError;
             if (outcome == FileOutcome::Ok) outcome = fileSystem_.FlushToDisk(temporaries_[i]);
             if (outcome != FileOutcome::Ok) return FailedAt(targets_[i], outcome);
         }
         return FileOutcome::Ok;
     }
 
-    // The marker, once the new files' names are on the disk too.
+    // The marker, once the new files' names are on the disk too. The marker is the program's own: a step
+    // of it that fails is the folder's.
     FileOutcome WriteMarker() {
         FileOutcome outcome = fileSystem_.FlushToDisk(folder_);
         if (outcome == FileOutcome::Ok) {
@@ -75,7 +87,7 @@ class DatabaseSwap {
         }
         if (outcome == FileOutcome::Ok) outcome = fileSystem_.FlushToDisk(marker_);
         if (outcome == FileOutcome::Ok) outcome = fileSystem_.FlushToDisk(folder_);
-        return outcome == FileOutcome::Ok ? outcome : FailedAt(marker_, outcome);
+        return outcome == FileOutcome::Ok ? outcome : FailedAt(folder_, outcome);
     }
 
     // The old files that exist to "NAME.old".
@@ -220,8 +232,7 @@ class SwapLeftovers {
     void FlushFolder() { fileSystem_.FlushToDisk(folder_); }
 
   private:
-    inline static const std::vector<std::string> All = {DbFiles::Airports, DbFiles::Runways,
-                                                        DbFiles::Integrity, DbFiles::Version};
+    inline static const std::vector<std::string>& All = DatabaseFileNames;
 
     std::string Path(const std::string& name, const char* suffix = "") const {
         return JoinPath(folder_, name) + suffix;
@@ -260,17 +271,12 @@ FileOutcome ReplaceDatabaseFiles(const std::string& folder, const std::vector<Ne
     // Whatever an earlier swap left behind is settled before this one starts. One that cannot be settled
     // may hold the only copy of an old file as "NAME.old", which this swap's own renames would replace:
     // nothing is touched then, and a later repair finishes or undoes it.
-    if (RepairDatabaseSwap(folder) == SwapRepair::Failed)
-        return failed(JoinPath(folder, DbFiles::SwapMarker), FileOutcome::IoError);
+    if (RepairDatabaseSwap(folder) == SwapRepair::Failed) return failed(folder, FileOutcome::IoError);
     // A folder, a device or a FIFO where a file should be is not the swap's to move aside: nothing is
     // touched, and the caller names it. A link is a file's name and is replaced as one.
     for (const NewDatabaseFile& file : files) {
         const std::string target = JoinPath(folder, file.Name);
-        std::error_code error;
-        const std::filesystem::file_status status = std::filesystem::symlink_status(target, error);
-        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
-            !std::filesystem::is_symlink(status))
-            return failed(target, FileOutcome::Other);
+        if (!IsPlaceForAFile(target)) return failed(target, FileOutcome::Other);
     }
     DatabaseSwap swap(folder, files);
     // Everything new is written and on the disk before anything old is touched; then the marker.

@@ -18,13 +18,15 @@ struct NewDatabaseFile {
 };
 
 // Settles an earlier swap first (RepairDatabaseSwap) and, when that fails, goes no further and returns
-// IoError. Then writes every new file to "NAME.new" and flushes it to disk, writes and flushes the swap
-// marker, moves the old files aside to "NAME.old", renames the new ones into place in the order given (the
-// version file last), flushes the folder, removes the marker and then what was moved aside. When a step
-// fails, every rename done is undone in reverse order, the marker and the new files are removed, and the
-// failure's kind is returned. A file's place taken by anything but a file or a link (a folder, say) fails
-// with Other before anything is written. On failure, failedPath (when given) receives the path whose step
-// failed: a file's place in the folder, the marker, or the folder itself.
+// IoError. Then writes every new file to "NAME.new" with the old file's mode and its owner's reading and
+// writing, and flushes it to disk, writes and flushes the swap marker, moves the old files aside to
+// "NAME.old", renames the new ones into place in the order given (the version file last), flushes the
+// folder, removes the marker and then what was moved aside. When a step fails, every rename done is undone
+// in reverse order, the marker and the new files are removed, and the failure's kind is returned. A file's
+// place taken by anything but a file or a link (a folder, say) fails with Other before anything is
+// written. On failure, failedPath (when given) receives the path whose step failed: a file's place in the
+// folder, or the folder itself (for its own flushes, the repair and every step of the marker, which is
+// the program's and not the pilot's to know of).
 FileOutcome ReplaceDatabaseFiles(const std::string& folder, const std::vector<NewDatabaseFile>& files,
                                  std::string* failedPath = nullptr);
 

@@ -155,6 +155,10 @@ std::string DbIntegrityRecordText(std::string_view airportFile, std::string_view
                       {runwayFile.size(), Sha256Hex(runwayFile)});
 }
 
+std::string DbIntegrityRecordText(const DbIntegrityRecord& record) {
+    return RecordText(record.Airports, record.Runways);
+}
+
 std::optional<DbIntegrityRecord> ParseDbIntegrityRecord(std::string_view text) {
     const RecordReader reader = RecordReader::FromText(text);
     if (reader.Count() != RecordLines) return std::nullopt;

@@ -25,6 +25,8 @@ struct DbFileRecord {
 struct DbIntegrityRecord {
     DbFileRecord Airports, Runways;
 };
+// The text of a record of these values, as every install writes it.
+std::string DbIntegrityRecordText(const DbIntegrityRecord& record);
 // The record a text holds, or nothing when it is not byte for byte a record as DbIntegrityRecordText writes
 // it.
 std::optional<DbIntegrityRecord> ParseDbIntegrityRecord(std::string_view text);

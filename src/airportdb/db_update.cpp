@@ -2,6 +2,7 @@
 #include "airportdb/db_update.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "airportdb/airport_db.h"
 #include "airportdb/db_block_reader.h"
@@ -36,29 +37,6 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 }
 
 } // namespace
-
-std::string FirstItem(std::string_view text) {
-    text = WithoutByteOrderMark(text);
-    const size_t lineEnd = text.find_first_of("\r\n");
-    const std::string_view line = TrimBlanks(text.substr(0, lineEnd));
-    if (!line.empty() && line.front() == '"') {
-        // A quoted item ends at its closing quote; commas inside it belong to it.
-        const size_t close = line.find('"', 1);
-        return std::string(
-            line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
-    }
-    std::string_view item = TrimBlanks(line.substr(0, line.find(',')));
-    if (item.size() >= 2 && item.front() == '"' && item.back() == '"') item = item.substr(1, item.size() - 2);
-    return std::string(item);
-}
-
-double VersionNumber(std::string_view versionItem) {
-    return LenientNumber(versionItem);
-}
-
-bool IsNewerVersion(std::string_view installedItem, std::string_view offeredItem) {
-    return VersionNumber(installedItem) < VersionNumber(offeredItem);
-}
 
 UpdateSetting ReadUpdateSetting(const std::string& path) {
     UpdateSetting setting;
@@ -116,30 +94,6 @@ bool HoldsWholeRecords(std::string_view body, int fieldCount) {
            anyRecord;
 }
 
-bool IsVersionAnswer(std::string_view body) {
-    if (body.size() > MaxVersionAnswerBytes) return false;
-    while (!body.empty() && std::string_view(" \t\r\n").find(body.front()) != std::string_view::npos)
-        body.remove_prefix(1);
-    while (!body.empty() && std::string_view(" \t\r\n").find(body.back()) != std::string_view::npos)
-        body.remove_suffix(1);
-    if (body.empty() || body.size() > MaxVersionAnswerLength) return false;
-    if (body.find_first_of("\r\n") != std::string_view::npos) return false;
-    const std::string item = FirstItem(body);
-    if (item.empty()) return false;
-    int points = 0;
-    bool digit = false;
-    for (const char c : item) {
-        if (c == '.') {
-            ++points;
-        } else if (c >= '0' && c <= '9') {
-            digit = true;
-        } else {
-            return false;
-        }
-    }
-    return digit && points <= 1;
-}
-
 bool InstalledDatabaseReadable(const std::string& folder) {
     const std::string airportPath = JoinPath(folder, DbFiles::Airports);
     const std::string runwayPath = JoinPath(folder, DbFiles::Runways);
@@ -154,4 +108,17 @@ bool InstalledDatabaseReadable(const std::string& folder) {
     const std::optional<std::string> runways = ReadWholeFile(runwayPath, MaxDatabaseFileBytes);
     return airports && runways && LooksLikeDatabaseFile(*airports, AirportFieldCount) &&
            LooksLikeDatabaseFile(*runways, RunwayFieldCount);
+}
+
+bool IsPlaceForAFile(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    return !std::filesystem::exists(status) || std::filesystem::is_regular_file(status) ||
+           std::filesystem::is_symlink(status);
+}
+
+std::string DatabasePlaceNotForAFile(const std::string& folder) {
+    for (const std::string& name : DatabaseFileNames)
+        if (!IsPlaceForAFile(JoinPath(folder, name))) return JoinPath(folder, name);
+    return {};
 }

@@ -1,5 +1,5 @@
-// The database update's rules without windows: version items, the update-server setting, the check of
-// received database files, the CD drive letters and the plan of a whole-database replacement.
+// The database update's rules without windows: the update-server setting, the check of received database
+// files, the CD drive letters and the places of the installed files.
 #pragma once
 
 #include <map>
@@ -10,6 +10,7 @@
 
 #include "airportdb/airport_db.h"
 #include "airportdb/db_integrity.h"
+#include "airportdb/db_version.h"
 
 // The files of the installed database in the program folder, and their sources.
 namespace DbFiles {
@@ -36,16 +37,6 @@ constexpr std::string_view CdDriveOrder = "DEFGHIJKLMBA";
 
 // The server address used when the setting file is missing, unreadable or its first line empty.
 constexpr const char* DefaultUpdateServer = "http://127.0.0.1:8765";
-
-// The first item of a text: its first line up to the first comma or the line end, blanks around it
-// removed, and its double quotes removed when it is quoted.
-std::string FirstItem(std::string_view text);
-
-// A version read as a number with the lenient conversion (the leading number, else 0).
-double VersionNumber(std::string_view versionItem);
-
-// True when the offered version is greater than the installed one, both compared as numbers.
-bool IsNewerVersion(std::string_view installedItem, std::string_view offeredItem);
 
 // "DbUpdate.txt": line 1 the server's address; lines 2 to 13 folders standing for the drives
 // D, E, ..., M, B, A (an empty line: no such drive).
@@ -74,18 +65,6 @@ bool LooksLikeDatabaseFile(std::string_view body, int fieldCount);
 // the transfer's own length check covers it.
 bool HoldsWholeRecords(std::string_view body, int fieldCount);
 
-// The longest version answer accepted from the server, blanks and line ends around it removed.
-constexpr size_t MaxVersionAnswerLength = 64;
-// The longest version answer accepted as received, blanks and line ends around the version included: the
-// answer is stored as received, so a version padded to megabytes would fill the version file.
-constexpr size_t MaxVersionAnswerBytes = 1024;
-
-// Whether the server's version answer is a version: one short line (at most MaxVersionAnswerLength bytes
-// once blanks and line ends around it are removed, at most MaxVersionAnswerBytes with them) whose first
-// item is a plain number (digits with at most one decimal point). An error page, a long text, a version
-// padded with megabytes of blanks or "2024 <html>" is no version.
-bool IsVersionAnswer(std::string_view body);
-
 // The largest file the CD import reads, the same cap as a download.
 constexpr long long MaxDatabaseFileBytes = 32LL * 1024 * 1024;
 
@@ -94,3 +73,15 @@ constexpr long long MaxDatabaseFileBytes = 32LL * 1024 * 1024;
 // CD import offer a version that is not newer only when this is false, so that an unreadable database can
 // be installed again.
 bool InstalledDatabaseReadable(const std::string& folder);
+
+// The installed database's files, in the order an install puts them in place (the version file last).
+inline const std::vector<std::string> DatabaseFileNames = {DbFiles::Airports, DbFiles::Runways,
+                                                           DbFiles::Integrity, DbFiles::Version};
+
+// Whether a file can take the path's place by a rename: nothing is there, or a file, or a link (a name,
+// replaced as one). A folder, a device or a FIFO cannot be replaced and is not the install's to move.
+bool IsPlaceForAFile(const std::string& path);
+
+// The first of the installed database's files in the folder whose place holds something no install can
+// replace (IsPlaceForAFile), or "" when every one can be installed.
+std::string DatabasePlaceNotForAFile(const std::string& folder);

@@ -43,37 +43,39 @@ int Say(const std::string& text, int style = ui::MsgBoxStyle::OKOnly) {
     return ui::MsgBox(text, style);
 }
 
-// The installed version's first item, or nothing when there is none: the version file missing, no file,
-// unreadable, or its first item empty.
-std::optional<std::string> ReadInstalledVersion() {
+// The installed version, or nothing when there is none: the version file missing, unreadable, or holding
+// anything but "N" CR LF as every install writes it ("abc" and an empty file among them).
+std::optional<DbVersion> ReadInstalledVersion() {
+    const std::string path = JoinPath(AppState.AppFolder, DbFiles::Version);
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > MaxVersionLength + 2) return std::nullopt; // no file, or too long for a version
     std::string bytes;
-    if (ui::Services().FileSystem->ReadFile(JoinPath(AppState.AppFolder, DbFiles::Version), bytes) !=
-        FileOutcome::Ok)
-        return std::nullopt;
-    std::string item = FirstItem(bytes);
-    if (item.empty()) return std::nullopt;
-    return item;
+    if (ui::Services().FileSystem->ReadFile(path, bytes) != FileOutcome::Ok) return std::nullopt;
+    return ReadInstalledVersionFile(bytes);
 }
 
-// What the user is told of an install that failed in the program folder: the kind, the path and why, and
-// that the database stayed as it was (the swap undoes what it did).
+// What the user is told of an install that failed in the program folder: the kind, the path (a file's, or
+// the program folder's for its own flushes) and why, and that the database stayed as it was (the swap
+// undoes what it did).
 std::string InstallFailedMessage(const std::string& path, FileOutcome outcome) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
-    const bool notAFile = std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
-                          !std::filesystem::is_symlink(status);
     std::string headline = "Error! The database could not be installed.";
-    std::string detail = path + " could not be written (" + FileOutcomeReason(outcome) + ").";
-    if (notAFile) {
-        headline = "Path or File Access Error!";
-        detail =
-            path + (std::filesystem::is_directory(status) ? " is a folder, not a file." : " is not a file.");
-    } else if (outcome == FileOutcome::ReadOnly || outcome == FileOutcome::AccessError) {
+    if (outcome == FileOutcome::ReadOnly || outcome == FileOutcome::AccessError) {
         headline = "Path or File Access Error!";
     } else if (outcome == FileOutcome::DiskFull) {
         headline = "Disk Full!";
     } else if (outcome == FileOutcome::IoError) {
         headline = "Device I/O Error!";
+    }
+    const std::string why = " could not be written (" + FileOutcomeReason(outcome) + ").";
+    std::string detail = path + why;
+    if (path == AppState.AppFolder) {
+        detail = "The program folder " + path + why;
+    } else if (!IsPlaceForAFile(path)) {
+        headline = "Path or File Access Error!";
+        std::error_code error;
+        detail = path + (std::filesystem::is_directory(path, error) ? " is a folder, not a file."
+                                                                    : " is not a file.");
     }
     return headline + "\r\n" + detail + "\r\nThe database was not changed.";
 }
@@ -95,15 +97,25 @@ FileOutcome ReadCdFile(const std::string& path, std::string& bytes) {
     return outcome;
 }
 
-// Whether the user answers Yes to the question; a box closed without a button answers No. The dialog's
-// label says nothing of updating while the question waits.
-bool InstallChosen(const std::string& question, ui::Label& label) {
+// How the question to install ended: Yes; No, or the box closed without a button; or not asked, since an
+// install would certainly fail (told instead).
+enum class InstallAnswer { Install, Declined, CannotInstall };
+
+// Asks the question, unless something in the program folder that no install can replace (a folder where
+// a database file should be) would make the install fail: that is told instead. The dialog's label says
+// nothing of updating while the question or the message waits.
+InstallAnswer AskToInstall(const std::string& question, ui::Label& label) {
     const std::string caption = label.Caption();
     label.SetCaption("");
-    const bool chosen =
-        Say(question, ui::MsgBoxStyle::YesNo + ui::MsgBoxStyle::Question) == ui::MsgBoxResult::Yes;
-    if (chosen) label.SetCaption(caption);
-    return chosen;
+    const std::string blocked = DatabasePlaceNotForAFile(AppState.AppFolder);
+    if (!blocked.empty()) {
+        Say(InstallFailedMessage(blocked, FileOutcome::Other));
+        return InstallAnswer::CannotInstall;
+    }
+    if (Say(question, ui::MsgBoxStyle::YesNo + ui::MsgBoxStyle::Question) != ui::MsgBoxResult::Yes)
+        return InstallAnswer::Declined;
+    label.SetCaption(caption);
+    return InstallAnswer::Install;
 }
 
 // What a source offering a version should do to the installed database.
@@ -111,8 +123,7 @@ enum class Offer { Newer, NothingNew, Ask };
 
 // A newer version is offered; one that is not newer only when the installed database has no version or
 // cannot be read, and then as a question (whose text goes to question).
-Offer OfferOf(const std::optional<std::string>& installed, const std::string& offered,
-              std::string& question) {
+Offer OfferOf(const std::optional<DbVersion>& installed, const DbVersion& offered, std::string& question) {
     if (!installed) {
         question = NoVersionQuestion(offered);
         return Offer::Ask;
@@ -123,8 +134,10 @@ Offer OfferOf(const std::optional<std::string>& installed, const std::string& of
     return Offer::Ask;
 }
 
-// The CD import's message for a failure of its kind; any other failure shows nothing.
-void ShowImportFailure(FileOutcome outcome) {
+// The CD import's message for a failure of its kind, once the label says nothing of updating; any other
+// failure shows nothing.
+void ShowImportFailure(FileOutcome outcome, ui::Label& label) {
+    label.SetCaption("");
     switch (outcome) {
     case FileOutcome::NotFound:
         Say(FileNotFound);
@@ -148,15 +161,16 @@ void ShowImportFailure(FileOutcome outcome) {
 // redirect away from the update server (the client follows one only to the same scheme, host and port).
 // A database file must also announce its length or come in chunks, since a body ended only by the close
 // of the connection may be a cut at a record's end; the short version answer is checked on its own.
-// An error status or a body that is not the expected file (an error page answered with 200, say) counts
-// as not found; a transfer cut short or stalled, a redirect, a body over the cap, a database file of
-// unknown length, or one that does not end at the end of a whole record counts as no connection. Either
-// way nothing is written.
+// An error status or a body holding "Page Not Found" counts as not found; a transfer cut short or
+// stalled, a redirect, a body over the cap, or a database file of unknown length counts as no connection.
+// A database file that arrived whole but is not one (an error page answered with 200, a byte no such file
+// holds, a record cut short or of the other kind) is damaged. Either way nothing is written.
 FrmDbUpdateForm::Fetched FrmDbUpdateForm::Fetch(const std::string& path, std::string& body, int fieldCount) {
     body.clear();
     const UpdateSetting setting = ReadUpdateSetting(JoinPath(AppState.AppFolder, DbFiles::Setting));
     const std::optional<std::string> url = ServerFileUrl(setting.Server, path);
     if (!url) return Fetched::NoConnection;
+    fetchedUrl_ = *url;
     ui::HttpFetchRules rules;
     rules.NeedsKnownEnd = fieldCount > 0;
     // Cancel stays usable, so that a slow server can be left.
@@ -171,10 +185,9 @@ FrmDbUpdateForm::Fetched FrmDbUpdateForm::Fetch(const std::string& path, std::st
     if (response.Status >= 300 && response.Status < 400) return Fetched::NoConnection;
     if (response.Status != 200 || ContainsPageNotFound(response.Body)) return Fetched::NotFound;
     if (response.Body.empty()) return Fetched::NoConnection;
-    if (fieldCount > 0) {
-        if (!LooksLikeDatabaseFile(response.Body, fieldCount)) return Fetched::NotFound;
-        if (!HoldsWholeRecords(response.Body, fieldCount)) return Fetched::NoConnection;
-    }
+    if (fieldCount > 0 &&
+        (!LooksLikeDatabaseFile(response.Body, fieldCount) || !HoldsWholeRecords(response.Body, fieldCount)))
+        return Fetched::Damaged;
     body = response.Body;
     return Fetched::Ok;
 }
@@ -184,10 +197,10 @@ FrmDbUpdateForm::Fetched FrmDbUpdateForm::FetchCheckedVersion() {
     const Fetched fetched = Fetch(DbFiles::ServerVersion, body);
     if (fetched != Fetched::Ok) return fetched;
     // As the check reads it: anything but a version is no answer of the server's.
-    if (!IsVersionAnswer(body)) return Fetched::NoConnection;
-    // Compared as the check compares versions, neither newer than the other.
-    const std::string item = FirstItem(body), checked = FirstItem(serverVersion_);
-    if (IsNewerVersion(item, checked) || IsNewerVersion(checked, item)) return Fetched::Changed;
+    const std::optional<DbVersion> version = ReadServerVersionAnswer(body);
+    if (!version) return Fetched::NoConnection;
+    // Compared as the check compares versions: the same number.
+    if (!serverVersion_ || CompareDbVersions(*version, *serverVersion_) != 0) return Fetched::Changed;
     return Fetched::Ok;
 }
 
@@ -245,19 +258,28 @@ void FrmDbUpdateForm::Form_QueryUnload(int& Cancel, int UnloadMode) {
     }
 }
 
-std::string InstallAgainQuestion(const std::string& versionItem, const std::string& installedItem) {
-    std::string question = "The installed airport database could not be read. Install version " + versionItem;
-    if (VersionNumber(versionItem) < VersionNumber(installedItem))
-        return question + ", older than the installed version " + installedItem + "?";
+std::string InstallAgainQuestion(const DbVersion& version, const DbVersion& installed) {
+    std::string question =
+        "The installed airport database could not be read. Install version " + version.Text;
+    if (IsNewerVersion(version, installed))
+        return question + ", older than the installed version " + installed.Text + "?";
     return question + " again?";
 }
 
-std::string NoVersionQuestion(const std::string& versionItem) {
-    return "The installed airport database has no version. Install version " + versionItem + "?";
+std::string NoVersionQuestion(const DbVersion& version) {
+    return "The installed airport database has no version. Install version " + version.Text + "?";
+}
+
+std::string DamagedOnCdText(const std::string& path) {
+    return "The airport database on the CD is damaged (" + path + "): nothing was installed.";
+}
+
+std::string DamagedOnServerText(const std::string& url) {
+    return "The airport database on the server is damaged (" + url + "): nothing was installed.";
 }
 
 void FrmDbUpdateForm::ForgetServerVersion() {
-    serverVersion_.clear();
+    serverVersion_.reset();
     CmndUpdate.SetEnabled(false);
 }
 
@@ -272,21 +294,24 @@ void FrmDbUpdateForm::CmndCheck_Click() {
         AirportDbState.NewestDbDate.assign(1, '0');
         std::string body;
         const Fetched fetched = Fetch(DbFiles::ServerVersion, body);
+        // Read once: the version offered, compared, shown and installed is this one.
+        const std::optional<DbVersion> version =
+            fetched == Fetched::Ok ? ReadServerVersionAnswer(body) : std::nullopt;
         if (fetched == Fetched::Cancelled) {
             unload = EndCancelledAction();
         } else if (fetched == Fetched::NotFound) {
             Say(FileNotFound);
             unload = true;
-        } else if (fetched == Fetched::NoConnection || !IsVersionAnswer(body)) {
-            // Anything but one short line starting with a version number is no answer of the server's.
+        } else if (!version) {
+            // Anything but one line starting with a version number is no answer of the server's.
             Say(NoConnectionCheck);
             unload = true;
         } else {
-            AirportDbState.NewestDbDate = body;
+            AirportDbState.NewestDbDate = version->Text;
             std::string question;
-            switch (OfferOf(ReadInstalledVersion(), FirstItem(body), question)) {
+            switch (OfferOf(ReadInstalledVersion(), *version, question)) {
             case Offer::Newer:
-                serverVersion_ = body;
+                serverVersion_ = version;
                 CmndUpdate.SetEnabled(true);
                 Say(NewDatabase);
                 break;
@@ -295,9 +320,17 @@ void FrmDbUpdateForm::CmndCheck_Click() {
                 unload = true;
                 break;
             case Offer::Ask:
-                install = InstallChosen(question, Label1);
-                if (install) serverVersion_ = body;
-                unload = !install;
+                switch (AskToInstall(question, Label1)) {
+                case InstallAnswer::Install:
+                    install = true;
+                    serverVersion_ = version;
+                    break;
+                case InstallAnswer::Declined:
+                    unload = true;
+                    break;
+                case InstallAnswer::CannotInstall:
+                    break;
+                }
                 break;
             }
         }
@@ -312,7 +345,7 @@ void FrmDbUpdateForm::CmndCheck_Click() {
 
 void FrmDbUpdateForm::CmndUpdate_Click() {
     // Only what a check of this opening found is installed, under the version that check read.
-    if (serverVersion_.empty()) return;
+    if (!serverVersion_) return;
     std::optional<ActionRunning> running(std::in_place, busy_);
     Label1.SetCaption(Waiting);
     // Both files are fetched and checked before anything is written, between two answers of the server's
@@ -330,32 +363,32 @@ void FrmDbUpdateForm::CmndUpdate_Click() {
         }
         return;
     }
+    // Whatever is told, the label no longer says that an update runs.
+    Label1.SetCaption("");
     if (fetched == Fetched::Changed) {
         // The checked version is not the server's any more: nothing is left to install under it.
-        Label1.SetCaption("");
         ForgetServerVersion();
         Say(ServerChangedText);
         return;
     }
     if (fetched == Fetched::NotFound) {
         Say(FileNotFound);
-        Label1.SetCaption("");
+        return;
+    }
+    if (fetched == Fetched::Damaged) {
+        Say(DamagedOnServerText(fetchedUrl_));
         return;
     }
     if (fetched != Fetched::Ok) {
-        Label1.SetCaption("");
         Say(NoConnectionUpdate);
         return;
     }
-    // Each file as received, followed by a line end; the version is the server's of the same check.
-    std::string version = serverVersion_;
+    // Each file as received, followed by a line end; the version as the same check read it.
     airports.append("\r\n");
     runways.append("\r\n");
-    version.append("\r\n");
     std::string failedPath;
     const FileOutcome outcome = InstallDatabase(AppState.AppFolder, std::move(airports), std::move(runways),
-                                                std::move(version), &failedPath);
-    Label1.SetCaption("");
+                                                InstalledVersionFileText(*serverVersion_), &failedPath);
     if (outcome != FileOutcome::Ok) {
         Say(InstallFailedMessage(failedPath, outcome));
         return;
@@ -406,45 +439,53 @@ void FrmDbUpdateForm::CmndFromCD_Click() {
                 break;
             }
         }
-        auto fail = [&](FileOutcome outcome) {
-            ShowImportFailure(outcome);
+        auto fail = [&](FileOutcome outcome) { ShowImportFailure(outcome, Label1); };
+        auto damaged = [&](const std::string& path) {
             Label1.SetCaption("");
+            Say(DamagedOnCdText(path));
         };
         if (cdFolder.empty()) {
-            Say("CD Not Found!");
             Label1.SetCaption("");
+            Say("CD Not Found!");
             return;
         }
-        std::string cdVersion;
-        FileOutcome outcome = ReadCdFile(JoinPath(cdFolder, DbFiles::CdVersion), cdVersion);
+        const std::string versionPath = JoinPath(cdFolder, DbFiles::CdVersion);
+        std::string versionBytes;
+        FileOutcome outcome = ReadCdFile(versionPath, versionBytes);
         if (outcome != FileOutcome::Ok) return fail(outcome);
-        // The CD's version belongs to the CD's files alone: it is kept nowhere until they are installed.
-        const std::string cdItem = FirstItem(cdVersion);
-        if (cdItem.empty()) return fail(FileOutcome::NotFound);
+        // Read once: the CD's version belongs to the CD's files alone, and is kept nowhere until they are
+        // installed, in the form every install writes.
+        const CdVersionFile cdVersion = ReadCdVersionFile(versionBytes);
+        if (cdVersion.Empty) return fail(FileOutcome::NotFound);
+        if (!cdVersion.Version) return damaged(versionPath);
         std::string question;
-        const Offer offer = OfferOf(ReadInstalledVersion(), cdItem, question);
+        const Offer offer = OfferOf(ReadInstalledVersion(), *cdVersion.Version, question);
+        InstallAnswer answer = InstallAnswer::Install;
+        if (offer == Offer::Ask) answer = AskToInstall(question, Label1);
         if (offer == Offer::NothingNew) {
-            Say("There are no new updates available on this CD");
             Label1.SetCaption("");
+            Say("There are no new updates available on this CD");
             unload = true;
-        } else if (offer == Offer::Ask && !InstallChosen(question, Label1)) {
+        } else if (answer == InstallAnswer::Declined) {
             unload = true;
-        } else {
+        } else if (answer == InstallAnswer::Install) {
             if (offer == Offer::Newer) Say(NewDatabase);
             // The CD's files are read and checked whole before anything in the program folder changes.
+            const std::string airportPath = JoinPath(cdFolder, DbFiles::CdAirports);
+            const std::string runwayPath = JoinPath(cdFolder, DbFiles::CdRunways);
             std::string airports, runways;
-            outcome = ReadCdFile(JoinPath(cdFolder, DbFiles::CdAirports), airports);
-            if (outcome == FileOutcome::Ok)
-                outcome = ReadCdFile(JoinPath(cdFolder, DbFiles::CdRunways), runways);
+            outcome = ReadCdFile(airportPath, airports);
+            if (outcome == FileOutcome::Ok) outcome = ReadCdFile(runwayPath, runways);
             if (outcome != FileOutcome::Ok) return fail(outcome);
             if (!LooksLikeDatabaseFile(airports, AirportFieldCount) ||
-                !LooksLikeDatabaseFile(runways, RunwayFieldCount) ||
-                !HoldsWholeRecords(airports, AirportFieldCount) ||
+                !HoldsWholeRecords(airports, AirportFieldCount))
+                return damaged(airportPath);
+            if (!LooksLikeDatabaseFile(runways, RunwayFieldCount) ||
                 !HoldsWholeRecords(runways, RunwayFieldCount))
-                return fail(FileOutcome::NotFound);
+                return damaged(runwayPath);
             std::string failedPath;
-            outcome = InstallDatabase(AppState.AppFolder, std::move(airports), std::move(runways), cdVersion,
-                                      &failedPath);
+            outcome = InstallDatabase(AppState.AppFolder, std::move(airports), std::move(runways),
+                                      InstalledVersionFileText(*cdVersion.Version), &failedPath);
             Label1.SetCaption("");
             if (outcome != FileOutcome::Ok) {
                 Say(InstallFailedMessage(failedPath, outcome));
@@ -453,7 +494,7 @@ void FrmDbUpdateForm::CmndFromCD_Click() {
             // The server's files of an earlier check would now go in under a version that is not theirs
             // to compare: Update waits for a new check.
             ForgetServerVersion();
-            AirportDbState.NewestDbDate = cdItem;
+            AirportDbState.NewestDbDate = cdVersion.Version->Text;
             Say(Updated);
         }
     }

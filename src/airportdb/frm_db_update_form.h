@@ -2,8 +2,10 @@
 // from a CD. It is modeless and leaves the page usable.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "airportdb/db_version.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -36,8 +38,9 @@ class FrmDbUpdateForm : public ui::Form {
     void Form_QueryUnload(int& Cancel, int UnloadMode) override;
 
   private:
-    // Changed: the server's version is no longer the one the check read.
-    enum class Fetched { Ok, NotFound, NoConnection, Cancelled, Changed };
+    // Changed: the server's version is no longer the one the check read. Damaged: a database file arrived
+    // whole but is not one.
+    enum class Fetched { Ok, NotFound, NoConnection, Cancelled, Changed, Damaged };
     Fetched Fetch(const std::string& path, std::string& body, int fieldCount = 0);
     // The server's version answer once more, Ok only when it is the version of the check that enabled
     // Update: asked before and after the files, so that files of one version never go in under another's.
@@ -51,9 +54,11 @@ class FrmDbUpdateForm : public ui::Form {
     // Disables Update and forgets the server's version it would install.
     void ForgetServerVersion();
 
-    // The server's version answer, as received, of the check that enabled Update: the version Update
-    // installs with the server's files; empty while Update has nothing to install.
-    std::string serverVersion_;
+    // The server's version, as the check that enabled Update read it: the version Update installs with the
+    // server's files; nothing while Update has nothing to install.
+    std::optional<DbVersion> serverVersion_;
+    // The address of the last fetch, named when its file is damaged.
+    std::string fetchedUrl_;
     bool busy_ = false;
     bool fetching_ = false;
     bool cancelRequested_ = false;
@@ -61,10 +66,14 @@ class FrmDbUpdateForm : public ui::Form {
 
 // The question of Check and the CD import when the installed database could not be read and the version
 // found is not newer: the same version "again", an older one as older than the installed version.
-std::string InstallAgainQuestion(const std::string& versionItem, const std::string& installedItem);
+std::string InstallAgainQuestion(const DbVersion& version, const DbVersion& installed);
 // The question of Check and the CD import when the installed database has no version (its version file
-// missing, no file, unreadable or without a first item).
-std::string NoVersionQuestion(const std::string& versionItem);
+// missing, unreadable, or not "N" CR LF as every install writes it).
+std::string NoVersionQuestion(const DbVersion& version);
+// What the user is told of a database file of the CD, or of the server, that is not one (the path or
+// address named): nothing is installed.
+std::string DamagedOnCdText(const std::string& path);
+std::string DamagedOnServerText(const std::string& url);
 
 // What the user is told of an update or check that Cancel stopped.
 inline constexpr const char* UpdateCancelledText = "The update was cancelled. The database was not changed.";

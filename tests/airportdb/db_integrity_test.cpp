@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <random>
 #include <sys/stat.h>
 
 #include "airportdb/airport_db.h"
@@ -91,6 +92,65 @@ TEST(DbIntegrityTest, TheReaderTakesNoFormTheWriterNeverWrites) {
     for (const auto& [name, form] : forms) {
         ASSERT_NE(form, text) << name;
         EXPECT_FALSE(ParseDbIntegrityRecord(form)) << name;
+    }
+}
+
+// Every byte of a record changed to each of a few bytes, and random changes from a fixed seed (bytes put in,
+// taken out or replaced, lines swapped): a text the reader takes is byte for byte the record the writer
+// writes for the values read. A hex digit of a digest changed to another still reads, as a record of
+// other files, which the check against the files then refuses.
+TEST(DbIntegrityTest, ATextTheReaderTakesIsWhatTheWriterWritesForIt) {
+    const std::string text = DbIntegrityRecordText(Airports, Runways);
+    const auto expectWritten = [](const std::string& altered) {
+        const std::optional<DbIntegrityRecord> record = ParseDbIntegrityRecord(altered);
+        if (record) {
+            EXPECT_EQ(DbIntegrityRecordText(*record), altered);
+        }
+        return record.has_value();
+    };
+    ASSERT_TRUE(expectWritten(text));
+    int taken = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        for (const char byte : {'0', '9', 'a', 'f', 'g', 'A', ' ', '"', '\r', '\n', '\0', '\xEF'}) {
+            if (text[at] == byte) continue;
+            std::string altered = text;
+            altered[at] = byte;
+            SCOPED_TRACE(testing::Message() << "byte " << at << " as " << static_cast<int>(byte));
+            taken += expectWritten(altered);
+        }
+    }
+    // Only digits of the digests may change and still read.
+    EXPECT_GT(taken, 0);
+    std::mt19937 random(70);
+    auto below = [&](size_t n) { return static_cast<size_t>(random() % n); };
+    const std::string pieces = "0123456789abcdefABCDEF \"\r\n,.-+";
+    for (int round = 0; round < 20000; ++round) {
+        std::string altered = text;
+        for (size_t change = 1 + below(3); change-- > 0;) {
+            const size_t at = below(altered.size() + 1);
+            switch (below(4)) {
+            case 0:
+                altered.insert(at, 1, pieces[below(pieces.size())]);
+                break;
+            case 1:
+                if (at < altered.size()) altered.erase(at, 1);
+                break;
+            case 2:
+                if (at < altered.size()) altered[at] = pieces[below(pieces.size())];
+                break;
+            default: {
+                std::vector<std::string> lines = SplitLines(altered);
+                if (lines.size() < 2) break;
+                std::swap(lines[below(lines.size())], lines[below(lines.size())]);
+                altered.clear();
+                for (const std::string& line : lines)
+                    altered += line + "\r\n";
+                break;
+            }
+            }
+        }
+        SCOPED_TRACE(altered);
+        expectWritten(altered);
     }
 }
 

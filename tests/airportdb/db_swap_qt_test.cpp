@@ -70,7 +70,7 @@ class DbSwapTest : public ::testing::Test {
         newFiles = {{DbFiles::Airports, airports},
                     {DbFiles::Runways, runways},
                     {DbFiles::Integrity, DbIntegrityRecordText(airports, runways)},
-                    {DbFiles::Version, "2\r\n\r\n"}};
+                    {DbFiles::Version, "2\r\n"}};
         newDatabase =
             newFiles[0].Bytes + "|" + newFiles[1].Bytes + "|" + newFiles[2].Bytes + "|" + newFiles[3].Bytes;
         ASSERT_NE(oldDatabase, newDatabase);

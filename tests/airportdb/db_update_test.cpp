@@ -28,24 +28,6 @@ std::string Fields(int count) {
     return line;
 }
 
-TEST(DbUpdateTest, FirstItemIsTheFirstLineUpToAComma) {
-    struct Case {
-        std::string text, item;
-    } cases[] = {{"8\r\n", "8"}, {"  7 , x\r\n9", "7"}, {"\"12\",3", "12"},       {"\"1,5\"\r\n", "1,5"},
-                 {"", ""},       {"\r\n8", ""},         {"20241201", "20241201"}, {"  \"3\"  ,4\n", "3"}};
-    for (const Case& c : cases)
-        EXPECT_EQ(FirstItem(c.text), c.item) << c.text;
-}
-
-TEST(DbUpdateTest, VersionsCompareAsNumbers) {
-    EXPECT_TRUE(IsNewerVersion("7", "8\r\n"));
-    EXPECT_FALSE(IsNewerVersion("8", "8"));
-    EXPECT_FALSE(IsNewerVersion("9", "8"));
-    EXPECT_TRUE(IsNewerVersion("9", "10"));   // not as texts
-    EXPECT_TRUE(IsNewerVersion("", "1"));     // no number reads 0
-    EXPECT_FALSE(IsNewerVersion("1", "abc")); // nor does text
-}
-
 TEST(DbUpdateTest, ServerAddressesAreHttpOrHttpsOnly) {
     EXPECT_EQ(ServerFileUrl("http://127.0.0.1:8765", DbFiles::ServerVersion),
               "http://127.0.0.1:8765/podatci/DBdatumi.txt");
@@ -101,36 +83,6 @@ TEST(DbUpdateTest, AReceivedFileMustEndAtTheEndOfAWholeRecord) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(HoldsWholeRecords(c.body, c.fields), c.whole) << c.name;
-}
-
-TEST(DbUpdateTest, TheVersionAnswerIsOneShortLineStartingWithANumber) {
-    struct Case {
-        std::string body;
-        bool version;
-    } cases[] = {
-        {"8", true},
-        {"8\r\n", true},
-        {"  20241201 \r\n\r\n", true},
-        {"12.5", true},
-        {"\"9\",2024-12-01", true},
-        {"2024 <html>", false},
-        {"<html>2024</html>", false},
-        {"8\r\n9", false},
-        {"", false},
-        {"\r\n", false},
-        {"1.2.3", false},
-        {"-3", false},
-        {std::string(65, '9'), false},
-        {std::string(64, '9'), true},
-        {std::string(20 * 1024 * 1024, '9'), false},
-        // Stored as received: padding around the version counts too.
-        {"8" + std::string(20 * 1024 * 1024, ' '), false},
-        {"8" + std::string(20 * 1024 * 1024, '\n'), false},
-        {"8\r\n" + std::string(MaxVersionAnswerBytes - 3, ' '), true},
-        {"8\r\n" + std::string(MaxVersionAnswerBytes - 2, ' '), false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(IsVersionAnswer(c.body), c.version) << c.body.substr(0, 80);
 }
 
 TEST(DbUpdateTest, TheSettingFileGivesTheServerAndOptionalDriveFolders) {

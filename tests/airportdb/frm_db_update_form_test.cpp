@@ -22,9 +22,11 @@
 #include "airportdb/frm_arpt_db_form.h"
 #include "airportdb/frm_db_update_form.h"
 #include "base/file_io.h"
+#include "base/numbers.h"
 #include "base/shared_state.h"
 #include "pages/form1l_form.h"
 #include "pages/form1t_form.h"
+#include "support/as_unprivileged_user.h"
 #include "support/loopback_http_server.h"
 #include "support/proxy_environment.h"
 #include "support/service_doubles.h"
@@ -69,6 +71,16 @@ class DbUpdateDialogTest : public ::testing::Test {
     void TearDown() override {
         if (ui::FormSlot<FrmDbUpdateForm>::IsLoaded()) FrmDbUpdate().Unload();
         ui::DestroyUnloadedForms();
+    }
+
+    // The shipped database installed again with its record, and the version file as given (none when
+    // nothing).
+    void PutBackTheShippedDatabase(const std::optional<std::string>& versionFile) {
+        for (const char* name : {AirportDbFileName, RunwayDbFileName})
+            Write(folder.File(name), Read(std::string(VARKEL_PROGRAM_DIR) + "/" + name));
+        ASSERT_TRUE(RecordDatabaseIntegrity(folder.Path()));
+        std::filesystem::remove(folder.File(DbFiles::Version));
+        if (versionFile) Write(folder.File(DbFiles::Version), *versionFile);
     }
 
     // The three installed files.
@@ -127,9 +139,66 @@ TEST_F(DbUpdateDialogTest, CheckOutcomes) {
         EXPECT_EQ(DialogOpen(), c.staysOpen);
         if (c.staysOpen) {
             EXPECT_TRUE(FrmDbUpdate().CmndUpdate.Enabled());
-            EXPECT_EQ(AirportDbState.NewestDbDate, c.body);
+            EXPECT_EQ(AirportDbState.NewestDbDate, "8");
             FrmDbUpdate().CmndCancel.Press();
         }
+        ui::DestroyUnloadedForms();
+    }
+}
+
+// The server's version answer with blanks, line ends or byte-order marks around its number is that number
+// everywhere: offered as newer than 7 (or named in the question when no version is installed), shown,
+// installed as "8" CR LF, and a second Check finds nothing new. An answer that is no version is no answer.
+TEST_F(DbUpdateDialogTest, AVersionAnswerIsItsNumberWhateverStandsAroundIt) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string versions[] = {" 8",    "8 ",      "\t8\t",   "\r8",
+                                    "8\r",   "\n8",     "8\n",     "\r\n8",
+                                    "8\r\n", bom + "8", "8" + bom, "\r\n" + bom + " 8\t\r\n\r\n"};
+    for (const std::string& answer : versions) {
+        for (const bool installed : {true, false}) {
+            SCOPED_TRACE("\"" + answer + (installed ? "\" over version 7" : "\" over no version"));
+            PutBackTheShippedDatabase(installed ? std::optional<std::string>("7\r\n") : std::nullopt);
+            server.Answers[DbFiles::ServerVersion] = {200, answer};
+            services.MessageBox.Calls.clear();
+            services.MessageBox.Answers = {ui::MsgBoxResult::Yes};
+            FrmDbUpdate().CmndCheck.Press();
+            ASSERT_TRUE(DialogOpen());
+            EXPECT_EQ(AirportDbState.NewestDbDate, "8");
+            if (installed) {
+                EXPECT_EQ(Messages(), std::vector<std::string>{"A new database is available for update"});
+                FrmDbUpdate().CmndUpdate.Press();
+                EXPECT_EQ(Messages(), (std::vector<std::string>{"A new database is available for update",
+                                                                "Your Database has been updated!"}));
+            } else {
+                EXPECT_EQ(Messages(), (std::vector<std::string>{NoVersionQuestion({"8"}),
+                                                                "Your Database has been updated!"}));
+            }
+            EXPECT_EQ(Read(folder.File(DbFiles::Version)), "8\r\n");
+            EXPECT_EQ(Read(folder.File(AirportDbFileName)), newAirports + "\r\n");
+            FrmDbUpdate().CmndCancel.Press();
+            ui::DestroyUnloadedForms();
+
+            services.MessageBox.Calls.clear();
+            services.MessageBox.Answers.clear();
+            FrmDbUpdate().CmndCheck.Press();
+            EXPECT_EQ(Messages(), std::vector<std::string>{"There are no new updates available"});
+            EXPECT_FALSE(DialogOpen());
+            ui::DestroyUnloadedForms();
+        }
+    }
+    const std::string noVersions[] = {"abc",   "8abc", "8 9",  "8\r\n9",       "-8",
+                                      "8.1.2", bom,    "\r\n", "8" + bom + "9"};
+    for (const std::string& answer : noVersions) {
+        SCOPED_TRACE("\"" + answer + "\"");
+        PutBackTheShippedDatabase("7\r\n");
+        const std::string before = Database();
+        server.Answers[DbFiles::ServerVersion] = {200, answer};
+        services.MessageBox.Calls.clear();
+        FrmDbUpdate().CmndCheck.Press();
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Error! Could not establish Internet connection"});
+        EXPECT_FALSE(DialogOpen());
+        EXPECT_EQ(AirportDbState.NewestDbDate, "0");
+        EXPECT_EQ(Database(), before);
         ui::DestroyUnloadedForms();
     }
 }
@@ -150,7 +219,7 @@ TEST_F(DbUpdateDialogTest, ASuccessfulUpdateWritesTheBodiesAndTheVersionLast) {
     EXPECT_EQ(FrmDbUpdate().Label1.Caption(), "");
     EXPECT_EQ(Read(folder.File(AirportDbFileName)), newAirports + "\r\n");
     EXPECT_EQ(Read(folder.File(RunwayDbFileName)), newRunways + "\r\n");
-    EXPECT_EQ(Read(folder.File(DbFiles::Version)), "8\r\n\r\n");
+    EXPECT_EQ(Read(folder.File(DbFiles::Version)), "8\r\n");
     const std::vector<std::string>& operations = services.FileSystem.Operations;
     ASSERT_FALSE(operations.empty());
     EXPECT_EQ(operations.back(), "delete " + std::string(DbFiles::Version) + ".old");
@@ -179,7 +248,9 @@ TEST_F(DbUpdateDialogTest, AFailedUpdateLeavesTheOldDatabase) {
         {"runways page not found", DbFiles::ServerRunways, 200, "x Page Not Found x", "File Not Found!"},
         {"runways 404", DbFiles::ServerRunways, 404, "", "File Not Found!"},
         {"html as airports", DbFiles::ServerAirports, 200, "<html><body>Welcome, a, b, c</body></html>",
-         "File Not Found!"},
+         DamagedOnServerText(server.Address() + DbFiles::ServerAirports)},
+        {"runways as airports", DbFiles::ServerAirports, 200, newRunways,
+         DamagedOnServerText(server.Address() + DbFiles::ServerAirports)},
         {"empty runways", DbFiles::ServerRunways, 200, "", "Error! Could not establish internet connection"},
     };
     for (const Case& c : cases) {
@@ -502,7 +573,7 @@ TEST_F(DbUpdateDialogTest, ARedirectWithinTheUpdateServerIsFollowed) {
     FrmDbUpdate().CmndUpdate.Press();
     EXPECT_EQ(Messages(), std::vector<std::string>{"Your Database has been updated!"});
     EXPECT_EQ(Read(folder.File(AirportDbFileName)), newAirports + "\r\n");
-    EXPECT_EQ(Read(folder.File(DbFiles::Version)), "8\r\n\r\n");
+    EXPECT_EQ(Read(folder.File(DbFiles::Version)), "8\r\n");
     ExpectNoLeftovers(folder.Path());
 }
 
@@ -534,7 +605,7 @@ TEST_F(DbUpdateDialogTest, HeaderNamesAndHostsInCapitalsInstallUnderATurkishDesk
     EXPECT_EQ(Messages(), std::vector<std::string>{"Your Database has been updated!"});
     EXPECT_EQ(Read(folder.File(AirportDbFileName)), newAirports + "\r\n");
     EXPECT_EQ(Read(folder.File(RunwayDbFileName)), newRunways + "\r\n");
-    EXPECT_EQ(Read(folder.File(DbFiles::Version)), "8\r\n\r\n");
+    EXPECT_EQ(Read(folder.File(DbFiles::Version)), "8\r\n");
     EXPECT_NE(std::find(server.Requested.begin(), server.Requested.end(), "/mirror/Osam87.ini"),
               server.Requested.end());
 }
@@ -554,7 +625,7 @@ TEST_F(DbUpdateDialogTest, ASlowDownloadThatKeepsMovingIsInstalled) {
     FrmDbUpdate().CmndUpdate.Press();
     EXPECT_EQ(Messages(), std::vector<std::string>{"Your Database has been updated!"});
     EXPECT_TRUE(Read(folder.File(AirportDbFileName)) == airports + "\r\n");
-    EXPECT_EQ(Read(folder.File(DbFiles::Version)), "8\r\n\r\n");
+    EXPECT_EQ(Read(folder.File(DbFiles::Version)), "8\r\n");
     ExpectNoLeftovers(folder.Path());
 }
 
@@ -628,7 +699,7 @@ TEST_F(DbUpdateDialogTest, ChecksAndUpdatesGoThroughTheProxy) {
     FrmDbUpdate().CmndUpdate.Press();
     EXPECT_EQ(Messages(), std::vector<std::string>{"Your Database has been updated!"});
     EXPECT_EQ(Read(folder.File(AirportDbFileName)), newAirports + "\r\n");
-    EXPECT_EQ(Read(folder.File(DbFiles::Version)), "8\r\n\r\n");
+    EXPECT_EQ(Read(folder.File(DbFiles::Version)), "8\r\n");
     // The check's version answer, then Update's: the version, both files, the version again.
     const std::vector<std::string> expected = {
         server.Address() + DbFiles::ServerVersion, server.Address() + DbFiles::ServerVersion,
@@ -729,7 +800,7 @@ TEST_F(DbUpdateDialogTest, AServerThatChangesItsVersionDuringAnUpdateInstallsNot
     EXPECT_EQ(Messages(), std::vector<std::string>{"Your Database has been updated!"});
     EXPECT_EQ(Read(folder.File(AirportDbFileName)), airports9 + "\r\n");
     EXPECT_EQ(Read(folder.File(RunwayDbFileName)), runways9 + "\r\n");
-    EXPECT_EQ(Read(folder.File(DbFiles::Version)), "9\r\n\r\n");
+    EXPECT_EQ(Read(folder.File(DbFiles::Version)), "9\r\n");
     EXPECT_TRUE(InstalledDatabaseReadable(folder.Path()));
     ExpectNoLeftovers(folder.Path());
     ASSERT_EQ(SearchAirportDbFolder(folder.Path(), "NINE9"), DbSearchStatus::Done);
@@ -864,7 +935,9 @@ TEST_F(DbUpdateDialogTest, AServerFileWithACrInsideALineInstallsNothing) {
         CheckFindsNewer();
         FrmDbUpdate().CmndUpdate.Press();
         // As a file with any other byte below the shift.
-        EXPECT_EQ(Messages(), std::vector<std::string>{"File Not Found!"});
+        EXPECT_EQ(Messages(),
+                  std::vector<std::string>{DamagedOnServerText(
+                      server.Address() + (c.inRunways ? DbFiles::ServerRunways : DbFiles::ServerAirports))});
         EXPECT_TRUE(DialogOpen());
         EXPECT_EQ(Database(), oldDatabase);
         EXPECT_EQ(Read(folder.File(DbFiles::Integrity)), oldRecord);
@@ -895,7 +968,9 @@ TEST_F(CdImportTest, ACdFileWithACrInsideALineInstallsNothing) {
         Write(folder.File("cd/Sesta87.ini"), c.inRunways ? WithCr(runways, c) : runways);
         FrmDbUpdate().CmndFromCD.Press();
         EXPECT_EQ(Messages(),
-                  (std::vector<std::string>{"A new database is available for update", "File Not Found!"}));
+                  (std::vector<std::string>{
+                      "A new database is available for update",
+                      DamagedOnCdText(folder.File(c.inRunways ? "cd/Sesta87.ini" : "cd/Osam87.ini"))}));
         EXPECT_TRUE(DialogOpen());
         EXPECT_EQ(FrmDbUpdate().Label1.Caption(), "");
         EXPECT_EQ(Database(), oldDatabase);
@@ -929,11 +1004,6 @@ TEST_F(CdImportTest, AFifoADeviceOrAHugeFileIsNotFound) {
              Write(airports, "x");
              std::filesystem::resize_file(airports, 33 * 1024 * 1024);
          }},
-        {"cut inside a record",
-         [&] {
-             const std::string whole = Read(DemoSet + "/cd/Osam87.ini");
-             Write(airports, whole.substr(0, whole.size() - 5));
-         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -943,6 +1013,49 @@ TEST_F(CdImportTest, AFifoADeviceOrAHugeFileIsNotFound) {
         FrmDbUpdate().CmndFromCD.Press();
         EXPECT_EQ(Messages(),
                   (std::vector<std::string>{"A new database is available for update", "File Not Found!"}));
+        EXPECT_TRUE(DialogOpen());
+        EXPECT_EQ(Database(), oldDatabase);
+        ExpectNoLeftovers(folder.Path());
+    }
+}
+
+// A CD whose version file holds no version, or whose database file is not one (cut inside a record, a
+// byte no such file holds, the runway file in the airport file's place): the damaged file is named once
+// the label no longer says that an update runs, and nothing is installed.
+TEST_F(CdImportTest, ACdWithADamagedFileIsToldAsDamaged) {
+    const std::string airports = Read(DemoSet + "/cd/Osam87.ini");
+    const std::string runways = Read(DemoSet + "/cd/Sesta87.ini");
+    const std::string newer = "A new database is available for update";
+    struct Case {
+        const char* name;
+        std::string file, bytes;
+        bool versionRead; // the CD's version was read, and found newer
+    } cases[] = {
+        {"version abc", "cd/DBdatumCD.txt", "abc\r\n", false},
+        {"version 2x", "cd/DBdatumCD.txt", "2x\r\n", false},
+        {"version -2", "cd/DBdatumCD.txt", "-2\r\n", false},
+        {"airports cut inside a record", "cd/Osam87.ini", airports.substr(0, airports.size() - 5), true},
+        {"a tab in the runways", "cd/Sesta87.ini", runways + "\t", true},
+        {"runways in the airports' place", "cd/Osam87.ini", runways, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* name : {DbFiles::CdVersion, DbFiles::CdAirports, DbFiles::CdRunways})
+            Write(folder.File("cd/") + name, Read(DemoSet + "/cd/" + name));
+        Write(folder.File(c.file), c.bytes);
+        services.MessageBox.Calls.clear();
+        std::vector<std::string> labels;
+        services.MessageBox.WhileShown = [&](const ui::MsgBoxCall&) {
+            labels.push_back(FrmDbUpdate().Label1.Caption());
+        };
+        FrmDbUpdate().CmndFromCD.Press();
+        services.MessageBox.WhileShown = nullptr;
+        std::vector<std::string> expected;
+        if (c.versionRead) expected.push_back(newer);
+        expected.push_back(DamagedOnCdText(folder.File(c.file)));
+        EXPECT_EQ(Messages(), expected);
+        ASSERT_FALSE(labels.empty());
+        EXPECT_EQ(labels.back(), "");
         EXPECT_TRUE(DialogOpen());
         EXPECT_EQ(Database(), oldDatabase);
         ExpectNoLeftovers(folder.Path());
@@ -1019,7 +1132,7 @@ TEST_F(CdImportTest, AnUnreadableDatabaseIsOfferedAgainAndInstalledOnYes) {
             const std::string end = c.fromCd ? "" : "\r\n";
             EXPECT_EQ(Read(folder.File(AirportDbFileName)), cdAirports + end);
             EXPECT_EQ(Read(folder.File(RunwayDbFileName)), cdRunways + end);
-            EXPECT_EQ(Read(folder.File(DbFiles::Version)), c.fromCd ? cdVersion : "2\r\n\r\n");
+            EXPECT_EQ(Read(folder.File(DbFiles::Version)), c.fromCd ? cdVersion : "2\r\n");
             ExpectNoLeftovers(folder.Path());
             EXPECT_TRUE(InstalledDatabaseReadable(folder.Path()));
             FrmDbUpdate().CmndCancel.Press();
@@ -1152,7 +1265,7 @@ TEST_F(CdImportTest, TheVersionFileAlwaysHoldsTheVersionOfTheInstalledFiles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.damaged) {
-            ASSERT_EQ(InstallDatabase(folder.Path(), newAirports + "\r\n", newRunways + "\r\n", "2\r\n\r\n"),
+            ASSERT_EQ(InstallDatabase(folder.Path(), newAirports + "\r\n", newRunways + "\r\n", "2\r\n"),
                       FileOutcome::Ok);
             std::filesystem::remove(folder.File(DbFiles::Integrity));
         } else {
@@ -1201,7 +1314,7 @@ TEST_F(CdImportTest, TheVersionFileAlwaysHoldsTheVersionOfTheInstalledFiles) {
             EXPECT_EQ(Read(folder.File(AirportDbFileName)), fromCd ? cdAirports : newAirports + "\r\n");
             EXPECT_EQ(Read(folder.File(RunwayDbFileName)), fromCd ? cdRunways : newRunways + "\r\n");
             version = fromCd ? c.cdVersion : "2";
-            EXPECT_EQ(Read(folder.File(DbFiles::Version)), fromCd ? c.cdVersion + "\r\n" : "2\r\n\r\n");
+            EXPECT_EQ(Read(folder.File(DbFiles::Version)), fromCd ? c.cdVersion + "\r\n" : "2\r\n");
             EXPECT_TRUE(InstalledDatabaseReadable(folder.Path()));
         }
 
@@ -1210,7 +1323,7 @@ TEST_F(CdImportTest, TheVersionFileAlwaysHoldsTheVersionOfTheInstalledFiles) {
         ui::DestroyUnloadedForms();
         services.MessageBox.Calls.clear();
         services.MessageBox.Answers.clear();
-        server.Answers[DbFiles::ServerVersion] = {200, VersionText(VersionNumber(version) + 1)};
+        server.Answers[DbFiles::ServerVersion] = {200, VersionText(LenientNumber(version) + 1)};
         FrmDbUpdate().CmndCheck.Press();
         EXPECT_EQ(Messages(), std::vector<std::string>{"A new database is available for update"});
         EXPECT_TRUE(DialogOpen() && FrmDbUpdate().CmndUpdate.Enabled());
@@ -1221,11 +1334,15 @@ TEST_F(CdImportTest, TheVersionFileAlwaysHoldsTheVersionOfTheInstalledFiles) {
     }
 }
 
-// A version file that is missing or holds no version: Check and the CD import offer what they find, with
-// the normal pointer, and Yes installs it with its version; No installs nothing.
+// A version file that is missing or holds no version (anything but "N" CR LF as an install writes it, an
+// older program's form with a second line end among them): Check and the CD import offer what they find,
+// with the normal pointer, and never take it for version 0; Yes installs it with its version; No installs
+// nothing.
 TEST_F(CdImportTest, ADatabaseWithoutAVersionIsOfferedItsSourcesVersion) {
     for (const bool fromCd : {false, true}) {
-        for (const std::string& file : {std::string("<missing>"), std::string(""), std::string(" ,x\r\n")}) {
+        for (const std::string& file : {std::string("<missing>"), std::string(""), std::string(" ,x\r\n"),
+                                        std::string("abc\r\n"), std::string("abc"), std::string("9\r\n\r\n"),
+                                        std::string(" 9\r\n"), std::string("\xEF\xBB\xBF9\r\n")}) {
             for (const bool yes : {true, false}) {
                 SCOPED_TRACE(std::string(fromCd ? "CD, " : "server, ") + "version file \"" + file + "\", " +
                              (yes ? "yes" : "no"));
@@ -1251,8 +1368,7 @@ TEST_F(CdImportTest, ADatabaseWithoutAVersionIsOfferedItsSourcesVersion) {
                     EXPECT_EQ(Messages(),
                               (std::vector<std::string>{question, "Your Database has been updated!"}));
                     EXPECT_TRUE(DialogOpen());
-                    EXPECT_EQ(Read(folder.File(DbFiles::Version)),
-                              fromCd ? Read(folder.File("cd/DBdatumCD.txt")) : "8\r\n\r\n");
+                    EXPECT_EQ(Read(folder.File(DbFiles::Version)), fromCd ? "2\r\n" : "8\r\n");
                     EXPECT_TRUE(InstalledDatabaseReadable(folder.Path()));
                 } else {
                     EXPECT_EQ(Messages(), std::vector<std::string>{question});
@@ -1268,23 +1384,18 @@ TEST_F(CdImportTest, ADatabaseWithoutAVersionIsOfferedItsSourcesVersion) {
 }
 
 // A folder where the integrity record, a database file or the version file should be: the database cannot
-// be read (or has no version), so Check and the CD import offer it; Yes tells which path is a folder, and
-// installs nothing. The folder and what it holds stay.
+// be read (or has no version), so Check and the CD import would offer it, but no install could put a file
+// there. Nothing is asked: the message names the folder, and nothing is installed. The folder and what it
+// holds stay.
 TEST_F(CdImportTest, AFolderWhereAFileShouldBeIsNamedAndNothingIsInstalled) {
     struct Case {
         const char* name;
         std::string file;
-        std::string serverQuestion, cdQuestion;
     } cases[] = {
-        {"the record", DbFiles::Integrity,
-         "The installed airport database could not be read. Install version 1 again?",
-         "The installed airport database could not be read. Install version 1 again?"},
-        {"the airport file", AirportDbFileName,
-         "The installed airport database could not be read. Install version 1 again?",
-         "The installed airport database could not be read. Install version 1 again?"},
-        {"the version file", DbFiles::Version,
-         "The installed airport database has no version. Install version 1?",
-         "The installed airport database has no version. Install version 1?"},
+        {"the record", DbFiles::Integrity},
+        {"the airport file", AirportDbFileName},
+        {"the runway file", RunwayDbFileName},
+        {"the version file", DbFiles::Version},
     };
     server.Answers[DbFiles::ServerVersion] = {200, "1\r\n"};
     Write(folder.File("cd/DBdatumCD.txt"), "1\r\n");
@@ -1297,12 +1408,17 @@ TEST_F(CdImportTest, AFolderWhereAFileShouldBeIsNamedAndNothingIsInstalled) {
             std::filesystem::create_directory(path);
             Write(path + "/pilot.txt", "mine");
             services.MessageBox.Calls.clear();
-            services.MessageBox.Answers = {ui::MsgBoxResult::Yes};
+            services.MessageBox.Answers = {};
+            std::vector<std::string> labels;
+            services.MessageBox.WhileShown = [&](const ui::MsgBoxCall&) {
+                labels.push_back(FrmDbUpdate().Label1.Caption());
+            };
             (fromCd ? FrmDbUpdate().CmndFromCD : FrmDbUpdate().CmndCheck).Press();
-            EXPECT_EQ(Messages(), (std::vector<std::string>{fromCd ? c.cdQuestion : c.serverQuestion,
-                                                            "Path or File Access Error!\r\n" + path +
-                                                                " is a folder, not a file.\r\n"
-                                                                "The database was not changed."}));
+            services.MessageBox.WhileShown = nullptr;
+            EXPECT_EQ(Messages(), std::vector<std::string>{"Path or File Access Error!\r\n" + path +
+                                                           " is a folder, not a file.\r\n"
+                                                           "The database was not changed."});
+            EXPECT_EQ(labels, std::vector<std::string>{""});
             EXPECT_TRUE(DialogOpen());
             EXPECT_EQ(FrmDbUpdate().Label1.Caption(), "");
             EXPECT_EQ(Read(path + "/pilot.txt"), "mine");
@@ -1327,7 +1443,7 @@ TEST_F(CdImportTest, AnOlderVersionIsAskedAsOlderOverAnUnreadableDatabase) {
     for (const bool readable : {true, false}) {
         for (const bool fromCd : {false, true}) {
             SCOPED_TRACE(std::string(readable ? "readable, " : "unreadable, ") + (fromCd ? "CD" : "server"));
-            ASSERT_EQ(InstallDatabase(folder.Path(), newAirports + "\r\n", newRunways + "\r\n", "2\r\n\r\n"),
+            ASSERT_EQ(InstallDatabase(folder.Path(), newAirports + "\r\n", newRunways + "\r\n", "2\r\n"),
                       FileOutcome::Ok);
             if (!readable) std::filesystem::remove(folder.File(DbFiles::Integrity));
             services.MessageBox.Calls.clear();
@@ -1337,11 +1453,11 @@ TEST_F(CdImportTest, AnOlderVersionIsAskedAsOlderOverAnUnreadableDatabase) {
                 EXPECT_EQ(Messages(),
                           std::vector<std::string>{fromCd ? "There are no new updates available on this CD"
                                                           : "There are no new updates available"});
-                EXPECT_EQ(Read(folder.File(DbFiles::Version)), "2\r\n\r\n");
+                EXPECT_EQ(Read(folder.File(DbFiles::Version)), "2\r\n");
             } else {
                 EXPECT_EQ(Messages(),
                           (std::vector<std::string>{question, "Your Database has been updated!"}));
-                EXPECT_EQ(Read(folder.File(DbFiles::Version)), fromCd ? "1\r\n" : "1\r\n\r\n");
+                EXPECT_EQ(Read(folder.File(DbFiles::Version)), "1\r\n");
                 EXPECT_TRUE(InstalledDatabaseReadable(folder.Path()));
             }
             if (DialogOpen()) FrmDbUpdate().CmndCancel.Press();
@@ -1383,6 +1499,93 @@ TEST_F(DbUpdateDialogTest, AFailedInstallNamesTheFileAndWhy) {
         EXPECT_TRUE(FrmDbUpdate().CmndUpdate.Enabled());
         FrmDbUpdate().CmndCancel.Press();
         ui::DestroyUnloadedForms();
+    }
+}
+
+// A flush that fails at any step of the install, a new file's, the folder's before and after the swap's
+// marker, the marker's own, or the folder's once the new files are in place: the message names the file,
+// or the program folder for the folder's and the marker's (the marker is the program's own and never
+// named), with the system's reason; the database stays as it was.
+TEST_F(DbUpdateDialogTest, AFailedFlushNamesItsFileOrTheFolderAndWhy) {
+    const std::string folderName = std::filesystem::path(folder.Path()).filename().string();
+    const std::string inFolder = "The program folder " + folder.Path();
+    struct Case {
+        const char* name;
+        std::string flushed;
+        int call;
+        std::string named;
+    } cases[] = {
+        {"the new airport file", "Dvbhp1.hlp.new", 1, folder.File(AirportDbFileName)},
+        {"the new runway file", "Dvbhp2.hlp.new", 1, folder.File(RunwayDbFileName)},
+        {"the new record", "DbIntegrity.txt.new", 1, folder.File(DbFiles::Integrity)},
+        {"the new version file", "DBdatumc.txt.new", 1, folder.File(DbFiles::Version)},
+        {"the folder before the marker", folderName, 1, inFolder},
+        {"the marker", DbFiles::SwapMarker, 1, inFolder},
+        {"the folder after the marker", folderName, 2, inFolder},
+        {"the folder after the renames", folderName, 3, inFolder},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CheckFindsNewer();
+        services.FileSystem.FlushFailureAt = {c.flushed, c.call};
+        FrmDbUpdate().CmndUpdate.Press();
+        services.FileSystem.FlushFailureAt = {};
+        EXPECT_EQ(Messages(), std::vector<std::string>{"Device I/O Error!\r\n" + c.named +
+                                                       " could not be written (input/output error).\r\n"
+                                                       "The database was not changed."});
+        EXPECT_EQ(Database(), oldDatabase);
+        ExpectNoLeftovers(folder.Path());
+        EXPECT_TRUE(FrmDbUpdate().CmndUpdate.Enabled());
+        FrmDbUpdate().CmndCancel.Press();
+        ui::DestroyUnloadedForms();
+    }
+}
+
+// A database file the pilot can no longer read (mode 000; the folder and the files the pilot's, as the
+// program runs as the pilot): the database is offered again, or as one without a version, Yes installs it
+// from the server or the CD, each new file can be read and written by its owner, and a second Check finds
+// nothing new.
+TEST_F(CdImportTest, AFileAtMode000IsInstalledAgainReadable) {
+    AsUnprivilegedUser pilot;
+    if (!pilot.Available()) GTEST_SKIP() << "no unprivileged user here";
+    const std::string cdAirports = Read(folder.File("cd/Osam87.ini"));
+    const std::string cdRunways = Read(folder.File("cd/Sesta87.ini"));
+    server.Answers[DbFiles::ServerVersion] = {200, "2\r\n"};
+    server.Answers[DbFiles::ServerAirports] = {200, cdAirports};
+    server.Answers[DbFiles::ServerRunways] = {200, cdRunways};
+    for (const char* name : {AirportDbFileName, DbFiles::Integrity, DbFiles::Version}) {
+        for (const bool fromCd : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (fromCd ? ", CD" : ", server"));
+            ASSERT_EQ(InstallDatabase(folder.Path(), cdAirports, cdRunways, "2\r\n"), FileOutcome::Ok);
+            ASSERT_EQ(::chmod(folder.File(name).c_str(), 0), 0);
+            pilot.Own(folder.Path());
+            pilot.Enter();
+            services.MessageBox.Calls.clear();
+            services.MessageBox.Answers = {ui::MsgBoxResult::Yes};
+            (fromCd ? FrmDbUpdate().CmndFromCD : FrmDbUpdate().CmndCheck).Press();
+            const std::string question =
+                name == std::string(DbFiles::Version)
+                    ? NoVersionQuestion({"2"})
+                    : "The installed airport database could not be read. Install version 2 again?";
+            EXPECT_EQ(Messages(), (std::vector<std::string>{question, "Your Database has been updated!"}));
+            for (const std::string& file : DatabaseFileNames) {
+                struct stat status {};
+                ASSERT_EQ(::stat(folder.File(file).c_str(), &status), 0) << file;
+                EXPECT_EQ(status.st_mode & 0600, 0600u) << file;
+                EXPECT_TRUE(ReadWholeFile(folder.File(file))) << file;
+            }
+            EXPECT_EQ(Read(folder.File(DbFiles::Version)), "2\r\n");
+            EXPECT_TRUE(InstalledDatabaseReadable(folder.Path()));
+            if (DialogOpen()) FrmDbUpdate().CmndCancel.Press();
+            ui::DestroyUnloadedForms();
+            services.MessageBox.Calls.clear();
+            (fromCd ? FrmDbUpdate().CmndFromCD : FrmDbUpdate().CmndCheck).Press();
+            EXPECT_EQ(Messages(),
+                      std::vector<std::string>{fromCd ? "There are no new updates available on this CD"
+                                                      : "There are no new updates available"});
+            ui::DestroyUnloadedForms();
+            pilot.Leave();
+        }
     }
 }
 

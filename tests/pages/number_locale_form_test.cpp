@@ -153,9 +153,9 @@ TEST_F(NumberLocale, EveryReaderReadsAsUnderC) {
          {29.92, 1013.5, std::nullopt, std::nullopt, 345.67}},
         {"database version answer",
          [](const std::string& text) -> Reading {
-             const std::string answer = text + "\r\n";
-             if (!IsVersionAnswer(answer)) return std::nullopt;
-             return VersionNumber(FirstItem(answer));
+             const std::optional<DbVersion> version = ReadServerVersionAnswer(text + "\r\n");
+             if (!version) return std::nullopt;
+             return LenientNumber(version->Text);
          },
          {29.92, 1013.5, std::nullopt, std::nullopt, 345.67}},
     };

@@ -159,6 +159,9 @@ FileOutcome FileSystemDouble::FlushToDisk(const std::string& path) {
     Operations.push_back("flush " + NameOf(name));
     const auto failure = FlushFailures.find(NameOf(name));
     if (failure != FlushFailures.end()) return failure->second;
+    if (FlushFailureAt.Call > 0 && NameOf(name) == FlushFailureAt.Name &&
+        ++FlushFailureAt.Seen == FlushFailureAt.Call)
+        return FlushFailureAt.Outcome;
     return QtFileSystem::FlushToDisk(path);
 }
 FileOutcome FileSystemDouble::WriteFile(const std::string& path, const std::string& contents,

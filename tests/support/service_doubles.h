@@ -156,6 +156,14 @@ class FileSystemDouble : public QtFileSystem {
     std::map<std::string, FileOutcome> WriteFailures;
     std::map<std::string, FileOutcome> RenameFailures; // by the name renamed from
     std::map<std::string, FileOutcome> FlushFailures;
+    // One flush of the name that fails: its Call-th from when this is set (1: the next), Seen counting them.
+    struct CountedFailure {
+        std::string Name;
+        int Call = 0;
+        FileOutcome Outcome = FileOutcome::IoError;
+        int Seen = 0;
+    };
+    CountedFailure FlushFailureAt;
     std::vector<std::string> Operations;
 };
 

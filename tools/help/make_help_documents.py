@@ -464,13 +464,37 @@ DOCUMENTS["dvbh07.hlp"] = ("Airport database", [
     ("p", "The file DBdatumc.txt in the program folder holds the version of the installed database. It "
           "is written only together with the database files it belongs to: a CD whose files are refused, "
           "an update that fails or is cancelled, or a question answered **No** changes neither. After an "
-          "install, **Update** is disabled until the next check. When DBdatumc.txt is missing or cannot be "
-          "read, the check and the CD import ask \u201cThe installed airport database has no version. "
-          "Install version N?\u201d; **Yes** installs the version found."),
+          "install, **Update** is disabled until the next check. An install writes it as the version "
+          "number and a line end, and it is read in that form alone. When DBdatumc.txt is missing, cannot "
+          "be read or holds anything else (empty, \u201cabc\u201d, a number with blanks or more lines "
+          "around it), the database has no version, never version 0: the check and the CD import ask "
+          "\u201cThe installed airport database has no version. Install version N?\u201d; **Yes** "
+          "installs the version found."),
     ("p", "An install that fails names the file in the program folder and why: a folder where a database "
           "file, DBdatumc.txt or DbIntegrity.txt should be (\u201c... is a folder, not a file.\u201d; "
-          "move it away and try again), a read-only folder or a full disk. The database then stays as it "
-          "was."),
+          "move it away and try again; the check and the CD import say so without asking first), a "
+          "read-only folder, a full disk or a disk error. The database then stays as it was. An installed "
+          "file is always readable and writable by its owner, so a database file you made unreadable can "
+          "be installed again."),
+    ("h", "What the messages mean"),
+    ("li", "\u201cThere are no new updates available\u201d (or \u201c... on this CD\u201d): the version "
+           "found is not newer than the installed one, and the installed database can be read."),
+    ("li", "\u201cA new database is available for update\u201d: the version found is newer; press "
+           "**Update** (the CD import goes on at once)."),
+    ("li", "\u201cError! Could not establish Internet connection\u201d (a check) or \u201c... internet "
+           "connection\u201d (an update): the server could not be reached, the transfer stopped or was cut "
+           "short, or the server's version answer is no version number."),
+    ("li", "\u201cFile Not Found!\u201d: the server answered that a file is not there, or a file of the "
+           "CD is missing, is no plain file or is larger than 32 MB."),
+    ("li", "\u201cThe airport database on the server is damaged (ADDRESS): nothing was installed.\u201d "
+           "and \u201cThe airport database on the CD is damaged (FILE): nothing was installed.\u201d: the "
+           "file named arrived or was read whole but is not an airport or runway file, or the CD's version "
+           "file names no version number."),
+    ("li", "\u201cCD Not Found!\u201d: no drive holds the CD's version file DBdatumCD.txt."),
+    ("li", "\u201cDevice I/O Error!\u201d, \u201cDisk Full!\u201d, \u201cPath or File Access "
+           "Error!\u201d: a file, or the program folder itself, could not be written or flushed to the "
+           "disk; the message names it and the reason, and the database was not changed."),
+    ("li", "\u201cYour Database has been updated!\u201d: the new database and its version are installed."),
     ("p", "While an update runs, \u201cUpdating, please wait...\u201d is shown; when it is done, "
           "\u201cYour Database has been updated!\u201d. The new files replace the old ones only when both "
           "arrived whole from the update server itself and hold whole airport and runway records: if anything "
