@@ -16,10 +16,10 @@ namespace {
 
 int MarkDescriptor = -1;
 
-// Opens the lock file, made when missing; never through a link, and only a plain file. -1 with the reason
-// when it cannot be.
-int OpenLockFile(const std::string& folder, std::string& reason) {
-    const std::string path = JoinPath(folder, ProgramRunningFileName);
+// Opens a lock file of the folder, made when missing; never through a link, and only a plain file. -1 with
+// the reason when it cannot be.
+int OpenLockFile(const std::string& folder, const char* name, std::string& reason) {
+    const std::string path = JoinPath(folder, name);
     const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (descriptor < 0) {
         reason = errno == ELOOP ? std::string("a link stands there") : std::string(std::strerror(errno));
@@ -47,7 +47,7 @@ int LockWithoutWaiting(int descriptor, int operation) {
 bool MarkProgramRunning(const std::string& folder) {
     UnmarkProgramRunning();
     std::string reason;
-    const int descriptor = OpenLockFile(folder, reason);
+    const int descriptor = OpenLockFile(folder, ProgramRunningFileName, reason);
     if (descriptor < 0) return false;
     // An install holds the folder for seconds at most; a program started meanwhile waits for it.
     for (int tries = 0; LockWithoutWaiting(descriptor, LOCK_SH) != 0; ++tries) {
@@ -68,19 +68,41 @@ void UnmarkProgramRunning() {
 }
 
 InstallHold::~InstallHold() {
-    if (descriptor_ >= 0) ::close(descriptor_);
+    Release();
+}
+
+void InstallHold::Release() {
+    // The program's lock first: a program waiting for it may start once it goes, and finds no install.
+    if (programDescriptor_ >= 0) ::close(programDescriptor_);
+    if (installDescriptor_ >= 0) ::close(installDescriptor_);
+    programDescriptor_ = installDescriptor_ = -1;
 }
 
 InstallHold::Outcome InstallHold::Take(const std::string& folder) {
-    if (descriptor_ >= 0) return Outcome::Held;
-    const int descriptor = OpenLockFile(folder, reason_);
-    if (descriptor < 0) return Outcome::Failed;
-    if (LockWithoutWaiting(descriptor, LOCK_EX) != 0) {
-        const bool running = errno == EWOULDBLOCK;
-        reason_ = running ? std::string() : std::string(std::strerror(errno));
-        ::close(descriptor);
-        return running ? Outcome::ProgramRunning : Outcome::Failed;
+    if (programDescriptor_ >= 0) return Outcome::Held;
+    // Each lock in turn, always in this order, so that two installs never wait on each other.
+    const struct {
+        const char* Name;
+        int& Descriptor;
+        Outcome Taken;
+    } locks[] = {{InstallRunningFileName, installDescriptor_, Outcome::InstallUnderWay},
+                 {ProgramRunningFileName, programDescriptor_, Outcome::ProgramRunning}};
+    for (const auto& lock : locks) {
+        failedPath_ = JoinPath(folder, lock.Name);
+        const int descriptor = OpenLockFile(folder, lock.Name, reason_);
+        if (descriptor < 0) {
+            Release();
+            return Outcome::Failed;
+        }
+        if (LockWithoutWaiting(descriptor, LOCK_EX) != 0) {
+            const bool taken = errno == EWOULDBLOCK;
+            reason_ = taken ? std::string() : std::string(std::strerror(errno));
+            ::close(descriptor);
+            Release();
+            return taken ? lock.Taken : Outcome::Failed;
+        }
+        lock.Descriptor = descriptor;
     }
-    descriptor_ = descriptor;
+    failedPath_.clear();
     return Outcome::Held;
 }

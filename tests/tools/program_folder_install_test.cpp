@@ -10,16 +10,23 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "airportdb/airport_db.h"
+#include "airportdb/db_integrity.h"
 #include "base/file_io.h"
 #include "base/program_mark.h"
+#include "base/record_file.h"
 #include "base/shared_state.h"
+#include "install/install_record.h"
+#include "install/program_folder.h"
 #include "support/test_folder.h"
+#include "tools/install_with_seams/flush_counter.h"
+#include "ui/services.h"
 
 namespace {
 
@@ -27,6 +34,8 @@ namespace fs = std::filesystem;
 
 const std::string BuildDir = VARKEL_BUILD_DIR;
 const std::string Installer = BuildDir + "/varkel_install";
+// The same installer with its test seams, which the settings of its environment start (install_with_seams/).
+const std::string InstallerWithSeams = VARKEL_INSTALL_WITH_SEAMS;
 
 std::string Read(const std::string& path) {
     return ReadWholeFile(path).value_or("<missing " + path + ">");
@@ -79,13 +88,30 @@ class ProgramFolderInstallTest : public ::testing::Test {
         Write(build_ + "/varkel", program);
     }
 
+    // The installer's command line; with test settings in the environment, the one with its test seams.
+    std::string CommandLine(const std::string& command, const std::string& folder,
+                            const std::string& environment, const std::string& output) {
+        return "exec env " + environment + " VARKEL_PROGRAM_DIR=" + Quote(folder) + " " +
+               Quote(environment.empty() ? Installer : InstallerWithSeams) + " " + command + " " +
+               Quote(data_) + " " + Quote(build_) + " >" + Quote(output) + " 2>&1";
+    }
     int Run(const std::string& command, const std::string& folder, const std::string& environment = "") {
-        const std::string line = environment + " VARKEL_PROGRAM_DIR=" + Quote(folder) + " " +
-                                 Quote(Installer) + " " + command + " " + Quote(data_) + " " + Quote(build_) +
-                                 " >" + Quote(root_.File("out.txt")) + " 2>&1";
+        const std::string line = CommandLine(command, folder, environment, root_.File("out.txt"));
         const int status = std::system(line.c_str());
         output_ = Read(root_.File("out.txt"));
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    // An install of the build run in this process, through the file system given (its flushes counted):
+    // for tables of many installs, which a process each would make slow.
+    InstallReport InstallHere(FlushCounter& files) {
+        ui::FileSystemService* const previous = ui::Services().FileSystem;
+        ui::Services().FileSystem = &files;
+        InstallReport report = InstallProgram(data_, build_, program_);
+        ui::Services().FileSystem = previous;
+        output_.clear();
+        for (const std::string& line : report.Lines)
+            output_ += line + "\n";
+        return report;
     }
     void Install(const std::string& folder) { ASSERT_EQ(Run("install", folder), 0) << output_; }
     void Install() { Install(program_); }
@@ -239,8 +265,12 @@ TEST_F(ProgramFolderInstallTest, AnInstallStoppedHalfWayLeavesTheNextOneToFinish
     fs::remove(program_ + "/dvbh03.hlp");
     for (const char* name : {"varkel.tmp123", "InstallRecord.txt.tmp45", "notes.tmp1", "WBconfig01.txt.tmp9"})
         Write(program_ + "/" + name, "cut short");
-    Write(data_ + "/WBconfig02.txt", Replaced(Read(data_ + "/WBconfig02.txt"), "13700", "13750"));
-    Install();
+    // A release after the one stopped half way, which knows the digest of the default it replaces.
+    const std::string released = Read(data_ + "/WBconfig02.txt");
+    Write(data_ + "/WBconfig02.txt", Replaced(released, "13700", "13750"));
+    ASSERT_EQ(Run("install", program_, "VARKEL_TEST_SHIPPED_BEFORE=WBconfig02.txt=" + Sha256Hex(released)), 0)
+        << output_;
+    EXPECT_EQ(output_.find("install record"), std::string::npos) << output_;
     EXPECT_EQ(Read(program_ + "/WBconfig02.txt"), Read(data_ + "/WBconfig02.txt"));
     EXPECT_EQ(Read(program_ + "/dvbh03.hlp"), Read(data_ + "/dvbh03.hlp"));
     EXPECT_EQ(Read(program_ + "/WBconfig01.txt"), pilots);
@@ -351,6 +381,39 @@ bool IsPlainFile(const std::string& path) {
     return fs::is_regular_file(fs::symlink_status(path));
 }
 
+// The plain files of a folder (not below it), by name, with their bytes.
+std::map<std::string, std::string> FolderBytes(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (IsPlainFile(entry.path().string()))
+            files[entry.path().filename().string()] = Read(entry.path().string());
+    return files;
+}
+
+// Puts a folder of plain files back as FolderBytes found it.
+void RestoreFolder(const std::string& folder, const std::map<std::string, std::string>& files) {
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (!files.count(entry.path().filename().string())) fs::remove_all(entry.path());
+    for (const auto& [name, bytes] : files)
+        if (ReadWholeFile(folder + "/" + name) != bytes) Write(folder + "/" + name, bytes);
+}
+
+// Starts a shell command line without waiting for it.
+pid_t Start(const std::string& line) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::execl("/bin/sh", "sh", "-c", line.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    return child;
+}
+
+int ExitStatus(pid_t child) {
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 // A fault in a program folder that a pilot changed, met by the install of a program update. After it: no
 // byte outside the program folder changed, the exit status and lines are true, the pilot's files are byte
 // for byte as they were, and once the fault is undone the next install brings every shipped file the pilot
@@ -383,13 +446,17 @@ class InstallFaultTest : public ProgramFolderInstallTest {
         const std::map<std::string, std::string> others = Snapshot(under, program_);
         const std::map<std::string, std::string> before = Snapshot(program_);
 
-        EXPECT_EQ(Run("install", program_, fault.Environment), fault.Exit) << output_;
-        for (std::string line : fault.Says) {
-            // {P} stands for the program folder, {O} for the folder outside it.
+        // {P} stands for the program folder, {O} for the folder outside it.
+        auto placed = [&](std::string line) {
             for (const auto& [mark, folder] :
                  {std::pair<std::string, std::string>{"{P}", program_}, {"{O}", outside}})
                 for (size_t at; (at = line.find(mark)) != std::string::npos;)
                     line.replace(at, mark.size(), folder);
+            return line;
+        };
+        EXPECT_EQ(Run("install", program_, placed(fault.Environment)), fault.Exit) << output_;
+        for (const std::string& says : fault.Says) {
+            const std::string line = placed(says);
             EXPECT_NE(output_.find(line), std::string::npos) << line << "\n" << output_;
         }
         EXPECT_EQ(Snapshot(under, program_), others);
@@ -585,6 +652,57 @@ TEST_F(InstallFaultTest, TheInstallWritesOnlyInTheProgramFolderAndTellsEveryFaul
                       {"is damaged (the digest of WBconfig02.txt in it is not whole)" + healed},
                       false,
                       recordHealed});
+    // A record that no install writes, though each value in it may read well: a digest no version shipped
+    // (one hex digit changed), its lines out of order, a lost quote, line ends without CR.
+    const std::string notAsWritten =
+        "is damaged (not as an install writes it: its order, quotes or line ends "
+        "differ)" +
+        healed;
+    auto digestOf = [](const std::string& text, const std::string& name) {
+        return text.find("\"\r\n\"", text.find("\"" + name + "\"")) + 4;
+    };
+    faults.push_back({"an install record with a digest changed in one hex digit",
+                      record([=](std::string text) {
+                          char& digit = text[digestOf(text, "WBconfig02.txt") + 7];
+                          digit = digit == '0' ? '1' : '0';
+                          return text;
+                      }),
+                      0,
+                      {"is damaged (the digest of WBconfig02.txt in it is none that a version of the program "
+                       "shipped)" +
+                       healed},
+                      false,
+                      recordHealed});
+    faults.push_back({"an install record with its lines out of order",
+                      record([](std::string text) {
+                          // The first name and its digest moved to the end.
+                          const size_t first = text.find("\r\n") + 2;
+                          const size_t second = text.find("\r\n", text.find("\r\n", first) + 2) + 2;
+                          const std::string pair = text.substr(first, second - first);
+                          text.erase(first, pair.size());
+                          return text.insert(text.find("\"end\""), pair);
+                      }),
+                      0,
+                      {notAsWritten},
+                      false,
+                      recordHealed});
+    faults.push_back(
+        {"an install record with a lost quote",
+         record([](std::string text) { return text.erase(text.find("\"WBconfig02.txt\"") + 15, 1); }),
+         0,
+         {notAsWritten},
+         false,
+         recordHealed});
+    faults.push_back({"an install record with line ends without CR",
+                      record([](std::string text) {
+                          for (size_t at; (at = text.find("\r\n")) != std::string::npos;)
+                              text.erase(at, 1);
+                          return text;
+                      }),
+                      0,
+                      {notAsWritten},
+                      false,
+                      recordHealed});
     // An earlier installer wrote empty digests where the digest library failed.
     faults.push_back({"an install record of an earlier installer with empty digests",
                       record([](std::string) {
@@ -595,8 +713,8 @@ TEST_F(InstallFaultTest, TheInstallWritesOnlyInTheProgramFolderAndTellsEveryFaul
                       {"is damaged (the digest of WBconfig02.txt in it is not whole)" + healed},
                       false,
                       recordHealed});
-    // Near 1 MiB of names the build does not ship: whole, taken, and written again small; past 1 MiB, no
-    // record an install writes.
+    // Near 1 MiB of names no version shipped: damaged, and written again small; past 1 MiB, no record an
+    // install writes, not read at all.
     for (const size_t size : {size_t(1000) * 1024, size_t(1100) * 1024})
         faults.push_back(
             {"an install record of " + std::to_string(size / 1024) + " KiB",
@@ -609,9 +727,57 @@ TEST_F(InstallFaultTest, TheInstallWritesOnlyInTheProgramFolderAndTellsEveryFaul
              }),
              0,
              {size > 1024 * 1024 ? "is damaged (larger than any record an install writes)" + healed
-                                 : "Kept WBconfig01.txt: yours, not as an install put it."},
+                                 : "is damaged (the digest of old0.txt in it is none that a version of the "
+                                   "program shipped)" +
+                                       healed},
              false,
              recordHealed});
+    // A folder or a FIFO in the record's place is no record to heal, and no install may replace it: refused
+    // by name before the install says anything of what it will do.
+    for (const char* kind : {"folder", "FIFO"}) {
+        const auto kept = std::make_shared<std::string>(); // the record, put back afterwards
+        faults.push_back({"a " + std::string(kind) + " as the install record",
+                          [kind, kept](const std::string& program, const std::string&) {
+                              const std::string path = program + "/InstallRecord.txt";
+                              *kept = Read(path);
+                              fs::remove(path);
+                              if (std::string(kind) == "folder")
+                                  fs::create_directory(path);
+                              else
+                                  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+                          },
+                          1,
+                          {"Could not install {P}/InstallRecord.txt: a " +
+                           std::string(std::string(kind) == "folder" ? "folder" : "FIFO (named pipe)") +
+                           inTheWay + " Nothing was installed."},
+                          true,
+                          [this](const std::string&, const std::string&) {
+                              EXPECT_EQ(output_.find("writes a new record"), std::string::npos) << output_;
+                              EXPECT_EQ(output_.find("Kept"), std::string::npos) << output_;
+                          },
+                          [kept](const std::string& program, const std::string&) {
+                              fs::remove(program + "/InstallRecord.txt");
+                              Write(program + "/InstallRecord.txt", *kept);
+                          }});
+    }
+
+    // Another process of the pilot's makes a name a link to a file outside between the install's check and
+    // its write: the install's rename replaces the link, and the file outside stays as it was.
+    for (const std::string name : {"varkel", "dvbh02.hlp", "WBconfig02.txt", "InstallRecord.txt"}) {
+        Fault fault{"a link to a file outside made at " + name + " between check and write",
+                    [](const std::string&, const std::string& outside) {
+                        Write(outside + "/target.txt", "outside\r\n");
+                    }};
+        fault.Environment = "VARKEL_TEST_LINK_BEFORE_WRITE=" + Quote(name + ">{O}/target.txt");
+        fault.Check = [name, this](const std::string& program, const std::string& outside) {
+            EXPECT_TRUE(IsPlainFile(program + "/" + name));
+            EXPECT_EQ(Read(outside + "/target.txt"), "outside\r\n");
+            if (name != "InstallRecord.txt") {
+                EXPECT_EQ(Read(program + "/" + name), Read((name == "varkel" ? build_ : data_) + "/" + name));
+            }
+        };
+        faults.push_back(fault);
+    }
 
     // A program running from the folder: nothing is installed. A killed one leaves no mark.
     pid_t program = -1;
@@ -777,6 +943,162 @@ TEST(ProgramFolderBuildTest, TheBuildMovesThePilotsFilesBeforeItWritesOverThem) 
             << output << "\n"
             << text;
     }
+}
+
+// The install record changed at any one byte (one hex digit of a digest, a quote, a line end, a letter of a
+// name): each is either whole, byte for byte as the installer writes it, or told damaged and healed from the
+// digests of every version shipped. Either way the install ends as from the record it wrote: the untouched
+// default follows the update, the pilot's file stays, and the record is written whole again.
+TEST_F(ProgramFolderInstallTest, AnInstallRecordChangedAtAnyByteIsWholeAsWrittenOrToldDamagedAndHealed) {
+    Install();
+    const std::string pilots = Replaced(Read(program_ + "/WBconfig01.txt"), "13650", "14120");
+    Write(program_ + "/WBconfig01.txt", pilots);
+    // A program update of two defaults, one of them changed by the pilot.
+    for (const char* name : {"WBconfig01.txt", "WBconfig02.txt"})
+        Write(data_ + "/" + name, Replaced(Read(data_ + "/" + name), "13650", "13700"));
+    const std::map<std::string, std::string> start = FolderBytes(program_);
+    const std::string record = start.at("InstallRecord.txt");
+    Install();
+    const std::map<std::string, std::string> installed = FolderBytes(program_);
+    ASSERT_EQ(installed.at("WBconfig02.txt"), Read(data_ + "/WBconfig02.txt"));
+    ASSERT_EQ(installed.at("WBconfig01.txt"), pilots);
+
+    const std::string damaged = "The install record " + program_ + "/InstallRecord.txt is damaged (";
+    for (size_t at = 0; at < record.size(); ++at) {
+        SCOPED_TRACE("the record changed at byte " + std::to_string(at));
+        RestoreFolder(program_, start);
+        std::string changed = record;
+        changed[at] = static_cast<char>(changed[at] ^ 1);
+        Write(program_ + "/InstallRecord.txt", changed);
+        FlushCounter files(0, false);
+        ASSERT_TRUE(InstallHere(files).Ok) << output_;
+        if (output_.find(damaged) == std::string::npos) {
+            // Taken as whole: then it is the writer's own text of what it holds.
+            const RecordReader reader = RecordReader::FromText(changed);
+            FileDigests digests;
+            for (int line = 2; line + 1 < reader.Count(); line += 2)
+                digests[reader.Text(line)].insert(reader.Text(line + 1));
+            EXPECT_EQ(InstallRecordText(digests), changed) << output_;
+        }
+        EXPECT_EQ(output_.find("Kept WBconfig02.txt"), std::string::npos) << output_;
+        EXPECT_EQ(FolderBytes(program_), installed) << output_;
+    }
+}
+
+// A flush to the disk that fails at any step of an install (a written file's, the program folder's, the
+// database swap's): the install names the file or the folder and the system's reason, never a file of its
+// own or a wrong cause, leaves every file whole and the pilot's as it was, and the next install finishes
+// the job.
+TEST_F(ProgramFolderInstallTest, AFailedFlushAtEachStepIsToldByItsCauseAndTheNextInstallFinishes) {
+    // Installed, one default changed by the pilot, the program updated: every kind of write is to come.
+    Install();
+    const std::string pilots = Replaced(Read(program_ + "/WBconfig01.txt"), "13650", "14120");
+    Write(program_ + "/WBconfig01.txt", pilots);
+    const std::map<std::string, std::string> start = FolderBytes(program_);
+    UpdateProgram();
+    auto shipped = [this](const std::string& name) {
+        if (name == "varkel") return Read(build_ + "/varkel");
+        if (fs::exists(build_ + "/demo-database/" + name)) return Read(build_ + "/demo-database/" + name);
+        return Read(data_ + "/" + name);
+    };
+    int flushes = 0;
+    {
+        FlushCounter files(0, false);
+        ASSERT_TRUE(InstallHere(files).Ok) << output_;
+        flushes = files.Count();
+    }
+    // Each file and the folder after it, and the swap's steps.
+    EXPECT_GT(flushes, 15);
+
+    for (int failing = 1; failing <= flushes; ++failing) {
+        SCOPED_TRACE("the flush failing at call " + std::to_string(failing));
+        RestoreFolder(program_, start);
+        const std::map<std::string, std::string> others = Snapshot(root_.Path(), program_);
+        FlushCounter files(failing, false);
+        if (!InstallHere(files).Ok) {
+            // The failing line names what failed in the program folder, and why.
+            EXPECT_NE(output_.find("Could not "), std::string::npos) << output_;
+            EXPECT_NE(output_.find(program_), std::string::npos) << output_;
+            EXPECT_NE(output_.find("(input/output error)."), std::string::npos) << output_;
+            for (const char* never : {"is a folder", "not a file", "DbSwap", ".tmp", ".new", ".old"})
+                EXPECT_EQ(output_.find(never), std::string::npos) << never << "\n" << output_;
+        }
+        // Every file whole, as it was or as the build ships it, and nothing of the install's own left over.
+        for (const auto& [name, bytes] : FolderBytes(program_)) {
+            ASSERT_TRUE(start.count(name)) << name;
+            if (name != "InstallRecord.txt") {
+                EXPECT_TRUE(start.at(name) == bytes || bytes == shipped(name)) << name;
+            }
+        }
+        EXPECT_EQ(Read(program_ + "/WBconfig01.txt"), pilots);
+        EXPECT_EQ(Snapshot(root_.Path(), program_), others);
+
+        FlushCounter healing(0, false);
+        EXPECT_TRUE(InstallHere(healing).Ok) << output_;
+        EXPECT_EQ(output_.find("install record"), std::string::npos) << output_; // whole
+        for (const char* name : {"WBconfig02.txt", "DbUpdate.txt", "dvbh02.hlp", "varkel"})
+            EXPECT_EQ(Read(program_ + "/" + name), shipped(name)) << name;
+        EXPECT_EQ(Read(program_ + "/WBconfig01.txt"), pilots);
+        EXPECT_TRUE(FindsAirport(program_, "DEMO5"));
+    }
+}
+
+// Two installs into one folder at once: the second is told as an install under way, not as a running
+// program, and changes nothing; the first goes on to its end. An install killed half way leaves no lock:
+// the next one runs.
+TEST_F(ProgramFolderInstallTest, ASecondInstallAtOnceIsToldAsAnInstallUnderWay) {
+    for (const bool killFirst : {false, true}) {
+        SCOPED_TRACE(killFirst ? "the first install killed half way" : "the first install going on");
+        const std::string under = root_.File(killFirst ? "killed" : "going-on");
+        UseFolders(under);
+        Install();
+        UpdateProgram();
+        const std::string hold = under + "/hold";
+        fs::create_directories(hold);
+        const pid_t first = Start(CommandLine(
+            "install", program_, "VARKEL_TEST_HOLD_BEFORE_WRITE=" + Quote(hold), under + "/first.txt"));
+        ASSERT_GT(first, 0);
+        for (int waited = 0; !fs::exists(hold + "/held") && waited < 30000; waited += 10)
+            ::usleep(10000);
+        ASSERT_TRUE(fs::exists(hold + "/held")) << Read(under + "/first.txt");
+        const std::map<std::string, std::string> held = Snapshot(program_);
+
+        EXPECT_EQ(Run("install", program_), 1) << output_;
+        EXPECT_NE(
+            output_.find("An install into " + program_ +
+                         " is under way: wait for it to end, then install again. Nothing was installed."),
+            std::string::npos)
+            << output_;
+        EXPECT_EQ(output_.find("running"), std::string::npos) << output_;
+        EXPECT_EQ(Snapshot(program_), held);
+
+        if (killFirst) {
+            ::kill(first, SIGKILL);
+            EXPECT_EQ(ExitStatus(first), -1);
+        } else {
+            Write(hold + "/go", "");
+            EXPECT_EQ(ExitStatus(first), 0) << Read(under + "/first.txt");
+        }
+        Install();
+        EXPECT_EQ(output_.find("under way"), std::string::npos) << output_;
+        for (const char* name : {"WBconfig02.txt", "dvbh02.hlp"})
+            EXPECT_EQ(Read(program_ + "/" + name), Read(data_ + "/" + name)) << name;
+        EXPECT_EQ(Read(program_ + "/varkel"), Read(build_ + "/varkel"));
+        EXPECT_TRUE(FindsAirport(program_, "DEMO5"));
+    }
+}
+
+// The installer a pilot runs has no test seam: it names no test setting, and with every one of them in its
+// environment it installs as ever.
+TEST_F(ProgramFolderInstallTest, TheInstallerAPilotRunsReadsNoTestSetting) {
+    EXPECT_EQ(Read(Installer).find("VARKEL_TEST_"), std::string::npos);
+    const std::string line = "env VARKEL_TEST_FAIL_DIGEST=1 VARKEL_TEST_FAIL_FLUSH=1 "
+                             "VARKEL_TEST_LINK_BEFORE_WRITE=varkel\\>/nonexistent VARKEL_PROGRAM_DIR=" +
+                             Quote(program_) + " " + Quote(Installer) + " install " + Quote(data_) + " " +
+                             Quote(build_) + " >" + Quote(root_.File("out.txt")) + " 2>&1";
+    EXPECT_EQ(std::system(line.c_str()), 0) << Read(root_.File("out.txt"));
+    EXPECT_TRUE(IsPlainFile(program_ + "/varkel"));
+    EXPECT_TRUE(FindsAirport(program_, "DEMO1"));
 }
 
 TEST_F(ProgramFolderInstallTest, TheProgramFolderComesFromTheEnvironmentAndLiesOutsideTheBuildFolder) {

@@ -20,13 +20,14 @@
 #include "base/file_io.h"
 #include "base/program_mark.h"
 #include "base/record_file.h"
+#include "install_record.h"
+#include "install_seams.h"
+#include "ui/services.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* RecordHeader = "Varkel install record";
-constexpr const char* RecordEnd = "end";
 // A file of the pilot's that the move finds under a name the program folder already holds goes beside
 // that one under this suffix, so that neither is lost.
 constexpr const char* BuildFolderCopySuffix = ".build-folder";
@@ -80,12 +81,13 @@ constexpr ShippedDigest EarlierShippedDigests[] = {
     {"DbIntegrity.txt", "1fd95742e68cf697f11baeea451a65246125bc7ceb13871e733a263296fd87ee"},
 };
 
-using Digests = std::map<std::string, std::set<std::string>>;
+using Digests = FileDigests;
 
 Digests EarlierShipped() {
     Digests digests;
     for (const ShippedDigest& earlier : EarlierShippedDigests)
         digests[earlier.Name].insert(earlier.Digest);
+    if (TestSeams().AddEarlierShipped) TestSeams().AddEarlierShipped(digests);
     return digests;
 }
 
@@ -107,6 +109,8 @@ void Fail(InstallReport& report, const std::string& line) {
 // What stands at a name where a file of the program folder should be.
 struct Entry {
     enum Kind { Missing, File, Link, Refused } Kind = Missing;
+    bool IsLink = false;    // a link stands at the name (a refused one too)
+    unsigned Mode = 0;      // a plain file's permission bits
     std::string LinkTarget; // a link's own text
     std::string Why;        // a refused one: what stands there
 };
@@ -131,6 +135,7 @@ Entry Look(const std::string& path) {
     }
     if (S_ISREG(status.st_mode)) {
         entry.Kind = Entry::File;
+        entry.Mode = status.st_mode & 07777;
         return entry;
     }
     if (!S_ISLNK(status.st_mode)) {
@@ -141,6 +146,7 @@ Entry Look(const std::string& path) {
     std::error_code error;
     entry.LinkTarget = fs::read_symlink(path, error).string();
     entry.Kind = Entry::Link;
+    entry.IsLink = true;
     struct stat target {};
     if (::stat(path.c_str(), &target) != 0) {
         if (errno != ENOENT) {
@@ -211,35 +217,72 @@ std::string DigestFailed(const std::string& what) {
     return "Could not make the SHA-256 digest of " + what + " (the digest library failed).";
 }
 
-// Writes a file whole in the program folder. A link there is replaced by the file itself, never written
-// through: nothing outside the folder changes.
-FileOutcome WriteInFolder(const std::string& path, std::string_view bytes) {
-    DirectFileOperations files;
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
-        return WriteFileWhole(path, bytes, files);
-    static std::mt19937 random{std::random_device{}()};
-    std::string temporary;
-    FileOutcome created = FileOutcome::Exists;
-    for (int tries = 0; tries < 100 && created == FileOutcome::Exists; ++tries) {
-        temporary = path + ".tmp" + std::to_string(random() % 1000000);
-        created = files.WriteNewFile(temporary, bytes);
-    }
-    if (created != FileOutcome::Ok) return created;
-    FileOutcome outcome =
-        ::chmod(temporary.c_str(), NewFileMode()) == 0 ? FileOutcome::Ok : FileOutcome::AccessError;
-    if (outcome == FileOutcome::Ok) outcome = files.FlushToDisk(temporary);
-    if (outcome == FileOutcome::Ok) outcome = files.RenameFile(temporary, path); // the link's own name
-    if (outcome != FileOutcome::Ok) {
-        files.DeleteFile(temporary);
-        return outcome;
-    }
-    files.FlushToDisk(fs::path(path).parent_path().string());
-    return FileOutcome::Ok;
+// How a write into a folder ended: on a failure, the path whose step failed (the file, or the folder whose
+// flush failed).
+struct WriteOutcome {
+    FileOutcome Outcome = FileOutcome::Ok;
+    std::string FailedPath;
+};
+
+// Gives the temporary file its mode without following a link that stands at its name by now.
+bool SetModeOf(const std::string& temporary, unsigned mode) {
+    const int descriptor = ::open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) return false;
+    const bool set = ::fchmod(descriptor, mode) == 0;
+    ::close(descriptor);
+    return set;
 }
 
-std::string WriteFailed(const std::string& path, FileOutcome outcome) {
-    return "Could not write " + path + " (" + FileOutcomeReason(outcome) + ").";
+// Writes a file whole in the folder by rename alone: a temporary file of its own beside the name, given
+// its mode and flushed, renamed onto the name, then the folder flushed. The name itself is never opened:
+// whatever stands there by then, a link made since it was looked at included, is replaced, never written
+// through, so nothing outside the folder changes. Each step goes through the file-system service.
+WriteOutcome WriteByRename(const std::string& path, std::string_view bytes, unsigned mode) {
+    if (TestSeams().BeforeWrite) TestSeams().BeforeWrite(path);
+    ui::FileSystemService& files = *ui::Services().FileSystem;
+    static std::mt19937 random{std::random_device{}()};
+    std::string temporary;
+    FileOutcome outcome = FileOutcome::Exists;
+    for (int tries = 0; tries < 100 && outcome == FileOutcome::Exists; ++tries) {
+        temporary = path + ".tmp" + std::to_string(random() % 1000000);
+        outcome = files.WriteNewFile(temporary, bytes);
+    }
+    if (outcome != FileOutcome::Ok) return {outcome, path};
+    if (!SetModeOf(temporary, mode)) outcome = FileOutcome::AccessError;
+    if (outcome == FileOutcome::Ok) outcome = files.FlushToDisk(temporary);
+    if (outcome == FileOutcome::Ok) outcome = files.RenameFile(temporary, path);
+    if (outcome != FileOutcome::Ok) {
+        files.DeleteFile(temporary);
+        return {outcome, path};
+    }
+    const std::string folder = fs::path(path).parent_path().string();
+    if (const FileOutcome flushed = files.FlushToDisk(folder); flushed != FileOutcome::Ok)
+        return {flushed, folder};
+    return {};
+}
+
+// Writes a file of the folder over what Look found there: a plain file keeps its mode and is refused when
+// it is read-only to this user, as any other writer of the program refuses it; a new file, or one in place
+// of a link, gets the mode new files get. The executable is given its execute bits.
+WriteOutcome WriteInFolder(const std::string& path, std::string_view bytes, const Entry& entry,
+                           bool executable = false) {
+    if (entry.Kind == Entry::File && !MayReplaceFile(path)) return {FileOutcome::ReadOnly, path};
+    unsigned mode = entry.Kind == Entry::File ? entry.Mode : NewFileMode();
+    if (executable) mode |= 0111;
+    return WriteByRename(path, bytes, mode);
+}
+
+WriteOutcome WriteInFolder(const std::string& path, std::string_view bytes) {
+    return WriteInFolder(path, bytes, Look(path));
+}
+
+// A failed write, by its cause: the file and the system's reason, or the folder whose flush failed.
+std::string WriteFailed(const std::string& path, const WriteOutcome& written) {
+    const std::string reason = FileOutcomeReason(written.Outcome);
+    if (written.FailedPath != path)
+        return "Could not write " + path + ": its folder " + written.FailedPath +
+               " could not be flushed to the disk (" + reason + ").";
+    return "Could not write " + path + " (" + reason + ").";
 }
 
 // The shipped files of the data folder, by name; nothing (and the reason in the report) when it cannot be
@@ -279,18 +322,24 @@ struct InstallRecord {
     Digests Files;
 };
 
-// Reads the record; false (with the reason in the report) when it is there but cannot be read.
-bool ReadInstallRecord(const std::string& folder, InstallRecord& record, InstallReport& report) {
+// Reads the record, whole only as an install writes it (known: the digests of every version shipped and of
+// this build); false (with the reason in the report) when it cannot be read, or when a folder, FIFO or
+// device stands in its place, which no install may replace.
+bool ReadInstallRecord(const std::string& folder, const Digests& known, InstallRecord& record,
+                       InstallReport& report) {
     const std::string path = JoinPath(folder, InstallRecordFileName);
     const Entry entry = Look(path);
     if (entry.Kind == Entry::Missing) return true;
-    record.State = InstallRecord::Damaged;
-    if (entry.Kind == Entry::Refused) {
-        record.Why = entry.Why + " stands there";
-        return true;
+    if (entry.Kind == Entry::Refused && !entry.IsLink) {
+        Fail(report, "Could not install " + path + ": " + entry.Why +
+                         " stands where the file should be; move it away and install again." +
+                         NothingInstalled);
+        return false;
     }
-    if (entry.Kind == Entry::Link) {
-        record.Why = "a link to " + entry.LinkTarget + " stands there";
+    record.State = InstallRecord::Damaged;
+    if (entry.IsLink) {
+        record.Why =
+            (entry.Kind == Entry::Refused ? entry.Why : "a link to " + entry.LinkTarget) + " stands there";
         return true;
     }
     const ReadResult read = ReadPlain(path);
@@ -303,46 +352,22 @@ bool ReadInstallRecord(const std::string& folder, InstallRecord& record, Install
         record.Why = "larger than any record an install writes";
         return true;
     }
-    const RecordReader reader = RecordReader::FromText(*read.Bytes);
-    const int count = reader.Count();
-    if (count < 1 || reader.Text(1) != RecordHeader) {
-        record.Why = "not an install record";
+    InstallRecordReading reading = ReadInstallRecordText(*read.Bytes, known);
+    if (!reading.Digests) {
+        record.Why = reading.Why;
         return true;
-    }
-    if (count < 2 || reader.Text(count) != RecordEnd || count % 2 != 0) {
-        record.Why = "cut short";
-        return true;
-    }
-    Digests digests;
-    for (int line = 2; line + 1 < count; line += 2) {
-        const std::string digest = reader.Text(line + 1);
-        if (digest.size() != DigestHexLength ||
-            digest.find_first_not_of("0123456789abcdef") != std::string::npos) {
-            record.Why = "the digest of " + reader.Text(line) + " in it is not whole";
-            return true;
-        }
-        digests[reader.Text(line)].insert(digest);
     }
     record.State = InstallRecord::Whole;
-    record.Files = std::move(digests);
+    record.Files = std::move(*reading.Digests);
     return true;
 }
 
 // Writes the record whole (a link in its place is replaced); false with the reason in the report.
 bool WriteInstallRecord(const std::string& folder, const Digests& digests, InstallReport& report) {
-    RecordWriter writer;
-    writer.Text(RecordHeader);
-    for (const auto& [name, set] : digests)
-        for (const std::string& digest : set) {
-            writer.Text(name);
-            writer.Text(digest);
-        }
-    writer.Text(RecordEnd);
     const std::string path = JoinPath(folder, InstallRecordFileName);
-    const FileOutcome written = WriteInFolder(path, writer.Contents());
-    if (written == FileOutcome::Ok) return true;
-    Fail(report,
-         "The install record " + path + " could not be written (" + FileOutcomeReason(written) + ").");
+    const WriteOutcome written = WriteInFolder(path, InstallRecordText(digests));
+    if (written.Outcome == FileOutcome::Ok) return true;
+    Fail(report, WriteFailed(path, written));
     return false;
 }
 
@@ -405,11 +430,28 @@ bool IsTemporaryName(const std::string& name) {
 // Installs the database's files in one swap (db_file_swap.h): the folder holds either all the old ones or
 // all the new ones, whatever stops the install, and the program's start finishes or undoes a swap cut short.
 // The swap renames the names themselves, so a link among them is replaced, never written through.
-FileOutcome SwapInDatabase(const std::string& folder, const std::vector<FileBytes>& files) {
+WriteOutcome SwapInDatabase(const std::string& folder, const std::vector<FileBytes>& files) {
     std::vector<NewDatabaseFile> swap;
-    for (const FileBytes& file : files)
+    for (const FileBytes& file : files) {
+        if (TestSeams().BeforeWrite) TestSeams().BeforeWrite(JoinPath(folder, file.Name));
         swap.push_back({file.Name, file.Bytes});
-    return ReplaceDatabaseFiles(folder, swap);
+    }
+    WriteOutcome outcome;
+    outcome.Outcome = ReplaceDatabaseFiles(folder, swap, &outcome.FailedPath);
+    return outcome;
+}
+
+// Why a swap failed, after the words that say what it did: the database file whose step failed, or the
+// folder whose flush failed, and the system's reason. The swap's own marker is no file of the pilot's and
+// goes unnamed.
+std::string SwapFailure(const std::string& folder, const WriteOutcome& swapped) {
+    const std::string reason = FileOutcomeReason(swapped.Outcome);
+    if (swapped.FailedPath == folder)
+        return ": the folder could not be flushed to the disk (" + reason + ").";
+    for (const std::string& name : DatabaseNames())
+        if (swapped.FailedPath == JoinPath(folder, name))
+            return ": " + swapped.FailedPath + " could not be written (" + reason + ").";
+    return " (" + reason + ").";
 }
 
 // The version file's first item, for the lines shown.
@@ -419,6 +461,11 @@ std::string VersionText(const std::string& folder) {
 }
 
 } // namespace
+
+InstallSeams& TestSeams() {
+    static InstallSeams seams;
+    return seams;
+}
 
 std::optional<std::string> ProgramFolderFromEnvironment() {
     const char* named = std::getenv("VARKEL_PROGRAM_DIR");
@@ -508,13 +555,17 @@ InstallReport InstallProgram(const std::string& dataFolder, const std::string& b
     switch (hold.Take(programFolder)) {
     case InstallHold::Outcome::Held:
         break;
+    case InstallHold::Outcome::InstallUnderWay:
+        Fail(report, "An install into " + programFolder +
+                         " is under way: wait for it to end, then install again." + NothingInstalled);
+        return report;
     case InstallHold::Outcome::ProgramRunning:
         Fail(report, "The program is running from " + programFolder +
                          ": end it (File > Exit), then install again." + NothingInstalled);
         return report;
     case InstallHold::Outcome::Failed:
-        Fail(report, "Could not mark " + JoinPath(programFolder, ProgramRunningFileName) +
-                         " for the install (" + hold.Reason() + ")." + NothingInstalled);
+        Fail(report, "Could not mark " + hold.FailedPath() + " for the install (" + hold.Reason() + ")." +
+                         NothingInstalled);
         return report;
     }
     // A database update that a crash cut short is settled first, so that the files belong together.
@@ -531,13 +582,14 @@ InstallReport InstallProgram(const std::string& dataFolder, const std::string& b
             writtenNames.push_back(file.Name);
     RemoveLeftoverTemporaryFiles(programFolder, writtenNames);
 
-    InstallRecord record;
-    if (!ReadInstallRecord(programFolder, record, report)) return report;
-    // Without a whole record (or for a name it does not know), a file byte for byte as a version of the
-    // program shipped it is untouched: so the shipped files follow again, and nothing else is taken.
+    // Every version of each file that the program shipped, this build's included. A whole record names no
+    // other; without one (or for a name it does not know), a file byte for byte as one of them is untouched:
+    // so the shipped files follow again, and nothing else is taken.
     Digests known = EarlierShipped();
     for (const auto& [name, digest] : shipped)
         known[name].insert(digest);
+    InstallRecord record;
+    if (!ReadInstallRecord(programFolder, known, record, report)) return report;
     auto untouched = [&](const std::string& name, const std::string& digest) {
         if (record.State == InstallRecord::Whole && record.Files.count(name))
             return Contains(record.Files, name, digest);
@@ -598,8 +650,9 @@ InstallReport InstallProgram(const std::string& dataFolder, const std::string& b
         const Entry& entry = entries[file.Name];
         if (entry.Kind == Entry::Refused)
             refuse(file.Name);
-        else if (entry.Kind != Entry::File || installed[file.Name] != shipped[file.Name])
-            newOwn.push_back(&file);
+        else if (entry.Kind != Entry::File || installed[file.Name] != shipped[file.Name] ||
+                 (file.Name == ProgramFileName && (entry.Mode & 0111) != 0111))
+            newOwn.push_back(&file); // the executable also where an earlier one lost its execute bits
     }
     for (const FileBytes& file : defaults) {
         const Entry& entry = entries[file.Name];
@@ -645,8 +698,8 @@ InstallReport InstallProgram(const std::string& dataFolder, const std::string& b
     for (const FileBytes* file : newOwn) {
         const std::string path = JoinPath(programFolder, file->Name);
         const Entry& entry = entries[file->Name];
-        const FileOutcome written = WriteInFolder(path, file->Bytes);
-        if (written != FileOutcome::Ok) {
+        const WriteOutcome written = WriteInFolder(path, file->Bytes, entry, file->Name == ProgramFileName);
+        if (written.Outcome != FileOutcome::Ok) {
             Fail(report, WriteFailed(path, written));
             continue;
         }
@@ -655,26 +708,21 @@ InstallReport InstallProgram(const std::string& dataFolder, const std::string& b
                                    ") by the installed file: an install writes nothing outside the program "
                                    "folder.");
     }
-    // The executable stays executable, also where an earlier one lost the bits.
-    if (entries[ProgramFileName].Kind != Entry::Refused)
-        fs::permissions(JoinPath(programFolder, ProgramFileName),
-                        fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec,
-                        fs::perm_options::add | fs::perm_options::nofollow, error);
     for (const FileBytes* file : newDefaults) {
         const std::string path = JoinPath(programFolder, file->Name);
-        if (const FileOutcome written = WriteInFolder(path, file->Bytes); written != FileOutcome::Ok)
+        if (const WriteOutcome written = WriteInFolder(path, file->Bytes, entries[file->Name]);
+            written.Outcome != FileOutcome::Ok)
             Fail(report, WriteFailed(path, written));
     }
     if (installDemo) {
-        const FileOutcome swapped = SwapInDatabase(programFolder, demo);
-        if (swapped == FileOutcome::Ok)
+        const WriteOutcome swapped = SwapInDatabase(programFolder, demo);
+        if (swapped.Outcome == FileOutcome::Ok)
             report.Lines.push_back("Installed the demo airport database.");
         else
-            Fail(report, "Could not install the demo airport database in " + programFolder + " (" +
-                             FileOutcomeReason(swapped) + ").");
+            Fail(report, "Could not install the demo airport database in " + programFolder +
+                             SwapFailure(programFolder, swapped));
     }
     if (report.Ok) WriteInstallRecord(programFolder, after, report);
-    FlushToDisk(programFolder);
     return report;
 }
 
@@ -696,7 +744,9 @@ void FindPilotFiles(const fs::path& folder, const std::string& below, const Dige
         const std::string name = path.filename().string();
         const std::string relative = below.empty() ? name : below + "/" + name;
         const bool top = below.empty();
-        if (top && (name == MovedMarkFileName || name == ProgramRunningFileName)) continue;
+        if (top &&
+            (name == MovedMarkFileName || name == ProgramRunningFileName || name == InstallRunningFileName))
+            continue;
         const Entry look = Look(path.string());
         struct stat status {};
         if (::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
@@ -853,13 +903,13 @@ InstallReport MovePilotFiles(const std::string& dataFolder, const std::string& b
     for (const FileBytes& file : database)
         if (taken(JoinPath(programFolder, file.Name))) databaseInPlace = false;
     if (databaseInPlace) {
-        const FileOutcome swapped = SwapInDatabase(programFolder, database);
-        if (swapped == FileOutcome::Ok)
+        const WriteOutcome swapped = SwapInDatabase(programFolder, database);
+        if (swapped.Outcome == FileOutcome::Ok)
             report.Lines.push_back("Moved your airport database (version " + VersionText(programFolder) +
                                    ") from " + buildFolder + " to " + programFolder + ".");
         else
-            Fail(report, "Could not move your airport database to " + programFolder + " (" +
-                             FileOutcomeReason(swapped) + ").");
+            Fail(report, "Could not move your airport database to " + programFolder +
+                             SwapFailure(programFolder, swapped));
     } else {
         pilots.insert(pilots.end(), database.begin(), database.end());
     }
@@ -870,14 +920,16 @@ InstallReport MovePilotFiles(const std::string& dataFolder, const std::string& b
         if (!MakeFoldersFor(programFolder, file.Name)) {
             Fail(report, "Your " + from + " could not be moved: " + (fs::path(path).parent_path()).string() +
                              " is not a folder of the program folder's own (a file or a link stands there).");
-        } else if (!taken(path)) {
-            if (const FileOutcome written = WriteInFolder(path, file.Bytes); written == FileOutcome::Ok)
+        } else if (const Entry there = Look(path); there.Kind == Entry::Missing) {
+            if (const WriteOutcome written = WriteInFolder(path, file.Bytes, there);
+                written.Outcome == FileOutcome::Ok)
                 report.Lines.push_back("Moved your " + file.Name + " from " + buildFolder + " to " + path +
                                        ".");
             else
                 Fail(report, WriteFailed(path, written));
-        } else if (!taken(beside)) {
-            if (const FileOutcome written = WriteInFolder(beside, file.Bytes); written == FileOutcome::Ok)
+        } else if (const Entry besideThere = Look(beside); besideThere.Kind == Entry::Missing) {
+            if (const WriteOutcome written = WriteInFolder(beside, file.Bytes, besideThere);
+                written.Outcome == FileOutcome::Ok)
                 report.Lines.push_back("Moved your " + file.Name + " from " + buildFolder + " to " + beside +
                                        ", beside the " + file.Name +
                                        " the program folder holds already, which the program goes on "
@@ -891,13 +943,12 @@ InstallReport MovePilotFiles(const std::string& dataFolder, const std::string& b
     }
     report.Lines.insert(report.Lines.end(), found.Left.begin(), found.Left.end());
     if (!report.Ok) return report;
-    if (!pilots.empty() || databaseInPlace) FlushToDisk(programFolder);
     // The build folder is the tests' own from now on: what the program writes there is no longer looked for.
     RecordWriter mark;
     mark.Text("The pilot's files of this build folder were moved to the program folder:");
     mark.Text(programFolder);
-    if (const FileOutcome written = WriteInFolder(JoinPath(buildFolder, MovedMarkFileName), mark.Contents());
-        written != FileOutcome::Ok)
+    if (const WriteOutcome written = WriteInFolder(JoinPath(buildFolder, MovedMarkFileName), mark.Contents());
+        written.Outcome != FileOutcome::Ok)
         Fail(report, WriteFailed(JoinPath(buildFolder, MovedMarkFileName), written));
     // What the move told, for scripts/run to show once the build is done.
     if (!report.Lines.empty() && fs::is_directory(JoinPath(buildFolder, "CMakeFiles"))) {

@@ -7,17 +7,18 @@
 // byte what an earlier install put there, and the demo database goes only into a folder without a
 // database or over the earlier demo untouched. The install record in the folder holds the digests of
 // what the last install put there; without a whole one, a file byte for byte as any version shipped it
-// counts as untouched. The install writes nothing outside the program folder (a link there is replaced or,
-// when it is the pilot's, left as it is), and nothing while the program runs from that folder.
+// counts as untouched. The install writes nothing outside the program folder: every file goes in by rename
+// onto its name, so a link there is replaced or, when it is the pilot's, left as it is, never written
+// through. It writes nothing while the program runs from that folder or another install works in it.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-// The record of what the last install put into the program folder, and the mark the move leaves in a
-// build folder.
-constexpr const char* InstallRecordFileName = "InstallRecord.txt";
+#include "install_record.h"
+
+// The mark the move leaves in a build folder (the install record's name is in install_record.h).
 constexpr const char* MovedMarkFileName = "PilotFilesMoved.txt";
 // The executable's name in the build folder and the program folder.
 constexpr const char* ProgramFileName = "varkel";
