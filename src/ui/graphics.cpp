@@ -4,12 +4,62 @@
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <algorithm>
 #include <vector>
 
 #include "ui/hooked_widget.h"
 
 namespace ui {
+
+namespace {
+
+// The layer over the frame's controls that paints the graphics kept above them; the mouse goes through.
+class AboveLayer : public QWidget {
+  public:
+    explicit AboveLayer(DrawingSurface* surface) : QWidget(surface), surface_(surface) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setGeometry(surface->rect());
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        surface_->PaintGraphics(painter, true);
+    }
+
+  private:
+    DrawingSurface* surface_;
+};
+
+} // namespace
+
+void DrawingSurface::PaintGraphics(QPainter& painter, bool above) const {
+    painter.setClipRect(rect());
+    painter.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
+    for (const Graphic* graphic : graphics)
+        if (graphic->Visible() && graphic->Above() == above) graphic->Paint(painter);
+}
+
+QFont DrawingSurface::CaptionFont() const {
+    QFont captionFont = font();
+    if (captionPoints > 0) captionFont.setPointSizeF(captionPoints);
+    return captionFont;
+}
+
+void DrawingSurface::RaiseAboveLayer() {
+    if (!aboveLayer) aboveLayer = new AboveLayer(this);
+    aboveLayer->setGeometry(rect());
+    aboveLayer->raise();
+    aboveLayer->show();
+    aboveLayer->update();
+}
+
+void DrawingSurface::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
+    if (aboveLayer) aboveLayer->setGeometry(rect());
+}
 
 void DrawingSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -20,15 +70,16 @@ void DrawingSurface::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(rect().adjusted(0, captionHeight / 2, -1, -1));
     if (!title().isEmpty()) {
-        const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 6, captionHeight);
+        const QFont captionFont = CaptionFont();
+        const QRect caption(captionLeft, 0, QFontMetrics(captionFont).horizontalAdvance(title()) + 6,
+                            captionHeight);
         painter.fillRect(caption, ToQColor(back));
         painter.setPen(palette().color(QPalette::WindowText));
+        painter.setFont(captionFont);
         painter.drawText(caption, Qt::AlignCenter | Qt::TextShowMnemonic, title());
+        painter.setFont(font());
     }
-    painter.setClipRect(rect());
-    painter.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
-    for (const Graphic* graphic : graphics)
-        if (graphic->Visible()) graphic->Paint(painter);
+    PaintGraphics(painter, false);
 }
 
 namespace {
@@ -79,7 +130,17 @@ void Graphic::Attach(DrawingFrame& frame) {
 }
 
 void Graphic::Changed() {
+    if (!surface_) return;
+    if (above_)
+        surface_->RaiseAboveLayer();
+    else
+        surface_->update();
+}
+
+void Graphic::SetAbove(bool above) {
+    above_ = above;
     if (surface_) surface_->update();
+    Changed();
 }
 
 void Graphic::SetVisible(bool visible) {
@@ -237,6 +298,31 @@ std::string DrawingFrame::Caption() const {
 
 int DrawingFrame::CaptionHeight() const {
     return surface_ ? PixelsToTwips(QFontMetrics(surface_->font()).height()) : 0;
+}
+
+int DrawingFrame::CaptionLeft() const {
+    return surface_ ? PixelsToTwips(surface_->captionLeft) : 0;
+}
+
+int DrawingFrame::CaptionWidth() const {
+    if (!surface_ || surface_->title().isEmpty()) return 0;
+    return PixelsToTwips(QFontMetrics(surface_->CaptionFont()).horizontalAdvance(surface_->title()) + 6);
+}
+
+double DrawingFrame::CaptionPoints() const {
+    return surface_ ? surface_->CaptionFont().pointSizeF() : 0;
+}
+
+void DrawingFrame::SetCaptionPoints(double points) {
+    if (!surface_) return;
+    surface_->captionPoints = points;
+    surface_->update();
+}
+
+void DrawingFrame::SetCaptionLeft(int twips) {
+    if (!surface_) return;
+    surface_->captionLeft = twips / TwipsPerPixel;
+    surface_->update();
 }
 
 void DrawingFrame::SetCaption(const std::string& caption) {

@@ -2,6 +2,7 @@
 // painted by the frame over its background and clipped to it.
 #pragma once
 
+#include <QFont>
 #include <QGroupBox>
 #include <QImage>
 #include <QPointer>
@@ -31,15 +32,25 @@ class Graphic;
 class DrawingFrame;
 
 // The drawing frame's widget: its back colour, its own border and caption, then the graphics in
-// creation order.
+// creation order. The graphics kept above the frame's controls are painted by a layer over them.
 class DrawingSurface : public QGroupBox {
   public:
     using QGroupBox::QGroupBox;
     std::vector<const Graphic*> graphics;
     Color back = Colors::White;
+    // The caption's left edge, in pixels, and its size in points (0: the frame's own).
+    int captionLeft = 6;
+    double captionPoints = 0;
+    QFont CaptionFont() const;
+    // The layer of the graphics kept above, made with the first of them and raised over the frame's
+    // controls whenever one of them changes.
+    QWidget* aboveLayer = nullptr;
+    void RaiseAboveLayer();
+    void PaintGraphics(QPainter& painter, bool above) const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 // What every graphic has: its frame, visibility, and a repaint of the frame on change.
@@ -53,6 +64,10 @@ class Graphic {
     bool IsCreated() const { return surface_ != nullptr; }
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
+    // Painted over the frame's controls (labels and their backgrounds) rather than under them, so that no
+    // control hides it.
+    bool Above() const { return above_; }
+    void SetAbove(bool above);
 
     // Paints the graphic; coordinates in twips, the painter scaled to them.
     virtual void Paint(QPainter& painter) const = 0;
@@ -64,6 +79,7 @@ class Graphic {
   private:
     QPointer<DrawingSurface> surface_;
     bool visible_ = true;
+    bool above_ = false;
 };
 
 // A straight line from (X1, Y1) to (X2, Y2).
@@ -145,6 +161,13 @@ class DrawingFrame : public Control {
     void SetCaption(const std::string& caption);
     // The height of the caption's line at the frame's top, in twips.
     int CaptionHeight() const;
+    // Where the caption stands: its left edge and its width with its margins, in twips.
+    int CaptionLeft() const;
+    int CaptionWidth() const;
+    void SetCaptionLeft(int twips);
+    // The caption's type size in points; 0 gives the frame's own. The caption's line keeps its height.
+    double CaptionPoints() const;
+    void SetCaptionPoints(double points);
     // The colour under the graphics; white unless set.
     void SetBackColor(Color color);
     int Width() const { return width_; }

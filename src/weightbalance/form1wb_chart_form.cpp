@@ -64,6 +64,9 @@ void Form1WBForm::BuildChart() {
         m.shape->SetFillStyle(ui::FillStyle::Solid);
         m.shape->SetFillColor(m.fill);
     }
+    // The points of a result are drawn over every text of the chart: no label's background hides one.
+    for (ui::Graphic* marker : std::initializer_list<ui::Graphic*>{&Image2, &Shape1, &Shape2})
+        marker->SetAbove(true);
     for (ui::Label* legend : {&LabelLegend1, &LabelLegend2, &LabelLegend3})
         legend->Create(chart, "", Twips(LegendLeft), 0, Twips(LegendWidth), Twips(LegendHeight));
 
@@ -139,6 +142,7 @@ void Form1WBForm::DrawWeightLines1() {
     Image2.Move(layout.TakeoffMarkerLeft, layout.TakeoffMarkerTop);
     Shape1.Move(layout.LandingMarkerLeft, layout.LandingMarkerTop);
     Shape2.Move(layout.ZeroFuelMarkerLeft, layout.ZeroFuelMarkerTop);
+    PlaceTextsClearOfMarkers();
 
     ImageTOWcopy.Move(layout.TakeoffSymbolLeft, layout.TakeoffSymbolTop);
     ShapeLDWcopy.Move(layout.LandingSymbolLeft, layout.LandingSymbolTop);

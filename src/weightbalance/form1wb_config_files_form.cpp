@@ -21,7 +21,7 @@ namespace {
 
 struct UnsavedLoading {
     std::string Path;
-    WBTypedLoading Typed;
+    WBUnsavedLoading Loading;
 };
 
 std::optional<UnsavedLoading>& Unsaved() {
@@ -31,12 +31,12 @@ std::optional<UnsavedLoading>& Unsaved() {
 
 } // namespace
 
-void KeepUnsavedWBLoading(const std::string& path, const WBTypedLoading& typed) {
-    Unsaved() = UnsavedLoading{path, typed};
+void KeepUnsavedWBLoading(const std::string& path, const WBUnsavedLoading& unsaved) {
+    Unsaved() = UnsavedLoading{path, unsaved};
 }
 
-const WBTypedLoading* UnsavedWBLoading(const std::string& path) {
-    return Unsaved() && Unsaved()->Path == path ? &Unsaved()->Typed : nullptr;
+const WBUnsavedLoading* UnsavedWBLoading(const std::string& path) {
+    return Unsaved() && Unsaved()->Path == path ? &Unsaved()->Loading : nullptr;
 }
 
 void ForgetUnsavedWBLoading() {
@@ -171,9 +171,14 @@ void Form1WBForm::LoadCurrentSettings() {
     WBPageTexts texts = PageTexts();
     unreadable_ = LoadCurrentSettingsData(ReadActiveFile(path), texts, WBData);
     fileLoading_ = texts;
-    // What the user typed and a failed save could not write comes back, as the performance pages keep
-    // their entries; the other boxes show the file's loading.
-    if (const WBTypedLoading* unsaved = UnsavedWBLoading(path)) ApplyTypedWBLoading(*unsaved, texts);
+    // What the user typed and a save did not write comes back, as the performance pages keep their
+    // entries; the other boxes show the file's loading. It is still not saved, and stays measured against
+    // the file as the page that typed it had read it: a file changed since, that the pilot chose to keep, is
+    // not taken for the page's own, and is replaced only on the pilot's word.
+    if (const WBUnsavedLoading* unsaved = UnsavedWBLoading(path)) {
+        ApplyTypedWBLoading(unsaved->Typed, texts);
+        readBytes_ = unsaved->ReadBytes;
+    }
     ShowPageTexts(texts);
 }
 

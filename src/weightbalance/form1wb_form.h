@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "output/worksheets.h"
 #include "ui/controls.h"
@@ -18,6 +19,7 @@
 #include "weightbalance/wb_checks.h"
 #include "weightbalance/wb_config_files.h"
 #include "weightbalance/wb_keys.h"
+#include "weightbalance/wb_layout.h"
 #include "weightbalance/wb_typed_loading.h"
 
 class Form1WBForm : public ui::Form {
@@ -127,6 +129,10 @@ class Form1WBForm : public ui::Form {
     // Places the line that names what is out beside "Warning!", above the chart's lines, in a size that
     // shows its whole text.
     void FitWarningNames();
+    // Moves the chart's caption and "Warning!" clear of the markers, each to the free place nearest its own.
+    void PlaceTextsClearOfMarkers();
+    // The markers' rectangles in the chart, in twips: the takeoff marker's diamond and the two circles.
+    std::vector<WBRect> MarkerRects() const;
 
     // The texts of the page's boxes and labels that the files carry, and back. A station name goes to its
     // label as UTF-8 text and comes back in the bytes it came in, as long as it is shown unchanged.
@@ -188,11 +194,17 @@ class Form1WBForm : public ui::Form {
     std::array<std::string, WBBaggRows + 1> baggNameBytes_;
 };
 
-// A loading the page could not save when it was left for another page: the boxes the user typed. It
-// outlives the page and is shown again when the page next loads the same file, until a save of that file
-// succeeds.
-void KeepUnsavedWBLoading(const std::string& path, const WBTypedLoading& typed);
-const WBTypedLoading* UnsavedWBLoading(const std::string& path);
+// A loading the page did not save when it was left for another page (the save failed, or the pilot kept
+// a file another program had changed): the boxes the user typed, and the file's bytes as the page that
+// typed them had read it. It outlives the page and is shown again, not saved, when the page next loads
+// the same file, until a save of that file succeeds; a file that stands otherwise than those bytes is
+// then replaced only on the pilot's word, as on the visit where it was typed.
+struct WBUnsavedLoading {
+    WBTypedLoading Typed;
+    std::optional<std::string> ReadBytes;
+};
+void KeepUnsavedWBLoading(const std::string& path, const WBUnsavedLoading& unsaved);
+const WBUnsavedLoading* UnsavedWBLoading(const std::string& path);
 void ForgetUnsavedWBLoading();
 
 // A station name as a label or box shows it (UTF-8, or Windows-1252 bytes decoded), and the text to store

@@ -63,7 +63,9 @@ void Form1WBForm::ShowNoResult() {
     ResetResultColors();
     for (ui::TextBox* box : {&TextRmpW, &TextTOW, &TextLndW, &TextZFW})
         box->SetText("");
-    // The records keep what they hold (the page switches hand over from them); the chart parks its markers.
+    // The weights go with the result: a switch then hands over what a visit without Go hands over, and the
+    // chart parks its markers.
+    ParkResults();
     WBfresh = true;
     DrawWeightLines1();
 }
@@ -75,7 +77,6 @@ void Form1WBForm::CommandGo1_Click() {
     // A Go that stops at a check stands behind no result: the page takes down what an earlier Go showed
     // before it tells why, as the loading sheet of this state shows none. The boxes it corrects stay.
     auto stop = [this](const std::string& message) {
-        ParkResults();
         ShowNoResult();
         ui::MsgBox(message);
     };
@@ -102,7 +103,6 @@ void Form1WBForm::CommandGo1_Click() {
     }
     WBPageTexts texts = PageTexts();
     if (std::optional<WBStationProblem> problem = ReadPageStationLoads(texts)) {
-        ParkResults();
         ShowNoResult();
         TellStationProblem(*problem);
         return;
@@ -163,7 +163,6 @@ void Form1WBForm::CommandClear1_Click() {
     TextFuel2.SetText("0");
     TextFuel3.SetText("0");
     // The results of the last Go go with the loading they came from: the result boxes are emptied too.
-    ParkResults();
     ShowNoResult();
 }
 

@@ -105,24 +105,78 @@ void Form1WBForm::ApplyLayoutFonts() {
     LabelWarning.SetFont(LayoutFont, 14, true);
 }
 
+namespace {
+
+// A rectangle of twips around a place given in fractions, to whole twips outwards.
+WBRect Outer(double left, double top, double width, double height) {
+    const int l = static_cast<int>(std::floor(left)), t = static_cast<int>(std::floor(top));
+    return WBRect{l, t, static_cast<int>(std::ceil(left + width)) - l,
+                  static_cast<int>(std::ceil(top + height)) - t};
+}
+
+// One pixel more on every side: a text's letters keep off a marker's softened edge.
+WBRect Widened(const WBRect& r) {
+    return {r.Left - ui::TwipsPerPixel, r.Top - ui::TwipsPerPixel, r.Width + 2 * ui::TwipsPerPixel,
+            r.Height + 2 * ui::TwipsPerPixel};
+}
+
+// The label's letters: its text's width and its height, from its left edge.
+WBRect LetterRect(const ui::Label& label) {
+    return {label.Left(), label.Top(), label.TextWidth(), label.Height()};
+}
+
+} // namespace
+
+std::vector<WBRect> Form1WBForm::MarkerRects() const {
+    using EnvelopeSizes::MarkerDiamond, EnvelopeSizes::MarkerDiamondInset;
+    return {Outer(Image2.Left() + MarkerDiamondInset, Image2.Top() + MarkerDiamondInset, MarkerDiamond,
+                  MarkerDiamond),
+            Outer(Shape1.Left(), Shape1.Top(), Shape1.Width(), Shape1.Height()),
+            Outer(Shape2.Left(), Shape2.Top(), Shape2.Width(), Shape2.Height())};
+}
+
+void Form1WBForm::PlaceTextsClearOfMarkers() {
+    // The markers stand where their points are; the caption and "Warning!" give way to them, each as
+    // near its usual place as a free one lies.
+    std::vector<WBRect> markers;
+    for (const WBRect& marker : MarkerRects())
+        markers.push_back(Widened(marker));
+    const int width = FrameCGenv1.Width(), captionHeight = FrameCGenv1.CaptionHeight();
+    // The caption keeps its line at the frame's top: where its own size finds no free place there, it
+    // takes a smaller one, down to the least the chart's texts take.
+    FrameCGenv1.SetCaptionPoints(0);
+    FrameCGenv1.SetCaptionLeft(WBLayoutSizes::CaptionLeft);
+    for (double points = FrameCGenv1.CaptionPoints(); points >= WarningNamesLeastPoints; points -= 0.5) {
+        FrameCGenv1.SetCaptionPoints(points);
+        const WBRect caption{WBLayoutSizes::CaptionLeft, 0, FrameCGenv1.CaptionWidth(), captionHeight};
+        if (std::optional<WBRect> place =
+                ClearPlace(caption, {0, 0, width, captionHeight}, markers, ui::TwipsPerPixel)) {
+            FrameCGenv1.SetCaptionLeft(place->Left);
+            break;
+        }
+        if (points - 0.5 < WarningNamesLeastPoints) FrameCGenv1.SetCaptionPoints(0);
+    }
+
+    using WBLayoutSizes::WarningLeft, WBLayoutSizes::WarningTop;
+    const WBRect room = WarningNamesRoom(0, width, FrameCGenv1.Height(), captionHeight, AircraftLimits);
+    const WBRect warning{WarningLeft, WarningTop, LabelWarning.TextWidth(), LabelWarning.Height()};
+    const int bottom = std::max(room.Top + room.Height, warning.Top + warning.Height);
+    const std::optional<WBRect> warningPlace =
+        ClearPlace(warning, {0, captionHeight, width, bottom - captionHeight}, markers, ui::TwipsPerPixel);
+    LabelWarning.Move(warningPlace ? warningPlace->Left : WarningLeft,
+                      warningPlace ? warningPlace->Top : WarningTop, LabelWarning.Width(),
+                      LabelWarning.Height());
+}
+
 void Form1WBForm::FitWarningNames() {
     const WBRect room = WarningNamesRoom(LabelWarning.Left() + LabelWarning.TextWidth(), FrameCGenv1.Width(),
                                          FrameCGenv1.Height(), FrameCGenv1.CaptionHeight(), AircraftLimits);
     // A weight above the chart's lines puts its marker into that room: the line stands beside it, never on
     // it.
-    auto outer = [](double left, double top, double width, double height) {
-        const int l = static_cast<int>(std::floor(left)), t = static_cast<int>(std::floor(top));
-        return WBRect{l, t, static_cast<int>(std::ceil(left + width)) - l,
-                      static_cast<int>(std::ceil(top + height)) - t};
-    };
-    using EnvelopeSizes::MarkerDiamond, EnvelopeSizes::MarkerDiamondInset;
-    const std::vector<WBRect> places =
-        WarningNamesPlaces(room,
-                           {outer(Image2.Left() + MarkerDiamondInset, Image2.Top() + MarkerDiamondInset,
-                                  MarkerDiamond, MarkerDiamond),
-                            outer(Shape1.Left(), Shape1.Top(), Shape1.Width(), Shape1.Height()),
-                            outer(Shape2.Left(), Shape2.Top(), Shape2.Width(), Shape2.Height())},
-                           ui::TwipsPerPixel);
+    std::vector<WBRect> markers;
+    for (const WBRect& marker : MarkerRects())
+        markers.push_back(Widened(marker));
+    const std::vector<WBRect> places = WarningNamesPlaces(room, markers, ui::TwipsPerPixel);
     // Every name is read whole: a text longer than its place takes a smaller size rather than lose a line.
     // The first place that holds it at a size the page allows, else the largest at the least size.
     auto fit = [this](const WBRect& place) {
@@ -135,25 +189,41 @@ void Form1WBForm::FitWarningNames() {
         }
         return LabelWarningNames.TextHeight() <= place.Height;
     };
-    // Where no place beside the markers holds it, it takes the whole room over them: its white ground
-    // keeps the marker beneath it.
-    WBRect place = room;
-    bool fitted = false;
-    for (const WBRect& candidate : places) {
-        if (fit(candidate)) {
-            place = candidate;
-            fitted = true;
-            break;
+    for (const WBRect& place : places) {
+        if (!fit(place)) continue;
+        // Exactly its lines, beside the warning's middle as far as the place allows.
+        const int height = LabelWarningNames.TextHeight();
+        const int middle = LabelWarning.Top() + LabelWarning.Height() / 2;
+        const int lowest = std::max(place.Top, place.Top + place.Height - height);
+        LabelWarningNames.Move(place.Left, std::clamp(middle - height / 2, place.Top, lowest), place.Width,
+                               height);
+        return;
+    }
+    // No place beside the markers holds it: it goes below them, onto the chart, at the nearest place that
+    // covers neither a marker nor another text; in the room's width at the page's size if it can, else the
+    // whole chart's. The markers are drawn over every text, so none is ever hidden.
+    std::vector<WBRect> obstacles = markers;
+    obstacles.push_back(LetterRect(LabelWarning));
+    for (const ui::Label* name : {&LabelMTW, &LabelMLW, &LabelMZW, &LabelBOWline})
+        obstacles.push_back({name->Left(), name->Top(), name->TextWidth(), name->Height()});
+    const int chartWidth = FrameCGenv1.Width() - WBLayoutSizes::WarningNamesRightMargin;
+    const WBRect area{0, room.Top, chartWidth, LabelLegend1.Top() - room.Top};
+    for (const int width : {room.Width, chartWidth}) {
+        for (double points = WarningNamesPoints; points >= WarningNamesLeastPoints; points -= 0.5) {
+            LabelWarningNames.Move(room.Left, room.Top, width, room.Height);
+            LabelWarningNames.SetFont(LayoutFont, points, true);
+            const WBRect text{std::min(room.Left, chartWidth - width), room.Top, width,
+                              LabelWarningNames.TextHeight()};
+            if (std::optional<WBRect> place = ClearPlace(text, area, obstacles, ui::TwipsPerPixel)) {
+                LabelWarningNames.Move(place->Left, place->Top, place->Width, place->Height);
+                return;
+            }
         }
     }
-    if (!fitted) fit(place);
-    // Exactly its lines, beside the warning's middle as far as the place allows; more than the place only
-    // when even the least size needs it.
-    const int height = LabelWarningNames.TextHeight();
-    const int middle = LabelWarning.Top() + LabelWarning.Height() / 2;
-    const int lowest = std::max(place.Top, place.Top + place.Height - height);
-    LabelWarningNames.Move(place.Left, std::clamp(middle - height / 2, place.Top, lowest), place.Width,
-                           height);
+    // Nowhere free at all: the room, under the markers drawn above it.
+    fit(room);
+    LabelWarningNames.Move(room.Left, room.Top, room.Width,
+                           std::max(room.Height, LabelWarningNames.TextHeight()));
 }
 
 void Form1WBForm::VScroll1_Change() {

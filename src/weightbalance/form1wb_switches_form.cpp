@@ -11,10 +11,13 @@ using namespace form1wb;
 
 void Form1WBForm::SwitchBack(bool toTakeoff) {
     StoreFormPlace({Left(), Top()});
-    // A failed save has told its message; the switch goes on, and the loading waits for the next visit.
+    // A failed save has told its message, and a file the pilot chose to keep stays as it is; the switch
+    // goes on, and the loading waits for the next visit, still not saved.
     if (!SaveCurrentSettings())
         KeepUnsavedWBLoading(FilePath(WBconfigFileName(WBData.WBconfigNum)),
-                             TypedWBLoading(PageTexts(), fileLoading_));
+                             {TypedWBLoading(PageTexts(), fileLoading_), readBytes_});
+    // Without a result shown the records hold the weights of no result (whatever took a result down
+    // parked them with it), so the switch hands over what a visit without Go hands over.
     TakeTransferWeight(!(toTakeoff ? TextTOW : TextLndW).Text().empty(), toTakeoff, WBResults);
     const char* target = toTakeoff ? PageName::Takeoff : PageName::Landing;
     // This page is unloaded by the switch: from here on only the shared records.

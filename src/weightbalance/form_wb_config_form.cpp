@@ -223,9 +223,11 @@ bool FormWBconfigForm::SaveWBsettings() {
     WBDataRecord data = WBData;
     const RecordWriter file = SaveWBsettingsRecord(texts, page.PageTexts(), data, page.Unreadable());
     const std::string path = JoinPath(AppState.AppFolder, WBconfigFileName(WBData.WBconfigNum));
-    // The same bytes stand there already: nothing to write. A file another program changed since the
-    // editor opened is replaced only on the pilot's word.
-    const bool same = ReadRecordFileBytes(path) == file.Contents();
+    // A file that means what the editor would write stands there already, in whatever form it was
+    // written: nothing to write. A file another program changed since the editor opened is replaced only
+    // on the pilot's word.
+    const std::optional<std::string> onDisk = ReadRecordFileBytes(path);
+    const bool same = onDisk && SameWBconfigValues(*onDisk, file.Contents());
     if (!same && !page.MayReplaceActiveFile()) return false;
     const FileOutcome written =
         same ? FileOutcome::Ok

@@ -211,6 +211,24 @@ std::string WBconfigFile::Line(int line) const {
     return Has(line) ? lines_[static_cast<size_t>(line - 1)] : "";
 }
 
+bool SameWBconfigValues(std::string_view first, std::string_view second) {
+    const WBconfigFile a = WBconfigFile::FromText(first), b = WBconfigFile::FromText(second);
+    if (a.Count() != b.Count()) return false;
+    auto isName = [](int line) {
+        return (line >= WBconfigLine::SeatName(1) && line <= WBconfigLine::SeatName(WBSeatRows)) ||
+               (line >= WBconfigLine::BaggName(1) && line <= WBconfigLine::BaggName(WBBaggRows));
+    };
+    for (int line = 1; line <= a.Count(); ++line) {
+        const std::string x = a.Text(line), y = b.Text(line);
+        if (x == y) continue;
+        // Lines past the layout are kept as they stand: their texts decide.
+        if (isName(line) || line > WBconfigLineCount) return false;
+        const std::optional<double> u = StrictNumber(x), v = StrictNumber(y);
+        if (!u || !v || *u != *v) return false;
+    }
+    return true;
+}
+
 std::string ShownWBconfigValue(const WBconfigUnreadable& unreadable, int line, double value) {
     auto kept = unreadable.Lines.find(line);
     return kept != unreadable.Lines.end() ? UnquoteRecordLine(kept->second) : NumberText(value);

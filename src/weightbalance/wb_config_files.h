@@ -118,6 +118,11 @@ class WBconfigFile {
     std::vector<std::string> lines_;
 };
 
+// Whether two configuration files mean the same: the same number of lines, each line's value the same,
+// numbers compared as numbers ("13650" and "\"13650\"" alike) and names as their texts. A save whose file
+// means what the file on disk means writes nothing, whatever form the file was written in.
+bool SameWBconfigValues(std::string_view first, std::string_view second);
+
 // What a configuration file could not give: why the whole file could not be read, and each line that
 // cannot be used with the file's own text of it ("" for a line past the end). NotRead: something stands
 // at the path (too large, a folder, not readable) that could not be read at all, so nothing of it is known

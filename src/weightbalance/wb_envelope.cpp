@@ -128,6 +128,20 @@ WeightLinesLayout LayOutWeightLines(double width, double height, const AircraftL
     out.LandingMarkerTop = map.Y(r.LandingWeight[1]) - 55;
     out.ZeroFuelMarkerLeft = map.X(out.ZFWpercMAC) - 55;
     out.ZeroFuelMarkerTop = map.Y(r.ZeroFuelWeight[1]) - 55;
+    if (!fresh) {
+        // A point of a result beyond the frame stands at its edge, one pixel in: the chart shows every point
+        // it computed, and the warning says which limit it passes.
+        using namespace EnvelopeSizes;
+        auto within = [](double place, double inset, double size, double extent) {
+            return std::clamp(place, MarkerMargin - inset, extent - MarkerMargin - inset - size);
+        };
+        out.TakeoffMarkerLeft = within(out.TakeoffMarkerLeft, MarkerDiamondInset, MarkerDiamond, width);
+        out.TakeoffMarkerTop = within(out.TakeoffMarkerTop, MarkerDiamondInset, MarkerDiamond, height);
+        out.LandingMarkerLeft = within(out.LandingMarkerLeft, 0, MarkerShape, width);
+        out.LandingMarkerTop = within(out.LandingMarkerTop, 0, MarkerShape, height);
+        out.ZeroFuelMarkerLeft = within(out.ZeroFuelMarkerLeft, 0, MarkerShape, width);
+        out.ZeroFuelMarkerTop = within(out.ZeroFuelMarkerTop, 0, MarkerShape, height);
+    }
 
     out.TakeoffSymbolLeft = -90;
     out.TakeoffSymbolTop = height - 750;

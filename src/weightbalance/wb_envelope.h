@@ -72,7 +72,8 @@ struct WeightLinesLayout {
     double Legend1Top = 0, Legend2Top = 0, Legend3Top = 0;
     EnvelopeLegend Legend;
 };
-// With fresh (no result to show) the markers stand parked whatever the results hold from an earlier Go.
+// With fresh (no result to show) the markers stand parked whatever the results hold from an earlier Go;
+// otherwise a marker whose point lies beyond the frame stands at the frame's edge.
 WeightLinesLayout LayOutWeightLines(double width, double height, const AircraftLimitsRecord& limits,
                                     const std::string& bowText, const WBResultsRecord& results, bool fresh);
 
@@ -82,6 +83,7 @@ constexpr double MarkerImage = 480; // the takeoff marker's picture; its diamond
 // The diamond within that picture: 9 pixels of 15 twips from pixel 12 of its 32 on either axis.
 constexpr double MarkerDiamondInset = 180, MarkerDiamond = 135;
 constexpr double MarkerShape = 110; // landing and zero-fuel markers
+constexpr double MarkerMargin = 15; // a result's marker keeps this far inside the frame's edges
 constexpr double LegendShape = 105; // the legend's landing and zero-fuel symbols
 constexpr double LegendLeft = 250, LegendWidth = 7000, LegendHeight = 250;
 constexpr double NameLeft = 50, NameWidth = 3000, ZeroFuelNameWidth = 1500, ZeroFuelNameHeight = 400;

@@ -144,3 +144,36 @@ std::vector<WBRect> WarningNamesPlaces(const WBRect& room, const std::vector<WBR
     });
     return places;
 }
+
+bool RectsMeet(const WBRect& a, const WBRect& b) {
+    return a.Width > 0 && a.Height > 0 && b.Width > 0 && b.Height > 0 && a.Left < b.Left + b.Width &&
+           b.Left < a.Left + a.Width && a.Top < b.Top + b.Height && b.Top < a.Top + a.Height;
+}
+
+std::optional<WBRect> ClearPlace(const WBRect& preferred, const WBRect& area,
+                                 const std::vector<WBRect>& obstacles, int grid) {
+    if (grid <= 0 || preferred.Width > area.Width || preferred.Height > area.Height) return std::nullopt;
+    // The steps from the preferred place that keep the text inside the area, on either axis.
+    auto steps = [grid](int at, int from, int to) {
+        const int first = -((at - from) / grid), last = (to - at) / grid;
+        return std::pair{first, last};
+    };
+    const auto [firstX, lastX] = steps(preferred.Left, area.Left, area.Left + area.Width - preferred.Width);
+    const auto [firstY, lastY] = steps(preferred.Top, area.Top, area.Top + area.Height - preferred.Height);
+    std::optional<WBRect> best;
+    long long bestDistance = 0;
+    for (int j = firstY; j <= lastY; ++j) {
+        for (int i = firstX; i <= lastX; ++i) {
+            const long long distance = static_cast<long long>(i) * i + static_cast<long long>(j) * j;
+            if (best && distance >= bestDistance) continue;
+            const WBRect place{preferred.Left + i * grid, preferred.Top + j * grid, preferred.Width,
+                               preferred.Height};
+            if (std::any_of(obstacles.begin(), obstacles.end(),
+                            [&place](const WBRect& o) { return RectsMeet(place, o); }))
+                continue;
+            best = place;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "base/shared_state.h"
@@ -27,7 +28,9 @@ constexpr int ScrollSmallChange = 100, ScrollLargeChange = 1000;
 constexpr int MinContentHeight = 8100, ScrollChangeExtra = 800;
 // The top of "Warning!" in the chart, and the room the line beside it keeps from the warning's text and
 // from the chart's right edge.
-constexpr int WarningTop = 200;
+constexpr int WarningTop = 200, WarningLeft = 100;
+// The chart's caption's usual left edge.
+constexpr int CaptionLeft = 90;
 constexpr int WarningNamesGap = 60, WarningNamesRightMargin = 60;
 } // namespace WBLayoutSizes
 
@@ -73,3 +76,10 @@ WBRect WarningNamesRoom(int warningTextRight, int chartWidth, int chartHeight, i
 // room itself when no marker reaches into it, else its strips of full height between the markers and its
 // bands of full width above and below them, each held to whole steps of grid twips inside, largest first.
 std::vector<WBRect> WarningNamesPlaces(const WBRect& room, const std::vector<WBRect>& markers, int grid);
+
+// The place of a text of preferred's size inside area that meets none of the obstacles (markers, other
+// texts), nearest to preferred, in whole steps of grid twips from it; nothing when there is none.
+std::optional<WBRect> ClearPlace(const WBRect& preferred, const WBRect& area,
+                                 const std::vector<WBRect>& obstacles, int grid);
+// Whether two rectangles share any point.
+bool RectsMeet(const WBRect& a, const WBRect& b);

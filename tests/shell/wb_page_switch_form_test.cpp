@@ -103,13 +103,14 @@ TEST_F(WBSwitchTest, HandOverOverSeveralVisits) {
              EXPECT_EQ(Form1WB().TextLndW.Text(), "");
          },
          false, 1, 17334, "23500", "17334"},
+        // So does a configuration chosen: the result taken down takes its weights out of the hand-over.
         {"a configuration chosen after Go",
          [] {
              GoInside();
              Form1WB().mnuSelectConfigurationUserDefined.Press();
              EXPECT_EQ(Form1WB().TextTOW.Text(), "");
          },
-         false, 1, 17334, "21632", "17334"},
+         false, 1, 17334, "23500", "17334"},
         // The boxes keep what the settings file holds; the weight handed over is still rounded and kept.
         {"Go with sheet 2 in the settings file",
          [] {
@@ -117,7 +118,7 @@ TEST_F(WBSwitchTest, HandOverOverSeveralVisits) {
              Form1WB().TextFuel1.SetText("2000");
              Form1WB().CommandGo1_Click();
          },
-         true, 2, 20734, "21632", "17334"},
+         true, 2, 20734, "23500", "17334"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -379,6 +380,207 @@ TEST_F(WBSwitchTest, AFileReplacedWhileThePageIsOpenIsWrittenOnlyWithWhatThePilo
         }
     }
     ForgetUnsavedWBLoading();
+}
+
+// The answer to the replace question stands on every road out: after No (or the box closed without a
+// button) to replacing a file another program changed, the loading the pilot declined reaches the file
+// neither at the next switch, nor at File > Exit, nor through the configuration editor. Back on the page
+// the typed loading is shown again, not saved: the next way out asks again before it writes over the file
+// it was refused for, and only Yes writes it.
+TEST_F(WBSwitchTest, AnAnswerToKeepTheChangedFileStandsOnEveryRoad) {
+    const std::string shipped = *ReadWholeFile(folder_.File("WBconfig01.txt"));
+    // Another program's file: a new BOW, and seat 3's loading.
+    std::vector<std::string> lines = SplitLines(shipped);
+    lines[WBconfigLine::BOW - 1] = "13777";
+    lines[WBconfigLine::SeatWeight(3) - 1] = "\"90\"";
+    std::string replaced;
+    for (const std::string& line : lines)
+        replaced += line + "\r\n";
+    const std::string question = WBconfigChangedQuestion("WBconfig01.txt");
+    constexpr int No = ui::MsgBoxResult::No, Yes = ui::MsgBoxResult::Yes;
+    constexpr int Closed = ui::MessageBoxDouble::ClosedWithoutButton;
+    struct Road {
+        const char* name;
+        std::function<void()> take; // on the page, shown again after the first answer
+        std::vector<int> answers;   // to the questions the road asks
+        size_t questions;
+        bool exits;
+        bool written; // the page's loading written over the other program's file
+    } roads[] = {
+        {"back and leave again, No", [] { Form1WB().mnuLanding.Press(); }, {No}, 1, false, false},
+        {"back and leave again, box closed", [] { Form1WB().mnuTakeoff.Press(); }, {Closed}, 1, false, false},
+        {"back and File > Exit, No", [] { Form1WB().mnuFileExit.Press(); }, {No}, 1, true, false},
+        {"back and File > Exit, box closed", [] { Form1WB().mnuFileExit.Press(); }, {Closed}, 1, true, false},
+        {"back, the editor saved, leave",
+         [] {
+             Form1WB().mnuWBconfig.Press();
+             FormWBconfig().CommandDone.Press();
+             Form1WB().mnuLanding.Press();
+         },
+         {},
+         0,
+         false,
+         false},
+        {"back, the editor cancelled, File > Exit",
+         [] {
+             Form1WB().mnuWBconfig.Press();
+             FormWBconfig().CommandCancel.Press();
+             Form1WB().mnuFileExit.Press();
+         },
+         {},
+         0,
+         true,
+         false},
+        {"back and leave again, Yes", [] { Form1WB().mnuLanding.Press(); }, {Yes}, 1, false, true},
+    };
+    for (const int first : {No, Closed}) {
+        for (const Road& road : roads) {
+            SCOPED_TRACE(std::string(first == No ? "No" : "box closed") + ", then " + road.name);
+            ASSERT_TRUE(WriteFileAtomic(folder_.File("WBconfig01.txt"), shipped));
+            ASSERT_TRUE(WriteFileAtomic(folder_.File("WBconfigNum.txt"), "1"));
+            ForgetUnsavedWBLoading();
+            Start();
+            Form1T().mnuWB.Press();
+            Form1WB().TextSeat1(2).SetText("222");
+            ASSERT_TRUE(WriteFileAtomic(folder_.File("WBconfig01.txt"), replaced));
+            services.MessageBox.Calls.clear();
+            services.MessageBox.Answers = {first};
+            Form1WB().mnuTakeoff.Press();
+            ASSERT_TRUE(Form1T().Visible());
+            EXPECT_EQ(ReadWholeFile(folder_.File("WBconfig01.txt")), replaced);
+
+            // Back on the page: the declined loading is shown over the other program's file, not saved.
+            Form1T().mnuWB.Press();
+            EXPECT_EQ(Form1WB().TextSeat1(2).Text(), "222");
+            EXPECT_EQ(Form1WB().TextSeat1(3).Text(), "90");
+            EXPECT_EQ(ReadWholeFile(folder_.File("WBconfig01.txt")), replaced);
+            services.MessageBox.Calls.clear();
+            services.MessageBox.Answers.assign(road.answers.begin(), road.answers.end());
+            road.take();
+            std::vector<std::string> asked;
+            for (const ui::MsgBoxCall& call : services.MessageBox.Calls)
+                asked.push_back(call.Text);
+            EXPECT_EQ(asked, std::vector<std::string>(road.questions, question));
+            EXPECT_EQ(services.ProgramEnd.EndCalls, road.exits ? 1 : 0);
+            const std::string now = *ReadWholeFile(folder_.File("WBconfig01.txt"));
+            if (!road.written) {
+                EXPECT_EQ(now, replaced);
+            } else {
+                const std::vector<std::string> written = SplitLines(now);
+                ASSERT_EQ(written.size(), 111u);
+                EXPECT_EQ(written[WBconfigLine::SeatWeight(2) - 1], "\"222\"");
+                EXPECT_EQ(written[WBconfigLine::SeatWeight(3) - 1], "\"90\"");
+                EXPECT_EQ(written[WBconfigLine::BOW - 1], "13777");
+            }
+            if (road.exits) continue;
+            // Once more: a page that shows the file's own loading writes nothing and asks nothing; one that
+            // still shows the declined loading asks again.
+            services.MessageBox.Calls.clear();
+            services.MessageBox.Answers = {No};
+            (AppState.CurrentPage == "Takeoff" ? Form1T().mnuWB : Form1L().mnuWB).Press();
+            const bool declinedShown = Form1WB().TextSeat1(2).Text() == "222" && !road.written;
+            Form1WB().mnuTakeoff.Press();
+            EXPECT_EQ(services.MessageBox.Calls.size(), declinedShown ? 1u : 0u);
+            if (!road.written) {
+                EXPECT_EQ(ReadWholeFile(folder_.File("WBconfig01.txt")), replaced);
+            }
+        }
+    }
+    ForgetUnsavedWBLoading();
+}
+
+// Whatever takes the page's result down (Clear All Data, Fill Seats, a configuration chosen, the editor
+// opened and cancelled or saved, a Go stopped at a check) takes its weights out of the hand-over too:
+// leaving then hands the takeoff and landing pages exactly what a visit without Go hands them, after a
+// good Go as after one that warned. A result left standing (typing keeps it) hands over its own weights.
+TEST_F(WBSwitchTest, AResultTakenDownHandsOverWhatAVisitWithoutGoHandsOver) {
+    Start();
+    // An earlier Go on another loading was handed over: the weight of the last hand-over.
+    Form1T().mnuWB.Press();
+    EnterInsideCase(Form1WB());
+    Form1WB().TextSeat1(1).SetText("2400");
+    Form1WB().CommandGo1_Click();
+    Form1WB().mnuTakeoff.Press();
+    const double lastHandOver = WBResults.TransferWeight;
+    ASSERT_GT(lastHandOver, AircraftLimits.MaxTakeoffWeight);
+    services.MessageBox.Calls.clear();
+
+    struct Handed {
+        double transfer;
+        std::string takeoffBox, landingBox;
+        bool operator==(const Handed&) const = default;
+    };
+    // Visits the page, does what is asked there, and leaves for the takeoff or landing page.
+    auto visit = [](const std::function<void()>& onPage, bool toTakeoff) {
+        (AppState.CurrentPage == "Takeoff" ? Form1T().mnuWB : Form1L().mnuWB).Press();
+        onPage();
+        (toTakeoff ? Form1WB().mnuTakeoff : Form1WB().mnuLanding).Press();
+        return Handed{WBResults.TransferWeight, Form1T().Text1(13).Text(), Form1L().Text1(9).Text()};
+    };
+    struct Go {
+        const char* name;
+        std::function<void()> enter;
+    } goes[] = {{"a good Go", [] { EnterInsideCase(Form1WB()); }},
+                {"a Go that warned", [] { EnterOutsideCase(Form1WB()); }}};
+    struct Action {
+        const char* name;
+        std::function<void()> takeDown; // empty: the result stands
+    } actions[] = {
+        {"nothing", {}},
+        {"a seat typed after the Go", {}},
+        {"Clear All Data", [] { Form1WB().CommandClear1.Press(); }},
+        {"Fill Seats 170 lb", [] { Form1WB().Command170All.Press(); }},
+        {"User Defined chosen", [] { Form1WB().mnuSelectConfigurationUserDefined.Press(); }},
+        {"W&B Configuration cancelled",
+         [] {
+             Form1WB().mnuWBconfig.Press();
+             FormWBconfig().CommandCancel.Press();
+         }},
+        {"W&B Configuration saved",
+         [] {
+             Form1WB().mnuWBconfig.Press();
+             FormWBconfig().CommandDone.Press();
+         }},
+        {"a Go stopped at a check",
+         [] {
+             Form1WB().TextFuel1.SetText("9999");
+             Form1WB().CommandGo1_Click();
+         }},
+    };
+    for (const bool toTakeoff : {true, false}) {
+        for (const Go& go : goes) {
+            for (const Action& action : actions) {
+                SCOPED_TRACE(std::string(go.name) + ", " + action.name + ", to " +
+                             (toTakeoff ? "Takeoff" : "Landing"));
+                // What a visit without Go hands over, on the same loading.
+                const Handed withoutGo = visit([&go] { go.enter(); }, toTakeoff);
+                EXPECT_EQ(withoutGo.transfer, lastHandOver);
+                double takeoff = 0, landing = 0;
+                const Handed handed = visit(
+                    [&] {
+                        go.enter();
+                        Form1WB().CommandGo1_Click();
+                        takeoff = RoundHalfUp(WBResults.TakeoffWeight[1]);
+                        landing = RoundHalfUp(WBResults.LandingWeight[1]);
+                        ASSERT_FALSE(Form1WB().TextTOW.Text().empty());
+                        if (action.takeDown)
+                            action.takeDown();
+                        else if (std::string(action.name) != "nothing")
+                            Form1WB().TextSeat1(4).SetText("95");
+                    },
+                    toTakeoff);
+                if (action.takeDown) {
+                    EXPECT_EQ(handed, withoutGo);
+                } else {
+                    EXPECT_EQ(handed.takeoffBox, NumberText(takeoff));
+                    EXPECT_EQ(handed.landingBox, NumberText(landing));
+                    // Back to the weight of the earlier hand-over for the next case.
+                    WBResults.TransferWeight = lastHandOver;
+                }
+                services.MessageBox.Calls.clear();
+            }
+        }
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/record_file.h"
 #include "support/entry_ways.h"
 #include "support/program_message_box.h"
 #include "wb_form_support.h"
@@ -219,8 +220,8 @@ TEST_F(WBEditorTest, AnImplausibleBOWOrArmIsNamedAtSave) {
             if (c.named.empty()) {
                 EXPECT_TRUE(Messages().empty());
                 EXPECT_FALSE(FormWBconfigIsLoaded());
-                EXPECT_EQ(FileLines("WBconfig01.txt")[WBconfigLine::BOW - 1],
-                          std::string("\"") + c.shown + "\"");
+                // Saved, or left as it stood when it held that value already.
+                EXPECT_EQ(UnquoteRecordLine(FileLines("WBconfig01.txt")[WBconfigLine::BOW - 1]), c.shown);
                 break;
             }
             ASSERT_EQ(services.MessageBox.Calls.size(), 1u);
@@ -240,8 +241,8 @@ TEST_F(WBEditorTest, AnImplausibleBOWOrArmIsNamedAtSave) {
                 editor.CommandCancel.Press();
             } else {
                 EXPECT_FALSE(FormWBconfigIsLoaded());
-                EXPECT_EQ(FileLines("WBconfig01.txt")[WBconfigLine::BOW - 1],
-                          std::string("\"") + c.shown + "\"");
+                // Saved, or left as it stood when it held that value already.
+                EXPECT_EQ(UnquoteRecordLine(FileLines("WBconfig01.txt")[WBconfigLine::BOW - 1]), c.shown);
             }
             ui::DestroyUnloadedForms();
         }
@@ -524,3 +525,52 @@ TEST_F(WBEditorTest, FailedSaveKeepsTheEditorOpenAndWBDataAsItWas) {
 }
 
 } // namespace
+
+// Save with nothing changed writes nothing, whatever form the file stands in: the shipped one (numbers
+// bare, loads quoted), the one the editor writes, and one with its numbers written otherwise ("13650.0").
+// The file keeps its bytes and its time; the page takes the result down all the same. A value changed is
+// written.
+TEST_F(WBEditorTest, SaveWithNothingChangedWritesNothing) {
+    const std::string shipped = *ReadWholeFile(Path("WBconfig01.txt"));
+    std::vector<std::string> other = SplitLines(shipped);
+    other[WBconfigLine::BOW - 1] = "13650.0";
+    other[WBconfigLine::SeatArm(1) - 1] = "\"135.00\"";
+    std::string otherForm;
+    for (const std::string& line : other)
+        otherForm += line + "\r\n";
+    // The editor's own form: written once by a Save that changed the BOW there and back.
+    std::string editorForm;
+    {
+        FormWBconfigForm& editor = OpenEditor();
+        editor.TextBOW.SetText("13651");
+        editor.CommandDone.Press();
+        FormWBconfigForm& again = OpenEditor();
+        again.TextBOW.SetText("13650");
+        again.CommandDone.Press();
+        editorForm = *ReadWholeFile(Path("WBconfig01.txt"));
+        ASSERT_NE(editorForm, shipped);
+        Form1WB().Unload();
+        ui::DestroyUnloadedForms();
+    }
+    for (const std::string* form :
+         std::initializer_list<const std::string*>{&shipped, &editorForm, &otherForm}) {
+        SCOPED_TRACE(form == &shipped ? "shipped" : form == &editorForm ? "the editor's" : "other numbers");
+        Write("WBconfig01.txt", *form);
+        const auto earlier = std::filesystem::last_write_time(Path("WBconfig01.txt")) - std::chrono::hours(1);
+        std::filesystem::last_write_time(Path("WBconfig01.txt"), earlier);
+        FormWBconfigForm& editor = OpenEditor();
+        editor.CommandDone.Press();
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_FALSE(FormWBconfigIsLoaded());
+        EXPECT_TRUE(Form1WB().Enabled());
+        EXPECT_EQ(ReadWholeFile(Path("WBconfig01.txt")), *form);
+        EXPECT_EQ(std::filesystem::last_write_time(Path("WBconfig01.txt")), earlier);
+
+        // A name changed is written.
+        OpenEditor().NameSeat1(2).SetText("Jump seat");
+        FormWBconfig().CommandDone.Press();
+        EXPECT_EQ(FileLines("WBconfig01.txt")[WBconfigLine::SeatName(2) - 1], "\"Jump seat\"");
+        Form1WB().Unload();
+        ui::DestroyUnloadedForms();
+    }
+}

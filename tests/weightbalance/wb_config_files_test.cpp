@@ -414,4 +414,49 @@ TEST_F(WBConfigFilesTest, EditorSaveWritesTheBoxesAsTyped) {
     EXPECT_EQ(WBData.SeatName[3], "Row 3"); // names kept from the earlier save, not taken now
 }
 
+// Two files mean the same when every line's value is the same: numbers as numbers, in whatever form, names
+// as their texts, and the lines after line 111 as they stand.
+TEST(WBConfigValues, FilesMeanTheSameLineByLine) {
+    std::vector<std::string> lines(WBconfigLineCount, "\"0\"");
+    lines[WBconfigLine::BOW - 1] = "13650";
+    lines[WBconfigLine::SeatName(1) - 1] = "\"Pilot\"";
+    auto file = [](const std::vector<std::string>& l, const char* end = "\r\n") {
+        std::string text;
+        for (const std::string& line : l)
+            text += line + end;
+        return text;
+    };
+    const std::string base = file(lines);
+    struct Case {
+        const char* name;
+        int line;
+        const char* text;
+        bool same;
+    } cases[] = {{"a number quoted", WBconfigLine::BOW, "\"13650\"", true},
+                 {"a number with a fraction of zero", WBconfigLine::BOW, "13650.00", true},
+                 {"another number", WBconfigLine::BOW, "13651", false},
+                 {"a number and a text", WBconfigLine::BOW, "13650x", false},
+                 {"a load empty and zero", WBconfigLine::SeatWeight(2), "\"\"", false},
+                 {"a name quoted or bare", WBconfigLine::SeatName(1), "Pilot", true},
+                 {"a name of digits written otherwise", WBconfigLine::SeatName(2), "\"0.0\"", false},
+                 {"a name changed", WBconfigLine::SeatName(1), "\"Pilots\"", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> changed = lines;
+        changed[static_cast<size_t>(c.line - 1)] = c.text;
+        EXPECT_EQ(SameWBconfigValues(base, file(changed)), c.same);
+        EXPECT_EQ(SameWBconfigValues(file(changed), base), c.same);
+    }
+    EXPECT_TRUE(SameWBconfigValues(base, file(lines, "\n")));
+    std::vector<std::string> longer = lines;
+    longer.push_back("note 1");
+    EXPECT_FALSE(SameWBconfigValues(base, file(longer)));
+    std::vector<std::string> otherNote = longer;
+    otherNote.back() = "\"note 1\"";
+    EXPECT_TRUE(SameWBconfigValues(file(longer), file(otherNote)));
+    longer.back() = "1";
+    otherNote.back() = "1.0";
+    EXPECT_FALSE(SameWBconfigValues(file(longer), file(otherNote)));
+}
+
 } // namespace

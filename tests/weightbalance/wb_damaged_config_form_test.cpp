@@ -3,6 +3,7 @@
 // numbers only, entries too large to hold are refused, and station names keep their bytes.
 #include <filesystem>
 
+#include "base/record_file.h"
 #include "wb_form_support.h"
 #include "weightbalance/form_wb_config_form.h"
 #include "weightbalance/wb_checks.h"
@@ -298,14 +299,14 @@ TEST_F(WBDamagedTest, EditorRefusesArmsThatAreNoNumbersAndWritesNothing) {
         editor.CommandCancel.Press();
         ui::DestroyUnloadedForms();
     }
-    // The values as they stand save as before.
+    // The values as they stand save as before (a file that means them already stays as it is).
     FormWBconfigForm& editor = OpenEditor();
     editor.CommandDone.Press();
     EXPECT_TRUE(Messages().empty());
     EXPECT_FALSE(FormWBconfigIsLoaded());
     const std::vector<std::string> lines = FileLines("WBconfig01.txt");
     ASSERT_EQ(lines.size(), 111u);
-    EXPECT_EQ(lines[WBconfigLine::SeatArm(17) - 1], "\"450\"");
+    EXPECT_EQ(UnquoteRecordLine(lines[WBconfigLine::SeatArm(17) - 1]), "450");
     EXPECT_FALSE(Form1WB().Unreadable().Any());
 }
 

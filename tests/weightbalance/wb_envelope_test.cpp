@@ -2,6 +2,7 @@
 // marker positions on rounded CGs, parked markers, and the legend texts.
 #include "weightbalance/wb_envelope.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "base/numbers.h"
@@ -81,6 +82,28 @@ TEST_F(WBEnvelopeTest, MarkersSitOnTheRoundedCGs) {
         EXPECT_DOUBLE_EQ(layout.ZeroFuelMarkerLeft, map.X(-4.0) - 55);
         EXPECT_EQ(layout.Legend.Takeoff.substr(0, 26),
                   std::string("Takoff Weight        ") + (shown == 20.0 ? "20 %M" : "20.1 "));
+    }
+}
+
+// A result's point beyond the frame (above its top, past either side, below its bottom) stands at the
+// edge, one pixel in; one inside stays where its CG and weight put it, and parked markers stay beyond.
+TEST_F(WBEnvelopeTest, AResultsMarkerBeyondTheFrameStandsAtItsEdge) {
+    struct Case {
+        double cg, weight;
+    } cases[] = {{-30, 26000}, {50, 26000}, {-30, 10000}, {50, 10000}, {20, 26000}, {20, 21000}};
+    const double w = LayoutW, h = LayoutH;
+    const EnvelopeMapping map = MakeEnvelopeMapping(w, h, 23750);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cg) + " %MAC, " + std::to_string(c.weight) + " lb");
+        WBResults.TakeoffCG[1] = WBResults.LandingCG[1] = WBResults.ZeroFuelCG[1] = c.cg;
+        WBResults.TakeoffWeight[1] = WBResults.LandingWeight[1] = WBResults.ZeroFuelWeight[1] = c.weight;
+        const WeightLinesLayout layout = LayOutWeightLines(w, h, AircraftLimits, "13650", WBResults, false);
+        const double diamondLeft = std::clamp(map.X(c.cg) - 220 + 180, 15.0, w - 15 - 135);
+        const double diamondTop = std::clamp(map.Y(c.weight) - 220 + 180, 15.0, h - 15 - 135);
+        EXPECT_DOUBLE_EQ(layout.TakeoffMarkerLeft + 180, diamondLeft);
+        EXPECT_DOUBLE_EQ(layout.TakeoffMarkerTop + 180, diamondTop);
+        EXPECT_DOUBLE_EQ(layout.LandingMarkerLeft, std::clamp(map.X(c.cg) - 55, 15.0, w - 15 - 110));
+        EXPECT_DOUBLE_EQ(layout.ZeroFuelMarkerTop, std::clamp(map.Y(c.weight) - 55, 15.0, h - 15 - 110));
     }
 }
 

@@ -144,4 +144,24 @@ TEST(WBLayout, ScrollMaximumOnChange) {
     EXPECT_EQ(WBScrollMaxOnChange(100000, 0), 32767);
 }
 
+// A text's place clear of the markers: its own place when free, else the free place nearest to it in
+// whole steps, inside the area; none when the area cannot hold it anywhere.
+TEST(WBLayout, ClearPlaceIsTheNearestFreeOne) {
+    const WBRect area{0, 0, 3000, 600};
+    const WBRect text{100, 200, 1200, 300};
+    EXPECT_EQ(ClearPlace(text, area, {}, 15), text);
+    EXPECT_EQ(ClearPlace(text, area, {{2000, 0, 100, 100}}, 15), text);
+    // A marker on the text's left end, too tall to pass above or below within the area: the text moves
+    // right past it, by whole steps, to the nearest free place.
+    EXPECT_EQ(ClearPlace(text, area, {{150, 250, 120, 100}}, 15), (WBRect{280, 200, 1200, 300}));
+    // A marker low on the text in a taller area: up over it is nearer.
+    EXPECT_EQ(ClearPlace(text, {0, 0, 3000, 900}, {{150, 450, 120, 100}}, 15), (WBRect{100, 140, 1200, 300}));
+    // Markers across the whole area's height at both sides of every place: none.
+    std::vector<WBRect> fence;
+    for (int x = 0; x < 3000; x += 600)
+        fence.push_back({x + 500, 0, 30, 600});
+    EXPECT_EQ(ClearPlace(text, area, fence, 15), std::nullopt);
+    EXPECT_EQ(ClearPlace({0, 0, 4000, 100}, area, {}, 15), std::nullopt);
+}
+
 } // namespace

@@ -459,9 +459,10 @@ TEST_F(WBUnreadConfigTest, ASaveLargerThanTheReadBoundWritesNothingAndSaysSo) {
         EXPECT_EQ(Messages(), failed);
         EXPECT_EQ(Standing(), bytes);
 
+        // The editor's Save of a name grown by two bytes.
         Start();
-        Form1WB().TextSeat1(2).SetText("185"); // Passenger 1: "0" grows by two bytes
         Form1WB().mnuWBconfig.Press();
+        FormWBconfig().NameSeat1(2).SetText(FormWBconfig().NameSeat1(2).Text() + " A");
         FormWBconfig().CommandDone.Press();
         EXPECT_EQ(Messages(), failed);
         EXPECT_EQ(Standing(), bytes);

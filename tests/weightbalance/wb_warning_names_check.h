@@ -11,10 +11,12 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "base/shared_state.h"
 #include "weightbalance/form1wb_form.h"
 #include "weightbalance/wb_envelope.h"
+#include "weightbalance/wb_layout.h"
 
 // Ten tons in the tailcone with full tanks: every weight and, with the limits crossed above the envelope,
 // every CG is out.
@@ -73,15 +75,25 @@ inline void ExpectWarningNamesWhole(Form1WBForm& page) {
     const QRect inClient(names->mapTo(client, QPoint(0, 0)), label.size());
     EXPECT_TRUE(client->rect().contains(inClient));
 
-    // Right of the warning's text, below the chart's caption, above the highest line the chart draws.
-    const int warningRight = warning->x() + warning->fontMetrics().horizontalAdvance(warning->text());
-    EXPECT_GT(label.left(), warningRight);
+    // Below the chart's caption and clear of the warning's text; while no marker reaches into its room,
+    // right of the warning and above the highest line the chart draws.
     EXPECT_GE(label.top(), QFontMetrics(chart->font()).height());
-    const EnvelopeMapping map = MakeEnvelopeMapping(page.FrameCGenv1.Width(), page.FrameCGenv1.Height(),
-                                                    AircraftLimits.MaxRampWeight);
-    const double highest = std::max({EnvelopeHighestWeight(), AircraftLimits.MaxTakeoffWeight,
-                                     AircraftLimits.MaxLandingWeight, AircraftLimits.MaxZeroFuelWeight});
-    EXPECT_LE((label.y() + label.height()) * ui::TwipsPerPixel, map.Y(highest));
+    const int warningRight = warning->x() + warning->fontMetrics().horizontalAdvance(warning->text());
+    const QRect warningText(warning->x(), warning->y(), warningRight - warning->x(), warning->height());
+    EXPECT_FALSE(label.intersects(warningText));
+    const WBRect room =
+        WarningNamesRoom(ui::PixelsToTwips(warningRight), page.FrameCGenv1.Width(), page.FrameCGenv1.Height(),
+                         page.FrameCGenv1.CaptionHeight(), AircraftLimits);
+    const std::vector<WBRect> markers = page.MarkerRects();
+    if (std::none_of(markers.begin(), markers.end(),
+                     [&room](const WBRect& m) { return RectsMeet(m, room); })) {
+        EXPECT_GT(label.left(), warningRight);
+        const EnvelopeMapping map = MakeEnvelopeMapping(page.FrameCGenv1.Width(), page.FrameCGenv1.Height(),
+                                                        AircraftLimits.MaxRampWeight);
+        const double highest = std::max({EnvelopeHighestWeight(), AircraftLimits.MaxTakeoffWeight,
+                                         AircraftLimits.MaxLandingWeight, AircraftLimits.MaxZeroFuelWeight});
+        EXPECT_LE((label.y() + label.height()) * ui::TwipsPerPixel, map.Y(highest));
+    }
 
     // Clear of every marker: the label's rectangle and each marker's have no point in common.
     ExpectClearOfMarkers(page, label);

@@ -33,6 +33,7 @@
 #include "ui/services_qt.h"
 #include "weightbalance/form1wb_form.h"
 #include "weightbalance/form_wb_config_form.h"
+#include "weightbalance/wb_marker_sweep_check.h"
 #include "weightbalance/wb_warning_names_check.h"
 #include "windows/placement_support.h"
 
@@ -174,6 +175,29 @@ TEST_F(TwoScreenTest, WeightAndBalanceWarningNamesReadWhole) {
     page.CommandGo1_Click();
     ASSERT_TRUE(page.LabelWarning.Visible());
     ExpectWarningNamesWhole(page);
+}
+
+// At the build's scale factor, over loadings whose points fall on the chart's caption, on "Warning!" and
+// in the room of the line beside it: every marker is seen on the chart's pixels and none lies on a letter
+// of those texts, and the line naming what is out is read whole.
+TEST_F(TwoScreenTest, WeightAndBalanceMarkersAreSeenAndOffTheTexts) {
+    for (const char* name : {"WBconfigNum.txt", "WBconfig01.txt", "WBconfig02.txt", "WBconfig.txt"})
+        folder_.CopyDataFile(name);
+    AppState.CurrentPage = PageName::WB;
+    Form1WBForm& page = Form1WB();
+    PlacePage(page, SmallWorkArea().topLeft());
+    auto forget = [this] { services_.MessageBox.Calls.clear(); };
+    const std::vector<WBSweepLoading> loadings = SweepLoadings(page, forget, 10, 50);
+    EXPECT_GE(loadings.size(), 50u);
+    for (const WBSweepLoading& loading : loadings) {
+        SCOPED_TRACE(loading.Name());
+        EnterSweepLoading(page, loading);
+        page.CommandGo1_Click();
+        forget();
+        ASSERT_TRUE(page.LabelWarning.Visible());
+        ExpectMarkersSeenAndOffTheLetters(page);
+        ExpectWarningNamesWhole(page);
+    }
 }
 
 } // namespace

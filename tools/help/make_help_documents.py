@@ -246,8 +246,13 @@ DOCUMENTS["dvbh04.hlp"] = ("Weight and balance", [
     ("li", "**Go** computes the weights and CGs, draws them in the CG envelope and checks the limits. A "
            "Go that stops at an entry it reports computes nothing and clears the weights, the points in "
            "the envelope and the legend of an earlier Go, as its worksheet shows none."),
-    ("li", "**Clear All Data** clears the passenger seats, the baggage and the ramp and taxi fuel."),
-    ("li", "**Fill Seats 170 lb** puts 170 lb on the passenger seats."),
+    ("li", "Every point of a result is seen in the envelope: one beyond the chart's edges stands at the "
+           "edge. The chart's caption, **Warning!** and the line beside it move aside when a point falls "
+           "on them, and the points are drawn over every text."),
+    ("li", "**Clear All Data** clears the passenger seats, the baggage and the ramp and taxi fuel, and "
+           "the result of the last Go."),
+    ("li", "**Fill Seats 170 lb** puts 170 lb on the passenger seats and clears the result of the last "
+           "Go."),
     ("li", "**Total Weight** shows the four weights without computing the CGs."),
     ("li", "**W&&B Configuration** edits the basic operating weight and arm, the number of stations and "
            "each station's name and arm. **Select Configuration > User Defined** makes the "
@@ -310,10 +315,19 @@ DOCUMENTS["dvbh04.hlp"] = ("Weight and balance", [
     ("p", "When you switch to the takeoff or landing page after Go, the takeoff weight goes to the "
           "takeoff page's **Proposed Weight** and the landing weight to the landing page's **Landing "
           "Weight**, rounded to whole pounds. Without Go on this visit, the weight handed over last goes "
-          "to the page you switch to again, and the other page gets its maximum weight. The performance "
-          "pages check these weights at their next Go."),
+          "to the page you switch to again, and the other page gets its maximum weight. The same happens "
+          "when the result of the Go was taken down (Clear All Data, Fill Seats 170 lb, a configuration "
+          "chosen, W&&B Configuration opened, a Go stopped at an entry): no weight of a result taken "
+          "down leaves the page. The performance pages check these weights at their next Go."),
     ("p", "Switching pages saves the loading with the configuration; **File > Exit** saves it too. "
-          "Closing the window of this page saves nothing."),
+          "Closing the window of this page saves nothing. Only what you changed is written: a file "
+          "unchanged since the page read it stays as it is, and so does one that the editor's **Save** "
+          "would write with the same values."),
+    ("p", "When another program changed the configuration file while the page was open and you changed "
+          "the loading too, leaving the page asks whether to replace the file with the page's loading. "
+          "**No** (or closing the question) keeps the file as it is now. The loading you typed is shown "
+          "again when you come back, not saved: the next switch or **File > Exit** asks again before "
+          "writing it, and opening **W&&B Configuration** puts the file's own loading back on the page."),
 ])
 
 DOCUMENTS["dvbh05.hlp"] = ("Printing", [
