@@ -68,7 +68,8 @@ std::string InstallFailedMessage(const std::string& path, FileOutcome outcome) {
         headline = "Path or File Access Error!";
         detail =
             path + (std::filesystem::is_directory(status) ? " is a folder, not a file." : " is not a file.");
-    } else if (outcome == FileOutcome::ReadOnly || outcome == FileOutcome::AccessError) {
+    } else if (outcome == FileOutcome::ReadOnly || outcome == FileOutcome::ReadOnlyFileSystem ||
+               outcome == FileOutcome::AccessError) {
         headline = "Path or File Access Error!";
     } else if (outcome == FileOutcome::DiskFull) {
         headline = "Disk Full!";
@@ -134,6 +135,7 @@ void ShowImportFailure(FileOutcome outcome) {
         break;
     case FileOutcome::AccessError:
     case FileOutcome::ReadOnly:
+    case FileOutcome::ReadOnlyFileSystem:
         Say(AccessError);
         break;
     default:

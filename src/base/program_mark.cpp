@@ -22,7 +22,7 @@ int OpenLockFile(const std::string& folder, std::string& reason) {
     const std::string path = JoinPath(folder, ProgramRunningFileName);
     const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (descriptor < 0) {
-        reason = errno == ELOOP ? std::string("a link stands there") : std::string(std::strerror(errno));
+        reason = errno == ELOOP ? std::string("a link stands there") : FileErrorReason(errno);
         return -1;
     }
     struct stat status {};
@@ -77,7 +77,7 @@ InstallHold::Outcome InstallHold::Take(const std::string& folder) {
     if (descriptor < 0) return Outcome::Failed;
     if (LockWithoutWaiting(descriptor, LOCK_EX) != 0) {
         const bool running = errno == EWOULDBLOCK;
-        reason_ = running ? std::string() : std::string(std::strerror(errno));
+        reason_ = running ? std::string() : FileErrorReason(errno);
         ::close(descriptor);
         return running ? Outcome::ProgramRunning : Outcome::Failed;
     }
