@@ -1,6 +1,6 @@
 // The output editor's Print with no printer installed, from the press of Print until the PDF file the
 // user named is written whole: the largest worksheet (the weight-and-balance sheet with every station in
-// use), and the largest text the editor holds (sheet lines up to its byte bound, about 90 pages). Reports
+// use), and the largest text the editor holds (sheet lines up to its byte bound, 129 pages). Reports
 // the PDF's size and the peak resident memory of the process: run each alone
 // (--benchmark_filter='^BM_Print_Worksheet/'). Runs on Qt's offscreen platform.
 #include <QApplication>
@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "base/file_io.h"
 #include "base/shared_state.h"
 #include "output/form_file_save_form.h"
 #include "output/worksheets.h"
@@ -80,7 +81,14 @@ void PrintFromEditor(benchmark::State& state, const std::string& text) {
         editor.Command5.Press();
     }
     if (!services.MessageBox.Calls.empty() || !fs::exists(pdf)) state.SkipWithError("the print failed");
-    state.counters["pdf_MB"] = fs::exists(pdf) ? static_cast<double>(fs::file_size(pdf)) / 1e6 : 0.0;
+    const std::string bytes = ReadWholeFile(pdf).value_or("");
+    state.counters["pdf_MB"] = static_cast<double>(bytes.size()) / 1e6;
+    // Each page is one object of type /Page (the page tree is /Pages).
+    size_t pages = 0;
+    for (size_t at = bytes.find("/Type /Page\n"); at != std::string::npos;
+         at = bytes.find("/Type /Page\n", at + 1))
+        ++pages;
+    state.counters["pages"] = static_cast<double>(pages);
     state.counters["peak_rss_MiB"] = PeakResidentMiB();
     editor.Unload();
     ui::DestroyUnloadedForms();
