@@ -60,7 +60,8 @@ std::optional<DbVersion> ReadInstalledVersion() {
 // undoes what it did).
 std::string InstallFailedMessage(const std::string& path, FileOutcome outcome) {
     std::string headline = "Error! The database could not be installed.";
-    if (outcome == FileOutcome::ReadOnly || outcome == FileOutcome::AccessError) {
+    if (outcome == FileOutcome::ReadOnly || outcome == FileOutcome::ReadOnlyFileSystem ||
+        outcome == FileOutcome::AccessError) {
         headline = "Path or File Access Error!";
     } else if (outcome == FileOutcome::DiskFull) {
         headline = "Disk Full!";
@@ -147,6 +148,7 @@ void ShowImportFailure(FileOutcome outcome, ui::Label& label) {
         break;
     case FileOutcome::AccessError:
     case FileOutcome::ReadOnly:
+    case FileOutcome::ReadOnlyFileSystem:
         Say(AccessError);
         break;
     default:

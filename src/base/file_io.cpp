@@ -5,12 +5,15 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <locale.h>
 #include <random>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -61,6 +64,14 @@ std::string TemporaryNameBeside(const fs::path& target) {
     return (folder.empty() ? fs::path(name) : folder / name).string();
 }
 
+// The outcome of a failure whose errno may have been cleared on the way: never Ok.
+FileOutcome FailureOfErrno(int error) {
+    const FileOutcome outcome = OutcomeOfErrno(error);
+    return outcome == FileOutcome::Ok ? FileOutcome::IoError : outcome;
+}
+
+} // namespace
+
 FileOutcome OutcomeOfErrno(int error) {
     switch (error) {
     case 0:
@@ -76,7 +87,7 @@ FileOutcome OutcomeOfErrno(int error) {
     case EPERM:
         return FileOutcome::AccessError;
     case EROFS:
-        return FileOutcome::ReadOnly;
+        return FileOutcome::ReadOnlyFileSystem;
     case ENOSPC:
     case EDQUOT:
         return FileOutcome::DiskFull;
@@ -84,14 +95,6 @@ FileOutcome OutcomeOfErrno(int error) {
         return FileOutcome::Other;
     }
 }
-
-// The outcome of a failure whose errno may have been cleared on the way: never Ok.
-FileOutcome FailureOfErrno(int error) {
-    const FileOutcome outcome = OutcomeOfErrno(error);
-    return outcome == FileOutcome::Ok ? FileOutcome::IoError : outcome;
-}
-
-} // namespace
 
 FileOutcome DirectFileOperations::ReadFile(const std::string& path, std::string& bytes) {
     bytes.clear();
@@ -192,10 +195,24 @@ std::string WriteTargetOf(const std::string& path) {
     return current.string();
 }
 
-bool MayReplaceFile(const std::string& path) {
+FileOutcome ReplaceCheck(const std::string& path) {
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0) return errno == ENOENT;
-    return ModeAllowsWrite(status) && ::access(path.c_str(), W_OK) == 0;
+    if (::stat(path.c_str(), &status) != 0) return errno == ENOENT ? FileOutcome::Ok : FailureOfErrno(errno);
+    // The mount first: on a read-only file system every file is read-only, whatever its mode bits say.
+    struct statvfs volume {};
+    if (::statvfs(path.c_str(), &volume) == 0 && (volume.f_flag & ST_RDONLY) != 0)
+        return FileOutcome::ReadOnlyFileSystem;
+    if (!ModeAllowsWrite(status)) return FileOutcome::ReadOnly;
+    if (::access(path.c_str(), W_OK) == 0) return FileOutcome::Ok;
+    return errno == EROFS ? FileOutcome::ReadOnlyFileSystem : FileOutcome::ReadOnly;
+}
+
+bool MayReplaceFile(const std::string& path) {
+    return ReplaceCheck(path) == FileOutcome::Ok;
+}
+
+FileOutcome DirectFileOperations::MayReplace(const std::string& path) {
+    return ReplaceCheck(path);
 }
 
 bool WriteFileAtomic(const std::string& path, std::string_view contents, std::size_t readBound) {
@@ -208,13 +225,16 @@ std::string FileOutcomeReason(FileOutcome outcome) {
     case FileOutcome::Ok:
         return "saved";
     case FileOutcome::NotFound:
+        // A write makes its file: what is missing is the folder it goes in.
         return "folder not found";
     case FileOutcome::IoError:
         return "input/output error";
     case FileOutcome::AccessError:
         return "permission denied";
     case FileOutcome::ReadOnly:
-        return "read-only";
+        return "read-only file";
+    case FileOutcome::ReadOnlyFileSystem:
+        return "read-only file system";
     case FileOutcome::DiskFull:
         return "disk full";
     case FileOutcome::Exists:
@@ -225,6 +245,33 @@ std::string FileOutcomeReason(FileOutcome outcome) {
         break;
     }
     return "write error";
+}
+
+std::string FileErrorReason(int error) {
+    switch (error) {
+    case ENOENT:
+        // An operation on a file that is there no more.
+        return "file not found";
+    case EISDIR:
+        return "is a directory";
+    case EIO:
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ENOSPC:
+    case EDQUOT:
+        return FileOutcomeReason(OutcomeOfErrno(error));
+    default:
+        break;
+    }
+    static const locale_t english = ::newlocale(LC_ALL_MASK, "C", locale_t(0));
+    std::string text = english ? ::strerror_l(error, english) : "";
+    if (text.empty()) return "error " + std::to_string(error);
+    // "Device or resource busy" reads "device or resource busy" after a file's name; a word in capitals
+    // stays.
+    if (text.size() > 1 && text[0] >= 'A' && text[0] <= 'Z' && !(text[1] >= 'A' && text[1] <= 'Z'))
+        text[0] = static_cast<char>(text[0] - 'A' + 'a');
+    return text;
 }
 
 std::string SaveFailedMessage(std::string_view text, const std::string& path, FileOutcome why) {
@@ -246,7 +293,10 @@ FileOutcome WriteFileWhole(const std::string& path, std::string_view contents, F
     const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (!exists && errno != ENOENT) return FailureOfErrno(errno);
     if (exists && !S_ISREG(existing.st_mode)) return FileOutcome::Other;
-    if (exists && !MayReplaceFile(target.string())) return FileOutcome::ReadOnly;
+    if (exists) {
+        if (const FileOutcome replace = files.MayReplace(target.string()); replace != FileOutcome::Ok)
+            return replace;
+    }
 
     // The temporary file is created new and for its owner alone: the new contents of a file that others
     // may not read never stand in one they may open. A name taken is another writer's file, left alone.

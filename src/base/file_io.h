@@ -8,17 +8,39 @@
 #include <string_view>
 #include <vector>
 
-// How a file operation ended. AccessError: permission denied; ReadOnly: the file or its file system is
-// read-only; DiskFull: no space left (or the user's quota is used up); TooLarge: the contents are larger
-// than the file's reader takes, so nothing was written.
-enum class FileOutcome { Ok, NotFound, IoError, AccessError, Exists, Other, ReadOnly, DiskFull, TooLarge };
+// How a file operation ended. NotFound: a write's folder (or a read's file) is missing; AccessError:
+// permission denied; ReadOnly: the file is read-only for this user (its mode bits); ReadOnlyFileSystem:
+// the file system it is on is mounted read-only; DiskFull: no space left (or the user's quota is used
+// up); TooLarge: the contents are larger than the file's reader takes, so nothing was written.
+enum class FileOutcome {
+    Ok,
+    NotFound,
+    IoError,
+    AccessError,
+    Exists,
+    Other,
+    ReadOnly,
+    DiskFull,
+    TooLarge,
+    ReadOnlyFileSystem
+};
 
 // The read bound of a file that the program never reads back with one.
 inline constexpr std::size_t NoReadBound = static_cast<std::size_t>(-1);
 
-// Why a write failed, in the words a message gives after the file's name: "disk full", "read-only",
-// "permission denied", ...
+// Why a file operation failed, in the words a message gives after the file's name: one wording for each
+// cause in every save, print and delete ("disk full", "read-only file", "read-only file system",
+// "permission denied", "folder not found", ...).
 std::string FileOutcomeReason(FileOutcome outcome);
+
+// The same words for a system error number (errno) of an operation on an existing file (a removal): the
+// causes above worded as above, a missing file "file not found", and any other error the C library's text
+// in English, whatever language the desktop speaks, with a small first letter ("device or resource
+// busy").
+std::string FileErrorReason(int error);
+
+// The outcome of a system error number: ENOSPC "disk full", EROFS "read-only file system", ...
+FileOutcome OutcomeOfErrno(int error);
 
 // The message of a save that failed: the text, then the file and why, on a line of their own
 // ("The file could not be saved.\n/home/pilot/sheet.txt (disk full)").
@@ -40,6 +62,10 @@ class FileOperations {
     virtual FileOutcome DeleteFile(const std::string& path) = 0;
     // Forces a file's written bytes, or a folder's entries, onto the disk before a rename relies on them.
     virtual FileOutcome FlushToDisk(const std::string& path) = 0;
+    // Whether an existing file may be written over (or deleted as its owner would) by this user: Ok, or
+    // ReadOnlyFileSystem when its file system is mounted read-only, else ReadOnly when its mode bits or
+    // the system refuse this user. A path that does not exist is Ok as far as the file goes.
+    virtual FileOutcome MayReplace(const std::string& path) = 0;
 };
 
 class DirectFileOperations : public FileOperations {
@@ -49,6 +75,7 @@ class DirectFileOperations : public FileOperations {
     FileOutcome RenameFile(const std::string& from, const std::string& to) override;
     FileOutcome DeleteFile(const std::string& path) override;
     FileOutcome FlushToDisk(const std::string& path) override;
+    FileOutcome MayReplace(const std::string& path) override;
 };
 
 // Writes the contents whole: into a temporary file beside the target (named "NAME.tmpDIGITS", created
@@ -57,7 +84,8 @@ class DirectFileOperations : public FileOperations {
 // a few other names are tried. A symbolic link is followed and the file it
 // points to is replaced; the link stays. An existing target keeps its permission bits (and, where the
 // system allows, its owner); its temporary file is its owner's alone until then. A target that the user may
-// not write (by its mode bits, or a read-only file system) is refused and left as it was; a new file gets
+// not write (by its mode bits, or a read-only file system: the operations' MayReplace) is refused and left
+// as it was; a new file gets
 // the mode new files get. Returns false when anything failed; the old file is then whole.
 // readBound is the most bytes the file's reader takes: a file the program would then refuse to read is
 // never written (TooLarge), and the old one stays as it was.
@@ -65,7 +93,8 @@ bool WriteFileAtomic(const std::string& path, std::string_view contents, std::si
 bool WriteFileAtomic(const std::string& path, std::string_view contents, FileOperations& files,
                      std::size_t readBound = NoReadBound);
 // The same, telling how it ended: contents past the read bound are TooLarge, a target the user may not
-// write is ReadOnly, one that is no regular file Other, and a failed step what that step answered.
+// write is ReadOnly (ReadOnlyFileSystem on a read-only mount), one that is no regular file Other, and a
+// failed step what that step answered.
 FileOutcome WriteFileWhole(const std::string& path, std::string_view contents, FileOperations& files,
                            std::size_t readBound = NoReadBound);
 
@@ -84,9 +113,12 @@ unsigned NewFileMode();
 // The file a write to the path lands in: the path itself, or the end of its chain of symbolic links.
 std::string WriteTargetOf(const std::string& path);
 
-// False when an existing file may not be written (or deleted as its owner would) by this user: its mode
-// bits for the effective user, group or others, or the system's own answer for a read-only file system.
-// A path that does not exist is writable as far as the file goes.
+// Whether an existing file may be written (or deleted as its owner would) by this user, and if not why:
+// ReadOnlyFileSystem when the file system is mounted read-only (asked of the system, not read off the
+// mode bits), else ReadOnly by its mode bits for the effective user, group or others or the system's own
+// refusal. A path that does not exist is Ok as far as the file goes.
+FileOutcome ReplaceCheck(const std::string& path);
+// ReplaceCheck is Ok.
 bool MayReplaceFile(const std::string& path);
 
 // True for a name the whole-file writer gives the temporary files of the file named ownName

@@ -22,7 +22,7 @@ int OpenLockFile(const std::string& folder, const char* name, std::string& reaso
     const std::string path = JoinPath(folder, name);
     const int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (descriptor < 0) {
-        reason = errno == ELOOP ? std::string("a link stands there") : std::string(std::strerror(errno));
+        reason = errno == ELOOP ? std::string("a link stands there") : FileErrorReason(errno);
         return -1;
     }
     struct stat status {};
@@ -96,7 +96,7 @@ InstallHold::Outcome InstallHold::Take(const std::string& folder) {
         }
         if (LockWithoutWaiting(descriptor, LOCK_EX) != 0) {
             const bool taken = errno == EWOULDBLOCK;
-            reason_ = taken ? std::string() : std::string(std::strerror(errno));
+            reason_ = taken ? std::string() : FileErrorReason(errno);
             ::close(descriptor);
             Release();
             return taken ? lock.Taken : Outcome::Failed;

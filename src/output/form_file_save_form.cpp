@@ -440,7 +440,7 @@ void FormFileSaveForm::mnuFileDelete_Click() {
     // its text and file, which Save As can write again.
     if (!ui::Services().FileSystem->FileExists(currentFile_)) {
         TellDeleteFailed(
-            ui::SystemErrorReason(ui::Services().FileSystem->FolderExists(currentFile_) ? EISDIR : ENOENT));
+            FileErrorReason(ui::Services().FileSystem->FolderExists(currentFile_) ? EISDIR : ENOENT));
         return;
     }
     if (ui::MsgBox("Are You Sure You Want to Delete this file?",

@@ -2,9 +2,7 @@
 #include "ui/print_server.h"
 
 #include <cups/cups.h>
-#include <fstream>
 #include <memory>
-#include <vector>
 
 namespace ui {
 
@@ -35,19 +33,15 @@ PrintSubmission Refused(std::string error) {
     return refused;
 }
 
-// Streams the file into the job's open document; false when the file or the server fails on the way.
-bool SendFile(const std::string& pdfPath) {
-    std::ifstream file(pdfPath, std::ios::binary);
-    if (!file) return false;
-    std::vector<char> chunk(64 * 1024);
-    while (file) {
-        file.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        const std::streamsize read = file.gcount();
-        if (read > 0 && cupsWriteRequestData(CUPS_HTTP_DEFAULT, chunk.data(), static_cast<size_t>(read)) !=
-                            HTTP_STATUS_CONTINUE)
+// Streams the print into the job's open document; false when the server fails on the way.
+bool SendPrint(std::string_view pdf) {
+    constexpr size_t Chunk = 64 * 1024;
+    for (size_t at = 0; at < pdf.size(); at += Chunk) {
+        const std::string_view part = pdf.substr(at, Chunk);
+        if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, part.data(), part.size()) != HTTP_STATUS_CONTINUE)
             return false;
     }
-    return file.eof();
+    return true;
 }
 
 } // namespace
@@ -57,7 +51,7 @@ std::string DefaultPrinterName() {
     return destination ? destination->name : "";
 }
 
-PrintSubmission SubmitPdfToDefaultPrinter(const std::string& pdfPath, const std::string& jobName) {
+PrintSubmission SubmitPdfToDefaultPrinter(std::string_view pdf, const std::string& jobName) {
     const Destination destination = DefaultDestination();
     if (!destination) return Refused(LastError("no default printer"));
     const std::string name = destination->name;
@@ -78,7 +72,7 @@ PrintSubmission SubmitPdfToDefaultPrinter(const std::string& pdfPath, const std:
     if (cupsStartDocument(CUPS_HTTP_DEFAULT, name.c_str(), job, jobName.c_str(), CUPS_FORMAT_PDF, 1) !=
         HTTP_STATUS_CONTINUE)
         return cancelled("the document was not started");
-    const bool sent = SendFile(pdfPath);
+    const bool sent = SendPrint(pdf);
     // The document is closed even after a failed send, which reads the server's answer off the connection.
     const ipp_status_t finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, name.c_str());
     if (!sent || finished > IPP_STATUS_OK_CONFLICTING) return cancelled("the document was not taken");

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace ui {
 
@@ -12,10 +13,10 @@ struct PrintSubmission {
     std::string Error; // why the job was not taken
 };
 
-// Sends a PDF file as one job to the print server's default printer. Refused without sending when the
-// server names no default printer, or the printer is stopped or does not accept jobs; refused when the
-// server does not create the job or does not take the document.
-PrintSubmission SubmitPdfToDefaultPrinter(const std::string& pdfPath, const std::string& jobName);
+// Sends a whole PDF print (its bytes) as one job to the print server's default printer. Refused without
+// sending when the server names no default printer, or the printer is stopped or does not accept jobs;
+// refused when the server does not create the job or does not take the document.
+PrintSubmission SubmitPdfToDefaultPrinter(std::string_view pdf, const std::string& jobName);
 
 // The print server's default printer, "" when it names none (or cannot be reached).
 std::string DefaultPrinterName();

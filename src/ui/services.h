@@ -96,13 +96,16 @@ struct PrintOutcome {
     enum class Ending { Printed, Cancelled, PrinterFailed, FileNotWritten };
     Ending End = Ending::Printed;
     std::string File;   // FileNotWritten: the PDF file, which keeps its old contents
-    std::string Reason; // FileNotWritten: why, in the system's words ("permission denied")
+    std::string Reason; // FileNotWritten: why, as FileOutcomeReason words it ("permission denied")
     bool Printed() const { return End == Ending::Printed; }
 };
+// The reason of a PDF print that the PDF writer did not make whole (no file was written).
+inline constexpr const char* PrintNotMadeReason = "the PDF writer did not finish the print";
 
 // Prints on the default printer. With no printer installed, a print offers a save dialog (through the
 // file dialog service) for a PDF file named from the job, and prints into it, written whole through the
-// file-system service; Cancel there ends the print as Cancelled.
+// file-system service; Cancel there ends the print as Cancelled. A print is whole or it is not made: it
+// reaches the printer or the file only whole.
 class PrinterService {
   public:
     virtual ~PrinterService() = default;
@@ -162,21 +165,12 @@ class ClipboardService {
     virtual void Clear() = 0;
 };
 
-// How a removal ended: the file gone, or why it stays, in plain words for a message ("permission denied",
-// "read-only file", "device or resource busy").
+// How a removal ended: the file gone, or why it stays, in the words FileErrorReason gives a cause
+// ("permission denied", "read-only file", "read-only file system", "device or resource busy").
 struct FileRemoval {
     bool Removed = false;
     std::string Reason;
 };
-
-// The system's words for an error number (errno), as a message gives them after a file's name: the C
-// library's text in English, as the program's messages are, whatever language the desktop speaks, with a
-// small first letter ("permission denied", "input/output error").
-std::string SystemErrorReason(int error);
-
-// Why a whole-file write of the path failed, in the system's words as SystemErrorReason gives them: "no
-// space left on device", "permission denied", "read-only file" (as a removal tells it), "is a directory".
-std::string WriteFailureReason(const std::string& path, FileOutcome outcome);
 
 // The file system: the ground's file operations (FileOperations: read, create new, rename, delete, flush,
 // each telling how it failed), the whole-file save built on them, and the questions the forms ask.
@@ -184,8 +178,9 @@ class FileSystemService : public FileOperations {
   public:
     virtual bool FileExists(const std::string& path) = 0;
     virtual bool FolderExists(const std::string& path) = 0;
-    // Deletes a file. A file that is read-only for this user stays, as does one the system will not remove
-    // (a missing file, a folder, a folder the user may not change, a disk error): the answer says why.
+    // Deletes a file. A file that is read-only for this user (MayReplace) stays, as does one the system will
+    // not remove (a missing file, a folder, a folder the user may not change, a disk error): the answer
+    // says why.
     virtual FileRemoval RemoveFile(const std::string& path) = 0;
     // Writes the file whole with the ground's writer (WriteFileAtomic) through this service's own
     // operations: a temporary file beside the target made by WriteNewFile, FlushToDisk, RenameFile and the

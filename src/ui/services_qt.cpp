@@ -4,6 +4,7 @@
 #include "base/file_io.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QEventLoop>
@@ -14,17 +15,17 @@
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPointer>
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <atomic>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -238,13 +239,13 @@ TwipsRect QtScreen::WorkArea(const Form& window) {
 
 // ---------------------------------------------------------------------------------------------
 
-bool PrintImageOn(QPrinter& printer, const QImage& image) {
+bool PrintImageOn(QPagedPaintDevice& device, const QImage& image) {
     if (image.isNull()) return false;
     QPainter painter;
-    if (!painter.begin(&printer)) return false;
+    if (!painter.begin(&device)) return false;
     // The screen size on paper: a pixel is 15 twips, 1/96 inch; larger images shrink to the page.
     const QRect page = painter.viewport();
-    const double dotsPerPixel = printer.resolution() / (1440.0 / TwipsPerPixel);
+    const double dotsPerPixel = device.logicalDpiX() / (1440.0 / TwipsPerPixel);
     QSize size(static_cast<int>(image.width() * dotsPerPixel),
                static_cast<int>(image.height() * dotsPerPixel));
     if (size.width() > page.width() || size.height() > page.height())
@@ -253,13 +254,12 @@ bool PrintImageOn(QPrinter& printer, const QImage& image) {
     return painter.end();
 }
 
-bool PrintDocumentOn(QPrinter& printer, const QTextDocument& document) {
-    if (!printer.isValid()) return false;
-    // Laid out on the printer's page in screen units, so that Qt prints it as it is, without page numbers.
+bool PrintDocumentOn(QPagedPaintDevice& device, const QTextDocument& document) {
+    // Laid out on the page in screen units, so that Qt prints it as it is, without page numbers.
     std::unique_ptr<QTextDocument> pages(document.clone());
-    pages->setPageSize(printer.pageLayout().paintRectPixels(96).size());
-    pages->print(&printer);
-    return printer.printerState() != QPrinter::Error;
+    pages->setPageSize(device.pageLayout().paintRectPixels(96).size());
+    pages->print(&device);
+    return true;
 }
 
 std::string PdfFileNameFor(const std::string& jobName) {
@@ -273,15 +273,45 @@ std::string PdfFileNameFor(const std::string& jobName) {
     return (name + ".pdf").toStdString();
 }
 
-std::unique_ptr<QPrinter> PdfJobPrinter(const std::string& pdfPath, const std::string& jobName,
-                                        const QPageSize& paper) {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(Q(pdfPath));
-    if (paper.isValid()) printer->setPageSize(paper);
-    printer->setDocName(Q(jobName));
-    printer->setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    return printer;
+bool IsWholePdf(std::string_view bytes) {
+    constexpr std::string_view end = "\n%%EOF\n";
+    constexpr std::string_view startxref = "startxref\n";
+    if (bytes.substr(0, 5) != "%PDF-" || bytes.size() < end.size() ||
+        bytes.substr(bytes.size() - end.size()) != end)
+        return false;
+    // "startxref", the offset on a line of its own, then the end mark.
+    const std::string_view body = bytes.substr(0, bytes.size() - end.size());
+    const size_t at = body.rfind(startxref);
+    if (at == std::string_view::npos) return false;
+    std::string_view digits = body.substr(at + startxref.size());
+    while (!digits.empty() && digits.back() == ' ') // the writer ends the offset's line with a blank
+        digits.remove_suffix(1);
+    size_t offset = 0;
+    const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), offset);
+    if (error != std::errc() || stop != digits.data() + digits.size() || digits.empty()) return false;
+    return offset < at && bytes.substr(offset, 4) == "xref";
+}
+
+std::optional<std::string> MakePdf(QBuffer& buffer, const std::string& jobName, const QPageSize& paper,
+                                   const std::function<bool(QPagedPaintDevice&)>& print) {
+    if (!buffer.open(QIODevice::WriteOnly | QIODevice::Truncate)) return std::nullopt;
+    bool printed = false;
+    {
+        // As a printer's high resolution, with the program's margins.
+        QPdfWriter writer(&buffer);
+        writer.setResolution(1200);
+        writer.setTitle(Q(jobName));
+        writer.setCreator(ProgramName);
+        if (paper.isValid()) writer.setPageSize(paper);
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        printed = print(writer);
+    } // the PDF is ended once its writer is gone
+    buffer.close();
+    if (!printed) return std::nullopt;
+    const QByteArray& bytes = buffer.data();
+    std::string pdf(bytes.constData(), static_cast<size_t>(bytes.size()));
+    if (!IsWholePdf(pdf)) return std::nullopt;
+    return pdf;
 }
 
 namespace {
@@ -297,54 +327,10 @@ std::string AskForPdfFile(const std::string& jobName) {
     return ShowSaveDialog(request);
 }
 
-// Prints into a PDF file in the given scratch folder: the file's path, "" when the print failed.
-std::string PrintDraft(const QTemporaryDir& scratch, const std::string& jobName, const QPageSize& paper,
-                       const std::function<bool(QPrinter&)>& print) {
-    if (!scratch.isValid()) return "";
-    const std::string draft = scratch.filePath(QStringLiteral("print.pdf")).toStdString();
-    std::unique_ptr<QPrinter> printer = PdfJobPrinter(draft, jobName, paper);
-    if (!print(*printer)) return "";
-    printer.reset(); // the file is complete once its printer is gone
-    return draft;
-}
-
 PrintOutcome Ended(PrintOutcome::Ending end) {
     PrintOutcome outcome;
     outcome.End = end;
     return outcome;
-}
-
-// Prints into a PDF file beside the system's temporary files, then writes the chosen file whole through
-// the file-system service, so that a failed print leaves an existing file of that name as it was. A file
-// not written is told with the system's reason; no printer is involved.
-PrintOutcome PrintIntoPdf(const std::string& path, const std::string& jobName,
-                          const std::function<bool(QPrinter&)>& print) {
-    PrintOutcome failed = Ended(PrintOutcome::Ending::FileNotWritten);
-    failed.File = path;
-    QTemporaryDir scratch;
-    const std::string draft = PrintDraft(scratch, jobName, QPageSize(), print);
-    const std::optional<std::string> bytes = draft.empty() ? std::nullopt : ReadWholeFile(draft);
-    if (!bytes || bytes->empty()) {
-        failed.Reason = "the print could not be made";
-        return failed;
-    }
-    const FileOutcome written = Services().FileSystem->WriteFile(path, *bytes);
-    if (written == FileOutcome::Ok) return Ended(PrintOutcome::Ending::Printed);
-    failed.Reason = WriteFailureReason(path, written);
-    return failed;
-}
-
-// Prints into a PDF file on the default printer's paper, then hands that file to the print server as one
-// job: the print succeeded only when the server took the job (a missing, stopped or rejecting printer,
-// or a job the server refused, is a failure the caller reports).
-bool PrintOnDefaultPrinter(const std::string& jobName, const std::function<bool(QPrinter&)>& print) {
-    QTemporaryDir scratch;
-    const std::string draft =
-        PrintDraft(scratch, jobName, QPrinterInfo::defaultPrinter().defaultPageSize(), print);
-    if (draft.empty()) return false;
-    const PrintSubmission job = SubmitPdfToDefaultPrinter(draft, jobName);
-    if (!job.Accepted) qWarning("Print job \"%s\" not taken: %s", jobName.c_str(), job.Error.c_str());
-    return job.Accepted;
 }
 } // namespace
 
@@ -359,22 +345,55 @@ bool QtPrinter::PrinterAvailable() {
     return !Printers().empty();
 }
 
-PrintOutcome QtPrinter::Print(const std::string& jobName, const std::function<bool(QPrinter&)>& print) {
-    if (Printers().empty()) {
-        const std::string path = AskForPdfFile(jobName);
-        if (path.empty()) return Ended(PrintOutcome::Ending::Cancelled);
-        return PrintIntoPdf(path, jobName, print);
+std::unique_ptr<QBuffer> QtPrinter::DraftBuffer() {
+    return std::make_unique<QBuffer>();
+}
+
+bool QtPrinter::SubmitToPrintServer(const std::string& pdf, const std::string& jobName) {
+    const PrintSubmission job = SubmitPdfToDefaultPrinter(pdf, jobName);
+    if (!job.Accepted) qWarning("Print job \"%s\" not taken: %s", jobName.c_str(), job.Error.c_str());
+    return job.Accepted;
+}
+
+PrintOutcome QtPrinter::Print(const std::string& jobName,
+                              const std::function<bool(QPagedPaintDevice&)>& print) {
+    if (!Printers().empty()) {
+        // On the default printer's paper, as one job; the print succeeded only when the server took it (a
+        // missing, stopped or rejecting printer, or a job the server refused, is a failure the caller
+        // reports). A print that could not be made whole is handed to nobody.
+        const std::unique_ptr<QBuffer> draft = DraftBuffer();
+        const std::optional<std::string> pdf =
+            MakePdf(*draft, jobName, QPrinterInfo::defaultPrinter().defaultPageSize(), print);
+        if (!pdf) qWarning("Print job \"%s\" could not be made whole", jobName.c_str());
+        return Ended(pdf && SubmitToPrintServer(*pdf, jobName) ? PrintOutcome::Ending::Printed
+                                                               : PrintOutcome::Ending::PrinterFailed);
     }
-    return Ended(PrintOnDefaultPrinter(jobName, print) ? PrintOutcome::Ending::Printed
-                                                       : PrintOutcome::Ending::PrinterFailed);
+    // No printer: the file the user names, written whole through the file-system service (a temporary
+    // file beside it, flushed, renamed over it), so that a failed print leaves an existing file of that
+    // name as it was; a file not written is told with its cause, and no printer is involved.
+    const std::string path = AskForPdfFile(jobName);
+    if (path.empty()) return Ended(PrintOutcome::Ending::Cancelled);
+    PrintOutcome failed = Ended(PrintOutcome::Ending::FileNotWritten);
+    failed.File = path;
+    const std::unique_ptr<QBuffer> draft = DraftBuffer();
+    const std::optional<std::string> pdf = MakePdf(*draft, jobName, QPageSize(), print);
+    if (!pdf) {
+        failed.Reason = PrintNotMadeReason;
+        return failed;
+    }
+    const FileOutcome written = Services().FileSystem->WriteFile(path, *pdf);
+    if (written == FileOutcome::Ok) return Ended(PrintOutcome::Ending::Printed);
+    failed.Reason = FileOutcomeReason(written);
+    return failed;
 }
 
 PrintOutcome QtPrinter::PrintImage(const QImage& image, const std::string& jobName) {
-    return Print(jobName, [&image](QPrinter& printer) { return PrintImageOn(printer, image); });
+    return Print(jobName, [&image](QPagedPaintDevice& device) { return PrintImageOn(device, image); });
 }
 
 PrintOutcome QtPrinter::PrintDocument(const QTextDocument& document, const std::string& jobName) {
-    return Print(jobName, [&document](QPrinter& printer) { return PrintDocumentOn(printer, document); });
+    return Print(jobName,
+                 [&document](QPagedPaintDevice& device) { return PrintDocumentOn(device, document); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,12 +1,17 @@
 // The Qt implementations of the services.
 #pragma once
 
-#include <QPrinter>
+#include <QPageSize>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "ui/http_transfer.h"
 #include "ui/services.h"
+
+class QBuffer;
+class QPagedPaintDevice;
 
 namespace ui {
 
@@ -32,7 +37,9 @@ class QtScreen : public ScreenService {
     TwipsRect WorkArea(const Form& window) override;
 };
 
-// The default printer; with no printer installed, a PDF file that the user names in a save dialog.
+// The default printer; with no printer installed, a PDF file that the user names in a save dialog. Each
+// print is made whole in memory first (a PDF writer on a buffer, its end checked), so that no temporary
+// folder is involved; only a whole print is handed to the print server or written into the chosen file.
 class QtPrinter : public PrinterService {
   public:
     std::vector<std::string> Printers() override;
@@ -41,8 +48,14 @@ class QtPrinter : public PrinterService {
     PrintOutcome PrintDocument(const QTextDocument& document, const std::string& jobName) override;
 
   protected:
-    // Sets up a printer for the job and runs the print on it.
-    virtual PrintOutcome Print(const std::string& jobName, const std::function<bool(QPrinter&)>& print);
+    // Makes the print for the job and hands it to the printer, or writes it into the PDF file the user
+    // names when none is installed.
+    virtual PrintOutcome Print(const std::string& jobName,
+                               const std::function<bool(QPagedPaintDevice&)>& print);
+    // Hands a whole PDF print to the print server's default printer as one job: whether the server took it.
+    virtual bool SubmitToPrintServer(const std::string& pdf, const std::string& jobName);
+    // The memory a print is made in; tests put in one whose writes fail.
+    virtual std::unique_ptr<QBuffer> DraftBuffer();
 };
 
 // Fetches through libcurl on a thread of its own while the window thread waits in a local event loop:
@@ -77,6 +90,7 @@ class QtFileSystem : public FileSystemService {
     FileOutcome RenameFile(const std::string& from, const std::string& to) override;
     FileOutcome DeleteFile(const std::string& path) override;
     FileOutcome FlushToDisk(const std::string& path) override;
+    FileOutcome MayReplace(const std::string& path) override;
     bool IsReadableFile(const std::string& path) override;
     FileOutcome WriteFile(const std::string& path, const std::string& contents,
                           std::size_t readBound = NoReadBound) override;
@@ -96,12 +110,17 @@ class QtDrives : public DriveService {
     std::optional<std::map<char, std::string>> folders_;
 };
 
-// A printer set up for a job into a PDF file, on the given paper (the default when it is not valid).
-std::unique_ptr<QPrinter> PdfJobPrinter(const std::string& pdfPath, const std::string& jobName,
-                                        const QPageSize& paper = QPageSize());
-// Printing onto a printer already set up.
-bool PrintImageOn(QPrinter& printer, const QImage& image);
-bool PrintDocumentOn(QPrinter& printer, const QTextDocument& document);
+// Makes a print for a job as a PDF in the buffer (opened here), on the given paper (the default when it is
+// not valid): the whole PDF, or nothing when the print failed or what the buffer holds is not whole. The
+// PDF writer reports no failed write, so its end is checked instead.
+std::optional<std::string> MakePdf(QBuffer& buffer, const std::string& jobName, const QPageSize& paper,
+                                   const std::function<bool(QPagedPaintDevice&)>& print);
+// A PDF as the PDF writer ends one, to its last byte: its header, and at its end "startxref", the offset
+// of its cross-reference table (which stands there) and "%%EOF" with its line end.
+bool IsWholePdf(std::string_view bytes);
+// Printing onto a paged device (a PDF writer) already set up.
+bool PrintImageOn(QPagedPaintDevice& device, const QImage& image);
+bool PrintDocumentOn(QPagedPaintDevice& device, const QTextDocument& document);
 // The PDF file name a print without a printer suggests for a job: its name, without the characters that
 // file names cannot hold.
 std::string PdfFileNameFor(const std::string& jobName);

@@ -1475,8 +1475,10 @@ TEST_F(DbUpdateDialogTest, AFailedInstallNamesTheFileAndWhy) {
         FileOutcome outcome;
         std::string headline, file, reason;
     } cases[] = {
-        {"read-only folder", "Dvbhp1.hlp.new", FileOutcome::ReadOnly, "Path or File Access Error!",
-         AirportDbFileName, "read-only"},
+        {"read-only file", "Dvbhp1.hlp.new", FileOutcome::ReadOnly, "Path or File Access Error!",
+         AirportDbFileName, "read-only file"},
+        {"read-only file system", "Dvbhp1.hlp.new", FileOutcome::ReadOnlyFileSystem,
+         "Path or File Access Error!", AirportDbFileName, "read-only file system"},
         {"permission denied", "Dvbhp1.hlp.new", FileOutcome::AccessError, "Path or File Access Error!",
          AirportDbFileName, "permission denied"},
         {"disk full at the record", "DbIntegrity.txt.new", FileOutcome::DiskFull, "Disk Full!",

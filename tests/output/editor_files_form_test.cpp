@@ -28,6 +28,7 @@
 #include "output/output_pages.h"
 #include "output/worksheets.h"
 #include "support/as_unprivileged_user.h"
+#include "support/fixed_temporary_digits.h"
 #include "support/service_doubles.h"
 
 namespace {
@@ -77,20 +78,51 @@ class EditorFilesTest : public OutputEditorTest {
 };
 
 // The writer refuses by the file's mode bits for the effective user, so that these run the editor as an
-// ordinary user would, also when the tests run as the superuser.
+// ordinary user would, also when the tests run as the superuser; and a file on a read-only file system (as
+// the file-system double says it is) is told as one, whatever its mode bits, as is a new file there.
 TEST_F(EditorFilesTest, SaveAsOntoAReadOnlyFileFailsAndLeavesTextAndMode) {
-    Write("readonly.txt", "kept\r\n", 0444);
-    Box().SetText("new text");
-    SaveAs(Path("readonly.txt"));
-    EXPECT_EQ(Bytes(Path("readonly.txt")), "kept\r\n");
-    EXPECT_EQ(Mode(Path("readonly.txt")), 0444u);
-    ASSERT_EQ(services_.MessageBox.Calls.size(), 1u);
-    EXPECT_EQ(services_.MessageBox.Calls[0].Text,
-              "The file could not be saved.\n" + Path("readonly.txt") + " (read-only)");
-    EXPECT_EQ(Box().Text(), "new text");
-    EXPECT_EQ(FormFileSave().Panel2Text(), "File Type: ");
-    // Nothing was left beside it.
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()), 1);
+    const FixedTemporaryDigits digits({7});
+    struct Case {
+        const char* what;
+        const char* file;
+        unsigned mode; // the old file's; 0: none
+        const char* why;
+        FileOutcome replace = FileOutcome::Ok; // what the double says of replacing the old file
+        FileOutcome make = FileOutcome::Ok;    // and of making the new file beside it
+    };
+    const Case cases[] = {
+        {"a read-only file", "readonly.txt", 0444, "read-only file"},
+        {"a read-only file system", "mounted.txt", 0644, "read-only file system",
+         FileOutcome::ReadOnlyFileSystem},
+        {"a new file on a read-only file system", "new.txt", 0, "read-only file system", FileOutcome::Ok,
+         FileOutcome::ReadOnlyFileSystem},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder_.Path());
+        fs::create_directories(folder_.Path());
+        if (c.mode != 0) Write(c.file, "kept\r\n", c.mode);
+        services_.FileSystem.ReplaceFailures.clear();
+        services_.FileSystem.WriteFailures.clear();
+        if (c.replace != FileOutcome::Ok) services_.FileSystem.ReplaceFailures[c.file] = c.replace;
+        if (c.make != FileOutcome::Ok)
+            services_.FileSystem.WriteFailures[std::string(c.file) + ".tmp7"] = c.make;
+        services_.MessageBox.Calls.clear();
+        Box().SetText("new text");
+        SaveAs(Path(c.file));
+        if (c.mode != 0) {
+            EXPECT_EQ(Bytes(Path(c.file)), "kept\r\n");
+            EXPECT_EQ(Mode(Path(c.file)), c.mode);
+        }
+        ASSERT_EQ(services_.MessageBox.Calls.size(), 1u);
+        EXPECT_EQ(services_.MessageBox.Calls[0].Text,
+                  "The file could not be saved.\n" + Path(c.file) + " (" + c.why + ")");
+        EXPECT_EQ(Box().Text(), "new text");
+        EXPECT_EQ(FormFileSave().Panel2Text(), "File Type: ");
+        // Nothing was left beside it.
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator()),
+                  c.mode != 0 ? 1 : 0);
+    }
 }
 
 // The status bar names only a file that was written: a Save As into a folder the user may not write fails
@@ -184,6 +216,7 @@ TEST_F(EditorFilesTest, ADeleteThatFailsIsToldAndKeepsTheFile) {
         int error = 0;        // a failure of the removal, through the file-system double
         unsigned mode = 0644; // the file's mode
         bool lockedFolder = false;
+        FileOutcome replace = FileOutcome::Ok; // what the double says of replacing the file
     };
     const Case cases[] = {
         {"no access", "permission denied", EACCES},
@@ -191,6 +224,8 @@ TEST_F(EditorFilesTest, ADeleteThatFailsIsToldAndKeepsTheFile) {
         {"a file in use", "device or resource busy", EBUSY},
         {"a read-only file", "read-only file", 0, 0444},
         {"a folder the user may not change", "permission denied", 0, 0644, true},
+        // Mode 0644, but the file system is mounted read-only.
+        {"a read-only file system", "read-only file system", 0, 0644, false, FileOutcome::ReadOnlyFileSystem},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -202,7 +237,9 @@ TEST_F(EditorFilesTest, ADeleteThatFailsIsToldAndKeepsTheFile) {
         const std::string panel1 = FormFileSave().Panel1Text(), panel2 = FormFileSave().Panel2Text();
         ASSERT_EQ(panel1, "File in Use: " + Path("sheet.txt"));
         services_.FileSystem.RemoveFailures.clear();
+        services_.FileSystem.ReplaceFailures.clear();
         if (c.error != 0) services_.FileSystem.RemoveFailures["sheet.txt"] = c.error;
+        if (c.replace != FileOutcome::Ok) services_.FileSystem.ReplaceFailures["sheet.txt"] = c.replace;
         if (c.lockedFolder) {
             // The file is the user's to write; its folder, which a removal changes, is not.
             unprivileged.Own(folder_.Path());
@@ -227,6 +264,7 @@ TEST_F(EditorFilesTest, ADeleteThatFailsIsToldAndKeepsTheFile) {
 
         // Once nothing stops it, Delete deletes the file still in use.
         services_.FileSystem.RemoveFailures.clear();
+        services_.FileSystem.ReplaceFailures.clear();
         ASSERT_EQ(::chmod(Path("sheet.txt").c_str(), 0644), 0);
         FormFileSave().mnuFileDelete_Click();
         EXPECT_FALSE(fs::exists(Path("sheet.txt")));
@@ -249,7 +287,7 @@ TEST_F(EditorFilesTest, ADeleteOfAFileThatWentAwayIsToldWithoutAQuestion) {
     FormFileSave().mnuFileDelete_Click();
     ASSERT_EQ(services_.MessageBox.Calls.size(), 1u);
     EXPECT_EQ(services_.MessageBox.Calls[0].Text,
-              "The file could not be deleted.\n" + Path("sheet.txt") + " (no such file or directory)");
+              "The file could not be deleted.\n" + Path("sheet.txt") + " (file not found)");
     EXPECT_EQ(services_.MessageBox.Calls[0].Title, "Delete File");
     EXPECT_EQ(services_.MessageBox.Calls[0].Style & 7, ui::MsgBoxStyle::OKOnly);
     EXPECT_TRUE(services_.FileSystem.Removed.empty());
@@ -272,7 +310,7 @@ TEST_F(EditorFilesTest, ADeleteTellsWhatStandsAtThePathAndReportsOnlyItsOwnRemov
     const Case cases[] = {
         {"a folder in its place before Delete", true, false, false, "is a directory"},
         {"a folder put in its place during the question", false, true, false, "is a directory"},
-        {"removed by another program during the question", false, false, true, "no such file or directory"},
+        {"removed by another program during the question", false, false, true, "file not found"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

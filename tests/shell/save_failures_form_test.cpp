@@ -82,7 +82,8 @@ TEST_F(SaveFailureTest, EveryFailedSaveNamesItsFileAndWhy) {
     };
     const Failure failures[] = {
         {"a full disk", "disk full"},
-        {"a read-only file", "read-only"},
+        {"a read-only file", "read-only file"},
+        {"a read-only file system", "read-only file system"},
         {"a read-only folder", "permission denied", true},
     };
     const FixedTemporaryDigits digits({7});
@@ -95,6 +96,9 @@ TEST_F(SaveFailureTest, EveryFailedSaveNamesItsFileAndWhy) {
             ASSERT_TRUE(WriteFileAtomic(path, ReadWholeFile(path).value_or(old)));
             const std::string before = *ReadWholeFile(path);
             services.FileSystem.WriteFailures.clear();
+            services.FileSystem.ReplaceFailures.clear();
+            if (std::string(failure.what) == "a read-only file system")
+                services.FileSystem.ReplaceFailures[save.file] = FileOutcome::ReadOnlyFileSystem;
             if (std::string(failure.what) == "a full disk")
                 services.FileSystem.WriteFailures[std::string(save.file) + ".tmp7"] = FileOutcome::DiskFull;
             if (std::string(failure.what) == "a read-only file") fs::permissions(path, fs::perms(0444));

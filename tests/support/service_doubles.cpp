@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QTextDocument>
 #include <filesystem>
 #include <system_error>
@@ -79,10 +79,8 @@ PrintOutcome PrinterDouble::PrintImage(const QImage& image, const std::string& j
     ImageHeights.push_back(image.height());
     if (RefuseJobs) return PrintedIf(false);
     if (PdfPath.empty()) return PrintedIf(!image.isNull());
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(PdfPath));
-    return PrintedIf(PrintImageOn(printer, image));
+    QPdfWriter writer(QString::fromStdString(PdfPath));
+    return PrintedIf(PrintImageOn(writer, image));
 }
 
 PrintOutcome PrinterDouble::PrintDocument(const QTextDocument& document, const std::string& jobName) {
@@ -91,16 +89,13 @@ PrintOutcome PrinterDouble::PrintDocument(const QTextDocument& document, const s
     DocumentTexts.push_back(document.toPlainText().toStdString());
     if (RefuseJobs) return PrintedIf(false);
     if (PdfPath.empty()) return PrintedIf(true);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(PdfPath));
-    return PrintedIf(PrintDocumentOn(printer, document));
+    QPdfWriter writer(QString::fromStdString(PdfPath));
+    return PrintedIf(PrintDocumentOn(writer, document));
 }
 
-PrintOutcome QtPrinterIntoFile::Print(const std::string& jobName,
-                                      const std::function<bool(QPrinter&)>& print) {
-    std::unique_ptr<QPrinter> printer = PdfJobPrinter(OutputFile, jobName);
-    return PrintedIf(print(*printer));
+bool QtPrinterIntoFile::SubmitToPrintServer(const std::string& pdf, const std::string&) {
+    Submitted.push_back(pdf);
+    return OutputFile.empty() || WriteFileAtomic(OutputFile, pdf);
 }
 
 HttpResponse HttpDouble::Get(const std::string& url, const HttpFetchRules&) {
@@ -123,7 +118,7 @@ std::string NameOf(const std::string& path) {
 FileRemoval FileSystemDouble::RemoveFile(const std::string& path) {
     Removed.push_back(path);
     const auto failure = RemoveFailures.find(NameOf(path));
-    if (failure != RemoveFailures.end()) return {false, SystemErrorReason(failure->second)};
+    if (failure != RemoveFailures.end()) return {false, FileErrorReason(failure->second)};
     return QtFileSystem::RemoveFile(path);
 }
 
@@ -140,7 +135,21 @@ FileOutcome FileSystemDouble::WriteNewFile(const std::string& path, std::string_
     Operations.push_back("write " + NameOf(path));
     const auto failure = WriteFailures.find(NameOf(path));
     if (failure != WriteFailures.end()) return failure->second;
-    return QtFileSystem::WriteNewFile(path, bytes);
+    const auto full = FullAfter.find(NameOf(path));
+    const auto closing = CloseFailures.find(NameOf(path));
+    const bool fills = full != FullAfter.end() && full->second < bytes.size();
+    if (!fills && closing == CloseFailures.end()) return QtFileSystem::WriteNewFile(path, bytes);
+    // The bytes that fit really reach the file, which then goes, as the real operation removes it.
+    const FileOutcome partial =
+        QtFileSystem::WriteNewFile(path, fills ? bytes.substr(0, full->second) : bytes);
+    if (partial != FileOutcome::Ok) return partial;
+    QtFileSystem::DeleteFile(path);
+    return fills ? FileOutcome::DiskFull : closing->second;
+}
+FileOutcome FileSystemDouble::MayReplace(const std::string& path) {
+    const auto failure = ReplaceFailures.find(NameOf(path));
+    if (failure != ReplaceFailures.end()) return failure->second;
+    return QtFileSystem::MayReplace(path);
 }
 FileOutcome FileSystemDouble::RenameFile(const std::string& from, const std::string& to) {
     Operations.push_back("rename " + NameOf(from) + " " + NameOf(to));

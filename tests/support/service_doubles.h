@@ -96,14 +96,17 @@ class PrinterDouble : public PrinterService {
     std::vector<std::string> DocumentTexts;
 };
 
-// The program's printer service printing every job into one PDF file, with no printer needed.
+// The program's printer service on a printer of its own, whose print server takes every job into one
+// PDF file: the print made, checked and handed over as the program does, with no printer needed.
 class QtPrinterIntoFile : public QtPrinter {
   public:
-    bool PrinterAvailable() override { return true; }
+    std::vector<std::string> Printers() override { return {"Printer"}; }
     std::string OutputFile;
+    // Every print the server was handed, in order.
+    std::vector<std::string> Submitted;
 
   protected:
-    PrintOutcome Print(const std::string& jobName, const std::function<bool(QPrinter&)>& print) override;
+    bool SubmitToPrintServer(const std::string& pdf, const std::string& jobName) override;
 };
 
 class HttpDouble : public HttpService {
@@ -164,6 +167,14 @@ class FileSystemDouble : public QtFileSystem {
         int Seen = 0;
     };
     CountedFailure FlushFailureAt;
+    // A write of a new file that fails on the way, by the file's name: FullAfter[name] bytes reach the file,
+    // then the disk is full (DiskFull); CloseFailures[name]: every byte is written, then the close fails
+    // with that outcome. Either way the file is removed, as the real operation removes it.
+    std::map<std::string, std::size_t> FullAfter;
+    std::map<std::string, FileOutcome> CloseFailures;
+    // Existing files that may not be replaced or deleted, by name, and why (ReadOnly, ReadOnlyFileSystem).
+    FileOutcome MayReplace(const std::string& path) override;
+    std::map<std::string, FileOutcome> ReplaceFailures;
     std::vector<std::string> Operations;
 };
 

@@ -291,7 +291,8 @@ DOCUMENTS["dvbh04.hlp"] = ("Weight and balance", [
           "values, for the editor to fill in."),
     ("p", "Lines after the configuration's 111 lines (notes of your own, say) are read by nothing and "
           "kept: every save writes them back after line 111 as they were. When a save fails, a message "
-          "names the file and why (disk full, read-only, permission denied), and the old file stays."),
+          "names the file and why (disk full, read-only file, read-only file system, permission denied), "
+          "and the old file stays."),
     ("p", "The program reads configuration files of up to 1 MiB (1,048,576 bytes). A save (switching "
           "pages, **File > Exit**, the editor's **Save**) that would make the file larger writes nothing: "
           "the file stays as it was and a message names it and says it is too large to be read back. "
@@ -363,9 +364,11 @@ DOCUMENTS["dvbh05.hlp"] = ("Printing", [
           "worksheet (for example //Takeoff page.pdf// or //Takeoff worksheet.pdf//). Choose a name and "
           "save; the file holds what the printer would have printed, and you can print it later on another "
           "computer. **Cancel** in that dialog prints nothing and asks nothing more. If the file cannot be "
-          "written (its folder or the file is read-only, the disk is full), a message names the file and "
-          "why, and a file of that name stays as it was; no printer is involved, so the printing-error "
-          "message is not shown."),
+          "written whole (its folder or the file is read-only, the disk is read-only or full), a message "
+          "names the file and why, in the words every save uses, and a file of that name stays as it was; "
+          "no printer is involved, so the printing-error message is not shown. A print is made whole in "
+          "memory before it goes to the printer or the file: a print that could not be made whole is "
+          "neither printed nor saved."),
     ("h", "When the printer does not print"),
     ("p", "A print counts only when the print system has taken the job. When the default printer cannot "
           "take it (it is missing or not connected, paused, set to reject jobs, or the print system refuses "
@@ -391,7 +394,8 @@ DOCUMENTS["dvbh06.hlp"] = ("File saving", [
            "without an extension gets //.a3c//); an "
            "existing file of that name is replaced only after you say yes. If the file cannot be written, a "
            "message names it and "
-           "why (disk full, read-only, permission denied, folder not found) and the old file stays as it "
+           "why (disk full, read-only file, read-only file system, permission denied, folder not found) and "
+           "the old file stays as it "
            "was."),
     ("li", "**File > Open** (takeoff page) fills every box from the file."),
     ("li", "**File > Open** (landing page) takes the airport name, elevation, runway, altimeter setting "
@@ -402,8 +406,8 @@ DOCUMENTS["dvbh06.hlp"] = ("File saving", [
     ("p", "The output editor (**File > Print/Save Output**) saves its text as plain text or as rich text:"),
     ("li", "**Save As**: a name ending in //.rtf// (in lower case) is saved as rich text (fonts, bold, "
            "colours); any other name as plain text. An existing file is replaced only after you say yes. If "
-           "the file cannot be written, a message names it and why (disk full, read-only, permission "
-           "denied) and the old file stays as it was; the status bar then still names the file in use "
+           "the file cannot be written, a message names it and why (disk full, read-only file, read-only "
+           "file system, permission denied) and the old file stays as it was; the status bar then still names the file in use "
            "before, never the one that was not written. A text the editor could not open again (more "
            "than 256 KiB or 20,000 lines as saved) is not saved either: the message says the file is too "
            "large to be read back, and the text stays in the editor to be shortened or split."),
@@ -411,7 +415,8 @@ DOCUMENTS["dvbh06.hlp"] = ("File saving", [
            "file shows its words only); a larger file is refused, shows only its name, and never becomes "
            "the file in use: **Save As** does not propose it and **Delete** leaves it. **New** starts an "
            "empty document; **Delete** deletes the file in use after asking. If the file cannot be "
-           "deleted (it is read-only, its folder may not be changed, the disk fails), a message names it "
+           "deleted (it is read-only, its disk is read-only, its folder may not be changed, the disk "
+           "fails), a message names it "
            "and says why, and it stays the file in use. A file that is no longer there (removed since it "
            "was opened or saved) or that a folder has taken the place of is told the same way, without "
            "the question; so is one that another program removed, or replaced by a folder, while the "

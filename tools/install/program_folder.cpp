@@ -129,7 +129,7 @@ Entry Look(const std::string& path) {
     if (::lstat(path.c_str(), &status) != 0) {
         if (errno != ENOENT) {
             entry.Kind = Entry::Refused;
-            entry.Why = std::string("a name that cannot be looked at (") + std::strerror(errno) + ")";
+            entry.Why = std::string("a name that cannot be looked at (") + FileErrorReason(errno) + ")";
         }
         return entry;
     }
@@ -152,7 +152,7 @@ Entry Look(const std::string& path) {
         if (errno != ENOENT) {
             entry.Kind = Entry::Refused;
             entry.Why =
-                "a link to " + entry.LinkTarget + " that cannot be followed (" + std::strerror(errno) + ")";
+                "a link to " + entry.LinkTarget + " that cannot be followed (" + FileErrorReason(errno) + ")";
         }
         return entry; // a link to nothing
     }
@@ -173,7 +173,7 @@ ReadResult ReadPlain(const std::string& path, size_t maxBytes = static_cast<size
     ReadResult result;
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) {
-        result.Why = std::strerror(errno);
+        result.Why = FileErrorReason(errno);
         return result;
     }
     struct stat status {};
@@ -188,7 +188,7 @@ ReadResult ReadPlain(const std::string& path, size_t maxBytes = static_cast<size
             const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
             if (count < 0 && errno == EINTR) continue;
             if (count < 0) {
-                result.Why = std::strerror(errno);
+                result.Why = FileErrorReason(errno);
                 break;
             }
             if (count == 0) {
