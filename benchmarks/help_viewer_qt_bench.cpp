@@ -14,18 +14,14 @@
 #include "base/shared_state.h"
 #include "shell/help_viewer_form.h"
 #include "support/service_doubles.h"
+#include "window_bench_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path& Folder() {
-    static const fs::path folder = [] {
-        fs::path made = fs::temp_directory_path() / ("varkel_help_bench_" + std::to_string(::getpid()));
-        fs::create_directories(made);
-        return made;
-    }();
-    return folder;
+    return BenchFolder("varkel_help_bench_");
 }
 
 std::string AlternatingBold(size_t bytes, int runsPerParagraph) {
@@ -95,11 +91,5 @@ BENCHMARK(BM_ParagraphsOf2000Runs_Largest)->Unit(benchmark::kMillisecond)->Itera
 BENCHMARK(BM_AlternatingBold_990KB_Refused)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    fs::remove_all(Folder());
-    return 0;
+    return RunWindowBenchmarks(argc, argv, "varkel_help_bench_");
 }

@@ -17,18 +17,14 @@
 #include "output/form_file_save_form.h"
 #include "output/worksheets.h"
 #include "support/service_doubles.h"
+#include "window_bench_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path& Folder() {
-    static const fs::path folder = [] {
-        fs::path made = fs::temp_directory_path() / ("varkel_editor_bench_" + std::to_string(::getpid()));
-        fs::create_directories(made);
-        return made;
-    }();
-    return folder;
+    return BenchFolder("varkel_editor_bench_");
 }
 
 std::string MakeFile(const std::string& name, const std::string& contents) {
@@ -58,12 +54,6 @@ std::string ParagraphMarks(size_t count) {
     return "{\\rtf1 " + Repeated("\\par ", count) + "}";
 }
 
-double PeakResidentMiB() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
 void OpenInEditor(benchmark::State& state, const std::string& path, bool opens = true) {
     ui::TestServices services;
     AppState.CurrentPage = "none";
@@ -88,24 +78,8 @@ void OpenInEditor(benchmark::State& state, const std::string& path, bool opens =
     ui::DestroyUnloadedForms();
 }
 
-// The largest sheet: the weight-and-balance sheet with every station in use, saved as the editor saves.
-std::string FullWorksheet() {
-    SetStartupConstants();
-    WBSheetRecord view;
-    view.NumSeats = WBData.NumSeats;
-    view.NumBaggs = WBData.NumBaggs;
-    for (size_t i = 0; i < view.Seats.size(); ++i)
-        view.Seats[i] = {"Seat " + std::to_string(i + 1), "170"};
-    for (size_t i = 0; i < view.Baggs.size(); ++i)
-        view.Baggs[i] = {"Baggage " + std::to_string(i + 1), "50"};
-    for (WBRowView& fuel : view.Fuel)
-        fuel = {"Fuel", "1000"};
-    view.DateText = "12/14/2026";
-    return WBWorksheet(view) + "\r\n";
-}
-
 void BM_Worksheet(benchmark::State& state) {
-    OpenInEditor(state, MakeFile("worksheet.txt", FullWorksheet()));
+    OpenInEditor(state, MakeFile("worksheet.txt", FullWorksheet() + "\r\n"));
 }
 void BM_ShortLines_Largest(benchmark::State& state) {
     OpenInEditor(state,
@@ -155,11 +129,5 @@ BENCHMARK(BM_OneLine_OneByteMore_Refused)->Unit(benchmark::kMillisecond)->Iterat
 BENCHMARK(BM_LineEnds_OneMore_Refused)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    fs::remove_all(Folder());
-    return 0;
+    return RunWindowBenchmarks(argc, argv, "varkel_editor_bench_");
 }

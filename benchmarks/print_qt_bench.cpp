@@ -15,24 +15,14 @@
 #include "output/worksheets.h"
 #include "support/service_doubles.h"
 #include "ui/services_qt.h"
+#include "window_bench_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path& Folder() {
-    static const fs::path folder = [] {
-        fs::path made = fs::temp_directory_path() / ("varkel_print_bench_" + std::to_string(::getpid()));
-        fs::create_directories(made);
-        return made;
-    }();
-    return folder;
-}
-
-double PeakResidentMiB() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+    return BenchFolder("varkel_print_bench_");
 }
 
 // The program's printer service on a computer with no printer installed: every print goes into a PDF file.
@@ -40,22 +30,6 @@ class NoPrinterInstalled : public ui::QtPrinter {
   public:
     std::vector<std::string> Printers() override { return {}; }
 };
-
-// The weight-and-balance sheet with every station in use.
-std::string FullWorksheet() {
-    SetStartupConstants();
-    WBSheetRecord view;
-    view.NumSeats = WBData.NumSeats;
-    view.NumBaggs = WBData.NumBaggs;
-    for (size_t i = 0; i < view.Seats.size(); ++i)
-        view.Seats[i] = {"Seat " + std::to_string(i + 1), "170"};
-    for (size_t i = 0; i < view.Baggs.size(); ++i)
-        view.Baggs[i] = {"Baggage " + std::to_string(i + 1), "50"};
-    for (WBRowView& fuel : view.Fuel)
-        fuel = {"Fuel", "1000"};
-    view.DateText = "12/14/2026";
-    return WBWorksheet(view);
-}
 
 // Sheet lines up to the editor's byte bound.
 std::string LargestText() {
@@ -107,11 +81,5 @@ BENCHMARK(BM_Print_Worksheet)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Print_LargestText)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    fs::remove_all(Folder());
-    return 0;
+    return RunWindowBenchmarks(argc, argv, "varkel_print_bench_");
 }
