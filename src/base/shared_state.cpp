@@ -49,6 +49,7 @@ void SetStartupLimits() {
     WBData.MaxSeats = 24;
     WBData.MaxBaggs = 10;
     WBResults.TransferWeight = 0;
+    WBResults.TransferLoading.clear();
 
     AircraftLimits.MaxRampWeight = 23750;
     AircraftLimits.MaxTakeoffWeight = 23500;

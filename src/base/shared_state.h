@@ -248,6 +248,9 @@ struct WBResultsRecord {
     PerSheet ZFWFwdLimit{};
     PerSheet ZFWAftLimit{};
     double TransferWeight = 0;
+    // The loading on the weight-and-balance page when TransferWeight was handed over (its configuration
+    // and boxes): a later visit hands that weight over again only while the page shows that loading.
+    std::string TransferLoading;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // Windowless graphics painted by their drawing frame.
 #include "ui/graphics.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -310,7 +311,8 @@ int DrawingFrame::CaptionWidth() const {
 }
 
 double DrawingFrame::CaptionPoints() const {
-    return surface_ ? surface_->CaptionFont().pointSizeF() : 0;
+    // The size the window system gave, in points, whether the font was asked for in points or pixels.
+    return surface_ ? QFontInfo(surface_->CaptionFont()).pointSizeF() : 0;
 }
 
 void DrawingFrame::SetCaptionPoints(double points) {

@@ -17,8 +17,10 @@ void Form1WBForm::SwitchBack(bool toTakeoff) {
         KeepUnsavedWBLoading(FilePath(WBconfigFileName(WBData.WBconfigNum)),
                              {TypedWBLoading(PageTexts(), fileLoading_), readBytes_});
     // Without a result shown the records hold the weights of no result (whatever took a result down
-    // parked them with it), so the switch hands over what a visit without Go hands over.
-    TakeTransferWeight(!(toTakeoff ? TextTOW : TextLndW).Text().empty(), toTakeoff, WBResults);
+    // parked them with it), so the switch hands over what a visit without Go hands over: the last
+    // hand-over again only on the loading it was made with.
+    TakeTransferWeight(!(toTakeoff ? TextTOW : TextLndW).Text().empty(), toTakeoff,
+                       HandOverLoading(WBData.WBconfigNum, PageTexts()), WBResults);
     const char* target = toTakeoff ? PageName::Takeoff : PageName::Landing;
     // This page is unloaded by the switch: from here on only the shared records.
     ui::RequestSwitchToPage(PageName::WB, target);

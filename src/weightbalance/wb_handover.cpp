@@ -3,8 +3,36 @@
 
 #include "base/numbers.h"
 
-void TakeTransferWeight(bool resultShown, bool toTakeoff, WBResultsRecord& results) {
-    if (resultShown) results.TransferWeight = toTakeoff ? results.TakeoffWeight[1] : results.LandingWeight[1];
+std::string HandOverLoading(int16_t configNum, const WBPageTexts& texts) {
+    // Unit separators between the texts: no box or label holds one, so two loadings give one text only
+    // when every text is the same.
+    std::string loading = std::to_string(configNum);
+    auto add = [&loading](const std::string& text) {
+        loading += '\x1f';
+        loading += text;
+    };
+    for (const auto* group : {&texts.SeatBox, &texts.SeatLabel})
+        for (size_t row = 1; row < group->size(); ++row)
+            add((*group)[row]);
+    for (const auto* group : {&texts.BaggBox, &texts.BaggLabel})
+        for (size_t row = 1; row < group->size(); ++row)
+            add((*group)[row]);
+    for (size_t box = 1; box < texts.FuelBox.size(); ++box)
+        add(texts.FuelBox[box]);
+    add(texts.BOWBox);
+    add(texts.BOWarmBox);
+    return loading;
+}
+
+void TakeTransferWeight(bool resultShown, bool toTakeoff, const std::string& loading,
+                        WBResultsRecord& results) {
+    if (resultShown) {
+        results.TransferWeight = toTakeoff ? results.TakeoffWeight[1] : results.LandingWeight[1];
+        results.TransferLoading = loading;
+    } else if (results.TransferLoading != loading) {
+        results.TransferWeight = 0;
+        results.TransferLoading.clear();
+    }
 }
 
 WBHandOverTexts HandOverTexts(bool toTakeoff, WBResultsRecord& results, int16_t sheetNumber) {

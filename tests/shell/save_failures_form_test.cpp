@@ -61,6 +61,8 @@ TEST_F(SaveFailureTest, EveryFailedSaveNamesItsFileAndWhy) {
         {"the weight-and-balance editor's Save", "WBconfig01.txt", WBMessages::SaveFailed,
          [](const std::string&) {
              Form1WB().mnuWBconfig.Press();
+             // A changed name: a Save that changes nothing writes nothing.
+             FormWBconfig().NameSeat1(2).SetText("Jump seat");
              FormWBconfig().CommandDone.Press();
          }},
         {"the output editor's Save As", "sheet.txt", SaveFailedText,

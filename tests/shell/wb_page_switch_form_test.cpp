@@ -102,7 +102,7 @@ TEST_F(WBSwitchTest, HandOverOverSeveralVisits) {
              Form1WB().CommandGo1_Click();
              EXPECT_EQ(Form1WB().TextLndW.Text(), "");
          },
-         false, 1, 17334, "23500", "17334"},
+         false, 1, 0, "17334", "19500"},
         // So does a configuration chosen: the result taken down takes its weights out of the hand-over.
         {"a configuration chosen after Go",
          [] {
@@ -110,7 +110,7 @@ TEST_F(WBSwitchTest, HandOverOverSeveralVisits) {
              Form1WB().mnuSelectConfigurationUserDefined.Press();
              EXPECT_EQ(Form1WB().TextTOW.Text(), "");
          },
-         false, 1, 17334, "23500", "17334"},
+         false, 1, 0, "17334", "19500"},
         // The boxes keep what the settings file holds; the weight handed over is still rounded and kept.
         {"Go with sheet 2 in the settings file",
          [] {
@@ -118,7 +118,7 @@ TEST_F(WBSwitchTest, HandOverOverSeveralVisits) {
              Form1WB().TextFuel1.SetText("2000");
              Form1WB().CommandGo1_Click();
          },
-         true, 2, 20734, "23500", "17334"},
+         true, 2, 20734, "17334", "19500"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -130,7 +130,7 @@ TEST_F(WBSwitchTest, HandOverOverSeveralVisits) {
         EXPECT_EQ(Lines(SettingsFileName)[3], fromTakeoff ? "\"Takeoff\"" : "\"Landing\"");
         c.onPage();
         if (c.sheet != 1) SetSettingsLine(3, std::to_string(c.sheet));
-        Form1WB().TextSeat1(2).SetText(c.toTakeoff ? "171" : "172");
+        Form1WB().TextSeat1(2).SetText("171");
         (c.toTakeoff ? Form1WB().mnuTakeoff : Form1WB().mnuLanding).Press();
 
         EXPECT_FALSE(Form1WBIsLoaded());
@@ -144,7 +144,7 @@ TEST_F(WBSwitchTest, HandOverOverSeveralVisits) {
         // The configuration file holds the page's loading as it was left.
         const std::vector<std::string> config = Lines("WBconfig01.txt");
         ASSERT_EQ(config.size(), 111u);
-        EXPECT_EQ(config[3], c.toTakeoff ? "\"171\"" : "\"172\"");
+        EXPECT_EQ(config[3], "\"171\"");
     }
 }
 
@@ -492,17 +492,29 @@ TEST_F(WBSwitchTest, AnAnswerToKeepTheChangedFileStandsOnEveryRoad) {
 // Whatever takes the page's result down (Clear All Data, Fill Seats, a configuration chosen, the editor
 // opened and cancelled or saved, a Go stopped at a check) takes its weights out of the hand-over too:
 // leaving then hands the takeoff and landing pages exactly what a visit without Go hands them, after a
-// good Go as after one that warned. A result left standing (typing keeps it) hands over its own weights.
+// good Go as after one that warned: no weight of an earlier Go on another loading, the performance pages'
+// boxes as they were. A result left standing (typing keeps it) hands over its own weights.
 TEST_F(WBSwitchTest, AResultTakenDownHandsOverWhatAVisitWithoutGoHandsOver) {
     Start();
     // An earlier Go on another loading was handed over: the weight of the last hand-over.
     Form1T().mnuWB.Press();
     EnterInsideCase(Form1WB());
+    const std::string seat1 = Form1WB().TextSeat1(1).Text();
     Form1WB().TextSeat1(1).SetText("2400");
     Form1WB().CommandGo1_Click();
     Form1WB().mnuTakeoff.Press();
     const double lastHandOver = WBResults.TransferWeight;
+    const std::string lastLoading = WBResults.TransferLoading;
     ASSERT_GT(lastHandOver, AircraftLimits.MaxTakeoffWeight);
+    // Then that loading left the page.
+    Form1T().mnuWB.Press();
+    Form1WB().TextSeat1(1).SetText(seat1);
+    Form1WB().mnuTakeoff.Press();
+    // Each visit starts from that hand-over.
+    auto handedBefore = [&] {
+        WBResults.TransferWeight = lastHandOver;
+        WBResults.TransferLoading = lastLoading;
+    };
     services.MessageBox.Calls.clear();
 
     struct Handed {
@@ -553,8 +565,14 @@ TEST_F(WBSwitchTest, AResultTakenDownHandsOverWhatAVisitWithoutGoHandsOver) {
                 SCOPED_TRACE(std::string(go.name) + ", " + action.name + ", to " +
                              (toTakeoff ? "Takeoff" : "Landing"));
                 // What a visit without Go hands over, on the same loading.
+                // The earlier Go's loading is not on the page: its weight is withdrawn, and the performance
+                // pages keep the weights they had.
+                handedBefore();
+                const std::string takeoffBefore = Form1T().Text1(13).Text();
+                const std::string landingBefore = Form1L().Text1(9).Text();
                 const Handed withoutGo = visit([&go] { go.enter(); }, toTakeoff);
-                EXPECT_EQ(withoutGo.transfer, lastHandOver);
+                EXPECT_EQ(withoutGo, (Handed{0, takeoffBefore, landingBefore}));
+                handedBefore();
                 double takeoff = 0, landing = 0;
                 const Handed handed = visit(
                     [&] {
@@ -574,8 +592,6 @@ TEST_F(WBSwitchTest, AResultTakenDownHandsOverWhatAVisitWithoutGoHandsOver) {
                 } else {
                     EXPECT_EQ(handed.takeoffBox, NumberText(takeoff));
                     EXPECT_EQ(handed.landingBox, NumberText(landing));
-                    // Back to the weight of the earlier hand-over for the next case.
-                    WBResults.TransferWeight = lastHandOver;
                 }
                 services.MessageBox.Calls.clear();
             }

@@ -316,7 +316,9 @@ DOCUMENTS["dvbh04.hlp"] = ("Weight and balance", [
     ("p", "When you switch to the takeoff or landing page after Go, the takeoff weight goes to the "
           "takeoff page's **Proposed Weight** and the landing weight to the landing page's **Landing "
           "Weight**, rounded to whole pounds. Without Go on this visit, the weight handed over last goes "
-          "to the page you switch to again, and the other page gets its maximum weight. The same happens "
+          "to the page you switch to again, and the other page gets its maximum weight, as long as the "
+          "page shows the loading that weight was handed over with; after any change of the loading "
+          "nothing is handed over and both pages keep their weights. The same happens "
           "when the result of the Go was taken down (Clear All Data, Fill Seats 170 lb, a configuration "
           "chosen, W&&B Configuration opened, a Go stopped at an entry): no weight of a result taken "
           "down leaves the page. The performance pages check these weights at their next Go."),
