@@ -98,7 +98,8 @@ CONF
 
 # Only this server: no user's or system's printer choices, no other server.
 export CUPS_SERVER="127.0.0.1:$port"
-export HOME="$work/home"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+    XDG_STATE_HOME="$work/home/.local/state" XDG_CACHE_HOME="$work/home/.cache"
 unset PRINTER LPDEST
 "$CUPSD" -f -c "$work/cupsd.conf" -s "$work/cups-files.conf" >"$work/log/cupsd.out" 2>&1 &
 cupsd_pid=$!

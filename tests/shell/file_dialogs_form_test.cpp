@@ -26,6 +26,7 @@
 #include "support/program_message_box.h"
 #include "support/service_doubles.h"
 #include "support/test_folder.h"
+#include "support/toolkit_settings.h"
 #include "ui/platform.h"
 
 namespace fs = std::filesystem;
@@ -46,8 +47,6 @@ class FileDialogsTest : public ::testing::Test {
         SetDecimalSeparator('.');
         AppState.AppFolder = folder_.Path();
         AppState.SheetNumber = 1;
-        // The dialogs' history goes where the program keeps it, not into the home folder of the tests' user.
-        ui::KeepToolkitSettingsIn(folder_.Path());
     }
     void TearDown() override {
         UnloadIfLoaded<FormLicenceForm>();
@@ -149,6 +148,8 @@ class FileDialogsTest : public ::testing::Test {
 
     ui::TestServices services_;
     TestFolder folder_;
+    // The dialogs' history goes where the program keeps it, not into the home folder of the tests' user.
+    ToolkitSettingsIn history_{folder_.Path()};
     // The folder the user goes to in the dialog.
     TestFolder files_;
 };
@@ -251,8 +252,6 @@ TEST_F(FileDialogsTest, ADialogOpenedAndCancelledLeavesTheHomeFolderUnchanged) {
     qputenv("HOME", oldHome);
     if (hadConfigHome) qputenv("XDG_CONFIG_HOME", oldConfigHome);
     TearDown();
-    ui::KeepToolkitSettingsIn(
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toStdString());
 }
 
 } // namespace

@@ -37,6 +37,11 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# The servers keep nothing of theirs in the home folder of whoever runs the tests (the check program makes
+# a home folder of its own).
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+    XDG_STATE_HOME="$work/home/.local/state" XDG_CACHE_HOME="$work/home/.cache"
+mkdir -p "$HOME"
 
 # Starts a virtual X server with one screen of the given size and the window manager on it.
 start_servers() {

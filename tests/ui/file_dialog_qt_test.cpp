@@ -11,6 +11,7 @@
 
 #include "base/file_io.h"
 #include "support/test_folder.h"
+#include "support/toolkit_settings.h"
 #include "ui/services_qt.h"
 
 namespace {
@@ -36,6 +37,8 @@ std::string ChooseByName(const std::string& name, const std::function<std::strin
 
 TEST(QtFileDialogTest, ItsDialogsStillChooseAFile) {
     TestFolder folder;
+    // The dialogs' history goes into the test's folder, as the program keeps it in its program folder.
+    const ToolkitSettingsIn history(folder.Path());
     ASSERT_TRUE(WriteFileAtomic(folder.File("field.a3c"), "kept\r\n"));
     ui::FileDialogRequest request;
     request.Title = "Open";

@@ -7,6 +7,7 @@
 #include "base/file_io.h"
 #include "support/program_message_box.h"
 #include "support/test_folder.h"
+#include "support/toolkit_settings.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ TEST(QtMessageBoxTest, TheSaveDialogsReplaceQuestionClosedWithoutAButtonKeepsThe
     for (const BoxClosedBy way : {BoxClosedBy::ProgramEnd, BoxClosedBy::WindowSystem}) {
         SCOPED_TRACE(BoxClosedByName(way));
         TestFolder folder;
+        // The dialog's history goes into the test's folder, as the program keeps it in its program folder.
+        const ToolkitSettingsIn history(folder.Path());
         std::ofstream(folder.File("sheet.txt"), std::ios::binary) << "precious\r\n";
         ui::FileDialogRequest request;
         request.Title = "Save Worksheet";

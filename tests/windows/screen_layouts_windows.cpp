@@ -20,6 +20,7 @@
 #include "pages/form1t_form.h"
 #include "pages/page_output.h"
 #include "shell/page_answers.h"
+#include "support/private_home.h"
 #include "support/service_doubles.h"
 #include "support/test_folder.h"
 #include "ui/services_qt.h"
@@ -278,9 +279,12 @@ TEST_F(ScreenGoingAwayTest, WeightAndBalancePageOnAScreenThatGoesAway) {
 
 // The offscreen platform, whatever platform the environment names; the tests set its screens.
 int main(int argc, char** argv) {
+    static const PrivateHome home;
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("QT_SCALE_FACTOR", VARKEL_SCALE_FACTOR, 1);
     QApplication app(argc, argv);
+    // As the program sets it (see support/qt_test_main.cpp).
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     InstallPageRequests();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

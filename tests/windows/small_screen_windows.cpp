@@ -24,6 +24,7 @@
 #include "shell/licence_forms_form.h"
 #include "shell/page_answers.h"
 #include "shell/splash_forms_form.h"
+#include "support/private_home.h"
 #include "support/service_doubles.h"
 #include "support/test_folder.h"
 #include "weightbalance/form1wb_form.h"
@@ -130,6 +131,7 @@ TEST_F(SmallScreenTest, PagePlacedBeyondTheScreenComesInsideWhole) {
 // The screen is the point of these tests: the offscreen platform with one 1024 x 768 screen whose
 // windows have frames, whatever platform the environment names.
 int main(int argc, char** argv) {
+    static const PrivateHome home;
     const QString config =
         QDir::temp().filePath(QStringLiteral("varkel_small_screen_%1.json").arg(::getpid()));
     QFile file(config);
@@ -145,6 +147,8 @@ int main(int argc, char** argv) {
     int result = 0;
     {
         QApplication app(argc, argv);
+        // As the program sets it (see support/qt_test_main.cpp).
+        QGuiApplication::setQuitOnLastWindowClosed(false);
         InstallPageRequests();
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();

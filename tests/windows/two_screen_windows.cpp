@@ -28,6 +28,7 @@
 #include "shell/licence_forms_form.h"
 #include "shell/page_answers.h"
 #include "shell/splash_forms_form.h"
+#include "support/private_home.h"
 #include "support/service_doubles.h"
 #include "support/test_folder.h"
 #include "ui/services_qt.h"
@@ -205,6 +206,7 @@ TEST_F(TwoScreenTest, WeightAndBalanceMarkersAreSeenAndOffTheTexts) {
 // The screens are the point of these tests: the offscreen platform with a large main screen and a
 // smaller one on its right, both with framed windows, whatever platform the environment names.
 int main(int argc, char** argv) {
+    static const PrivateHome home;
     const QString config =
         QDir::temp().filePath(QStringLiteral("varkel_two_screens_%1.json").arg(::getpid()));
     QFile file(config);
@@ -225,6 +227,8 @@ int main(int argc, char** argv) {
     int result = 0;
     {
         QApplication app(argc, argv);
+        // As the program sets it (see support/qt_test_main.cpp).
+        QGuiApplication::setQuitOnLastWindowClosed(false);
         InstallPageRequests();
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
