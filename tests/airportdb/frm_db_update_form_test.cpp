@@ -1340,9 +1340,11 @@ TEST_F(CdImportTest, TheVersionFileAlwaysHoldsTheVersionOfTheInstalledFiles) {
 // nothing.
 TEST_F(CdImportTest, ADatabaseWithoutAVersionIsOfferedItsSourcesVersion) {
     for (const bool fromCd : {false, true}) {
-        for (const std::string& file : {std::string("<missing>"), std::string(""), std::string(" ,x\r\n"),
-                                        std::string("abc\r\n"), std::string("abc"), std::string("9\r\n\r\n"),
-                                        std::string(" 9\r\n"), std::string("\xEF\xBB\xBF9\r\n")}) {
+        for (const std::string& file :
+             {std::string("<missing>"), std::string(""), std::string(" ,x\r\n"), std::string("abc\r\n"),
+              std::string("abc"), std::string("9\r\n\r\n"), std::string(" 9\r\n"),
+              std::string("\xEF\xBB\xBF"
+                          "9\r\n")}) {
             for (const bool yes : {true, false}) {
                 SCOPED_TRACE(std::string(fromCd ? "CD, " : "server, ") + "version file \"" + file + "\", " +
                              (yes ? "yes" : "no"));
